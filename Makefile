@@ -1,0 +1,41 @@
+# Thin wrapper over CMake presets: `make play` and `make test` are all a fresh
+# machine needs.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+ARGS ?=
+
+.PHONY: play test deps build build-asan build-tsan test-default test-asan test-tsan bench clean
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+build-tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS)
+
+play: build
+	./build/default/eggspin $(ARGS)
+
+test-default: build
+	ctest --preset default -j $(JOBS)
+
+test-asan: build-asan
+	ctest --preset asan -j $(JOBS)
+
+test-tsan: build-tsan
+	ctest --preset tsan -j $(JOBS) -L threads
+
+test: test-default test-asan
+
+bench: build
+	./build/default/bench/eggspin_bench
+
+clean:
+	rm -rf build

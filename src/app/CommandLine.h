@@ -1,0 +1,30 @@
+#pragma once
+// The eggspin command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eggspin {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool printProfile = false;
+    bool headless = false;
+    bool bot = false;
+    std::optional<double> seconds;        // --seconds S (headless game time)
+    std::optional<int> rounds;            // --rounds N (bot)
+    std::optional<unsigned long long> seed;
+    std::string profileDir;               // empty: the XDG data directory
+    std::string report;                   // --report FILE.json
+    std::string landings;                 // --landings physics|scripted
+    std::string screenshot;               // --screenshot FILE.png
+    std::optional<double> after;          // --after SECONDS
+    bool verbose = false;
+    std::string error;                    // set when the arguments are not understood
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string Usage();
+};
+
+}  // namespace eggspin

@@ -1,0 +1,39 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+
+namespace eggspin {
+
+void StderrLog::Write(LogLevel level, std::string_view line) {
+    if (level == LogLevel::Info && !verbose_) return;
+    const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+    std::lock_guard lock(mutex_);
+    std::fprintf(stderr, "eggspin: %s: %.*s\n", tag, static_cast<int>(line.size()), line.data());
+}
+
+void MemoryLog::Write(LogLevel level, std::string_view line) {
+    std::lock_guard lock(mutex_);
+    entries_.push_back({level, std::string(line)});
+}
+
+std::vector<MemoryLog::Entry> MemoryLog::Entries() const {
+    std::lock_guard lock(mutex_);
+    return entries_;
+}
+
+bool MemoryLog::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+
+size_t MemoryLog::Count(std::string_view fragment) const {
+    std::lock_guard lock(mutex_);
+    size_t n = 0;
+    for (const auto& e : entries_)
+        if (e.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+void MemoryLog::Clear() {
+    std::lock_guard lock(mutex_);
+    entries_.clear();
+}
+
+}  // namespace eggspin

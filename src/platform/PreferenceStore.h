@@ -1,0 +1,43 @@
+#pragma once
+// Persistent key-value store of integers and strings. Writes are kept in memory
+// until Flush, which makes them durable all together or not at all.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace eggspin {
+
+class IPreferenceStore {
+public:
+    virtual ~IPreferenceStore() = default;
+    virtual int32_t GetInt(std::string_view key, int32_t defaultValue) = 0;
+    virtual void SetInt(std::string_view key, int32_t value) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool HasKey(std::string_view key) = 0;
+    // Commits every pending write; returns false when the store could not write.
+    virtual bool Flush() = 0;
+};
+
+// In-memory store for tests and for running without a writable save.
+class MemoryPreferenceStore final : public IPreferenceStore {
+public:
+    int32_t GetInt(std::string_view key, int32_t defaultValue) override;
+    void SetInt(std::string_view key, int32_t value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+    bool Flush() override;
+
+    int FlushCount() const { return flushCount_; }
+    // What the last Flush made durable (what a restart would read).
+    const std::map<std::string, std::string, std::less<>>& Flushed() const { return flushed_; }
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+    std::map<std::string, std::string, std::less<>> flushed_;
+    int flushCount_ = 0;
+};
+
+}  // namespace eggspin

@@ -1,0 +1,1 @@
+// The SQLite-backed preference store lands here.
