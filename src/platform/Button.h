@@ -1,0 +1,40 @@
+#pragma once
+// A touch target. Its area is the widget on the same object (or `size`),
+// scaled with the object. Tap, press and release each call their handler.
+#include <functional>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace eggspin {
+
+class Button : public Cloneable<Button> {
+public:
+    bool isEnabled = true;
+    Vec2 size{0, 0};  // 0: take the widget's size
+    std::function<void()> onClick;
+    std::function<void()> onPress;
+    std::function<void()> onRelease;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    bool Contains(Vec2 canvas) const;
+    Vec2 Size() const;
+    int HitDepth() const;
+
+    void Click() {
+        if (onClick) onClick();
+    }
+    void Press() {
+        if (onPress) onPress();
+    }
+    void Release() {
+        if (onRelease) onRelease();
+    }
+
+private:
+    bool registered_ = false;
+};
+
+}  // namespace eggspin

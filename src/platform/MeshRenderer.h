@@ -1,0 +1,33 @@
+#pragma once
+// A 3D shape drawn with a list of materials (the first is the main one).
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace eggspin {
+
+struct Material {
+    std::string name;
+    Color color = Color::White();
+};
+
+enum class MeshShape { Box, Cylinder, Sphere, Panel, Ring };
+
+class MeshRenderer : public Cloneable<MeshRenderer> {
+public:
+    std::vector<const Material*> materials;
+    MeshShape shape = MeshShape::Box;
+    Vec3 size{1, 1, 1};
+
+    const Material* material() const { return materials.empty() ? nullptr : materials.front(); }
+    void SetMaterial(const Material* m) {
+        if (materials.empty())
+            materials.push_back(m);
+        else
+            materials.front() = m;
+    }
+};
+
+}  // namespace eggspin

@@ -1,0 +1,363 @@
+#include "platform/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/ScrollList.h"
+#include "platform/StaticReset.h"
+#include "platform/Services.h"
+
+namespace eggspin {
+namespace {
+World* gCurrent = nullptr;
+}
+
+World::World() {
+    StaticReset::RunAll();
+    root_ = std::make_unique<SceneObject>(*this, "");
+    templates_ = std::make_unique<SceneObject>(*this, "(templates)");
+    templates_->activeSelf_ = false;
+    templates_->activeInHierarchy_ = false;
+    components_.reserve(4096);
+    pendingAwake_.reserve(1024);
+    pendingStart_.reserve(1024);
+    pendingDestroy_.reserve(256);
+    previous_ = gCurrent;
+    gCurrent = this;
+}
+
+World::~World() {
+    scheduler_.StopAll();
+    // Components see OnDestroy while the tree still stands.
+    for (Component* c : components_)
+        if (!c->destroyed_ && c->awake_) c->OnDestroy();
+    for (Component* c : components_) c->destroyed_ = true;
+    scheduler_.StopAll();
+    root_.reset();
+    templates_.reset();
+    if (gCurrent == this) gCurrent = previous_;
+    StaticReset::RunAll();
+}
+
+World* World::Current() { return gCurrent; }
+
+SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
+    return (parent ? parent : root_.get())->AddChild(std::move(name));
+}
+
+void World::Track(Component* c) {
+    components_.push_back(c);
+    pendingAwake_.push_back(c);
+    pendingStart_.push_back(c);
+}
+
+void World::AwakePending() {
+    // Awake may add components; index, do not iterate.
+    for (size_t i = 0; i < pendingAwake_.size();) {
+        Component* c = pendingAwake_[i];
+        if (c->destroyed_) {
+            pendingAwake_.erase(pendingAwake_.begin() + static_cast<long>(i));
+            continue;
+        }
+        if (!c->object_->activeInHierarchy()) {
+            ++i;
+            continue;
+        }
+        pendingAwake_.erase(pendingAwake_.begin() + static_cast<long>(i));
+        c->awake_ = true;
+        c->Awake();
+        if (c->IsActiveAndEnabled()) c->OnEnable();
+    }
+}
+
+void World::Destroy(SceneObject* object) {
+    if (!object || object->destroyed_ || object == root_.get()) return;
+    object->MarkDestroyed();
+    pendingDestroy_.push_back(object);
+}
+
+SceneObject* World::Instantiate(const SceneObject& templ, SceneObject* parent, Vec3 worldPosition) {
+    struct Copier {
+        World& w;
+        void Copy(const SceneObject& from, SceneObject& to) {
+            to.tag = from.tag;
+            to.localPosition = from.localPosition;
+            to.localEulerAngles = from.localEulerAngles;
+            to.localScale = from.localScale;
+            to.alpha = from.alpha;
+            to.activeSelf_ = from.activeSelf_;
+            to.activeInHierarchy_ = to.activeSelf_ && (!to.parent_ || to.parent_->activeInHierarchy_);
+            for (const auto& c : from.components()) {
+                if (c->destroyed_) continue;
+                if (auto copy = c->Clone()) {
+                    copy->awake_ = false;
+                    copy->started_ = false;
+                    copy->destroyed_ = false;
+                    to.Attach(std::move(copy));
+                }
+            }
+            for (const auto& ch : from.children()) {
+                if (ch->destroyed_) continue;
+                SceneObject* made = to.AddChild(ch->name);
+                Copy(*ch, *made);
+            }
+        }
+    };
+    SceneObject* made = CreateObject(templ.name, parent);
+    Copier{*this}.Copy(templ, *made);
+    made->activeSelf_ = true;
+    made->RefreshActive(made->parent_ ? made->parent_->activeInHierarchy_ : true);
+    made->SetWorldPosition(worldPosition);
+    AwakePending();
+    return made;
+}
+
+namespace {
+template <class Pred>
+SceneObject* findFirst(SceneObject& at, Pred&& pred) {
+    for (const auto& ch : at.children()) {
+        if (ch->IsDestroyed()) continue;
+        if (pred(*ch)) return ch.get();
+        if (auto* f = findFirst(*ch, pred)) return f;
+    }
+    return nullptr;
+}
+template <class Pred>
+void findAll(SceneObject& at, Pred&& pred, std::vector<SceneObject*>& out) {
+    for (const auto& ch : at.children()) {
+        if (ch->IsDestroyed()) continue;
+        if (pred(*ch)) out.push_back(ch.get());
+        findAll(*ch, pred, out);
+    }
+}
+size_t countObjects(const SceneObject& at) {
+    size_t n = 0;
+    for (const auto& ch : at.children())
+        if (!ch->IsDestroyed()) n += 1 + countObjects(*ch);
+    return n;
+}
+}  // namespace
+
+SceneObject* World::FindByName(std::string_view name) const {
+    return findFirst(*root_, [&](SceneObject& o) { return o.activeInHierarchy() && o.name == name; });
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) const {
+    return findFirst(*root_, [&](SceneObject& o) { return o.activeInHierarchy() && o.tag == tag; });
+}
+
+void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    findAll(*root_, [&](SceneObject& o) { return o.activeInHierarchy() && o.tag == tag; }, out);
+}
+
+size_t World::ObjectCount() const { return countObjects(*root_); }
+
+bool World::IsInScene(const SceneObject& o) const {
+    const SceneObject* at = &o;
+    while (at->parent()) at = at->parent();
+    return at == root_.get();
+}
+
+void World::RegisterButton(Button* b) { buttons_.push_back(b); }
+
+void World::UnregisterButton(Button* b) {
+    buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), b), buttons_.end());
+    if (input_.pressed_ == b) input_.pressed_ = nullptr;
+}
+
+Button* World::ButtonAt(Vec2 canvas) const {
+    Button* best = nullptr;
+    int bestDepth = 0;
+    for (Button* b : buttons_) {
+        if (!b->IsActiveAndEnabled() || !b->isEnabled || !b->Contains(canvas)) continue;
+        const int depth = b->HitDepth();
+        // Later registration wins ties: it was built on top.
+        if (!best || depth >= bestDepth) {
+            best = b;
+            bestDepth = depth;
+        }
+    }
+    return best;
+}
+
+void World::RouteInput() {
+    input_.anyThisFrame_ = false;
+    input_.keysThisFrame_.clear();
+    for (const auto& e : input_.queued_) {
+        switch (e.kind) {
+            case Input::Event::Down: {
+                input_.anyThisFrame_ = true;
+                input_.held_ = true;
+                input_.position_ = e.pos;
+                input_.downAt_ = e.pos;
+                input_.pressed_ = ButtonAt(e.pos);
+                input_.dragging_ = nullptr;
+                if (input_.pressed_) {
+                    input_.pressed_->Press();
+                } else {
+                    for (auto* list : ScrollList::All(*this))
+                        if (list->IsActiveAndEnabled() && list->Contains(e.pos)) {
+                            input_.dragging_ = list;
+                            list->BeginDrag(e.pos);
+                            break;
+                        }
+                }
+                break;
+            }
+            case Input::Event::Move:
+                input_.position_ = e.pos;
+                if (input_.dragging_) input_.dragging_->Drag(e.pos);
+                break;
+            case Input::Event::Up: {
+                input_.held_ = false;
+                input_.position_ = e.pos;
+                if (Button* b = std::exchange(input_.pressed_, nullptr)) {
+                    b->Release();
+                    if (b->IsActiveAndEnabled() && b->isEnabled && b->Contains(e.pos)) b->Click();
+                }
+                if (auto* list = std::exchange(input_.dragging_, nullptr)) list->EndDrag(e.pos);
+                break;
+            }
+            case Input::Event::KeyPress:
+                input_.anyThisFrame_ = true;
+                input_.keysThisFrame_.push_back(e.key);
+                break;
+        }
+    }
+    input_.queued_.clear();
+}
+
+void World::RunPhysics() {
+    accumulator_ += time_.deltaTime;
+    const double step = kFixedDeltaTime;
+    // A little slack so that float time steps of exactly 0.02 are not lost.
+    while (accumulator_ + 1e-9 >= step) {
+        accumulator_ -= step;
+        time_.fixedTime += step;
+        ++time_.physicsSteps;
+        inPhysics_ = true;
+        scheduler_.SetNow(time_.fixedTime, time_.realTime);
+        const size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c->awake_ && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+        }
+        if (physics_) physics_->Step(*this, kFixedDeltaTime);
+        scheduler_.RunPhysicsStep(time_.fixedTime);
+        inPhysics_ = false;
+    }
+    scheduler_.SetNow(time_.time, time_.realTime);
+}
+
+void World::RunUpdates() {
+    for (size_t i = 0; i < pendingStart_.size();) {
+        Component* c = pendingStart_[i];
+        if (c->destroyed_) {
+            pendingStart_[i] = pendingStart_.back();
+            pendingStart_.pop_back();
+            continue;
+        }
+        if (c->awake_ && c->IsActiveAndEnabled()) {
+            pendingStart_.erase(pendingStart_.begin() + static_cast<long>(i));
+            c->started_ = true;
+            c->Start();
+            continue;
+        }
+        ++i;
+    }
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+    }
+}
+
+void World::FlushDestroyed() {
+    if (!pendingDestroy_.empty()) {
+        // Copy out: OnDestroy may destroy more.
+        for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
+            SceneObject* o = pendingDestroy_[i];
+            std::vector<Component*> comps;
+            o->GetComponentsInChildren(comps, true);
+            for (Component* c : comps) {
+                if (c->destroyed_) continue;
+                if (c->awake_ && c->enabled_ && o->activeInHierarchy()) c->OnDisable();
+                if (c->awake_) c->OnDestroy();
+                c->destroyed_ = true;
+                scheduler_.StopAllOf(c);
+            }
+            if (physics_) {
+                std::vector<SceneObject*> all{o};
+                for (size_t k = 0; k < all.size(); ++k)
+                    for (const auto& ch : all[k]->children()) all.push_back(ch.get());
+                for (auto* x : all) physics_->OnBodyDestroyed(*x);
+            }
+        }
+        componentsDirty_ = true;
+    }
+    if (componentsDirty_) {
+        components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                         [](Component* c) { return c->destroyed_; }),
+                          components_.end());
+        componentsDirty_ = false;
+    }
+    for (SceneObject* o : pendingDestroy_) {
+        SceneObject* p = o->parent();
+        if (!p) continue;
+        auto& sib = p->children_;
+        sib.erase(std::remove_if(sib.begin(), sib.end(), [&](const auto& ch) { return ch.get() == o; }), sib.end());
+    }
+    pendingDestroy_.clear();
+}
+
+void World::Step(double realSeconds) {
+    if (realSeconds < 0) realSeconds = 0;
+    const double prevGame = time_.time;
+    const double prevReal = time_.realTime;
+    ++time_.frameCount;
+    time_.realDeltaTime = realSeconds;
+    time_.deltaTime = realSeconds * time_.timeScale;
+    time_.realTime += realSeconds;
+    time_.time += time_.deltaTime;
+    scheduler_.BeginFrame(time_.frameCount, prevGame, time_.time, prevReal, time_.realTime);
+
+    AwakePending();
+    Services::MainThread().Drain();
+    RouteInput();
+    RunPhysics();
+    RunUpdates();
+    scheduler_.RunTimers();
+    scheduler_.RunNextFrame();
+    scheduler_.RunUntil();
+    scheduler_.RunEndOfFrame();
+    FlushDestroyed();
+    if (onFrameEnd) onFrameEnd();
+}
+
+void World::RunFor(double seconds, double fps) {
+    const double dt = 1.0 / fps;
+    const auto frames = static_cast<long>(std::llround(seconds * fps));
+    for (long i = 0; i < frames; ++i) Step(dt);
+}
+
+bool World::RunUntil(const std::function<bool()>& done, double maxSeconds, double fps) {
+    const double dt = 1.0 / fps;
+    for (double t = 0; t < maxSeconds; t += dt) {
+        if (done()) return true;
+        Step(dt);
+    }
+    return done();
+}
+
+// ---- input queue ----
+
+void Input::PointerDown(Vec2 canvas) { queued_.push_back({Event::Down, canvas, Key::Other}); }
+void Input::PointerMove(Vec2 canvas) { queued_.push_back({Event::Move, canvas, Key::Other}); }
+void Input::PointerUp(Vec2 canvas) { queued_.push_back({Event::Up, canvas, Key::Other}); }
+void Input::KeyDown(Key key) { queued_.push_back({Event::KeyPress, {}, key}); }
+bool Input::KeyPressed(Key key) const {
+    return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+}
+
+}  // namespace eggspin
