@@ -2,6 +2,7 @@
 // Behaviour attached to a SceneObject. The World calls the lifecycle hooks:
 // Awake when added, Start before the first frame tick, Update every frame,
 // FixedUpdate every physics step, OnEnable/OnDisable, OnDestroy.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -19,6 +20,9 @@ public:
 
     SceneObject& gameObject() const { return *object_; }
     World& world() const;
+
+    // Unique for the whole run; never reused, unlike addresses.
+    uint64_t serial() const { return serial_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
@@ -57,6 +61,7 @@ private:
     friend class SceneObject;
     friend class World;
     SceneObject* object_ = nullptr;
+    uint64_t serial_ = 0;
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;

@@ -4,6 +4,14 @@
 
 namespace eggspin {
 
+int64_t IPreferenceStore::GetLong(std::string_view key, int64_t defaultValue) {
+    if (!HasKey(key)) return defaultValue;
+    const std::string s = GetString(key, "");
+    int64_t v = defaultValue;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() ? v : defaultValue;
+}
+
 int32_t MemoryPreferenceStore::GetInt(std::string_view key, int32_t defaultValue) {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;

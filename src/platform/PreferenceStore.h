@@ -18,6 +18,10 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     // Commits every pending write; returns false when the store could not write.
     virtual bool Flush() = 0;
+
+    // 64-bit integers (wall-clock seconds), kept as decimal text so they outlive 2038.
+    int64_t GetLong(std::string_view key, int64_t defaultValue);
+    void SetLong(std::string_view key, int64_t value) { SetString(key, std::to_string(value)); }
 };
 
 // In-memory store for tests and for running without a writable save.

@@ -6,7 +6,11 @@
 
 namespace eggspin {
 
-SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(&world) {}
+namespace {
+uint64_t gNextObjectId = 1;
+}
+
+SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(&world), id_(gNextObjectId++) {}
 
 SceneObject::~SceneObject() {
     for (auto& c : components_) {

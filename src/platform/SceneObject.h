@@ -29,6 +29,7 @@ public:
     float alpha = 1;  // opacity of this object and everything below it
 
     World& world() const { return *world_; }
+    uint64_t id() const { return id_; }  // unique for the whole run
 
     // Activation. Deactivating stops the sequences of every component below.
     bool activeSelf() const { return activeSelf_; }
@@ -103,6 +104,7 @@ private:
     void MarkDestroyed();
 
     World* world_;
+    uint64_t id_;
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;

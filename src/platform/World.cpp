@@ -46,7 +46,18 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
     return (parent ? parent : root_.get())->AddChild(std::move(name));
 }
 
+namespace {
+uint64_t gNextComponentSerial = 1;
+}
+
+Component* World::FindLive(uint64_t serial) const {
+    auto it = live_.find(serial);
+    return it == live_.end() || it->second->destroyed_ ? nullptr : it->second;
+}
+
 void World::Track(Component* c) {
+    c->serial_ = gNextComponentSerial++;
+    live_.emplace(c->serial_, c);
     components_.push_back(c);
     pendingAwake_.push_back(c);
     pendingStart_.push_back(c);
@@ -297,6 +308,8 @@ void World::FlushDestroyed() {
         componentsDirty_ = true;
     }
     if (componentsDirty_) {
+        for (Component* c : components_)
+            if (c->destroyed_) live_.erase(c->serial_);
         components_.erase(std::remove_if(components_.begin(), components_.end(),
                                          [](Component* c) { return c->destroyed_; }),
                           components_.end());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -90,6 +91,9 @@ public:
     // Runs frames until the predicate holds or maxSeconds of real time pass; true if it held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds, double fps = 60.0);
 
+    // A live component by serial, or nullptr once it is destroyed.
+    Component* FindLive(uint64_t serial) const;
+
     // Called from UI components.
     void RegisterButton(Button* b);
     void UnregisterButton(Button* b);
@@ -122,6 +126,7 @@ private:
     double accumulator_ = 0;
     IPhysics* physics_ = nullptr;
     std::vector<Component*> components_;
+    std::unordered_map<uint64_t, Component*> live_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> pendingDestroy_;

@@ -1,0 +1,66 @@
+#pragma once
+// One run of the game: the services, the World and the whole scene built on
+// it. The window front-end and the headless runner both drive a session.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/WallClock.h"
+#include "platform/World.h"
+
+namespace eggspin {
+
+class IAudio;
+
+struct SessionOptions {
+    std::string profileDir;         // empty: keep the profile in memory (tests)
+    uint64_t seed = 0;              // 0: seed from the clock
+    bool scriptedLandings = true;   // false: the physical table, when built
+    bool verbose = false;
+    ILog* log = nullptr;            // nullptr: standard error
+    IWallClock* clock = nullptr;    // nullptr: the system clock
+    IPreferenceStore* store = nullptr;  // overrides profileDir when set
+};
+
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+
+    World& world() { return *world_; }
+    // The canvas (y up, origin at the centre, kCanvasWidth x kCanvasHeight units).
+    SceneObject* CanvasRoot() const { return canvas_; }
+    // The disk and balls, in world units, drawn top-down by the table camera.
+    SceneObject* TableRoot() const { return table_; }
+
+    static constexpr float kCanvasWidth = 720;
+    static constexpr float kCanvasHeight = 1280;
+
+    void Step(double realSeconds) { world_->Step(realSeconds); }
+    // The application was sent to the background / came back.
+    void OnPause();
+    void OnFocus();
+    // Closing the program: the same path as a pause, so no progress is lost.
+    void OnQuit();
+
+    IPreferenceStore& Store() { return *store_; }
+    ILog& Log() { return *log_; }
+
+private:
+    SessionOptions options_;
+    std::unique_ptr<ILog> ownedLog_;
+    std::unique_ptr<IWallClock> ownedClock_;
+    std::unique_ptr<IPreferenceStore> ownedStore_;
+    std::unique_ptr<IRandom> random_;
+    ILog* log_ = nullptr;
+    IWallClock* clock_ = nullptr;
+    IPreferenceStore* store_ = nullptr;
+    std::unique_ptr<World> world_;
+    SceneObject* canvas_ = nullptr;
+    SceneObject* table_ = nullptr;
+};
+
+}  // namespace eggspin

@@ -1,0 +1,1 @@
+// window front-end lands here

@@ -1,0 +1,96 @@
+#include "core/MainGameManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/ProfileKeys.h"
+#include "platform/Services.h"
+
+namespace eggspin {
+namespace {
+
+// A stored value that would break the game is replaced by a safe one, with a log line.
+int32_t within(int32_t value, int32_t lo, int32_t hi, std::string_view key, int32_t fallback) {
+    if (value >= lo && value <= hi) return value;
+    const int32_t fixed = value < lo ? (fallback < lo ? lo : fallback) : hi;
+    Services::Log().Warning("profile: stored " + std::string(key) + "=" + std::to_string(value) +
+                            " is out of range; using " + std::to_string(fixed));
+    return fixed;
+}
+
+}  // namespace
+
+MainGameManager::MainGameManager() {
+    nPlayerGetEggs.fill(0);
+    CurrentGameID = Global::GEME_NORMAL;
+}
+
+void MainGameManager::Awake() { init(); }
+
+void MainGameManager::init() {
+    LoadPlayerInfo();
+    CurrentGameID = Global::GEME_NORMAL;
+}
+
+void MainGameManager::LoadPlayerInfo() {
+    IPreferenceStore& store = Services::Prefs();
+    nPlayerLevel = within(store.GetInt(ProfileKeys::PlayerLevel, 0), 0, 1'000'000, ProfileKeys::PlayerLevel, 0);
+    nPlayerCoin = within(store.GetInt(ProfileKeys::PlayerCoin, 1000), 0, Global::MAX_COIN, ProfileKeys::PlayerCoin, 0);
+    nPlayerDiamond =
+        within(store.GetInt(ProfileKeys::PlayerDiamond, 200), 0, Global::MAX_DIAMOND, ProfileKeys::PlayerDiamond, 0);
+    const int32_t left = store.GetInt(ProfileKeys::BingoTime, Global::BINGO_TIME_MAX);
+
+    // The countdown runs on in real time while the game is closed.
+    const int64_t now = Services::Clock().UtcSeconds();
+    const int64_t stored = store.GetLong(ProfileKeys::SystemTime, now);
+    const int64_t elapsed = now - stored;
+    int64_t remaining = static_cast<int64_t>(left) - elapsed;
+    if (remaining < 0) remaining = 0;
+    // A clock set back (negative elapsed) must not stretch the countdown past its full length.
+    if (remaining > Global::BINGO_TIME_MAX) {
+        Services::Log().Warning("profile: bingo time " + std::to_string(remaining) +
+                                " exceeds the countdown (clock set back?); capped at " +
+                                std::to_string(Global::BINGO_TIME_MAX));
+        remaining = Global::BINGO_TIME_MAX;
+    }
+    nBingoTime = static_cast<int32_t>(remaining);
+
+    for (int slot = 0; slot < EGG_SLOT_COUNT; ++slot) {
+        const std::string key = ProfileKeys::PlayerGetEggs(slot);
+        int32_t kind = store.GetInt(key, Global::EGG_NONE);
+        // An egg kind outside the sprite table would index past it: load it as an empty slot.
+        if (kind != Global::EGG_NONE && !Global::isEggKind(kind)) {
+            Services::Log().Warning("profile: stored " + key + "=" + std::to_string(kind) +
+                                    " is not an egg kind; the slot is loaded empty");
+            kind = Global::EGG_NONE;
+        }
+        nPlayerGetEggs[slot] = kind;
+    }
+    nTotalBet = within(store.GetInt(ProfileKeys::TotalBet, 0), 0, INT32_MAX, ProfileKeys::TotalBet, 0);
+    bSound = within(store.GetInt(ProfileKeys::Sound, 1), 0, 1, ProfileKeys::Sound, 1);
+}
+
+void MainGameManager::SavePlayerInfo() {
+    Services::Log().Info("SavePlayerInfo");
+    nPlayerCoin = std::min(nPlayerCoin, Global::MAX_COIN);
+    nPlayerDiamond = std::min(nPlayerDiamond, Global::MAX_DIAMOND);
+    IPreferenceStore& store = Services::Prefs();
+    store.SetInt(ProfileKeys::PlayerLevel, nPlayerLevel);
+    store.SetInt(ProfileKeys::PlayerCoin, nPlayerCoin);
+    store.SetInt(ProfileKeys::PlayerDiamond, nPlayerDiamond);
+    store.SetInt(ProfileKeys::BingoTime, nBingoTime);
+    store.SetLong(ProfileKeys::SystemTime, Services::Clock().UtcSeconds());
+    for (int slot = 0; slot < EGG_SLOT_COUNT; ++slot)
+        store.SetInt(ProfileKeys::PlayerGetEggs(slot), nPlayerGetEggs[slot]);
+    store.SetInt(ProfileKeys::TotalBet, nTotalBet);
+    store.SetInt(ProfileKeys::Sound, bSound);
+    store.Flush();
+}
+
+void MainGameManager::WriteBingoTime() {
+    IPreferenceStore& store = Services::Prefs();
+    store.SetInt(ProfileKeys::BingoTime, nBingoTime);
+    store.SetLong(ProfileKeys::SystemTime, Services::Clock().UtcSeconds());
+}
+
+}  // namespace eggspin

@@ -1,0 +1,40 @@
+#pragma once
+// The player profile: everything that outlives a round. Loaded once from the
+// preference store when the component wakes, written back whole by SavePlayerInfo.
+#include <array>
+#include <cstdint>
+
+#include "core/Global.h"
+#include "core/Singleton.h"
+
+namespace eggspin {
+
+class MainGameManager : public Singleton<MainGameManager> {
+public:
+    static constexpr const char* TypeName = "MainGameManager";
+    static constexpr int EGG_SLOT_COUNT = 20;
+    static constexpr int TRAY_SIZE = 5;
+
+    MainGameManager();
+
+    int32_t nPlayerLevel = 0;
+    int32_t nPlayerCoin = 1000;
+    int32_t nPlayerDiamond = 200;
+    std::array<int32_t, EGG_SLOT_COUNT> nPlayerGetEggs{};
+    int32_t CurrentGameID = Global::GEME_NORMAL;
+    int32_t nTotalBet = 0;
+    int32_t bSound = 1;
+    int32_t nBingoTime = Global::BINGO_TIME_MAX;
+
+    // The profile is read before any other component starts.
+    void Awake() override;
+
+    void init();
+    void LoadPlayerInfo();
+    void SavePlayerInfo();
+
+    // Writes only the countdown and its wall-clock reference, without a flush.
+    void WriteBingoTime();
+};
+
+}  // namespace eggspin

@@ -1,0 +1,20 @@
+#pragma once
+// Preference-store keys of the player profile.
+#include <string>
+#include <string_view>
+
+namespace eggspin::ProfileKeys {
+
+inline constexpr std::string_view PlayerLevel = "PlayerLevel";
+inline constexpr std::string_view PlayerCoin = "PlayerCoin";
+inline constexpr std::string_view PlayerDiamond = "PlayerDiamond";
+inline constexpr std::string_view BingoTime = "BingoTime";
+inline constexpr std::string_view SystemTime = "SystemTime";
+inline constexpr std::string_view TotalBet = "TotalBet";
+inline constexpr std::string_view Sound = "Sound";
+inline constexpr std::string_view AdvertiseCoinAnyTimeCount = "AdvertiseCoinAnyTimeCount";
+inline constexpr std::string_view AdvertiseCoinAnyTimeDay = "AdvertiseCoinAnyTimeDay";
+
+inline std::string PlayerGetEggs(int slot) { return "PlayerGetEggs" + std::to_string(slot); }
+
+}  // namespace eggspin::ProfileKeys

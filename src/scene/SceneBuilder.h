@@ -1,0 +1,138 @@
+#pragma once
+// Small helpers the scene builders share: make an object, give it a label,
+// sprite, button or tween in one line. Builders read as the layout they make.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Math.h"
+#include "platform/ParticleSystem.h"
+#include "platform/ProgressBar.h"
+#include "platform/SceneObject.h"
+#include "platform/SceneOps.h"
+#include "platform/Sprite.h"
+#include "platform/TextureWidget.h"
+#include "platform/Tween.h"
+#include "platform/World.h"
+
+namespace eggspin::scene {
+
+// Canvas layout (720 x 1280 units, y up, origin at the centre).
+namespace Layout {
+inline constexpr float kWidth = 720;
+inline constexpr float kHeight = 1280;
+inline constexpr float kHeaderY = 600;       // level, progress, coins, diamonds, menu
+inline constexpr Vec2 kDiskCenter{0, 330};   // the table camera's view of the disk
+inline constexpr float kDiskViewSize = 470;
+inline constexpr float kHistoryY = 70;       // the ball history row
+inline constexpr float kSideGameY = -200;    // centre of the side-game / chance-game area
+inline constexpr float kSideGameWidth = 700;
+inline constexpr float kSideGameHeight = 470;
+inline constexpr float kBetY = -500;         // bet window, result window, start button
+inline constexpr float kTrayY = -600;        // egg tray, bingo time, diamond game button
+}  // namespace Layout
+
+// Drawing depth bands.
+namespace Depth {
+inline constexpr int kBackground = 0;
+inline constexpr int kTable = 5;
+inline constexpr int kBoard = 10;     // side-game and chance-game boards
+inline constexpr int kBoardTop = 30;  // their notices
+inline constexpr int kHud = 50;       // header, bet window, tray
+inline constexpr int kWindow = 100;   // result, menu, help, offers
+inline constexpr int kPopup = 200;
+inline constexpr int kOverlay = 300;  // a playing video
+}  // namespace Depth
+
+inline SceneObject* Make(SceneObject* parent, std::string name, Vec2 pos = {0, 0}) {
+    SceneObject* o = parent->world().CreateObject(std::move(name), parent);
+    o->localPosition = {pos.x, pos.y, 0};
+    return o;
+}
+
+inline Sprite* AddSprite(SceneObject* o, std::string_view spriteName, float w, float h, Color color = Color::White(),
+                         int depth = Depth::kBoard) {
+    auto* s = o->AddComponent<Sprite>();
+    s->spriteName = std::string(spriteName);
+    s->width = w;
+    s->height = h;
+    s->color = color;
+    s->depth = depth;
+    return s;
+}
+
+inline Label* AddLabel(SceneObject* o, std::string_view text, int fontSize, Color color = Color::White(),
+                       int depth = Depth::kBoard + 1, float w = 200, float h = 50) {
+    auto* l = o->AddComponent<Label>();
+    l->text = std::string(text);
+    l->fontSize = fontSize;
+    l->color = color;
+    l->depth = depth;
+    l->width = w;
+    l->height = h;
+    return l;
+}
+
+// A child object carrying a label: the usual "Coins/Value" shape.
+inline Label* MakeLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int fontSize,
+                        Color color = Color::White(), int depth = Depth::kBoard + 1, float w = 200, float h = 50) {
+    return AddLabel(Make(parent, std::move(name), pos), text, fontSize, color, depth, w, h);
+}
+
+inline Sprite* MakeSprite(SceneObject* parent, std::string name, Vec2 pos, std::string_view spriteName, float w,
+                          float h, Color color = Color::White(), int depth = Depth::kBoard) {
+    return AddSprite(Make(parent, std::move(name), pos), spriteName, w, h, color, depth);
+}
+
+inline Button* AddButton(SceneObject* o, std::function<void()> onClick, Vec2 size = {0, 0}) {
+    auto* b = o->AddComponent<Button>();
+    b->onClick = std::move(onClick);
+    b->size = size;
+    return b;
+}
+
+// A labelled push button: sprite background, caption, click handler.
+inline Button* MakeButton(SceneObject* parent, std::string name, Vec2 pos, Vec2 size, std::string_view caption,
+                          std::function<void()> onClick, Color color = Color::Rgba8(60, 140, 230),
+                          int depth = Depth::kHud, int fontSize = 30) {
+    SceneObject* o = Make(parent, std::move(name), pos);
+    AddSprite(o, "ui_button", size.x, size.y, color, depth);
+    if (!caption.empty()) MakeLabel(o, "Label", {0, 0}, caption, fontSize, Color::White(), depth + 1, size.x, size.y);
+    return AddButton(o, std::move(onClick), size);
+}
+
+inline Tween* AddPositionTween(SceneObject* o, Vec3 from, Vec3 to, float duration) {
+    Tween* t = AddTween(*o, TweenKind::Position, duration);
+    t->from = from;
+    t->to = to;
+    return t;
+}
+
+inline Tween* AddScaleTween(SceneObject* o, float from, float to, float duration,
+                            TweenCurve curve = TweenCurve::EaseOut) {
+    Tween* t = AddTween(*o, TweenKind::Scale, duration);
+    t->from = {from, from, from};
+    t->to = {to, to, to};
+    t->curve = curve;
+    return t;
+}
+
+inline Tween* AddAlphaTween(SceneObject* o, float from, float to, float duration) {
+    Tween* t = AddTween(*o, TweenKind::Alpha, duration);
+    t->SetFromTo(from, to);
+    return t;
+}
+
+inline ParticleSystem* AddParticles(SceneObject* o, float duration, Color color, int count = 24,
+                                    float spread = 80) {
+    auto* p = o->AddComponent<ParticleSystem>();
+    p->duration = duration;
+    p->color = color;
+    p->count = count;
+    p->spread = spread;
+    return p;
+}
+
+}  // namespace eggspin::scene

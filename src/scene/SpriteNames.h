@@ -1,0 +1,44 @@
+#pragma once
+// Sprite names the procedural atlas draws, besides the egg, jackpot-item and
+// ColorBlast names of Global. A widget's colour tints its sprite.
+#include <string_view>
+
+namespace eggspin::SpriteNames {
+
+// Generic shapes.
+inline constexpr std::string_view Panel = "ui_panel";        // rounded rectangle
+inline constexpr std::string_view PanelFrame = "ui_frame";   // rounded rectangle with a rim
+inline constexpr std::string_view Button = "ui_button";      // glossy rounded button
+inline constexpr std::string_view Circle = "ui_circle";
+inline constexpr std::string_view Ring = "ui_ring";
+inline constexpr std::string_view Star = "ui_star";
+inline constexpr std::string_view Glow = "ui_glow";          // soft round light
+inline constexpr std::string_view ArrowUp = "ui_arrow_up";
+inline constexpr std::string_view ArrowDown = "ui_arrow_down";
+inline constexpr std::string_view ArrowLeft = "ui_arrow_left";
+inline constexpr std::string_view ArrowRight = "ui_arrow_right";
+inline constexpr std::string_view Lock = "ui_lock";
+inline constexpr std::string_view Hand = "ui_hand";
+inline constexpr std::string_view Speaker = "ui_speaker";
+inline constexpr std::string_view SpeakerOff = "ui_speaker_off";
+inline constexpr std::string_view Gear = "ui_gear";
+inline constexpr std::string_view Question = "ui_question";
+inline constexpr std::string_view Close = "ui_close";
+inline constexpr std::string_view Fast = "ui_fast";          // double-arrow speed icon
+
+// Money and items.
+inline constexpr std::string_view Coin = "coin";
+inline constexpr std::string_view Diamond = "diamond";
+inline constexpr std::string_view Ball = "ball";
+inline constexpr std::string_view Rock = "rock";
+inline constexpr std::string_view RcCoin = "rc_coin";
+inline constexpr std::string_view RcBomb = "rc_bomb";
+inline constexpr std::string_view RcRocket = "rc_rocket";
+inline constexpr std::string_view RcPresent = "rc_present";
+inline constexpr std::string_view Bulldozer = "bulldozer";
+inline constexpr std::string_view Bus = "bus";
+inline constexpr std::string_view Bubble = "bubble";
+inline constexpr std::string_view Present = "present";
+inline constexpr std::string_view Square = "track_square";   // Sugoroku square
+
+}  // namespace eggspin::SpriteNames

@@ -1,0 +1,303 @@
+#pragma once
+// The hub of the table: shared round state, the normal round from the start
+// press through the ball waves to the payout, the door in and out of every
+// chance game, the header, tray, windows, disk and menu.
+//
+// The operations are spread over several source files by concern:
+//   GeneralGameUIManager.cpp            start-up, table reset, the round, frame tick
+//   GeneralGameUIManager_Bets.cpp       bet buttons and the no-stake popup
+//   GeneralGameUIManager_Results.cpp    bet result window, present draw, payout
+//   GeneralGameUIManager_Progress.cpp   level, coins, diamonds, eggs, bingo time
+//   GeneralGameUIManager_Launcher.cpp   balls, panels, roulette effects, history
+//   GeneralGameUIManager_Controls.cpp   menu, sound, support, application pause
+//   GeneralGameUIManager_Ads.cpp        offers, videos and rewards
+//   GeneralGameUIManager_<Game>.cpp     entry, waves and exit of each chance game
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+#include "platform/Component.h"
+#include "platform/MeshRenderer.h"
+
+namespace eggspin {
+
+class AudioSource;
+class BingoLandUIManager;
+class Button;
+class ColorBlastUIManager;
+class Label;
+class MainGameManager;
+class ProgressBar;
+class RockCrushUIManager;
+class SceneObject;
+class Sprite;
+class SugorokuUIManager;
+class TextureWidget;
+class IAdNetwork;
+class IRewardedVideo;
+class IInterstitial;
+
+class GeneralGameUIManager : public Component {
+public:
+    static constexpr const char* TypeName = "GeneralGameUIManager";
+
+    // ---- shared round state ----
+    static inline GeneralGameUIManager* ME = nullptr;
+    static inline int32_t nBingoLandBet = 0, nSugorokuBet = 0, nRockCrushBet = 0, nColorBlastBet = 0;
+    static inline int32_t nBingoLandBetResult = 0, nSugorokuBetResult = 0, nRockCrushBetResult = 0,
+                          nColorBlastBetResult = 0;
+    static inline int32_t nCurrentBallIndex = 0;
+    static inline int32_t nLunchedBalls = 0;
+    static void resetStatics();
+
+    // ---- controller state ----
+    int32_t nBetStepValue = 10;
+    int32_t nMaxBalls = 8;
+    bool isStartGame = false;
+    int32_t advert_state = Global::AD_COIN;
+    int32_t directionOfRotation = 1;
+    int32_t ng_ac_bg_index = 1;
+    bool isStopBGM = false;
+    bool isRewarded = false;
+    float Bingotime = 0;
+    float pauseTime = 0;
+    bool isPause = false;
+    bool isPressBetUpBtn = false, isPressBetDownBtn = false, isPressBetLastDownBtn = false,
+         isPressBetLastUpBtn = false;
+    bool isEndAdvertise = false;
+
+    // ---- scene references (wired by the scene builders) ----
+    std::array<SceneObject*, Global::GAME_COUNT> SubGames{};
+    BingoLandUIManager* bingoLand = nullptr;
+    SugorokuUIManager* sugoroku = nullptr;
+    RockCrushUIManager* rockCrush = nullptr;
+    ColorBlastUIManager* colorBlast = nullptr;
+
+    Label* LevelObj = nullptr;
+    ProgressBar* LevelProgress = nullptr;
+    Label* CoinLabel = nullptr;
+    Label* DiamondLabel = nullptr;
+    std::array<SceneObject*, 5> EggObjects{};
+    SceneObject* BingoTimePart = nullptr;
+    Label* BingoTimeLb = nullptr;
+    Button* BingoTimeBtn = nullptr;
+    SceneObject* HelpButton = nullptr;
+    SceneObject* CoinAdvertisePart = nullptr;
+
+    SceneObject* StartBtn = nullptr;          // Button + position tweens 0 and 1
+    SceneObject* StartTextSprite = nullptr;   // scale tween, two alpha tweens
+    SceneObject* FinishTextSprite = nullptr;
+    SceneObject* DiamondGameBtn = nullptr;
+    SceneObject* MenuBtn = nullptr;
+    SceneObject* MenuWindow = nullptr;
+    TextureWidget* MenuSndBtn = nullptr;
+    std::array<std::string, 2> MenuSndTextures{"ui_speaker_off", "ui_speaker"};
+
+    SceneObject* BallHistoryObj = nullptr;    // position tween
+    std::array<SceneObject*, 8> BallHistory{};  // each with "BallIn" and "BallIn/Number"
+
+    Label* BetLabel = nullptr;
+    SceneObject* BetWindow = nullptr;
+    SceneObject* BetResultWindow = nullptr;   // "Bet/Value", "Win/Value"
+    SceneObject* TotalResultWindow = nullptr; // egg sprites at "BingoLand/Egg1" ...
+    SceneObject* PresentPart = nullptr;
+    Label* BingolandSide_SugorokuLb = nullptr;
+    Label* BingolandSide_RockCrushLb = nullptr;
+    Label* SugorokuSide_BingolandLb = nullptr;
+    Label* SugorokuSide_ColorBlastLb = nullptr;
+    Label* RockCrushSide_BingolandLb = nullptr;
+    Label* RockCrushSide_ColorBlastLb = nullptr;
+    Label* ColorBlastSide_RockCrushLb = nullptr;
+    Label* ColorBlastSide_SugorokuLb = nullptr;
+    Label* BingoLandTotalLb = nullptr;
+    Label* SugorokuTotalLb = nullptr;
+    Label* RockCrushTotalLb = nullptr;
+    Label* ColorBlastTotalLb = nullptr;
+    Label* ResultTotalLb = nullptr;
+    Label* ResultTotalBetLb = nullptr;
+
+    std::vector<SceneObject*> BallPosSet;
+    SceneObject* BallItem = nullptr;          // ball template
+    std::array<SceneObject*, 25> NumberPanels{};
+    const Material* NormalPanelMaterial = nullptr;
+    const Material* BluePanelMaterial = nullptr;
+    const Material* RedPanelMaterial = nullptr;
+    const Material* GreenPanelMaterial = nullptr;
+    const Material* BrownPanelMaterial = nullptr;
+    std::vector<SceneObject*> RouletteEffects;
+    SceneObject* RouletteNumberPanel = nullptr;
+    std::array<SceneObject*, 25> LEDObjects{};
+
+    AudioSource* bgAudioSource = nullptr;
+    AudioSource* effAudioSource = nullptr;
+    std::array<std::string, 5> ng_ac_bg{"ng_ac_bg0", "ng_ac_bg1", "ng_ac_bg2", "ng_ac_bg3", "ng_ac_bg4"};
+    std::string eggchance_ac_bg = "eggchance_ac_bg";
+    std::string eggchance_ac_starteff = "eggchance_ac_starteff";
+    std::string eggchance_ac_jackpoteff = "eggchance_ac_jackpoteff";
+    std::array<std::string, 2> jackpot_ac_bg{"jackpot_ac_bg0", "jackpot_ac_bg1"};
+    std::string jackpot_ac_starteff = "jackpot_ac_starteff";
+    std::string jackpot_ac_remaineff = "jackpot_ac_remaineff";
+    std::string levelup_ac_bg = "levelup_ac_bg";
+    std::string bingochance_ac_Startbg = "bingochance_ac_Startbg";
+    std::string bingochance_ac_bg = "bingochance_ac_bg";
+    std::string bingochance_ac_starteff = "bingochance_ac_starteff";
+
+    SceneObject* AdvertiseEggchance = nullptr;
+    SceneObject* AdvertiseJackpot = nullptr;
+    SceneObject* AdvertiseCoin = nullptr;
+    SceneObject* AdvertiseBingochance = nullptr;
+    IRewardedVideo* rewardBasedVideo = nullptr;
+    IInterstitial* interstitialAd = nullptr;
+
+    std::string supportUrl;
+
+    // ---- lifecycle ----
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // ---- the round ----
+    void init();
+    void activeSubGame(int32_t gameID);
+    void onClickStartBtn();
+    void StartGame();
+    void onHoledBall(int32_t number, int32_t index);
+    Sequence ActiveStartActions();
+    Sequence ActiveFinishActions();
+    void ShootBallLogic1();
+    void ShootBallLogic2();
+    void ShootBallLogic3();
+    void onEndGame();
+    void playNgBgAudio();
+
+    // ---- bets ----
+    void initBetWindows();
+    void refreshBetWindow();
+    void onClickBetUpBtn();
+    void onClickBetDownBtn();
+    void onClickBetLastUpBtn();
+    void onClickBetLastDownBtn();
+    void onPressBetUpBtn();
+    void onPressBetDownBtn();
+    void onPressBetLastUpBtn();
+    void onPressBetLastDownBtn();
+    void onReleaseBetUpBtn();
+    void onReleaseBetDownBtn();
+    void onReleaseBetLastUpBtn();
+    void onReleaseBetLastDownBtn();
+    Sequence onBetUpBtn();
+    Sequence onBetDownBtn();
+    Sequence onBetLastUpBtn();
+    Sequence onBetLastDownBtn();
+    void OpenBettingError();
+    // The stake of a side game by its identifier (nullptr for other games).
+    static int32_t* StakeOf(int32_t gameID);
+    static int32_t* ResultOf(int32_t gameID);
+    static int32_t TotalStake() { return nBingoLandBet + nSugorokuBet + nRockCrushBet + nColorBlastBet; }
+    static int32_t TotalResult() {
+        return nBingoLandBetResult + nSugorokuBetResult + nRockCrushBetResult + nColorBlastBetResult;
+    }
+
+    // ---- results and payout ----
+    void showBetResultWindow();
+    Sequence CheckPresentResult();
+    void showTotalResultWindow();
+    void initPresentUI();
+
+    // ---- level, eggs, bingo time ----
+    bool checkLevelUP();
+    void updateTopLevelUI();
+    void updateTopCoinUI();
+    void updateTopDiamondUI();
+    void addEggShowList(int32_t egg_index);
+    void updateBottomEggUI();
+    bool checkEggChance();
+    void updateBingoTime();
+    void onClickTimeBingoBtn();
+
+    // ---- balls and panels ----
+    Sequence ShootBall(float delay, int32_t index);
+    void ShootGeneralBall(float delay);
+    void removeBalls();
+    void changeColor3DNumberPanel(int32_t number, int32_t ColorIndex);
+    void init3DNumberPanels();
+    void initRouletteEffect(int32_t index);
+    void initHistoryBalls();
+    void initLEDObject();
+
+    // ---- menu, sound, application ----
+    void onClickMenuBtn();
+    void onClickMenuOKBtn();
+    void onClickMenuSound();
+    void onClickMenuBugReport();
+    void onClickMenuSupport();
+    void OnApplicationPause(bool paused);
+    void OnApplicationFocus(bool focused);
+
+    // ---- chance games (entries, waves, exits) ----
+    void initLevelUpGame();
+    void changeLevelUpGamePanel(int32_t stage);
+    void playLvUPBgAudio();
+    void LevelUpGameEnd();
+    Sequence ActiveEndLevelUp();
+
+    void initEggChanceGame();
+    void ShootBallEggChanceLogic1();
+    void ShootBallEggChanceLogic2();
+    void ShootBallEggChanceLogic3();
+    void ShootBallEggChanceLogic4();
+    Sequence ActiveEndEggChance1();
+    void EggChanceGameEnd();
+    Sequence ActiveEndEggChance2();
+    void playEggChanceBgAudio();
+    void playEggChanceStartSnd();
+    void playEggChanceJackpotSnd();
+
+    void initJackPotGame();
+    void ShootBallJackPotLogic1();
+    void ShootBallJackPotLogic2();
+    void ShootBallJackPotLogic3();
+    void ShootBallJackPotLogic4();
+    void ShootBallJackPotLogic5();
+    void PackPotGameEnd();
+    void playJackPotBgAudio(int32_t index);
+    void playJackpotStartSnd();
+    void playJackpotremainSnd();
+
+    void initBingoChanceGame();
+    void ShootBallBingoChanceLogic1();
+    void ShootBallBingoChanceLogic2();
+    Sequence ActiveEndBingoChance1();
+
+    void onDiamondGameBtn();
+    void initDiamondGame();
+    void onDiamondGameEnd();
+
+    // ---- advertising ----
+    void CallbackAdTT();
+    void RequestInterstitial();
+    void RequestRewardedVideo();
+    void updateAdsUI(bool adsReady);
+    void showAdvertiseWindow();
+    void showGoogleAdvertisement();
+    void closeAdvertiseWindow();
+    void checkAdvertiseCoinTime(bool isActive);
+    void showAdvertiseCoinAnyTime();
+
+    // For tests and the bot: which chance-game entries were reached.
+    struct EntryCounts {
+        int levelUp = 0, eggChance = 0, bingoChance = 0, jackpot = 0, diamond = 0;
+    } entered;
+
+private:
+    MainGameManager& profile() const;
+    void hideAllAdvertiseWindows();
+    void ClickBet(int32_t step, bool up);
+    void SetStartButtonEnabled(bool on);
+    bool startButtonEnabled() const;
+};
+
+}  // namespace eggspin
