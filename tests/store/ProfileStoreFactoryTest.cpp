@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "StoreTestDir.h"
+#include "helpers/ProfileKeyList.h"
+#include "platform/Log.h"
+#include "platform/sqlite/ProfileStoreFactory.h"
+#include "platform/sqlite/SqlitePreferenceStore.h"
+
+namespace eggspin {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The saves renamed aside (not their -wal/-shm companions).
+std::vector<fs::path> SetAsideFiles(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("profile.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+void RunSql(const fs::path& file, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// A real save of a whole profile, checkpointed and closed, the way a run leaves it.
+void WriteGoodSave(const fs::path& dir) {
+    MemoryLog quiet;
+    auto store = OpenProfileStore(dir, quiet);
+    for (const auto& key : ProfileKeyList()) store->SetInt(key, 12345);
+    ASSERT_TRUE(store->Flush());
+}
+
+bool IsSqlite(const IPreferenceStore& store) { return dynamic_cast<const SqlitePreferenceStore*>(&store) != nullptr; }
+bool IsMemory(const IPreferenceStore& store) { return dynamic_cast<const MemoryPreferenceStore*>(&store) != nullptr; }
+
+struct BadSaveCase {
+    const char* name;
+    std::function<void(const fs::path& dir)> spoil;  // leaves a bad profile.db in dir
+};
+
+void PrintTo(const BadSaveCase& c, std::ostream* os) { *os << c.name; }
+
+class BadSaveTest : public ::testing::TestWithParam<BadSaveCase> {};
+
+TEST_P(BadSaveTest, IsSetAsideWholeAndANewPlayerSaves) {
+    StoreTestDir dir;
+    const fs::path file = dir / kProfileFileName;
+    GetParam().spoil(dir.path());
+    const std::string badBytes = StoreTestDir::Read(file);
+
+    MemoryLog log;
+    {
+        auto store = OpenProfileStore(dir.path(), log);
+        ASSERT_TRUE(IsSqlite(*store));
+        EXPECT_FALSE(store->HasKey("PlayerCoin")) << "runs on new-player values";
+
+        const auto entries = log.Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].level, LogLevel::Warning);
+        EXPECT_EQ(entries[0].text.find('\n'), std::string::npos) << "one line: " << entries[0].text;
+        const auto aside = SetAsideFiles(dir.path());
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_NE(entries[0].text.find(file.string()), std::string::npos) << entries[0].text;
+        EXPECT_NE(entries[0].text.find(aside[0].string()), std::string::npos) << entries[0].text;
+        EXPECT_EQ(StoreTestDir::Read(aside[0]), badBytes) << "the bad save is kept as it was";
+
+        store->SetInt("PlayerCoin", 1000);
+        EXPECT_TRUE(store->Flush());
+    }
+    log.Clear();
+    auto again = OpenProfileStore(dir.path(), log);
+    EXPECT_EQ(again->GetInt("PlayerCoin", 0), 1000);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(SetAsideFiles(dir.path()).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, BadSaveTest,
+    ::testing::Values(
+        BadSaveCase{"DamagedPage",
+                    [](const fs::path& dir) {
+                        WriteGoodSave(dir);
+                        std::string bytes = StoreTestDir::Read(dir / kProfileFileName);
+                        ASSERT_GE(bytes.size(), 8192u);
+                        for (size_t i = 4096; i < 8192; ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
+                        StoreTestDir::Write(dir / kProfileFileName, bytes);
+                    }},
+        BadSaveCase{"CutToItsFirstPage",
+                    [](const fs::path& dir) {
+                        WriteGoodSave(dir);
+                        fs::resize_file(dir / kProfileFileName, 4096);
+                    }},
+        BadSaveCase{"CutInsideItsHeader",
+                    [](const fs::path& dir) {
+                        WriteGoodSave(dir);
+                        fs::resize_file(dir / kProfileFileName, 60);
+                    }},
+        BadSaveCase{"TextFile",
+                    [](const fs::path& dir) {
+                        StoreTestDir::Write(dir / kProfileFileName, "PlayerCoin=99999999\nPlayerLevel=80\n");
+                    }},
+        BadSaveCase{"AnotherProgramsDatabase",
+                    [](const fs::path& dir) {
+                        RunSql(dir / kProfileFileName,
+                               "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
+                    }},
+        BadSaveCase{"OurTableWithoutOurMark",
+                    [](const fs::path& dir) {
+                        RunSql(dir / kProfileFileName,
+                               "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT);"
+                               "INSERT INTO preferences VALUES ('PlayerCoin', '5')");
+                    }}),
+    [](const ::testing::TestParamInfo<BadSaveCase>& info) { return std::string(info.param.name); });
+
+TEST(ProfileStoreFactory, CompanionFilesTravelWithTheBadSave) {
+    StoreTestDir dir;
+    StoreTestDir::Write(dir / "profile.db", "not a database");
+    StoreTestDir::Write(dir / "profile.db-wal", "old wal bytes");
+    StoreTestDir::Write(dir / "profile.db-shm", "old shm bytes");
+
+    MemoryLog log;
+    auto store = OpenProfileStore(dir.path(), log);
+    ASSERT_TRUE(IsSqlite(*store));
+    const auto aside = SetAsideFiles(dir.path());
+    ASSERT_EQ(aside.size(), 1u);
+    const fs::path& base = aside[0];
+    EXPECT_EQ(StoreTestDir::Read(base), "not a database");
+    EXPECT_EQ(StoreTestDir::Read(fs::path(base.string() + "-wal")), "old wal bytes");
+    EXPECT_EQ(StoreTestDir::Read(fs::path(base.string() + "-shm")), "old shm bytes");
+    EXPECT_NE(StoreTestDir::Read(dir / "profile.db-wal"), "old wal bytes");
+}
+
+TEST(ProfileStoreFactory, SecondBadSaveInTheSameSecondGetsItsOwnName) {
+    StoreTestDir dir;
+    MemoryLog log;
+    for (int i = 0; i < 2; ++i) {
+        StoreTestDir::Write(dir / "profile.db", "bad " + std::to_string(i));
+        auto store = OpenProfileStore(dir.path(), log);
+    }
+    auto aside = SetAsideFiles(dir.path());
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> contents = {StoreTestDir::Read(aside[0]), StoreTestDir::Read(aside[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"bad 0", "bad 1"}));
+}
+
+TEST(ProfileStoreFactory, EmptyFileIsANewPlayer) {
+    StoreTestDir dir;
+    StoreTestDir::Write(dir / "profile.db", "");
+    MemoryLog log;
+    {
+        auto store = OpenProfileStore(dir.path(), log);
+        ASSERT_TRUE(IsSqlite(*store));
+        store->SetInt("PlayerCoin", 1000);
+        EXPECT_TRUE(store->Flush());
+    }
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(SetAsideFiles(dir.path()).empty());
+    EXPECT_EQ(OpenProfileStore(dir.path(), log)->GetInt("PlayerCoin", 0), 1000);
+}
+
+TEST(ProfileStoreFactory, SaveOfANewerGameIsLeftAloneAndNothingIsSaved) {
+    StoreTestDir dir;
+    const fs::path file = dir / kProfileFileName;
+    const std::string sql =
+        "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+        "INSERT INTO preferences VALUES ('PlayerCoin', '777');"
+        "PRAGMA application_id=" +
+        std::to_string(SqlitePreferenceStore::kApplicationId) +
+        "; PRAGMA user_version=" + std::to_string(SqlitePreferenceStore::kFormatVersion + 1) + ";";
+    RunSql(file, sql.c_str());
+    const std::string before = StoreTestDir::Read(file);
+
+    MemoryLog log;
+    {
+        auto store = OpenProfileStore(dir.path(), log);
+        EXPECT_TRUE(IsMemory(*store));
+        store->SetInt("PlayerCoin", 1);
+        store->Flush();
+    }
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains("newer version"));
+    EXPECT_TRUE(log.Contains("will not be saved"));
+    EXPECT_EQ(StoreTestDir::Read(file), before);
+    EXPECT_TRUE(SetAsideFiles(dir.path()).empty());
+}
+
+TEST(ProfileStoreFactory, DirectoryThatCannotBeMadeRunsInMemory) {
+    StoreTestDir dir;
+    StoreTestDir::Write(dir / "file", "x");
+    MemoryLog log;
+    auto store = OpenProfileStore(dir / "file" / "eggspin", log);
+    EXPECT_TRUE(IsMemory(*store));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains("will not be saved"));
+    EXPECT_TRUE(log.Contains((dir / "file").string()));
+}
+
+struct LockedCase {
+    const char* name;
+    fs::perms dirMode;
+    fs::perms fileMode;
+};
+
+void PrintTo(const LockedCase& c, std::ostream* os) { *os << c.name; }
+
+class LockedSaveTest : public ::testing::TestWithParam<LockedCase> {};
+
+TEST_P(LockedSaveTest, RunsInMemoryAndLeavesTheSaveAlone) {
+    if (RunningAsRoot()) GTEST_SKIP() << "root reads and writes through any file mode";
+    StoreTestDir dir;
+    const fs::path profileDir = dir / "eggspin";
+    WriteGoodSave(profileDir);
+    const std::string before = StoreTestDir::Read(profileDir / kProfileFileName);
+    fs::permissions(profileDir / kProfileFileName, GetParam().fileMode);
+    fs::permissions(profileDir, GetParam().dirMode);
+
+    MemoryLog log;
+    auto store = OpenProfileStore(profileDir, log);
+    EXPECT_TRUE(IsMemory(*store));
+    EXPECT_FALSE(store->HasKey("PlayerCoin"));
+    ASSERT_EQ(log.Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains("will not be saved"));
+
+    fs::permissions(profileDir, fs::perms::owner_all);
+    fs::permissions(profileDir / kProfileFileName, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(StoreTestDir::Read(profileDir / kProfileFileName), before);
+    EXPECT_TRUE(SetAsideFiles(profileDir).empty());
+}
+
+constexpr auto kReadWrite = fs::perms::owner_read | fs::perms::owner_write;
+INSTANTIATE_TEST_SUITE_P(
+    Store, LockedSaveTest,
+    ::testing::Values(LockedCase{"ReadOnlyDirectory", fs::perms::owner_read | fs::perms::owner_exec, kReadWrite},
+                      LockedCase{"UnreadableDirectory", fs::perms::owner_write | fs::perms::owner_exec, kReadWrite},
+                      LockedCase{"ReadOnlyFile", fs::perms::owner_all, fs::perms::owner_read},
+                      LockedCase{"UnreadableFile", fs::perms::owner_all, fs::perms::none}),
+    [](const ::testing::TestParamInfo<LockedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace eggspin
