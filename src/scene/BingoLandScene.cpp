@@ -1,0 +1,220 @@
+#include "scene/BingoLandScene.h"
+
+#include <string>
+
+#include "core/Global.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SpriteNames.h"
+#include "sidegames/bingoland/BingoLandUIManager.h"
+
+namespace eggspin {
+namespace {
+
+using namespace scene;
+
+// The card keeps the turn animation's pitch of 111 x 112 units and is scaled
+// down to fit the side-game area beside its egg column and prize panel.
+constexpr float kPitchX = BingoLandUIManager::CELL_PITCH_X;
+constexpr float kPitchY = BingoLandUIManager::CELL_PITCH_Y;
+constexpr float kCellSize = 100;
+constexpr float kCardScale = 0.8f;
+constexpr Vec2 kCardCenter{-124, -4};
+constexpr float kEggColumnX = 330;  // card units, right of the last column
+constexpr float kFrameW = 4 * kPitchX + kCellSize + 20;
+constexpr float kFrameH = 4 * kPitchY + kCellSize + 20;
+constexpr float kPrizeX = 262;  // table units, right of the egg column
+
+constexpr Color kFrameColor = Color::Rgba8(28, 44, 96);
+constexpr Color kNormalCell = Color::Rgba8(250, 244, 226);
+constexpr Color kBallInCell = Color::Rgba8(255, 226, 150);
+constexpr Color kBingoCell = Color::Rgba8(232, 76, 30);
+constexpr Color kCandidateCell = Color::Rgba8(176, 218, 255);
+constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kPanelDark = Color::Rgba8(18, 26, 60, 230);
+
+Vec2 cellPosition(int row, int col) { return {(col - 2) * kPitchX, (2 - row) * kPitchY}; }
+
+void buildCell(SceneObject* cells, int k, Vec2 home) {
+    SceneObject* cell = Make(cells, "Cell" + std::to_string(k), home);
+    MakeSprite(cell, "NormalBg", {0, 0}, SpriteNames::Panel, kCellSize, kCellSize, kNormalCell, Depth::kBoard + 1);
+    MakeSprite(cell, "BallInBg", {0, 0}, SpriteNames::PanelFrame, kCellSize, kCellSize, kBallInCell, Depth::kBoard + 1);
+    MakeSprite(cell, "SelBingoBG", {0, 0}, SpriteNames::PanelFrame, kCellSize, kCellSize, kBingoCell,
+               Depth::kBoard + 1);
+    SceneObject* indicate = Make(cell, "IndicateBG");
+    AddSprite(indicate, SpriteNames::Panel, kCellSize, kCellSize, kCandidateCell, Depth::kBoard + 1);
+    // A ring that bobs and breathes on a cell that would complete a line.
+    SceneObject* sel = Make(indicate, "sel");
+    AddSprite(sel, SpriteNames::Ring, kCellSize - 4, kCellSize - 4, Color::Rgba8(40, 120, 255), Depth::kBoard + 2);
+    Tween* bob = AddPositionTween(sel, {0, -3, 0}, {0, 3, 0}, 0.45f);
+    bob->style = TweenStyle::PingPong;
+    bob->curve = TweenCurve::EaseInOut;
+    Tween* breathe = AddScaleTween(sel, 0.9f, 1.06f, 0.6f, TweenCurve::EaseInOut);
+    breathe->style = TweenStyle::PingPong;
+
+    Label* number = MakeLabel(cell, "Number", {0, 0}, std::to_string(k + 1), 46, Color::White(), Depth::kBoard + 3,
+                              kCellSize, kCellSize);
+    number->bold = true;
+    number->outline = true;
+    number->outlineColor = Color::Blue();
+    // A turn sets from, to and duration itself; this only gives the cell its tween.
+    AddPositionTween(cell, {home.x, home.y, 0}, {home.x, home.y, 0}, BingoLandUIManager::ROTATE_TWEEN_SECONDS);
+}
+
+void buildEggColumn(BingoLandUIManager* table, SceneObject* card) {
+    MakeSprite(card, "EggRail", {kEggColumnX, 0}, SpriteNames::PanelFrame, kCellSize, kFrameH, kFrameColor,
+               Depth::kBoard);
+    SceneObject* cups = Make(card, "EggCups");
+    SceneObject* eggs = Make(card, "EggsSet");
+    for (int row = 0; row < 5; ++row) {
+        const Vec2 at{kEggColumnX, cellPosition(row, 0).y};
+        // An empty cup stays in view, so the player sees which rows can hold an egg.
+        MakeSprite(cups, std::to_string(row), at, SpriteNames::Ring, 84, 84, Color::Rgba8(120, 140, 200, 160),
+                   Depth::kBoard + 1);
+        SceneObject* holder = Make(eggs, "Egg" + std::to_string(row), at);
+        AddSprite(holder, SpriteNames::Glow, 96, 96, Color::Rgba8(255, 236, 150, 200), Depth::kBoard + 1);
+        MakeSprite(holder, "InitialEgg", {0, 0}, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 72, 90, Color::White(),
+                   Depth::kBoard + 2);
+        holder->SetActive(false);
+        table->EggsSet[size_t(row)] = holder;
+    }
+}
+
+void buildRotatePart(BingoLandUIManager* table, SceneObject* card) {
+    SceneObject* rotate = Make(card, "RotatePart");
+    const float bx = 1.5f * kPitchX;
+    const float by = 1.5f * kPitchY;
+    const Vec2 blockCenters[4] = {{-bx, by}, {bx, by}, {-bx, -by}, {bx, -by}};
+    for (int part = 1; part <= 4; ++part) {
+        SceneObject* button = Make(rotate, std::to_string(part), blockCenters[part - 1]);
+        // The frame fades out after the hint; the block stays tappable.
+        AddSprite(button, SpriteNames::PanelFrame, 2 * kPitchX - 6, 2 * kPitchY - 6, kGold, Depth::kBoard + 5);
+        AddAlphaTween(button, 1, 0, 0.5f);
+        AddButton(button, [table, button] { table->onClickRotateNumber(button); });
+    }
+    SceneObject* hand = Make(rotate, "Hand");
+    AddSprite(hand, SpriteNames::Hand, 96, 96, Color::White(), Depth::kBoard + 6);
+    Tween* point = AddPositionTween(hand, {-bx + 40, by - 60, 0}, {-bx + 70, by - 90, 0}, 0.4f);
+    point->style = TweenStyle::PingPong;
+    point->curve = TweenCurve::EaseInOut;
+    hand->SetActive(false);
+    rotate->SetActive(false);
+    table->RotatePart = rotate;
+}
+
+void buildLock(BingoLandUIManager* table, SceneObject* card) {
+    SceneObject* lock = Make(card, "LockObj");
+    AddSprite(lock, SpriteNames::Panel, kFrameW, kFrameH, Color::Rgba8(0, 0, 0, 150), Depth::kBoardTop);
+    MakeSprite(lock, "Icon", {0, 70}, SpriteNames::Lock, 130, 130, kGold, Depth::kBoardTop + 1);
+    Label* title = MakeLabel(lock, "Title", {0, -50}, "THINK TIME", 58, kGold, Depth::kBoardTop + 1, kFrameW, 70);
+    title->bold = true;
+    title->outline = true;
+    MakeLabel(lock, "Hint", {0, -115}, "Turn a corner before the ball counts", 30, Color::White(), Depth::kBoardTop + 1,
+              kFrameW, 50);
+    AddAlphaTween(lock, 0, 1, 0.3f);
+    lock->SetActive(false);
+    table->LockObj = lock;
+}
+
+void buildCard(BingoLandUIManager* table, SceneObject* view) {
+    SceneObject* card = Make(view, "Card", kCardCenter);
+    card->localScale = {kCardScale, kCardScale, 1};
+    MakeSprite(card, "Frame", {0, 0}, SpriteNames::PanelFrame, kFrameW, kFrameH, kFrameColor, Depth::kBoard);
+
+    SceneObject* anchors = Make(card, "NumbersPosSet");
+    SceneObject* cells = Make(card, "NumberObjSet");
+    for (int k = 0; k < 25; ++k) {
+        const Vec2 home = cellPosition(k / 5, k % 5);
+        table->NumbersPosSet[size_t(k)] = Make(anchors, std::to_string(k), home);
+        buildCell(cells, k, home);
+    }
+    table->NumberObjSet = cells;
+
+    buildEggColumn(table, card);
+    buildRotatePart(table, card);
+    buildLock(table, card);
+}
+
+Label* buildPrizeRow(SceneObject* panel, std::string name, float y, std::string_view caption) {
+    SceneObject* row = Make(panel, std::move(name), {0, y});
+    AddSprite(row, SpriteNames::Panel, 150, 62, Color::Rgba8(40, 56, 120), Depth::kBoard + 1);
+    MakeLabel(row, "Caption", {0, 15}, caption, 20, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, 150, 26);
+    MakeSprite(row, "Coin", {-52, -12}, SpriteNames::Coin, 24, 24, Color::White(), Depth::kBoard + 2);
+    Label* value = MakeLabel(row, "Value", {10, -12}, "0", 28, kGold, Depth::kBoard + 2, 110, 32);
+    value->bold = true;
+    return value;
+}
+
+void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
+    SceneObject* panel = Make(view, "Prizes", {kPrizeX, 70});
+    AddSprite(panel, SpriteNames::PanelFrame, 164, 300, kPanelDark, Depth::kBoard);
+    Label* title = MakeLabel(panel, "Title", {0, 122}, "LINE PRIZES", 24, Color::White(), Depth::kBoard + 2, 160, 32);
+    title->bold = true;
+    table->ThreeBingoLb = buildPrizeRow(panel, "Line3", 66, "3 IN A LINE");
+    table->FourBingoLb = buildPrizeRow(panel, "Line4", -4, "4 IN A LINE");
+    table->FiveBingoLb = buildPrizeRow(panel, "Line5", -74, "5 IN A LINE");
+    MakeLabel(panel, "Note", {0, -126}, "row line wins its egg", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2,
+              160, 24);
+}
+
+void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
+    SceneObject* think = Make(view, "ThinkObj", {kPrizeX, -160});
+    AddSprite(think, SpriteNames::PanelFrame, 164, 130, kPanelDark, Depth::kBoard + 2);
+    MakeLabel(think, "Caption", {0, 44}, "THINK", 24, kGold, Depth::kBoard + 3, 160, 30)->bold = true;
+    SceneObject* digits = Make(think, "TimeBg", {0, -14});
+    for (int i = 1; i <= 5; ++i) {
+        SceneObject* digit = Make(digits, std::to_string(i));
+        AddSprite(digit, SpriteNames::Circle, 74, 74, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
+        Label* value =
+            MakeLabel(digit, "Value", {0, 0}, std::to_string(i), 46, Color::White(), Depth::kBoard + 4, 74, 74);
+        value->bold = true;
+        value->outline = true;
+        value->outlineColor = Color::Rgba8(154, 91, 3);
+    }
+    think->SetActive(false);
+    table->ThinkObj = think;
+}
+
+void buildNotices(BingoLandUIManager* table, SceneObject* view) {
+    SceneObject* bingo = Make(view, "BingoObj", {0, 20});
+    AddSprite(bingo, SpriteNames::Star, 300, 300, kGold, Depth::kBoardTop + 2);
+    Label* word = MakeLabel(bingo, "Text", {0, -6}, "BINGO!", 76, Color::White(), Depth::kBoardTop + 3, 360, 100);
+    word->bold = true;
+    word->outline = true;
+    word->outlineColor = Color::Rgba8(137, 38, 4);
+    AddScaleTween(bingo, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
+    bingo->SetActive(false);
+    table->BingoObj = bingo;
+
+    SceneObject* win = Make(view, "BingoWinNotice", {0, 0});
+    AddSprite(win, SpriteNames::PanelFrame, 380, 160, kPanelDark, Depth::kBoardTop + 2);
+    MakeLabel(win, "Title", {0, 42}, "LINE WIN", 34, Color::White(), Depth::kBoardTop + 3, 360, 44)->bold = true;
+    SceneObject* coins = Make(win, "Coins", {0, -24});
+    MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 52, 52, Color::White(), Depth::kBoardTop + 3);
+    Label* value = MakeLabel(coins, "Value", {20, 0}, "0", 60, kGold, Depth::kBoardTop + 3, 240, 70);
+    value->bold = true;
+    value->outline = true;
+    value->outlineColor = Color::Rgba8(137, 38, 4);
+    AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
+    win->SetActive(false);
+    table->BingoWinNotice = win;
+}
+
+}  // namespace
+
+BingoLandUIManager* BuildBingoLandTable(SceneObject* parent) {
+    auto* table = parent->AddComponent<BingoLandUIManager>();
+
+    SceneObject* view = Make(parent, "MainView");
+    AddSprite(view, SpriteNames::Panel, Layout::kSideGameWidth, Layout::kSideGameHeight, Color::Rgba8(10, 16, 40, 200),
+              Depth::kBoard - 1);
+    AddAlphaTween(view, 0, 1, 0.5f);
+    table->MainView = view;
+
+    buildCard(table, view);
+    buildPrizePanel(table, view);
+    buildThinkCountdown(table, view);
+    buildNotices(table, view);
+    return table;
+}
+
+}  // namespace eggspin

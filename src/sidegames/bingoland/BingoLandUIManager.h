@@ -1,0 +1,88 @@
+#pragma once
+// The BingoLand table of a normal round: shows the 5 x 5 card, marks every
+// landed number, lets the player turn the four corner blocks, pays the lines
+// through each landed number and hands out the eggs at the ends of the rows.
+// After the third ball of a staked round it holds a 15-second think time
+// before that ball is scored.
+#include <array>
+#include <cstdint>
+
+#include "platform/Sequence.h"
+#include "sidegames/SideGameTable.h"
+
+namespace eggspin {
+
+class Label;
+class SceneObject;
+
+class BingoLandUIManager : public SideGameTable {
+public:
+    static constexpr const char* TypeName = "BingoLandUIManager";
+    static inline BingoLandUIManager* ME = nullptr;
+    static void resetStatics() { ME = nullptr; }
+
+    // Length of the think time that the third ball of a staked round opens.
+    static constexpr float THINK_TIME_SECONDS = 15.0f;
+    // Distance between the two columns and the two rows of a corner block.
+    static constexpr float CELL_PITCH_X = 111.0f;
+    static constexpr float CELL_PITCH_Y = 112.0f;
+    static constexpr float ROTATE_TWEEN_SECONDS = 0.1f;
+
+    // ---- scene references (wired by the scene builder) ----
+    SceneObject* NumberObjSet = nullptr;           // 25 cells, child k starts at (k / 5, k % 5)
+    std::array<SceneObject*, 25> NumbersPosSet{};  // the cells' home positions
+    std::array<SceneObject*, 4> RotateSet1{};      // corner-block cells: TL, TR, BL, BR
+    std::array<SceneObject*, 4> RotateSet2{};
+    std::array<SceneObject*, 4> RotateSet3{};
+    std::array<SceneObject*, 4> RotateSet4{};
+    std::array<SceneObject*, 5> EggsSet{};  // one egg holder per row, child "InitialEgg"
+    Label* ThreeBingoLb = nullptr;
+    Label* FourBingoLb = nullptr;
+    Label* FiveBingoLb = nullptr;
+    SceneObject* ThinkObj = nullptr;        // countdown "TimeBg/1" .. "TimeBg/5"
+    SceneObject* LockObj = nullptr;         // alpha tween
+    SceneObject* RotatePart = nullptr;      // "Hand" and the turn buttons "1" .. "4"
+    SceneObject* BingoObj = nullptr;        // scale tween
+    SceneObject* BingoWinNotice = nullptr;  // "Coins/Value", scale tween
+    SceneObject* MainView = nullptr;        // alpha tween
+
+    // ---- lifecycle ----
+    void Awake() override;
+    void OnDestroy() override;
+    void OnDisable() override;
+    void Update() override;
+
+    // ---- called by the round controller ----
+    void init() override;
+    void StartGame() override;
+    void setHoledNumber(int32_t number) override;
+
+    // ---- bound to the scene ----
+    // Click handler of the turn buttons, named "1" .. "4".
+    void onClickRotateNumber(SceneObject* part);
+    void startThink(int32_t lastnumber);
+
+    // ---- the table's steps ----
+    void initNumberMap();
+    void initEggPart();
+    void initRotatePart();
+    void updateEggPart();
+    void updateNumberPanel();
+    Sequence actionRotatePart();
+    Sequence CountThinkTime(int32_t lastnumber);
+    Sequence CheckBingoResult(int32_t number);
+    Sequence checkEggWithNumber(int32_t number);
+
+    // The prize of one line of 3, 4 or 5 cells for the current stake; 0 for other lengths.
+    static int32_t prizeOfLine(int32_t length);
+    // The corner block 1..4, or nullptr for another number.
+    std::array<SceneObject*, 4>* rotateSet(int32_t part);
+
+private:
+    void placeEgg(int32_t row);
+    void startScoring(int32_t number);
+
+    bool isThinking_ = false;  // the think time holds the speed control
+};
+
+}  // namespace eggspin

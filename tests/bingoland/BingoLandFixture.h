@@ -1,0 +1,155 @@
+#pragma once
+// A world with the BingoLand table built by its scene builder, a round
+// controller that only serves the table's calls (its start-up never runs), a
+// speed button and a seeded random source. Cells are addressed by card
+// position; the numbers come from the card the table dealt.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/MainGameManager.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
+#include "platform/Sprite.h"
+#include "platform/World.h"
+#include "scene/BingoLandScene.h"
+#include "sidegames/bingoland/BingoLandEngine.h"
+#include "sidegames/bingoland/BingoLandUIManager.h"
+#include "table/FastButton.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin::bingoland_test {
+
+using E = BingoLandEngine;
+using G = GeneralGameUIManager;
+
+struct Services_ {
+    explicit Services_(uint64_t seed) : random(seed) {
+        Services::Install(&random);
+        Services::Install(&log);
+        Services::Install(&prefs);
+    }
+    ~Services_() {
+        Services::Install(static_cast<IRandom*>(nullptr));
+        Services::Install(static_cast<ILog*>(nullptr));
+        Services::Install(static_cast<IPreferenceStore*>(nullptr));
+    }
+    Pcg32Random random;
+    MemoryLog log;
+    MemoryPreferenceStore prefs;
+};
+
+class BingoLandFixture : public ::testing::Test {
+protected:
+    explicit BingoLandFixture(uint64_t seed = 11) : services(seed) {
+        // The controller sits on an inactive object: its start-up and frame tick stay out of the way.
+        SceneObject* hub = world.CreateObject("Controller");
+        hub->SetActive(false);
+        controller = hub->AddComponent<GeneralGameUIManager>();
+        G::ME = controller;
+        speed = world.CreateObject("FastButton")->AddComponent<FastButton>();
+
+        SceneObject* item = world.CreateObject("BingoLand");
+        table = BuildBingoLandTable(item);
+        world.AwakePending();
+
+        profile = MainGameManager::Instance();
+        profile->nPlayerGetEggs.fill(Global::EGG_NONE);
+        G::nBingoLandBet = 0;
+        G::nBingoLandBetResult = 0;
+        G::nCurrentBallIndex = 0;
+        table->init();
+        world.RunFor(0.6);  // past the fade-in
+    }
+
+    void setStake(int32_t stake) { G::nBingoLandBet = stake; }
+
+    // Starts the round as the controller does.
+    void startRound() {
+        controller->isStartGame = true;
+        table->StartGame();
+        world.Step(1.0 / 60);  // wakes the turn buttons
+    }
+
+    // A landed ball, counted as the controller counts it.
+    void land(int32_t number) {
+        ++G::nCurrentBallIndex;
+        table->setHoledNumber(number);
+    }
+    // A landed ball scored at once (not the third ball of the round).
+    void score(int32_t number) {
+        G::nCurrentBallIndex = 1;
+        table->setHoledNumber(number);
+    }
+
+    static int32_t numberAt(int32_t row, int32_t col) { return E::NumberMap(row, col); }
+
+    SceneObject* cell(int k) const { return table->NumberObjSet->child(size_t(k)); }
+    static int32_t shownNumber(const SceneObject* cell) {
+        return std::stoi(cell->Find("Number")->GetComponent<Label>()->text);
+    }
+    // The card position a cell object stands on, from its local position.
+    static std::pair<int32_t, int32_t> placeOf(const SceneObject* cell) {
+        const int col = int(std::lround(cell->localPosition.x / BingoLandUIManager::CELL_PITCH_X)) + 2;
+        const int row = 2 - int(std::lround(cell->localPosition.y / BingoLandUIManager::CELL_PITCH_Y));
+        return {row, col};
+    }
+    // The cell object that shows the number.
+    SceneObject* cellShowing(int32_t number) const {
+        for (int k = 0; k < 25; ++k)
+            if (shownNumber(cell(k)) == number) return cell(k);
+        return nullptr;
+    }
+
+    // Every cell object stands where the engine has its number, with the engine's status shown.
+    void expectCardAgrees() const {
+        for (int k = 0; k < 25; ++k) {
+            SceneObject* c = cell(k);
+            const auto [row, col] = placeOf(c);
+            ASSERT_TRUE(row >= 0 && row < 5 && col >= 0 && col < 5) << "cell " << k << " off the card";
+            EXPECT_EQ(shownNumber(c), numberAt(row, col)) << "at (" << row << ", " << col << ")";
+            const char* expectedBg[] = {"NormalBg", "BallInBg", "IndicateBG", "SelBingoBG"};
+            const int32_t status = E::StatusMap(row, col);
+            for (int s = 0; s < 4; ++s)
+                EXPECT_EQ(IsShown(c->Find(expectedBg[s])), s == status)
+                    << expectedBg[s] << " at (" << row << ", " << col << ")";
+        }
+    }
+
+    SceneObject* holder(int row) const { return table->EggsSet[size_t(row)]; }
+    SceneObject* egg(int row) const { return holder(row)->Find("InitialEgg"); }
+    // Puts an egg of a known kind on a row, as the round start does.
+    void putEgg(int row, int32_t kind) {
+        Show(holder(row));
+        Show(egg(row));
+        egg(row)->GetComponent<Sprite>()->spriteName = std::string(Global::EGG_SPRITE_NAME[size_t(kind)]);
+    }
+
+    SceneObject* turnButton(int part) const { return table->RotatePart->Find(std::to_string(part)); }
+    // A tap on a turn button as the player makes it, through input routing.
+    void tap(SceneObject* target) {
+        const Vec3 at = target->WorldPosition();
+        world.InputState().PointerDown({at.x, at.y});
+        world.InputState().PointerUp({at.x, at.y});
+        world.Step(1.0 / 60);
+    }
+
+    std::string winNoticeText() const {
+        return table->BingoWinNotice->Find("Coins/Value")->GetComponent<Label>()->text;
+    }
+
+    World world;
+    Services_ services;
+    GeneralGameUIManager* controller = nullptr;
+    FastButton* speed = nullptr;
+    BingoLandUIManager* table = nullptr;
+    MainGameManager* profile = nullptr;
+};
+
+}  // namespace eggspin::bingoland_test
