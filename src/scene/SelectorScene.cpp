@@ -1,0 +1,201 @@
+#include "scene/SelectorScene.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ScrollList.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SpriteNames.h"
+#include "table/NormalGameManager.h"
+#include "table/UIScaleOnCenter.h"
+
+namespace eggspin::scene {
+namespace {
+
+using GoFn = void (NormalGameManager::*)();
+
+struct SideGameLook {
+    std::string_view name;
+    std::string_view title;
+    Color color;
+    GoFn go;
+    std::vector<std::string_view> rules;
+};
+
+// The list order, which the next-game hints walk round as a ring.
+const std::array<SideGameLook, 4>& SideGames() {
+    static const std::array<SideGameLook, 4> games = {{
+        {"BingoLand",
+         "BingoLand",
+         Color::Rgba8(240, 150, 40),
+         &NormalGameManager::goBingoLand,
+         {
+             "A 5 x 5 card holds the numbers 1 to 25.",
+             "Every landed number is marked on the card.",
+             "A line of 3, 4 or 5 marked numbers through",
+             "a landed number pays coins.",
+             "Tap a corner block to turn it. After the",
+             "third ball you have 15 seconds to turn blocks.",
+             "Eggs wait at the ends of the rows.",
+         }},
+        {"Sugoroku",
+         "Sugoroku",
+         Color::Rgba8(80, 190, 90),
+         &NormalGameManager::goSugoroku,
+         {
+             "A bus drives along three lines of squares.",
+             "Each landed number moves it 1 to 5 squares.",
+             "Some squares pay a share of your stake",
+             "when the bus stops on them.",
+             "In and Out squares take the bus one line",
+             "inwards or outwards. The egg waits inside.",
+         }},
+        {"ColorBlast",
+         "ColorBlast",
+         Color::Rgba8(170, 90, 220),
+         &NormalGameManager::goColorBlast,
+         {
+             "Each landed number takes its piece off",
+             "the 9 x 7 board. Bombs blast their neighbours.",
+             "Pieces fall; touching pieces of a colour pop.",
+             "An emptied column wins the coins on its label,",
+             "a cleared board wins the big prize.",
+             "The eggs above the outer columns go with them.",
+         }},
+        {"RockCrush",
+         "RockCrush",
+         Color::Rgba8(180, 120, 70),
+         &NormalGameManager::goRockCrush,
+         {
+             "Each landed number sends the bulldozer to",
+             "its rock; it digs out every cell on the way.",
+             "Items give coins, rockets clear a row or a",
+             "column, bombs clear their neighbours.",
+             "All ten items pay 5 x the stake, and an empty",
+             "field at the end pays 5 x again.",
+             "Dig out the present for the present draw.",
+         }},
+    }};
+    return games;
+}
+
+constexpr float kHalfWidth = Layout::kSideGameWidth / 2;
+constexpr float kHalfHeight = Layout::kSideGameHeight / 2;
+
+void BuildItems(SceneObject* grid, NormalGameManager* selector) {
+    float x = 0;
+    for (const SideGameLook& game : SideGames()) {
+        SceneObject* item = Make(grid, std::string(game.name), {x, 0});
+        // The item's own sprite is the one the centring effect raises.
+        Color back = game.color;
+        back.a = 0.25f;
+        AddSprite(item, SpriteNames::PanelFrame, Layout::kSideGameWidth, Layout::kSideGameHeight, back,
+                  Depth::kBackground);
+        item->localScale = {Selector::kItemRestScale, Selector::kItemRestScale, 1};
+        x += Selector::kCellSize;
+        if (game.name == "BingoLand") selector->BingoLandObj = item;
+        if (game.name == "Sugoroku") selector->SugorokuObj = item;
+        if (game.name == "RockCrush") selector->RockCrushObj = item;
+        if (game.name == "ColorBlast") selector->ColorBlastObj = item;
+    }
+}
+
+void BuildLogos(SceneObject* logos) {
+    for (const SideGameLook& game : SideGames()) {
+        Label* logo = MakeLabel(logos, std::string(game.name) + "_Logo", {-kHalfWidth + 130, kHalfHeight - 24},
+                                game.title, 32, game.color, Depth::kBoardTop, 240, 44);
+        logo->bold = true;
+        logo->outline = true;
+        if (game.name != "BingoLand") Hide(&logo->gameObject());
+    }
+}
+
+// Arrows at the area's edges that centre the neighbours in the ring.
+void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
+    const auto& games = SideGames();
+    for (size_t k = 0; k < games.size(); ++k) {
+        const SideGameLook& prev = games[(k + games.size() - 1) % games.size()];
+        const SideGameLook& next = games[(k + 1) % games.size()];
+        SceneObject* ui = Make(hints, std::string(games[k].name) + "_NextGameUI");
+        struct Side {
+            std::string_view name;
+            const SideGameLook& to;
+            float x;
+            std::string_view arrow;
+        };
+        for (const Side& side : {Side{"Prev", prev, -kHalfWidth + 24, SpriteNames::ArrowLeft},
+                                 Side{"Next", next, kHalfWidth - 24, SpriteNames::ArrowRight}}) {
+            SceneObject* button = Make(ui, std::string(side.name), {side.x, 0});
+            AddSprite(button, side.arrow, 44, 90, side.to.color, Depth::kBoardTop);
+            MakeLabel(button, "Label", {side.x < 0 ? 20.0f : -20.0f, -62}, side.to.title, 16, side.to.color,
+                      Depth::kBoardTop + 1, 90, 22)
+                ->outline = true;
+            const GoFn go = side.to.go;
+            AddButton(button, [selector, go] { (selector->*go)(); }, {56, 110});
+        }
+        if (k != 0) Hide(ui);
+    }
+}
+
+void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
+    for (const SideGameLook& game : SideGames()) {
+        SceneObject* window = Make(windows, std::string(game.name) + "_RuleWindow");
+        // The panel swallows taps so that the board under the window stays untouched.
+        SceneObject* panel = Make(window, "Panel");
+        AddSprite(panel, SpriteNames::PanelFrame, 660, 450, Color::Rgba8(30, 40, 70, 245), Depth::kWindow);
+        AddButton(panel, nullptr, {660, 450});
+        Label* title = MakeLabel(window, "Title", {0, 180}, std::string(game.title) + " rules", 34, game.color,
+                                 Depth::kWindow + 1, 600, 46);
+        title->bold = true;
+        int n = 0;
+        for (std::string_view line : game.rules) {
+            MakeLabel(window, "Line" + std::to_string(n), {0, 125 - 34 * static_cast<float>(n)}, line, 24,
+                      Color::White(), Depth::kWindow + 1, 600, 34);
+            ++n;
+        }
+        MakeButton(
+            window, "CloseBtn", {0, -180}, {180, 56}, "Close", [selector] { selector->onCloseRuleWindow(); },
+            Color::Rgba8(60, 140, 230), Depth::kWindow + 2, 26);
+        Hide(window);
+    }
+}
+
+}  // namespace
+
+NormalGameManager* BuildSelector(SceneObject* parent) {
+    SceneObject* root = Make(parent, "NormalGame", {0, Layout::kSideGameY});
+    auto* selector = root->AddComponent<NormalGameManager>();
+
+    SceneObject* view = Make(root, "ScrollView");
+    auto* list = view->AddComponent<ScrollList>();
+    list->horizontal = true;
+    list->cellSize = Selector::kCellSize;
+    list->area = {Layout::kSideGameWidth, Layout::kSideGameHeight};
+    SceneObject* panel = Make(view, "Panel");
+    SceneObject* grid = Make(panel, "Grid");
+    list->panel = panel;
+    list->grid = grid;
+    auto* scaler = grid->AddComponent<UIScaleOnCenter>();
+    scaler->scaleIncreaseBy = {Selector::kItemCentreGain, Selector::kItemCentreGain, 0};
+    BuildItems(grid, selector);
+
+    SceneObject* logos = Make(root, "Logos");
+    BuildLogos(logos);
+    SceneObject* hints = Make(root, "NextGameUIs");
+    BuildNextGameUIs(hints, selector);
+    MakeButton(
+        root, "RuleBtn", {kHalfWidth - 34, kHalfHeight - 28}, {56, 56}, "?",
+        [selector] { selector->onClickRuleWindow(); }, Color::Rgba8(60, 140, 230), Depth::kBoardTop, 32);
+    SceneObject* windows = Make(root, "RuleWindows");
+    BuildRuleWindows(windows, selector);
+
+    selector->ScrollView = view;
+    selector->Logos = logos;
+    selector->NextGameUIs = hints;
+    selector->RuleWindows = windows;
+    return selector;
+}
+
+}  // namespace eggspin::scene

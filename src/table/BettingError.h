@@ -1,0 +1,34 @@
+#pragma once
+// The popup that tells the player that start was pressed with no stake at all.
+// It sits on the popup object itself; the round controller shows it and starts
+// ShowBettingError, and the next key or touch hides it.
+#include <cstdint>
+
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+
+namespace eggspin {
+
+class BettingError : public Component {
+public:
+    static constexpr const char* TypeName = "BettingError";
+
+    static inline BettingError* ME = nullptr;
+
+    static void resetStatics() { ME = nullptr; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    Sequence ShowBettingError();
+
+private:
+    Sequence PopPhase(float fromSize, float toSize);
+
+    // The key or tap that opened the popup must not hide it in the same frame.
+    uint64_t openedFrame_ = 0;
+    bool opened_ = false;
+};
+
+}  // namespace eggspin

@@ -1,0 +1,57 @@
+#pragma once
+// The speed button: plays the ball waves of a normal round at double speed,
+// and shows a pause notice while a side game waits for the player.
+#include "platform/Component.h"
+#include "platform/Sequence.h"
+
+namespace eggspin {
+
+class SceneObject;
+class TextureWidget;
+class Widget;
+
+class FastButton : public Component {
+public:
+    static constexpr const char* TypeName = "FastButton";
+    static constexpr float kFastScale = 2.0f;
+    static constexpr float kFadeStep = 0.05f;
+    static constexpr float kRealStepSeconds = 0.02f;
+
+    Widget* pauseInfo = nullptr;           // the pause notice
+    SceneObject* fastNowTxtObj = nullptr;  // "fast mode is on"
+    static inline FastButton* Instance = nullptr;
+    bool isFast = false;        // the player's choice, kept from round to round
+    bool isPause = false;       // a side game has paused fast mode
+    bool canPushButton = true;  // the ball waves of a normal round are running
+    SequenceHandle flashCol;    // the running flash, or none
+
+    // The button's own image; taken from this object when not wired.
+    TextureWidget* image = nullptr;
+
+    static void resetStatics() { Instance = nullptr; }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ShowFastButton();
+    void CloseFastButton();
+    void SetIsFast();
+    void SetIsSlow();
+    void SetIsPause(bool value);
+
+    Sequence ShowFast();
+    Sequence CloseFast();
+    Sequence FlashAnimation();
+    Sequence ShowPauseInfo();
+    Sequence ClosePauseInfo();
+
+    bool IsFlashing() const { return IsRunning(flashCol); }
+
+private:
+    void StartFlash();
+    void StopFlash();
+    void SetImageOpacity(float opacity);
+    void SetPauseInfoOpacity(float opacity);
+};
+
+}  // namespace eggspin
