@@ -14,6 +14,8 @@
 namespace eggspin {
 
 class IAudio;
+class GeneralGameUIManager;
+class ScriptedLandings;
 
 struct SessionOptions {
     std::string profileDir;         // empty: keep the profile in memory (tests)
@@ -48,6 +50,9 @@ public:
 
     IPreferenceStore& Store() { return *store_; }
     ILog& Log() { return *log_; }
+    GeneralGameUIManager* Controller() const { return controller_; }
+    // The headless landing source (nullptr on the physical table).
+    ScriptedLandings* Landings() const { return landings_.get(); }
 
 private:
     SessionOptions options_;
@@ -58,7 +63,9 @@ private:
     ILog* log_ = nullptr;
     IWallClock* clock_ = nullptr;
     IPreferenceStore* store_ = nullptr;
+    std::unique_ptr<ScriptedLandings> landings_;
     std::unique_ptr<World> world_;
+    GeneralGameUIManager* controller_ = nullptr;
     SceneObject* canvas_ = nullptr;
     SceneObject* table_ = nullptr;
 };

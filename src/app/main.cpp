@@ -1,6 +1,27 @@
-#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    std::puts("eggspin");
-    return 0;
+#include "app/App.h"
+
+#ifdef EGGSPIN_HAS_WINDOW
+#include "app/CommandLine.h"
+#include "app/sdl/WindowFrontEnd.h"
+
+namespace {
+int runWindow(eggspin::GameSession& session, const eggspin::CommandLine& cl) {
+    eggspin::WindowOptions window;
+    window.screenshot = cl.screenshot;
+    window.after = cl.after.value_or(0);
+    return eggspin::RunWindow(session, window);
+}
+}  // namespace
+#endif
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+#ifdef EGGSPIN_HAS_WINDOW
+    return eggspin::RunApp(args, &runWindow);
+#else
+    return eggspin::RunApp(args);
+#endif
 }

@@ -6,6 +6,17 @@
 
 namespace eggspin {
 
+namespace {
+int64_t steadyNanos() {
+    using namespace std::chrono;
+    return duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+SystemWallClock::SystemWallClock() : startNanos_(steadyNanos()) {}
+
+double SystemWallClock::MonotonicSeconds() { return static_cast<double>(steadyNanos() - startNanos_) * 1e-9; }
+
 int64_t SystemWallClock::UtcSeconds() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();

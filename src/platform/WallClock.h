@@ -10,12 +10,19 @@ public:
     virtual ~IWallClock() = default;
     virtual int64_t UtcSeconds() = 0;
     virtual std::string LocalDate() = 0;
+    // Seconds since the program started, running on while it is in the background.
+    virtual double MonotonicSeconds() = 0;
 };
 
 class SystemWallClock final : public IWallClock {
 public:
+    SystemWallClock();
     int64_t UtcSeconds() override;
     std::string LocalDate() override;
+    double MonotonicSeconds() override;
+
+private:
+    int64_t startNanos_;
 };
 
 // Settable clock for tests; the local date is taken from UTC plus an offset.
@@ -25,11 +32,17 @@ public:
         : now_(utcSeconds), offset_(utcOffsetSeconds) {}
     int64_t UtcSeconds() override { return now_; }
     std::string LocalDate() override;
+    double MonotonicSeconds() override { return monotonic_; }
     void Set(int64_t utcSeconds) { now_ = utcSeconds; }
-    void Advance(int64_t seconds) { now_ += seconds; }
+    // Moves both the calendar and the monotonic clock on.
+    void Advance(int64_t seconds) {
+        now_ += seconds;
+        monotonic_ += static_cast<double>(seconds);
+    }
 
 private:
     int64_t now_;
+    double monotonic_ = 0;
     int32_t offset_;
 };
 

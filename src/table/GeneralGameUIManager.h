@@ -24,7 +24,6 @@
 namespace eggspin {
 
 class AudioSource;
-class BingoLandUIManager;
 class Button;
 class ColorBlastUIManager;
 class Label;
@@ -33,7 +32,7 @@ class ProgressBar;
 class RockCrushUIManager;
 class SceneObject;
 class Sprite;
-class SugorokuUIManager;
+class SideGameTable;
 class TextureWidget;
 class IAdNetwork;
 class IRewardedVideo;
@@ -70,8 +69,9 @@ public:
 
     // ---- scene references (wired by the scene builders) ----
     std::array<SceneObject*, Global::GAME_COUNT> SubGames{};
-    BingoLandUIManager* bingoLand = nullptr;
-    SugorokuUIManager* sugoroku = nullptr;
+    // The four side-game tables in the order they play a number:
+    // BingoLand, Sugoroku, RockCrush, ColorBlast.
+    std::array<SideGameTable*, 4> sideTables{};
     RockCrushUIManager* rockCrush = nullptr;
     ColorBlastUIManager* colorBlast = nullptr;
 
@@ -120,6 +120,7 @@ public:
 
     std::vector<SceneObject*> BallPosSet;
     SceneObject* BallItem = nullptr;          // ball template
+    SceneObject* BallParent = nullptr;        // where launched balls live (the table)
     std::array<SceneObject*, 25> NumberPanels{};
     const Material* NormalPanelMaterial = nullptr;
     const Material* BluePanelMaterial = nullptr;
@@ -293,6 +294,12 @@ public:
     } entered;
 
 private:
+    // Calls the entry operation of a chance game's table (from activeSubGame).
+    void EnterChanceTable(int32_t gameID);
+    // The per-ball call and ball-count actions of the chance game on the table.
+    void ChanceGameLanding(int32_t gameID, int32_t number);
+    // Pays a reported video reward (from the frame tick).
+    void StartRewardSequence();
     MainGameManager& profile() const;
     void hideAllAdvertiseWindows();
     void ClickBet(int32_t step, bool up);

@@ -1,0 +1,18 @@
+#pragma once
+// What the eggspin program does with its command line.
+#include <string>
+#include <vector>
+
+namespace eggspin {
+
+class GameSession;
+struct CommandLine;
+
+// Plays the session in a window; returns the exit status.
+using WindowRunner = int (*)(GameSession& session, const CommandLine& commandLine);
+
+// Runs the program; returns the exit status. Without a window runner only the
+// headless modes are available.
+int RunApp(const std::vector<std::string>& args, WindowRunner window = nullptr);
+
+}  // namespace eggspin

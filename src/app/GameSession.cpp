@@ -1,0 +1,73 @@
+#include "app/GameSession.h"
+
+#include "platform/ProfileDirectory.h"
+#include "platform/Services.h"
+#include "platform/sqlite/ProfileStoreFactory.h"
+#include "scene/MainTableScene.h"
+#include "table/GeneralGameUIManager.h"
+#include "table/ScriptedLandings.h"
+
+namespace eggspin {
+
+GameSession::GameSession(SessionOptions options) : options_(std::move(options)) {
+    if (options_.log) {
+        log_ = options_.log;
+    } else {
+        ownedLog_ = std::make_unique<StderrLog>(options_.verbose);
+        log_ = ownedLog_.get();
+    }
+    if (options_.clock) {
+        clock_ = options_.clock;
+    } else {
+        ownedClock_ = std::make_unique<SystemWallClock>();
+        clock_ = ownedClock_.get();
+    }
+    if (options_.store) {
+        store_ = options_.store;
+    } else if (!options_.profileDir.empty()) {
+        ownedStore_ = OpenProfileStore(ProfileDirectory::Resolve(options_.profileDir), *log_);
+        store_ = ownedStore_.get();
+    } else {
+        ownedStore_ = std::make_unique<MemoryPreferenceStore>();
+        store_ = ownedStore_.get();
+    }
+    const uint64_t seed = options_.seed ? options_.seed : static_cast<uint64_t>(clock_->UtcSeconds()) * 2654435761u;
+    random_ = std::make_unique<Pcg32Random>(seed);
+
+    Services::Install(log_);
+    Services::Install(clock_);
+    Services::Install(store_);
+    Services::Install(random_.get());
+
+    world_ = std::make_unique<World>();
+    if (options_.scriptedLandings) {
+        landings_ = std::make_unique<ScriptedLandings>();
+        world_->SetPhysics(landings_.get());
+    }
+    const GameScene scene = scene::BuildGame(*world_);
+    canvas_ = scene.canvas;
+    table_ = scene.table;
+    controller_ = scene.controller;
+    // Wake and start everything: the profile loads, the table resets.
+    world_->Step(0);
+}
+
+GameSession::~GameSession() {
+    world_.reset();
+    Services::Install(static_cast<IRandom*>(nullptr));
+    Services::Install(static_cast<IPreferenceStore*>(nullptr));
+    Services::Install(static_cast<IWallClock*>(nullptr));
+    Services::Install(static_cast<ILog*>(nullptr));
+}
+
+void GameSession::OnPause() {
+    if (controller_) controller_->OnApplicationPause(true);
+}
+
+void GameSession::OnFocus() {
+    if (controller_) controller_->OnApplicationFocus(true);
+}
+
+void GameSession::OnQuit() { OnPause(); }
+
+}  // namespace eggspin

@@ -1,0 +1,489 @@
+#include "scene/MainTableScene.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/MainGameManager.h"
+#include "platform/AudioSource.h"
+#include "platform/MeshRenderer.h"
+#include "platform/RigidBody.h"
+#include "platform/TableCamera.h"
+#include "scene/BingoLandScene.h"
+#include "scene/ControlsScene.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SceneMaterials.h"
+#include "scene/SelectorScene.h"
+#include "scene/SpriteNames.h"
+#include "sidegames/bingoland/BingoLandUIManager.h"
+#include "sidegames/colorblast/ColorBlastUIManager.h"
+#include "sidegames/rockcrush/RockCrushUIManager.h"
+#include "sidegames/sugoroku/SugorokuUIManager.h"
+#include "table/BallAction.h"
+#include "table/GeneralGameUIManager.h"
+#include "table/NormalGameManager.h"
+#include "table/Help.h"
+#include "table/RotateObj.h"
+
+namespace eggspin::scene {
+namespace {
+
+constexpr Color kGold = Color::Rgba8(255, 214, 90);
+constexpr Color kPanelDark = Color::Rgba8(28, 22, 60, 235);
+constexpr Color kPanelMid = Color::Rgba8(52, 40, 104, 240);
+constexpr Color kAccent = Color::Rgba8(255, 120, 60);
+constexpr Color kGreen = Color::Rgba8(60, 190, 110);
+constexpr Color kBlueButton = Color::Rgba8(60, 140, 230);
+
+Label* valueLabel(SceneObject* parent, std::string name, Vec2 pos, int size, Color color, int depth,
+                  float w = 200) {
+    return MakeLabel(parent, std::move(name), pos, "0", size, color, depth, w, size + 10.0f);
+}
+
+// ---- 3D table ----
+
+void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneMaterials& mats) {
+    c.NormalPanelMaterial = mats.Add("panel_grey", Color::Rgba8(200, 200, 214));
+    c.BluePanelMaterial = mats.Add("panel_blue", Color::Rgba8(50, 120, 255));
+    c.RedPanelMaterial = mats.Add("panel_red", Color::Rgba8(235, 50, 60));
+    c.GreenPanelMaterial = mats.Add("panel_green", Color::Rgba8(40, 190, 90));
+    c.BrownPanelMaterial = mats.Add("panel_brown", Color::Rgba8(160, 100, 50));
+    const Material* rim = mats.Add("disk_rim", Color::Rgba8(70, 50, 130));
+    const Material* felt = mats.Add("disk_felt", Color::Rgba8(36, 110, 80));
+    const Material* ballMat = mats.Add("ball", Color::Rgba8(250, 250, 255));
+
+    SceneObject* bowl = Make(table, "Bowl");
+    auto* bowlMesh = bowl->AddComponent<MeshRenderer>();
+    bowlMesh->shape = MeshShape::Cylinder;
+    bowlMesh->size = {2 * (kLaunchRadius + 0.8f), 0.2f, 2 * (kLaunchRadius + 0.8f)};
+    bowlMesh->materials = {rim};
+
+    SceneObject* disk = Make(table, "Disk");
+    disk->AddComponent<RotateObj>();
+    auto* feltMesh = disk->AddComponent<MeshRenderer>();
+    feltMesh->shape = MeshShape::Cylinder;
+    feltMesh->size = {2 * (kPanelRingRadius + 0.9f), 0.3f, 2 * (kPanelRingRadius + 0.9f)};
+    feltMesh->materials = {felt};
+
+    SceneObject* rotate = Make(table, "rotate");
+    (void)rotate;
+
+    // Roulette effects: decorative rings, one shown at a time.
+    const Color effectColors[9] = {kGold,
+                                   Color::Rgba8(255, 90, 160),
+                                   Color::Rgba8(120, 220, 255),
+                                   Color::Rgba8(180, 120, 255),
+                                   Color::Rgba8(90, 230, 160),
+                                   Color::Rgba8(255, 170, 60),
+                                   Color::Rgba8(250, 250, 120),
+                                   Color::Rgba8(255, 110, 90),
+                                   Color::Rgba8(255, 220, 40)};
+    for (int i = 0; i < 9; ++i) {
+        SceneObject* effect = Make(disk, "RouletteEffect" + std::to_string(i));
+        auto* ring = effect->AddComponent<MeshRenderer>();
+        ring->shape = MeshShape::Ring;
+        ring->size = {2 * (kPanelRingRadius - 1.2f), 0.05f, 2 * (kPanelRingRadius - 1.2f)};
+        ring->materials = {mats.Add("effect" + std::to_string(i), effectColors[i])};
+        c.RouletteEffects.push_back(effect);
+    }
+
+    SceneObject* ring = Make(disk, "RouletteNumberPanel");
+    c.RouletteNumberPanel = ring;
+    for (int n = 1; n <= 25; ++n) {
+        const float a = 2.0f * 3.14159265f * static_cast<float>(n - 1) / 25.0f;
+        SceneObject* panel = Make(ring, std::to_string(n));
+        panel->tag = "NumberPanel";
+        panel->localPosition = {kPanelRingRadius * std::sin(a), 0.2f, kPanelRingRadius * std::cos(a)};
+        panel->localEulerAngles = {0, a * 180.0f / 3.14159265f, 0};
+        auto* mesh = panel->AddComponent<MeshRenderer>();
+        mesh->shape = MeshShape::Panel;
+        mesh->size = {1.15f, 0.2f, 1.1f};
+        mesh->materials = {c.NormalPanelMaterial};
+        Label* number = MakeLabel(panel, "Number", {0, 0}, std::to_string(n), 26, Color::Rgba8(30, 20, 50),
+                                  Depth::kTable + 1, 40, 40);
+        number->bold = true;
+        c.NumberPanels[n - 1] = panel;
+    }
+
+    for (int k = 0; k < 4; ++k) {
+        const float a = 2.0f * 3.14159265f * (0.125f + 0.25f * static_cast<float>(k));
+        SceneObject* point = Make(table, "BallPos" + std::to_string(k));
+        point->localPosition = {kLaunchRadius * std::sin(a), 0.4f, kLaunchRadius * std::cos(a)};
+        c.BallPosSet.push_back(point);
+    }
+
+    SceneObject* ballTemplate = world.CreateObject("Ball", &world.Templates());
+    ballTemplate->tag = "Ball";
+    ballTemplate->AddComponent<RigidBody>()->radius = 0.32f;
+    ballTemplate->AddComponent<BallAction>()->fSpeed = 100;
+    auto* ballMesh = ballTemplate->AddComponent<MeshRenderer>();
+    ballMesh->shape = MeshShape::Sphere;
+    ballMesh->size = {0.64f, 0.64f, 0.64f};
+    ballMesh->materials = {ballMat};
+    c.BallItem = ballTemplate;
+    c.BallParent = table;
+}
+
+// ---- canvas ----
+
+void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
+    SceneObject* header = Make(canvas, "Header", {0, Layout::kHeaderY});
+    AddSprite(header, SpriteNames::Panel, 720, 80, kPanelDark, Depth::kHud);
+
+    SceneObject* level = Make(header, "Level", {-300, 0});
+    AddSprite(level, SpriteNames::Star, 64, 64, kGold, Depth::kHud + 1);
+    c.LevelObj = valueLabel(level, "Value", {0, -2}, 26, Color::Rgba8(80, 40, 0), Depth::kHud + 2, 60);
+    c.LevelObj->text = "1";
+    SceneObject* progress = Make(header, "LevelProgress", {-195, 0});
+    c.LevelProgress = progress->AddComponent<ProgressBar>();
+    c.LevelProgress->width = 130;
+    c.LevelProgress->height = 18;
+    c.LevelProgress->color = Color::Rgba8(20, 14, 40);
+    c.LevelProgress->fillColor = kGreen;
+    c.LevelProgress->depth = Depth::kHud + 1;
+
+    SceneObject* coins = Make(header, "Coins", {-20, 0});
+    AddSprite(coins, SpriteNames::Panel, 190, 50, Color::Rgba8(12, 8, 30, 220), Depth::kHud + 1);
+    MakeSprite(coins, "Icon", {-75, 0}, SpriteNames::Coin, 44, 44, Color::White(), Depth::kHud + 2);
+    c.CoinLabel = valueLabel(coins, "Value", {15, 0}, 30, kGold, Depth::kHud + 2, 150);
+
+    SceneObject* diamonds = Make(header, "Diamonds", {185, 0});
+    AddSprite(diamonds, SpriteNames::Panel, 150, 50, Color::Rgba8(12, 8, 30, 220), Depth::kHud + 1);
+    MakeSprite(diamonds, "Icon", {-55, 0}, SpriteNames::Diamond, 40, 40, Color::White(), Depth::kHud + 2);
+    c.DiamondLabel = valueLabel(diamonds, "Value", {15, 0}, 30, Color::Rgba8(150, 230, 255), Depth::kHud + 2, 110);
+
+    Button* menu = MakeButton(header, "MenuBtn", {315, 0}, {64, 64}, "", [&c] { c.onClickMenuBtn(); },
+                              Color::Rgba8(90, 80, 150), Depth::kHud + 1);
+    MakeSprite(&menu->gameObject(), "Icon", {0, 0}, SpriteNames::Gear, 40, 40, Color::White(), Depth::kHud + 2);
+    c.MenuBtn = &menu->gameObject();
+}
+
+void buildDiskView(SceneObject* canvas, SceneObject* table) {
+    SceneObject* view = Make(canvas, "TableView", {Layout::kDiskCenter.x, Layout::kDiskCenter.y});
+    AddSprite(view, SpriteNames::Glow, Layout::kDiskViewSize + 60, Layout::kDiskViewSize + 60,
+              Color::Rgba8(120, 80, 255, 90), Depth::kBackground + 1);
+    auto* camera = view->AddComponent<TableCamera>();
+    camera->canvasCenter = Layout::kDiskCenter;
+    camera->unitsPerWorld = kTableUnitsPerWorld;
+    camera->viewSize = {Layout::kDiskViewSize, Layout::kDiskViewSize};
+    camera->depth = Depth::kTable;
+    (void)table;
+}
+
+void buildCaptions(SceneObject* canvas, GeneralGameUIManager& c) {
+    auto caption = [&](std::string name, std::string_view text, Color color) {
+        SceneObject* o = Make(canvas, std::move(name), {Layout::kDiskCenter.x, Layout::kDiskCenter.y});
+        AddSprite(o, SpriteNames::Panel, 300, 90, Color::Rgba8(20, 10, 40, 200), Depth::kBoardTop + 5);
+        Label* l = MakeLabel(o, "Text", {0, 0}, text, 64, color, Depth::kBoardTop + 6, 300, 90);
+        l->outline = true;
+        l->outlineColor = Color::Rgba8(90, 30, 0);
+        l->bold = true;
+        AddScaleTween(o, 3.0f, 1.0f, 0.4f);
+        AddAlphaTween(o, 0.0f, 1.0f, 0.3f);
+        Tween* fade = AddAlphaTween(o, 1.0f, 0.0f, 0.3f);
+        fade->delay = 0.9f;
+        o->SetActive(false);
+        return o;
+    };
+    c.StartTextSprite = caption("StartTextSprite", "START", kGold);
+    c.FinishTextSprite = caption("FinishTextSprite", "FINISH", Color::Rgba8(255, 140, 200));
+}
+
+void buildHistory(SceneObject* canvas, GeneralGameUIManager& c) {
+    SceneObject* history = Make(canvas, "BallHistory", {0, Layout::kHistoryY});
+    AddSprite(history, SpriteNames::Panel, 700, 72, kPanelDark, Depth::kHud);
+    AddPositionTween(history, history->localPosition, history->localPosition, 0.5f)->curve = TweenCurve::EaseOut;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject* slot = Make(history, "Ball" + std::to_string(i + 1), {-301 + 86.0f * static_cast<float>(i), 0});
+        AddSprite(slot, SpriteNames::Ring, 62, 62, Color::Rgba8(120, 110, 170), Depth::kHud + 1);
+        SceneObject* in = Make(slot, "BallIn");
+        AddSprite(in, SpriteNames::Ball, 58, 58, Color::White(), Depth::kHud + 2);
+        Label* number = valueLabel(in, "Number", {0, 0}, 28, Color::Rgba8(30, 30, 80), Depth::kHud + 3, 58);
+        number->bold = true;
+        in->SetActive(false);
+        c.BallHistory[i] = slot;
+    }
+    c.BallHistoryObj = history;
+    history->SetActive(false);
+}
+
+void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
+    SceneObject* bet = Make(canvas, "BetWindow", {-90, Layout::kBetY});
+    AddSprite(bet, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
+    MakeLabel(bet, "Caption", {0, 34}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
+    SceneObject* valueBox = Make(bet, "Value", {0, -6});
+    AddSprite(valueBox, SpriteNames::Panel, 150, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
+    c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 150);
+
+    struct BetButton {
+        const char* name;
+        const char* caption;
+        float x;
+        void (GeneralGameUIManager::*click)();
+        void (GeneralGameUIManager::*press)();
+        void (GeneralGameUIManager::*release)();
+    };
+    const BetButton buttons[] = {
+        {"BetLastDownBtn", "-100", -200, &GeneralGameUIManager::onClickBetLastDownBtn,
+         &GeneralGameUIManager::onPressBetLastDownBtn, &GeneralGameUIManager::onReleaseBetLastDownBtn},
+        {"BetDownBtn", "-10", -112, &GeneralGameUIManager::onClickBetDownBtn, &GeneralGameUIManager::onPressBetDownBtn,
+         &GeneralGameUIManager::onReleaseBetDownBtn},
+        {"BetUpBtn", "+10", 112, &GeneralGameUIManager::onClickBetUpBtn, &GeneralGameUIManager::onPressBetUpBtn,
+         &GeneralGameUIManager::onReleaseBetUpBtn},
+        {"BetLastUpBtn", "+100", 200, &GeneralGameUIManager::onClickBetLastUpBtn,
+         &GeneralGameUIManager::onPressBetLastUpBtn, &GeneralGameUIManager::onReleaseBetLastUpBtn},
+    };
+    for (const auto& b : buttons) {
+        Button* button = MakeButton(bet, b.name, {b.x, -6}, {80, 64}, b.caption, [&c, f = b.click] { (c.*f)(); },
+                                    kBlueButton, Depth::kHud + 1, 26);
+        button->onPress = [&c, f = b.press] { (c.*f)(); };
+        button->onRelease = [&c, f = b.release] { (c.*f)(); };
+    }
+    c.BetWindow = bet;
+
+    SceneObject* result = Make(canvas, "BetResultWindow", {-90, Layout::kBetY});
+    AddSprite(result, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
+    SceneObject* betPart = Make(result, "Bet", {-120, 0});
+    MakeLabel(betPart, "Caption", {0, 28}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
+    valueLabel(betPart, "Value", {0, -10}, 34, Color::White(), Depth::kHud + 1, 200);
+    SceneObject* winPart = Make(result, "Win", {120, 0});
+    MakeLabel(winPart, "Caption", {0, 28}, "WIN", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
+    valueLabel(winPart, "Value", {0, -10}, 34, kGold, Depth::kHud + 1, 200);
+    result->SetActive(false);
+    c.BetResultWindow = result;
+
+    SceneObject* start = Make(canvas, "StartBtn", {265, Layout::kBetY});
+    AddSprite(start, SpriteNames::Button, 170, 96, kAccent, Depth::kHud + 1);
+    Label* startText = MakeLabel(start, "Label", {0, 0}, "START", 36, Color::White(), Depth::kHud + 2, 170, 96);
+    startText->bold = true;
+    startText->outline = true;
+    startText->outlineColor = Color::Rgba8(120, 40, 0);
+    AddButton(start, [&c] { c.onClickStartBtn(); }, {170, 96});
+    const Vec3 home = start->localPosition;
+    AddPositionTween(start, home + Vec3{300, 0, 0}, home, 0.35f)->curve = TweenCurve::EaseOut;
+    AddPositionTween(start, home, home + Vec3{300, 0, 0}, 0.35f);
+    c.StartBtn = start;
+}
+
+void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
+    // Each side game's view shows its two neighbours' winnings at its edges.
+    auto pair = [&](SceneObject* item, const char* leftName, Label*& left, const char* rightName, Label*& right) {
+        if (!item) return;
+        const float y = Layout::kSideGameHeight * 0.5f - 16;
+        left = MakeLabel(item, leftName, {-300, y}, "0", 20, kGold, Depth::kBoardTop, 100, 24);
+        right = MakeLabel(item, rightName, {300, y}, "0", 20, kGold, Depth::kBoardTop, 100, 24);
+    };
+    pair(selector.BingoLandObj, "BingolandSide_RockCrushLb", c.BingolandSide_RockCrushLb, "BingolandSide_SugorokuLb",
+         c.BingolandSide_SugorokuLb);
+    pair(selector.SugorokuObj, "SugorokuSide_BingolandLb", c.SugorokuSide_BingolandLb, "SugorokuSide_ColorBlastLb",
+         c.SugorokuSide_ColorBlastLb);
+    pair(selector.ColorBlastObj, "ColorBlastSide_SugorokuLb", c.ColorBlastSide_SugorokuLb,
+         "ColorBlastSide_RockCrushLb", c.ColorBlastSide_RockCrushLb);
+    pair(selector.RockCrushObj, "RockCrushSide_ColorBlastLb", c.RockCrushSide_ColorBlastLb,
+         "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
+}
+
+void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
+    SceneObject* tray = Make(canvas, "EggTray", {-150, Layout::kTrayY});
+    AddSprite(tray, SpriteNames::PanelFrame, 400, 76, kPanelDark, Depth::kHud);
+    for (int i = 0; i < 5; ++i) {
+        SceneObject* place = Make(tray, "Egg" + std::to_string(i + 1), {-152 + 76.0f * static_cast<float>(i), 0});
+        AddSprite(place, SpriteNames::Circle, 62, 62, Color::Rgba8(60, 50, 110), Depth::kHud + 1);
+        SceneObject* egg = Make(place, "Egg");
+        AddSprite(egg, Global::EGG_SPRITE_NAME[0], 50, 60, Color::White(), Depth::kHud + 2);
+        egg->SetActive(false);
+        c.EggObjects[i] = place;
+    }
+
+    SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
+    AddSprite(bingoTime, SpriteNames::Panel, 180, 70, kPanelDark, Depth::kHud);
+    Button* chance = MakeButton(bingoTime, "BingoTimeBtn", {0, 0}, {170, 62}, "BINGO!",
+                                [&c] { c.onClickTimeBingoBtn(); }, Color::Rgba8(230, 60, 140), Depth::kHud + 1, 28);
+    c.BingoTimeBtn = chance;
+    c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
+    MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
+               Color::Rgba8(40, 30, 80), Depth::kHud + 2);
+    c.BingoTimePart = bingoTime;
+
+    Button* diamond = MakeButton(canvas, "DiamondGameBtn", {318, Layout::kTrayY}, {70, 70}, "",
+                                 [&c] { c.onDiamondGameBtn(); }, Color::Rgba8(70, 170, 230), Depth::kHud + 1);
+    MakeSprite(&diamond->gameObject(), "Icon", {0, 0}, SpriteNames::Diamond, 44, 44, Color::White(), Depth::kHud + 2);
+    c.DiamondGameBtn = &diamond->gameObject();
+
+    Button* freeCoins = MakeButton(canvas, "CoinAdvertisePart", {-300, Layout::kHistoryY + 80}, {96, 56}, "FREE",
+                                   [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, 22);
+    c.CoinAdvertisePart = &freeCoins->gameObject();
+
+    Button* help = MakeButton(canvas, "HelpButton", {300, Layout::kHistoryY + 80}, {64, 64}, "", nullptr,
+                              Color::Rgba8(90, 80, 150), Depth::kHud + 1);
+    MakeSprite(&help->gameObject(), "Icon", {0, 0}, SpriteNames::Question, 40, 40, Color::White(), Depth::kHud + 2);
+    c.HelpButton = &help->gameObject();
+}
+
+SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::string_view title, int depth) {
+    SceneObject* w = Make(canvas, std::move(name), {0, 60});
+    AddSprite(w, SpriteNames::Panel, 720, 1280, Color::Rgba8(0, 0, 0, 150), depth - 1);  // dims the table
+    AddSprite(Make(w, "Frame"), SpriteNames::PanelFrame, size.x, size.y, kPanelMid, depth);
+    Label* t = MakeLabel(w, "Title", {0, size.y * 0.5f - 44}, title, 40, kGold, depth + 1, size.x, 50);
+    t->bold = true;
+    t->outline = true;
+    t->outlineColor = Color::Rgba8(80, 30, 0);
+    w->SetActive(false);
+    return w;
+}
+
+void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
+    const int d = Depth::kWindow;
+    SceneObject* total = windowFrame(canvas, "TotalResultWindow", {640, 720}, "RESULT", d);
+    const char* games[4] = {"BingoLand", "Sugoroku", "RockCrush", "ColorBlast"};
+    Label** labels[4] = {&c.BingoLandTotalLb, &c.SugorokuTotalLb, &c.RockCrushTotalLb, &c.ColorBlastTotalLb};
+    for (int g = 0; g < 4; ++g) {
+        SceneObject* row = Make(total, games[g], {0, 210 - 90.0f * static_cast<float>(g)});
+        AddSprite(row, SpriteNames::Panel, 580, 76, kPanelDark, d + 1);
+        MakeLabel(row, "Name", {-170, 0}, games[g], 28, Color::White(), d + 2, 220, 40)->align = TextAlign::Left;
+        *labels[g] = valueLabel(row, "Value", {40, 0}, 32, kGold, d + 2, 160);
+        for (int e = 0; e < 2; ++e) {
+            SceneObject* egg = Make(row, "Egg" + std::to_string(e + 1), {180 + 66.0f * static_cast<float>(e), 0});
+            AddSprite(egg, "", 46, 56, Color::White(), d + 2);
+        }
+    }
+    SceneObject* sum = Make(total, "Total", {0, -160});
+    MakeLabel(sum, "BetCaption", {-150, 30}, "STAKE", 22, Color::Rgba8(200, 190, 240), d + 1, 200, 28);
+    c.ResultTotalBetLb = valueLabel(sum, "Bet", {-150, -10}, 36, Color::White(), d + 1);
+    MakeLabel(sum, "WinCaption", {150, 30}, "TOTAL WIN", 22, Color::Rgba8(200, 190, 240), d + 1, 200, 28);
+    c.ResultTotalLb = valueLabel(sum, "Win", {150, -10}, 44, kGold, d + 1, 240);
+    MakeButton(total, "OKBtn", {0, -290}, {220, 80}, "OK", [&c] { c.onEndGame(); }, kAccent, d + 1, 34);
+    c.TotalResultWindow = total;
+
+    SceneObject* present = Make(canvas, "PresentPart", {0, Layout::kSideGameY});
+    AddSprite(present, SpriteNames::PanelFrame, 420, 300, kPanelMid, d);
+    AddAlphaTween(present, 0, 1, 0.3f);
+    SceneObject* box = Make(present, "Present");
+    AddSprite(box, SpriteNames::Present, 160, 160, Color::White(), d + 1);
+    Tween* wobble = AddScaleTween(box, 1.0f, 1.2f, 0.2f, TweenCurve::EaseInOut);
+    wobble->style = TweenStyle::PingPong;
+    SceneObject* coins = Make(present, "Coins");
+    MakeSprite(coins, "Icon", {-70, 0}, SpriteNames::Coin, 90, 90, Color::White(), d + 1);
+    valueLabel(coins, "Value", {50, 0}, 48, kGold, d + 2, 200);
+    AddAlphaTween(coins, 0, 1, 0.3f);
+    SceneObject* diamonds = Make(present, "Diamonds");
+    MakeSprite(diamonds, "Icon", {-70, 0}, SpriteNames::Diamond, 90, 90, Color::White(), d + 1);
+    valueLabel(diamonds, "Value", {50, 0}, 48, Color::Rgba8(150, 230, 255), d + 2, 200);
+    AddAlphaTween(diamonds, 0, 1, 0.3f);
+    SceneObject* eggs = Make(present, "Eggs");
+    MakeSprite(eggs, "Egg", {0, 0}, Global::EGG_SPRITE_NAME[2], 110, 130, Color::White(), d + 1);
+    AddAlphaTween(eggs, 0, 1, 0.3f);
+    present->SetActive(false);
+    c.PresentPart = present;
+}
+
+void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
+    const int d = Depth::kWindow + 20;
+    SceneObject* menu = windowFrame(canvas, "MenuWindow", {520, 560}, "MENU", d);
+    SceneObject* sound = Make(menu, "MenuSndBtn", {0, 110});
+    AddSprite(sound, SpriteNames::Button, 300, 90, kBlueButton, d + 1);
+    auto* icon = Make(sound, "Icon", {-100, 0})->AddComponent<TextureWidget>();
+    icon->textureName = c.MenuSndTextures[1];
+    icon->width = icon->height = 56;
+    icon->depth = d + 2;
+    MakeLabel(sound, "Label", {30, 0}, "SOUND", 32, Color::White(), d + 2, 180, 60);
+    AddButton(sound, [&c] { c.onClickMenuSound(); }, {300, 90});
+    c.MenuSndBtn = icon;
+    MakeButton(menu, "SupportBtn", {0, 0}, {300, 80}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
+               Color::Rgba8(90, 80, 150), d + 1, 28);
+    MakeButton(menu, "BugReportBtn", {0, -95}, {300, 80}, "REPORT A BUG", [&c] { c.onClickMenuBugReport(); },
+               Color::Rgba8(90, 80, 150), d + 1, 28);
+    MakeButton(menu, "OKBtn", {0, -205}, {220, 80}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent, d + 1, 32);
+    c.MenuWindow = menu;
+}
+
+void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
+    const int d = Depth::kWindow + 40;
+    auto offer = [&](std::string name, std::string_view title, std::string_view text) {
+        SceneObject* w = windowFrame(canvas, std::move(name), {560, 520}, title, d);
+        MakeLabel(w, "Text", {0, 60}, text, 28, Color::White(), d + 1, 500, 120);
+        MakeButton(w, "OKBtn", {0, -100}, {300, 90}, "WATCH VIDEO", [&c] { c.showGoogleAdvertisement(); }, kGreen,
+                   d + 1, 30);
+        MakeLabel(w, "Explain", {0, -170}, "No video is ready yet.", 22, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
+        MakeButton(w, "CloseBtn", {240, 220}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); },
+                   Color::Rgba8(200, 60, 60), d + 2, 30);
+        return w;
+    };
+    c.AdvertiseCoin = offer("AdvertiseCoin", "FREE COINS", "Watch a short video\nand get 50 coins.");
+    c.AdvertiseJackpot = offer("AdvertiseJackpot", "BONUS EGG", "Watch a short video\nand get a rainbow egg.");
+    c.AdvertiseEggchance = offer("AdvertiseEggchance", "3 MORE BALLS", "Watch a short video\nfor three more balls.");
+    c.AdvertiseBingochance =
+        offer("AdvertiseBingochance", "5 MORE BALLS", "Watch a short video\nfor five more balls.");
+}
+
+}  // namespace
+
+GameScene BuildGame(World& world) {
+    GameScene out;
+    // The profile is found (or made) first, so it loads before the controller starts.
+    SceneObject* profileHolder = world.CreateObject("(singleton) MainGameManager");
+    profileHolder->AddComponent<MainGameManager>();
+
+    SceneObject* table = world.CreateObject("Table");
+    auto* mats = table->AddComponent<SceneMaterials>();
+    SceneObject* canvas = world.CreateObject("UI Root");
+    AddSprite(canvas, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, Color::Rgba8(24, 16, 52),
+              Depth::kBackground);
+
+    SceneObject* controllerObject = Make(canvas, "GeneralGameUIManager");
+    auto* c = controllerObject->AddComponent<GeneralGameUIManager>();
+    c->supportUrl = EGGSPIN_SUPPORT_URL;
+    c->bgAudioSource = controllerObject->AddComponent<AudioSource>();
+    c->effAudioSource = controllerObject->AddComponent<AudioSource>();
+
+    buildDisk(world, table, *c, *mats);
+    buildHeader(canvas, *c);
+    buildDiskView(canvas, table);
+    buildHistory(canvas, *c);
+
+    // Side games sit in the selector's list items.
+    SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
+    NormalGameManager* selector = BuildSelector(games);
+    c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
+    BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj);
+    c->SubGames[Global::GEME_BINGOLAND] = &bingoLand->gameObject();
+    auto* sugoroku = Make(selector->SugorokuObj, "SugorokuTable")->AddComponent<SugorokuUIManager>();
+    c->SubGames[Global::GEME_SUGOROKU] = &sugoroku->gameObject();
+    auto* rockCrush = Make(selector->RockCrushObj, "RockCrushTable")->AddComponent<RockCrushUIManager>();
+    c->SubGames[Global::GEME_ROCKCRUSH] = &rockCrush->gameObject();
+    auto* colorBlast = Make(selector->ColorBlastObj, "ColorBlastTable")->AddComponent<ColorBlastUIManager>();
+    c->SubGames[Global::GEME_COLORBLAST] = &colorBlast->gameObject();
+    c->sideTables = {bingoLand, sugoroku, rockCrush, colorBlast};
+    c->rockCrush = rockCrush;
+    c->colorBlast = colorBlast;
+    buildSideLabels(*selector, *c);
+
+    // Chance-game tables fill the same area.
+    const char* chanceNames[] = {"LevelUpGame", "EggChanceGame", "JackpotGame", "DiamondGame", "BingoChanceGame"};
+    const int32_t chanceIds[] = {Global::GEME_SUB_LEVELUP, Global::GEME_SUB_EGGCHANCE, Global::GEME_SUB_JACKPOT,
+                                 Global::GEME_SUB_DIAMOND, Global::GEME_BINGOCHANCE};
+    for (int i = 0; i < 5; ++i) {
+        SceneObject* g = Make(games, chanceNames[i]);
+        g->SetActive(false);
+        c->SubGames[chanceIds[i]] = g;
+    }
+
+    buildBetWindows(canvas, *c);
+    buildTray(canvas, *c);
+    buildCaptions(canvas, *c);
+    buildResultWindows(canvas, *c);
+
+    BuildFastButton(canvas);
+    BuildTimeOut(canvas);
+    Help* help = BuildHelp(canvas);
+    if (auto* b = c->HelpButton->GetComponent<Button>()) b->onClick = [help] { help->ShowHelp(); };
+    BuildBettingError(canvas);
+    buildMenu(canvas, *c);
+    buildOffers(canvas, *c);
+
+    out.canvas = canvas;
+    out.table = table;
+    out.controller = c;
+    return out;
+}
+
+}  // namespace eggspin::scene

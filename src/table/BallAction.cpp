@@ -1,0 +1,78 @@
+#include "table/BallAction.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/MainGameManager.h"
+#include "platform/RigidBody.h"
+#include "platform/SceneObject.h"
+#include "platform/Services.h"
+#include "platform/StaticReset.h"
+#include "platform/World.h"
+#include "table/GeneralGameUIManager.h"
+#include "table/RotateObj.h"
+#include "table/TimeOut.h"
+
+namespace eggspin {
+namespace {
+StaticResetHook resetHook{&BallAction::resetStatics};
+}
+
+void BallAction::Start() {
+    rotate1 = world().FindByName("rotate");
+    isFirstCollision = false;
+    defaultFSpeed = fSpeed;
+    defaultPos = gameObject().WorldPosition();
+    timeOut = static_cast<float>(world().Now());
+    all_.push_back(this);
+    listed_ = true;
+}
+
+void BallAction::OnDestroy() {
+    if (listed_) all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
+    listed_ = false;
+}
+
+void BallAction::FixedUpdate() {
+    if (fSpeed > kCarryFloor) {
+        if (rotate1)
+            gameObject().RotateAround(rotate1->WorldPosition(), {0, 1, 0}, World::kFixedDeltaTime * fSpeed);
+        fSpeed -= 0.1f;
+    } else {
+        fSpeed = 0;
+    }
+}
+
+void BallAction::Update() {
+    auto* body = gameObject().GetComponent<RigidBody>();
+    const bool landed = body && body->isKinematic;
+    if (landed || world().Now() - timeOut < kTimeOutSeconds) return;
+    if (TimeOut::me) TimeOut::me->StartTimeOut();
+    fSpeed = defaultFSpeed;
+    gameObject().SetWorldPosition(defaultPos);
+    timeOut = static_cast<float>(world().Now());
+    ++putBacks_;
+}
+
+void BallAction::OnCollisionEnter(SceneObject& other) {
+    if (other.tag != "NumberPanel" || isFirstCollision) return;
+    fSpeed = 0;
+    int32_t number = 0;
+    const auto [p, ec] = std::from_chars(other.name.data(), other.name.data() + other.name.size(), number);
+    if (ec != std::errc() || p != other.name.data() + other.name.size()) {
+        Services::Log().Error("scene: number panel named '" + other.name + "' is not a number");
+        return;
+    }
+    if (GeneralGameUIManager::ME) GeneralGameUIManager::ME->onHoledBall(number, Index);
+    isFirstCollision = true;
+    if (auto* body = gameObject().GetComponent<RigidBody>()) {
+        body->isKinematic = true;
+        body->velocity = {};
+    }
+    if (RotateObj::me) gameObject().SetParent(&RotateObj::me->gameObject(), true);
+    const int32_t game = MainGameManager::Instance() ? MainGameManager::Instance()->CurrentGameID : Global::GEME_NORMAL;
+    if (game == Global::GEME_SUB_JACKPOT || game == Global::GEME_SUB_LEVELUP || game == Global::GEME_BINGOCHANCE)
+        world().Destroy(&gameObject());
+}
+
+}  // namespace eggspin

@@ -1,0 +1,47 @@
+#pragma once
+// A launched ball: carried around the disk's centre while its speed is above
+// 85 degrees a second, then left to the physics; reports the first numbered
+// panel it touches, parks on the disk, and is put back when stuck for 30 s.
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace eggspin {
+
+class SceneObject;
+
+class BallAction : public Cloneable<BallAction> {
+public:
+    float fSpeed = 100;
+    SceneObject* rotate1 = nullptr;
+    SceneObject* GeneralGameUI = nullptr;
+    int32_t Index = 0;
+    bool isFirstCollision = false;
+    float defaultFSpeed = 0;
+    Vec3 defaultPos;
+    float timeOut = 0;
+
+    static constexpr float kCarryFloor = 85;
+    static constexpr float kTimeOutSeconds = 30;
+
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnCollisionEnter(SceneObject& other) override;
+    void OnDestroy() override;
+
+    bool Landed() const { return isFirstCollision; }
+    int PutBacks() const { return putBacks_; }
+    // Every ball now in play (started and not destroyed).
+    static const std::vector<BallAction*>& All() { return all_; }
+    static void resetStatics() { all_.clear(); }
+
+private:
+    int putBacks_ = 0;
+    bool listed_ = false;
+    static inline std::vector<BallAction*> all_;
+};
+
+}  // namespace eggspin

@@ -1,0 +1,335 @@
+#include "table/GeneralGameUIManager.h"
+
+#include "core/MainGameManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
+#include "platform/StaticReset.h"
+#include "platform/World.h"
+#include "sidegames/SideGameTable.h"
+#include "sidegames/colorblast/ColorBlastUIManager.h"
+#include "sidegames/rockcrush/RockCrushUIManager.h"
+#include "table/FastButton.h"
+#include "table/NormalGameManager.h"
+
+namespace eggspin {
+namespace {
+StaticResetHook resetHook{&GeneralGameUIManager::resetStatics};
+}
+
+void GeneralGameUIManager::resetStatics() {
+    ME = nullptr;
+    nBingoLandBet = nSugorokuBet = nRockCrushBet = nColorBlastBet = 0;
+    nBingoLandBetResult = nSugorokuBetResult = nRockCrushBetResult = nColorBlastBetResult = 0;
+    nCurrentBallIndex = 0;
+    nLunchedBalls = 0;
+}
+
+MainGameManager& GeneralGameUIManager::profile() const { return *MainGameManager::Instance(); }
+
+void GeneralGameUIManager::Awake() { ME = this; }
+
+void GeneralGameUIManager::OnDestroy() {
+    if (ME == this) ME = nullptr;
+}
+
+void GeneralGameUIManager::Start() {
+    CallbackAdTT();
+    updateAdsUI(false);
+    profile().CurrentGameID = Global::GEME_NORMAL;
+    nBingoLandBet = nSugorokuBet = nRockCrushBet = nColorBlastBet = 0;
+    const float volume = static_cast<float>(profile().bSound);
+    if (bgAudioSource) bgAudioSource->SetVolume(volume);
+    if (effAudioSource) effAudioSource->SetVolume(volume);
+    updateBingoTime();
+    Bingotime = static_cast<float>(world().Now());
+    init();
+}
+
+void GeneralGameUIManager::init() {
+    updateTopLevelUI();
+    updateTopCoinUI();
+    updateTopDiamondUI();
+    updateBottomEggUI();
+
+    initHistoryBalls();
+
+    nLunchedBalls = 0;
+    Hide(StartTextSprite);
+    Hide(FinishTextSprite);
+    initPresentUI();
+
+    initRouletteEffect(Services::Random().Range(0, 1) == 1 ? 6 : 4);
+
+    init3DNumberPanels();
+    initBetWindows();
+
+    Show(BingoTimePart);
+    Show(HelpButton);
+    checkAdvertiseCoinTime(true);
+
+    Show(StartBtn);
+    SetStartButtonEnabled(true);
+    if (StartBtn) PlayTween(StartBtn, TweenKind::Position, 0);
+    if (DiamondGameBtn)
+        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = true;
+
+    activeSubGame(profile().CurrentGameID);
+
+    isStartGame = false;
+    if (bgAudioSource) bgAudioSource->Stop();
+}
+
+void GeneralGameUIManager::SetStartButtonEnabled(bool on) {
+    if (!StartBtn) return;
+    if (auto* b = StartBtn->GetComponent<Button>()) b->isEnabled = on;
+}
+
+bool GeneralGameUIManager::startButtonEnabled() const {
+    if (!StartBtn || !StartBtn->activeInHierarchy()) return false;
+    auto* b = StartBtn->GetComponent<Button>();
+    return b && b->isEnabled;
+}
+
+void GeneralGameUIManager::activeSubGame(int32_t gameID) {
+    for (SceneObject* game : SubGames) Hide(game);
+    profile().CurrentGameID = gameID;
+    if (gameID < 0 || gameID >= Global::GAME_COUNT) return;
+    Show(SubGames[gameID]);
+    switch (gameID) {
+        case Global::GEME_NORMAL:
+            if (NormalGameManager::ME) NormalGameManager::ME->init();
+            for (SideGameTable* table : sideTables) {
+                if (!table) continue;
+                Show(&table->gameObject());
+                table->init();
+            }
+            break;
+        case Global::GEME_SUB_LEVELUP:
+        case Global::GEME_SUB_EGGCHANCE:
+        case Global::GEME_SUB_JACKPOT:
+        case Global::GEME_BINGOCHANCE:
+        case Global::GEME_SUB_DIAMOND:
+            EnterChanceTable(gameID);
+            break;
+        default: break;
+    }
+}
+
+void GeneralGameUIManager::onClickStartBtn() {
+    if (TotalStake() == 0) {
+        OpenBettingError();
+        return;
+    }
+    if (StartBtn) PlayTween(StartBtn, TweenKind::Position, 1);
+    SetStartButtonEnabled(false);
+    Hide(BingoTimePart);
+    Hide(HelpButton);
+    checkAdvertiseCoinTime(false);
+
+    showBetResultWindow();
+    if (DiamondGameBtn)
+        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
+
+    MainGameManager& p = profile();
+    p.nPlayerCoin -= TotalStake();
+    p.nTotalBet += TotalStake();
+    p.SavePlayerInfo();
+    updateTopCoinUI();
+
+    StartGame();
+    isStartGame = true;
+}
+
+void GeneralGameUIManager::StartGame() {
+    if (profile().CurrentGameID != Global::GEME_NORMAL) return;
+    if (FastButton::Instance) FastButton::Instance->ShowFastButton();
+    playNgBgAudio();
+    StartSequence(ActiveStartActions(), "ActiveStartActions");
+}
+
+Sequence GeneralGameUIManager::ActiveStartActions() {
+    co_await Wait(1.0f);
+
+    if (BallHistoryObj) {
+        const Vec3 home = BallHistoryObj->localPosition;
+        BallHistoryObj->localPosition = home + Vec3{0, 1000, 0};
+        Show(BallHistoryObj);
+        if (Tween* t = GetTween(*BallHistoryObj, TweenKind::Position)) {
+            t->from = BallHistoryObj->localPosition;
+            t->to = home;
+            t->duration = 0.5f;
+            t->Restart();
+        } else {
+            BallHistoryObj->localPosition = home;
+        }
+    }
+    co_await Wait(1.0f);
+
+    if (StartTextSprite) {
+        StartTextSprite->localScale = {3, 3, 3};
+        Show(StartTextSprite);
+        PlayTween(StartTextSprite, TweenKind::Scale, 0);
+        PlayTween(StartTextSprite, TweenKind::Alpha, 0);
+        PlayTween(StartTextSprite, TweenKind::Alpha, 1);
+    }
+    co_await Wait(1.2f);
+
+    Hide(StartTextSprite);
+    co_await Wait(1.0f);
+
+    if (profile().CurrentGameID != Global::GEME_NORMAL) co_return;
+    for (SideGameTable* table : sideTables)
+        if (table) table->StartGame();
+    co_await Wait(1.0f);
+
+    ShootBallLogic1();
+}
+
+void GeneralGameUIManager::ShootBallLogic1() {
+    StartSequence(ShootBall(1, 1), "ShootBall");
+    StartSequence(ShootBall(4, 2), "ShootBall");
+    StartSequence(ShootBall(9, 3), "ShootBall");
+}
+
+void GeneralGameUIManager::ShootBallLogic2() {
+    // BingoLand holds a think time after the third ball, so the wave waits for it.
+    const bool think = nBingoLandBet > 0;
+    StartSequence(ShootBall(think ? 17.0f : 7.0f, 4), "ShootBall");
+    StartSequence(ShootBall(think ? 22.0f : 12.0f, 5), "ShootBall");
+}
+
+void GeneralGameUIManager::ShootBallLogic3() {
+    StartSequence(ShootBall(5, 6), "ShootBall");
+    StartSequence(ShootBall(14, 7), "ShootBall");
+    StartSequence(ShootBall(23, 8), "ShootBall");
+}
+
+void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
+    const int32_t game = profile().CurrentGameID;
+    if (game == Global::GEME_NORMAL) {
+        if (nCurrentBallIndex >= 0 && nCurrentBallIndex < static_cast<int32_t>(BallHistory.size()) &&
+            BallHistory[nCurrentBallIndex]) {
+            SceneObject* slot = BallHistory[nCurrentBallIndex];
+            Show(slot->Find("BallIn"));
+            if (SceneObject* n = slot->Find("BallIn/Number")) SetText(n->GetComponent<Label>(), number);
+        } else {
+            // More landings than history slots: a put-back ball can never land twice, so log it.
+            Services::Log().Warning("round: landing " + std::to_string(nCurrentBallIndex + 1) +
+                                    " has no ball-history slot");
+        }
+        changeColor3DNumberPanel(number, Global::NUMBER_3DPANEL_BLUE);
+    }
+    ++nCurrentBallIndex;
+
+    if (game == Global::GEME_NORMAL) {
+        for (SideGameTable* table : sideTables)
+            if (table) table->setHoledNumber(number);
+        if (nCurrentBallIndex == 3) ShootBallLogic2();
+        if (nCurrentBallIndex == 5) ShootBallLogic3();
+        if (nCurrentBallIndex == 8) {
+            if (FastButton::Instance) FastButton::Instance->CloseFastButton();
+            StartSequence(ActiveFinishActions(), "ActiveFinishActions");
+        }
+        return;
+    }
+    ChanceGameLanding(game, number);
+}
+
+Sequence GeneralGameUIManager::ActiveFinishActions() {
+    co_await Wait(0.5f);
+
+    if (FinishTextSprite) {
+        FinishTextSprite->localScale = {3, 3, 3};
+        Show(FinishTextSprite);
+        PlayTween(FinishTextSprite, TweenKind::Scale, 0);
+        PlayTween(FinishTextSprite, TweenKind::Alpha, 0);
+        PlayTween(FinishTextSprite, TweenKind::Alpha, 1);
+    }
+    co_await Wait(1.2f);
+
+    Hide(FinishTextSprite);
+    co_await Wait(3.0f);
+
+    if (nRockCrushBet > 0 && rockCrush && rockCrush->isCheckEmptyAll()) nRockCrushBetResult += 5 * nRockCrushBet;
+
+    if (nRockCrushBet > 0 && rockCrush && rockCrush->isPresent) co_await CheckPresentResult();
+
+    if (nColorBlastBet > 0 && colorBlast && !colorBlast->isFinished) {
+        while (!colorBlast->isFinished) co_await EndOfFrame();
+        co_await Wait(3.0f);
+    }
+
+    showTotalResultWindow();
+}
+
+void GeneralGameUIManager::onEndGame() {
+    MainGameManager& p = profile();
+    p.SavePlayerInfo();
+    if (bgAudioSource) bgAudioSource->Stop();
+    Hide(TotalResultWindow);
+    removeBalls();
+
+    const bool levelUp = checkLevelUP();
+    const bool eggChance = checkEggChance();
+
+    if (levelUp) {
+        p.nTotalBet = 0;
+        p.nPlayerLevel += 1;
+        p.SavePlayerInfo();
+        initLevelUpGame();
+        return;
+    }
+    if (eggChance) {
+        initEggChanceGame();
+        return;
+    }
+    isStartGame = false;
+    init();
+    if (p.nPlayerCoin >= 10 || p.nPlayerDiamond >= 20) {
+        const int32_t draw = Services::Random().Range(1, 9);
+        if (draw == 1 || draw == 2) {
+            advert_state = Global::AD_GAME_END;
+            showAdvertiseWindow();
+        }
+    }
+    if (p.nPlayerCoin <= 9 && p.nPlayerDiamond < 20) {
+        advert_state = Global::AD_COIN;
+        showAdvertiseWindow();
+    }
+}
+
+void GeneralGameUIManager::Update() {
+    if (startButtonEnabled() && checkEggChance()) {
+        Hide(StartBtn);
+        initEggChanceGame();
+    }
+
+    if (bgAudioSource) {
+        if (isStopBGM && bgAudioSource->volume() > 0) bgAudioSource->SetVolume(0);
+        if (!isStopBGM && bgAudioSource->volume() <= 0)
+            bgAudioSource->SetVolume(static_cast<float>(profile().bSound));
+    }
+
+    if (isRewarded) {
+        isRewarded = false;
+        StartRewardSequence();
+    }
+
+    const double now = world().Now();
+    if (profile().nBingoTime >= 0 && now - Bingotime > 1.0) {
+        Bingotime = static_cast<float>(now);
+        updateBingoTime();
+    }
+}
+
+void GeneralGameUIManager::playNgBgAudio() {
+    ng_ac_bg_index = (ng_ac_bg_index + 1) % 5;
+    if (!bgAudioSource) return;
+    bgAudioSource->clip = ng_ac_bg[ng_ac_bg_index];
+    bgAudioSource->loop = true;
+    bgAudioSource->Play();
+}
+
+}  // namespace eggspin

@@ -1,0 +1,158 @@
+// Bet buttons, hold-to-repeat and the no-stake popup.
+#include "core/MainGameManager.h"
+#include "platform/Label.h"
+#include "platform/SceneOps.h"
+#include "table/BettingError.h"
+#include "table/GeneralGameUIManager.h"
+#include "table/NormalGameManager.h"
+
+namespace eggspin {
+
+int32_t* GeneralGameUIManager::StakeOf(int32_t gameID) {
+    switch (gameID) {
+        case Global::GEME_BINGOLAND: return &nBingoLandBet;
+        case Global::GEME_SUGOROKU: return &nSugorokuBet;
+        case Global::GEME_ROCKCRUSH: return &nRockCrushBet;
+        case Global::GEME_COLORBLAST: return &nColorBlastBet;
+        default: return nullptr;
+    }
+}
+
+int32_t* GeneralGameUIManager::ResultOf(int32_t gameID) {
+    switch (gameID) {
+        case Global::GEME_BINGOLAND: return &nBingoLandBetResult;
+        case Global::GEME_SUGOROKU: return &nSugorokuBetResult;
+        case Global::GEME_ROCKCRUSH: return &nRockCrushBetResult;
+        case Global::GEME_COLORBLAST: return &nColorBlastBetResult;
+        default: return nullptr;
+    }
+}
+
+namespace {
+int32_t centredGame() {
+    return NormalGameManager::ME ? NormalGameManager::ME->nSubMainGameID : Global::GEME_BINGOLAND;
+}
+}  // namespace
+
+void GeneralGameUIManager::initBetWindows() {
+    Show(BetWindow);
+    Hide(BetResultWindow);
+    if (profile().nPlayerCoin < TotalStake()) nBingoLandBet = nSugorokuBet = nRockCrushBet = nColorBlastBet = 0;
+    nBingoLandBetResult = nRockCrushBetResult = nSugorokuBetResult = nColorBlastBetResult = 0;
+    refreshBetWindow();
+}
+
+void GeneralGameUIManager::refreshBetWindow() {
+    if (const int32_t* stake = StakeOf(centredGame())) SetText(BetLabel, *stake);
+    SetText(BingolandSide_SugorokuLb, nSugorokuBetResult);
+    SetText(BingolandSide_RockCrushLb, nRockCrushBetResult);
+    SetText(SugorokuSide_BingolandLb, nBingoLandBetResult);
+    SetText(SugorokuSide_ColorBlastLb, nColorBlastBetResult);
+    SetText(RockCrushSide_BingolandLb, nBingoLandBetResult);
+    SetText(RockCrushSide_ColorBlastLb, nColorBlastBetResult);
+    SetText(ColorBlastSide_RockCrushLb, nRockCrushBetResult);
+    SetText(ColorBlastSide_SugorokuLb, nSugorokuBetResult);
+}
+
+void GeneralGameUIManager::ClickBet(int32_t step, bool up) {
+    MainGameManager& p = profile();
+    if (p.nPlayerCoin <= 9 && p.nPlayerDiamond < 20) {
+        advert_state = Global::AD_COIN;
+        showAdvertiseWindow();
+    }
+    const int32_t game = centredGame();
+    int32_t* stake = StakeOf(game);
+    if (!stake) return;
+    const int32_t others = TotalStake() - *stake;
+    const int32_t max = ((p.nPlayerCoin - others) / 10) * 10;
+    int32_t s = *stake;
+    if (up) {
+        s = s == max ? 0 : std::min(s + step, max);
+    } else {
+        s = s == 0 ? max : std::min(s - step, max);
+        if (s < 0) s = 0;
+    }
+    *stake = s;
+    SetText(BetLabel, s);
+}
+
+void GeneralGameUIManager::onClickBetUpBtn() { ClickBet(nBetStepValue, true); }
+void GeneralGameUIManager::onClickBetDownBtn() { ClickBet(nBetStepValue, false); }
+void GeneralGameUIManager::onClickBetLastUpBtn() { ClickBet(nBetStepValue * 10, true); }
+void GeneralGameUIManager::onClickBetLastDownBtn() { ClickBet(nBetStepValue * 10, false); }
+
+void GeneralGameUIManager::onPressBetUpBtn() {
+    isPressBetUpBtn = true;
+    StopSequence("onBetUpBtn");
+    StartSequence(onBetUpBtn(), "onBetUpBtn");
+}
+void GeneralGameUIManager::onPressBetDownBtn() {
+    isPressBetDownBtn = true;
+    StopSequence("onBetDownBtn");
+    StartSequence(onBetDownBtn(), "onBetDownBtn");
+}
+void GeneralGameUIManager::onPressBetLastUpBtn() {
+    isPressBetLastUpBtn = true;
+    StopSequence("onBetLastUpBtn");
+    StartSequence(onBetLastUpBtn(), "onBetLastUpBtn");
+}
+void GeneralGameUIManager::onPressBetLastDownBtn() {
+    isPressBetLastDownBtn = true;
+    StopSequence("onBetLastDownBtn");
+    StartSequence(onBetLastDownBtn(), "onBetLastDownBtn");
+}
+
+void GeneralGameUIManager::onReleaseBetUpBtn() {
+    isPressBetUpBtn = false;
+    StopSequence("onBetUpBtn");
+}
+void GeneralGameUIManager::onReleaseBetDownBtn() {
+    isPressBetDownBtn = false;
+    StopSequence("onBetDownBtn");
+}
+void GeneralGameUIManager::onReleaseBetLastUpBtn() {
+    isPressBetLastUpBtn = false;
+    StopSequence("onBetLastUpBtn");
+}
+void GeneralGameUIManager::onReleaseBetLastDownBtn() {
+    isPressBetLastDownBtn = false;
+    StopSequence("onBetLastDownBtn");
+}
+
+Sequence GeneralGameUIManager::onBetUpBtn() {
+    co_await Wait(0.5f);
+    while (isPressBetUpBtn) {
+        onClickBetUpBtn();
+        co_await Wait(0.1f);
+    }
+}
+Sequence GeneralGameUIManager::onBetDownBtn() {
+    co_await Wait(0.5f);
+    while (isPressBetDownBtn) {
+        onClickBetDownBtn();
+        co_await Wait(0.1f);
+    }
+}
+Sequence GeneralGameUIManager::onBetLastUpBtn() {
+    co_await Wait(0.5f);
+    while (isPressBetLastUpBtn) {
+        onClickBetLastUpBtn();
+        co_await Wait(0.1f);
+    }
+}
+Sequence GeneralGameUIManager::onBetLastDownBtn() {
+    co_await Wait(0.5f);
+    while (isPressBetLastDownBtn) {
+        onClickBetLastDownBtn();
+        co_await Wait(0.1f);
+    }
+}
+
+void GeneralGameUIManager::OpenBettingError() {
+    BettingError* popup = BettingError::ME;
+    if (!popup) return;
+    Show(&popup->gameObject());
+    popup->StartSequence(popup->ShowBettingError(), "ShowBettingError");
+}
+
+}  // namespace eggspin

@@ -1,0 +1,69 @@
+// The menu with its sound switch and support links, and the application's
+// pause and focus handlers.
+#include <cmath>
+
+#include "core/MainGameManager.h"
+#include "platform/AudioSource.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
+#include "platform/TextureWidget.h"
+#include "table/FastButton.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin {
+
+void GeneralGameUIManager::onClickMenuBtn() {
+    if (MenuSndBtn) MenuSndBtn->textureName = MenuSndTextures[profile().bSound ? 1 : 0];
+    world().SetTimeScale(0);
+    Show(MenuWindow);
+}
+
+void GeneralGameUIManager::onClickMenuOKBtn() {
+    Hide(MenuWindow);
+    const FastButton* fast = FastButton::Instance;
+    world().SetTimeScale(fast && fast->isFast && fast->canPushButton ? 2.0f : 1.0f);
+}
+
+void GeneralGameUIManager::onClickMenuSound() {
+    MainGameManager& p = profile();
+    p.bSound = 1 - p.bSound;
+    if (bgAudioSource) bgAudioSource->SetVolume(static_cast<float>(p.bSound));
+    if (effAudioSource) effAudioSource->SetVolume(static_cast<float>(p.bSound));
+    if (MenuSndBtn) MenuSndBtn->textureName = MenuSndTextures[p.bSound ? 1 : 0];
+    p.SavePlayerInfo();
+}
+
+void GeneralGameUIManager::onClickMenuBugReport() { Services::Url().Open(supportUrl); }
+void GeneralGameUIManager::onClickMenuSupport() { Services::Url().Open(supportUrl); }
+
+void GeneralGameUIManager::OnApplicationPause(bool paused) {
+    if (!paused || isPause) return;
+    isPause = true;
+    pauseTime = static_cast<float>(Services::Clock().MonotonicSeconds());
+    const int32_t game = profile().CurrentGameID;
+    if (game != Global::GEME_SUB_EGGCHANCE && game != Global::GEME_SUB_JACKPOT) {
+        profile().SavePlayerInfo();
+        Services::Prefs().Flush();
+    }
+    Services::Log().Info("Pause:true:" + std::to_string(pauseTime));
+}
+
+void GeneralGameUIManager::OnApplicationFocus(bool focused) {
+    if (!focused) return;
+    // Only time spent paused is taken off: a second focus without a pause between
+    // would otherwise take the same time off twice.
+    const bool wasPaused = isPause;
+    isPause = false;
+    const double now = Services::Clock().MonotonicSeconds();
+    MainGameManager& p = profile();
+    if (wasPaused && now > pauseTime) {
+        const auto away = static_cast<int32_t>(now - pauseTime);
+        // Never below 0: the frame tick only runs at 0 or more, and it must still turn
+        // the countdown into the bingo-time button.
+        if (p.nBingoTime >= 0) p.nBingoTime = std::max(0, p.nBingoTime - away);
+    }
+    Services::Log().Info("Pause:false:" + std::to_string(now) + "|" + std::to_string(pauseTime) + "|" +
+                         std::to_string(static_cast<int64_t>(world().Time().time - pauseTime)));
+}
+
+}  // namespace eggspin

@@ -1,0 +1,77 @@
+// Launching balls, colouring the number panels, roulette effects and the ball history.
+#include "core/MainGameManager.h"
+#include "platform/MeshRenderer.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
+#include "table/BallAction.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin {
+
+Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
+    co_await Wait(delay);
+    if (!BallItem || BallPosSet.empty()) {
+        Services::Log().Error("scene: no ball template or launch points");
+        co_return;
+    }
+    const int32_t k = Services::Random().Range(0, static_cast<int32_t>(BallPosSet.size()) - 1);
+    SceneObject* ball = world().Instantiate(*BallItem, BallParent, BallPosSet[k]->WorldPosition());
+    ball->localEulerAngles = {};
+    if (auto* action = ball->GetComponent<BallAction>()) {
+        action->GeneralGameUI = &gameObject();
+        action->Index = index;
+    }
+    Show(ball);
+    ++nLunchedBalls;
+}
+
+void GeneralGameUIManager::ShootGeneralBall(float delay) { StartSequence(ShootBall(delay, 0), "ShootBall"); }
+
+void GeneralGameUIManager::removeBalls() {
+    std::vector<SceneObject*> balls;
+    world().FindAllWithTag("Ball", balls);
+    for (SceneObject* ball : balls) world().Destroy(ball);
+}
+
+void GeneralGameUIManager::changeColor3DNumberPanel(int32_t number, int32_t ColorIndex) {
+    if (number < 1 || number > 25 || !NumberPanels[number - 1]) return;
+    const Material* m = nullptr;
+    switch (ColorIndex) {
+        case Global::NUMBER_3DPANEL_GREY: m = NormalPanelMaterial; break;
+        case Global::NUMBER_3DPANEL_BLUE: m = BluePanelMaterial; break;
+        case Global::NUMBER_3DPANEL_RED: m = RedPanelMaterial; break;
+        case Global::NUMBER_3DPANEL_GREEN: m = GreenPanelMaterial; break;
+        case Global::NUMBER_3DPANEL_BROWN: m = BrownPanelMaterial; break;
+        default: return;
+    }
+    if (auto* r = NumberPanels[number - 1]->GetComponent<MeshRenderer>()) r->SetMaterial(m);
+}
+
+void GeneralGameUIManager::init3DNumberPanels() {
+    for (int n = 1; n <= 25; ++n) changeColor3DNumberPanel(n, Global::NUMBER_3DPANEL_GREY);
+    const int32_t a = Services::Random().Range(-6, 6);
+    if (RouletteNumberPanel) RouletteNumberPanel->localEulerAngles = {0, 60.0f * static_cast<float>(a), 0};
+}
+
+void GeneralGameUIManager::initRouletteEffect(int32_t index) {
+    for (SceneObject* effect : RouletteEffects) Hide(effect);
+    if (index >= 0 && index < static_cast<int32_t>(RouletteEffects.size())) Show(RouletteEffects[index]);
+}
+
+void GeneralGameUIManager::initHistoryBalls() {
+    Hide(BallHistoryObj);
+    nCurrentBallIndex = 0;
+    for (int i = 0; i < nMaxBalls && i < static_cast<int>(BallHistory.size()); ++i)
+        if (BallHistory[i]) Hide(BallHistory[i]->Find("BallIn"));
+}
+
+void GeneralGameUIManager::initLEDObject() {
+    for (SceneObject* led : LEDObjects) {
+        if (!led) continue;
+        Hide(led->child(1));
+        if (SceneObject* first = led->child(0))
+            for (size_t i = 1; i < first->childCount() && i <= 23; i += 2) Hide(first->child(i));
+    }
+}
+
+}  // namespace eggspin

@@ -1,0 +1,124 @@
+// The bet result window during a round, the present draw and the payout.
+#include "core/MainGameManager.h"
+#include "core/TransformUtils.h"
+#include "platform/Label.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
+#include "platform/Sprite.h"
+#include "sidegames/SideGameTable.h"
+#include "sidegames/rockcrush/RockCrushUIManager.h"
+#include "table/GeneralGameUIManager.h"
+#include "table/NormalGameManager.h"
+
+namespace eggspin {
+
+void GeneralGameUIManager::showBetResultWindow() {
+    Hide(BetWindow);
+    Show(BetResultWindow);
+    const int32_t game = NormalGameManager::ME ? NormalGameManager::ME->nSubMainGameID : Global::GEME_BINGOLAND;
+    if (const int32_t* stake = StakeOf(game)) {
+        SetText(TransformUtils::GetChild<Label>(BetResultWindow, "Bet/Value"), *stake);
+        SetText(TransformUtils::GetChild<Label>(BetResultWindow, "Win/Value"), *ResultOf(game));
+    }
+    SetText(BingolandSide_SugorokuLb, nSugorokuBetResult);
+    SetText(BingolandSide_RockCrushLb, nRockCrushBetResult);
+    SetText(SugorokuSide_BingolandLb, nBingoLandBetResult);
+    SetText(SugorokuSide_ColorBlastLb, nColorBlastBetResult);
+    SetText(RockCrushSide_BingolandLb, nBingoLandBetResult);
+    SetText(RockCrushSide_ColorBlastLb, nColorBlastBetResult);
+    SetText(ColorBlastSide_RockCrushLb, nRockCrushBetResult);
+    SetText(ColorBlastSide_SugorokuLb, nSugorokuBetResult);
+}
+
+void GeneralGameUIManager::initPresentUI() {
+    Hide(PresentPart);
+    if (!PresentPart) return;
+    Show(PresentPart->Find("Present"));
+    Hide(PresentPart->Find("Coins"));
+    Hide(PresentPart->Find("Diamonds"));
+    Hide(PresentPart->Find("Eggs"));
+}
+
+Sequence GeneralGameUIManager::CheckPresentResult() {
+    if (!PresentPart) co_return;
+    Show(PresentPart);
+    PlayTween(PresentPart, TweenKind::Alpha);
+    co_await Wait(1.0f);
+
+    SceneObject* present = PresentPart->Find("Present");
+    Show(present);
+    PlayTween(present, TweenKind::Scale);
+    co_await Wait(0.8f);
+
+    if (present)
+        if (Tween* t = GetTween(*present, TweenKind::Scale)) t->SetEnabled(false);
+    co_await Wait(0.5f);
+
+    Hide(present);
+    const int32_t d = Services::Random().Range(1, 100);
+    const auto p = static_cast<int32_t>(static_cast<float>(nRockCrushBet) * 0.1f);
+    if (d <= 50) {
+        nRockCrushBetResult += p;
+        SceneObject* coins = PresentPart->Find("Coins");
+        SetText(TransformUtils::GetChild<Label>(PresentPart, "Coins/Value"), p);
+        Show(coins);
+        PlayTween(coins, TweenKind::Alpha);
+    } else if (d <= 97) {
+        profile().nPlayerDiamond += p;
+        SceneObject* diamonds = PresentPart->Find("Diamonds");
+        SetText(TransformUtils::GetChild<Label>(PresentPart, "Diamonds/Value"), "×" + std::to_string(p));
+        Show(diamonds);
+        PlayTween(diamonds, TweenKind::Alpha);
+        updateTopDiamondUI();
+    } else {
+        const int32_t kind = d == 98 ? Global::EGG_SILVER : d == 99 ? Global::EGG_GOLDEN : Global::EGG_Lv1;
+        SceneObject* eggs = PresentPart->Find("Eggs");
+        SetSprite(TransformUtils::GetChild<Sprite>(PresentPart, "Eggs/Egg"), Global::EGG_SPRITE_NAME[kind]);
+        Show(eggs);
+        PlayTween(eggs, TweenKind::Alpha);
+        addEggShowList(kind);
+        if (rockCrush) {
+            auto& got = rockCrush->nGetEggs;
+            (got[0] == Global::EGG_NONE ? got[0] : got[1]) = kind;
+        }
+        updateBottomEggUI();
+    }
+    co_await Wait(2.2f);
+
+    Hide(PresentPart);
+    showBetResultWindow();
+}
+
+void GeneralGameUIManager::showTotalResultWindow() {
+    MainGameManager& p = profile();
+    const int32_t won = TotalResult();
+    p.nPlayerCoin += won;
+    updateTopCoinUI();
+    p.nPlayerDiamond += won / 150;
+    updateTopDiamondUI();
+
+    SetText(BingoLandTotalLb, nBingoLandBetResult);
+    SetText(RockCrushTotalLb, nRockCrushBetResult);
+    SetText(SugorokuTotalLb, nSugorokuBetResult);
+    SetText(ColorBlastTotalLb, nColorBlastBetResult);
+    SetText(ResultTotalLb, won);
+    SetText(ResultTotalBetLb, TotalStake());
+
+    Show(TotalResultWindow);
+
+    static constexpr const char* kEggPaths[4][2] = {{"BingoLand/Egg1", "BingoLand/Egg2"},
+                                                    {"Sugoroku/Egg1", "Sugoroku/Egg2"},
+                                                    {"RockCrush/Egg1", "RockCrush/Egg2"},
+                                                    {"ColorBlast/Egg1", "ColorBlast/Egg2"}};
+    for (int g = 0; g < 4; ++g) {
+        SideGameTable* table = sideTables[g];
+        for (int e = 0; e < 2; ++e) {
+            const int32_t kind = table ? table->nGetEggs[e] : Global::EGG_NONE;
+            SetSprite(TransformUtils::GetChild<Sprite>(TotalResultWindow, kEggPaths[g][e]),
+                      Global::isEggKind(kind) ? Global::EGG_SPRITE_NAME[kind] : std::string_view{});
+        }
+    }
+    directionOfRotation = -directionOfRotation;
+}
+
+}  // namespace eggspin

@@ -1,0 +1,87 @@
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace eggspin::test {
+
+TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> seedStore) {
+    if (seedStore) seedStore(store_);
+    SessionOptions options;
+    options.seed = seed;
+    options.log = &log_;
+    options.clock = &clock_;
+    options.store = &store_;
+    options.scriptedLandings = true;
+    session_ = std::make_unique<GameSession>(options);
+}
+
+SceneObject* TestWorld::Find(std::string_view path) {
+    SceneObject* o = session_->CanvasRoot()->Find(path);
+    EXPECT_NE(o, nullptr) << "no object at " << path;
+    return o;
+}
+
+Label* TestWorld::LabelAt(std::string_view path) {
+    SceneObject* o = Find(path);
+    return o ? o->GetComponent<Label>() : nullptr;
+}
+
+std::string TestWorld::Text(std::string_view path) {
+    Label* l = LabelAt(path);
+    return l ? l->text : std::string("<no label>");
+}
+
+bool TestWorld::Shown(std::string_view path) {
+    SceneObject* o = Find(path);
+    return o && o->activeInHierarchy();
+}
+
+Vec2 TestWorld::CanvasPoint(SceneObject* o) {
+    const Vec3 p = o->WorldPosition();
+    return {p.x, p.y};
+}
+
+void TestWorld::Press(std::string_view path) {
+    SceneObject* o = Find(path);
+    if (!o) return;
+    world().InputState().PointerDown(CanvasPoint(o));
+    Frame();
+}
+
+void TestWorld::Release(std::string_view path) {
+    SceneObject* o = Find(path);
+    if (!o) return;
+    world().InputState().PointerUp(CanvasPoint(o));
+    Frame();
+}
+
+void TestWorld::Tap(std::string_view path) {
+    SceneObject* o = Find(path);
+    if (!o) return;
+    ASSERT_TRUE(Tappable(path)) << path << " is not tappable";
+    Button* target = o->GetComponent<Button>();
+    ASSERT_EQ(world().ButtonAt(CanvasPoint(o)), target) << "something covers " << path;
+    world().InputState().PointerDown(CanvasPoint(o));
+    world().InputState().PointerUp(CanvasPoint(o));
+    Frame();
+}
+
+bool TestWorld::Tappable(std::string_view path) {
+    SceneObject* o = Find(path);
+    if (!o || !o->activeInHierarchy()) return false;
+    Button* b = o->GetComponent<Button>();
+    return b && b->isEnabled && b->IsActiveAndEnabled();
+}
+
+void TestWorld::SetStakes(int32_t bingoLand, int32_t sugoroku, int32_t rockCrush, int32_t colorBlast) {
+    GeneralGameUIManager::nBingoLandBet = bingoLand;
+    GeneralGameUIManager::nSugorokuBet = sugoroku;
+    GeneralGameUIManager::nRockCrushBet = rockCrush;
+    GeneralGameUIManager::nColorBlastBet = colorBlast;
+}
+
+void TestWorld::Script(std::initializer_list<std::pair<int32_t, float>> landings) {
+    for (const auto& [number, delay] : landings) session_->Landings()->Script(number, delay);
+}
+
+}  // namespace eggspin::test

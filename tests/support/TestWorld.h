@@ -1,0 +1,70 @@
+#pragma once
+// The whole game, headless: the real scene and controller on a virtual clock,
+// with a memory store, a fake wall clock, a memory log, a seeded random source
+// and scripted landings. Tests tap buttons by path, feed landings, advance time
+// and read what a player would see.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/GameSession.h"
+#include "core/MainGameManager.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/WallClock.h"
+#include "table/GeneralGameUIManager.h"
+#include "table/ScriptedLandings.h"
+
+namespace eggspin::test {
+
+class TestWorld {
+public:
+    static constexpr double kFps = 60.0;
+
+    explicit TestWorld(uint64_t seed = 12345, std::function<void(MemoryPreferenceStore&)> seedStore = {});
+
+    World& world() { return session_->world(); }
+    GameSession& session() { return *session_; }
+    GeneralGameUIManager& controller() { return *session_->Controller(); }
+    MainGameManager& profile() { return *MainGameManager::Instance(); }
+    ScriptedLandings& landings() { return *session_->Landings(); }
+    MemoryPreferenceStore& store() { return store_; }
+    FakeWallClock& clock() { return clock_; }
+    MemoryLog& log() { return log_; }
+
+    // An object by its path below the canvas ("BetWindow/BetUpBtn"); fails the test when missing.
+    SceneObject* Find(std::string_view path);
+    Label* LabelAt(std::string_view path);
+    std::string Text(std::string_view path);
+    bool Shown(std::string_view path);  // active in the hierarchy
+
+    // A tap on the button at path, through input routing (press, release, click); one frame.
+    void Tap(std::string_view path);
+    void Press(std::string_view path);
+    void Release(std::string_view path);
+    // Whether the button at path is shown and enabled.
+    bool Tappable(std::string_view path);
+
+    void Run(double seconds) { world().RunFor(seconds, kFps); }
+    void Frame() { world().Step(1.0 / kFps); }
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds) {
+        return world().RunUntil(done, maxSeconds, kFps);
+    }
+
+    // Stakes on the four side games, set directly.
+    static void SetStakes(int32_t bingoLand, int32_t sugoroku, int32_t rockCrush, int32_t colorBlast);
+    // Scripts the next landings (number, delay after launch).
+    void Script(std::initializer_list<std::pair<int32_t, float>> landings);
+
+private:
+    Vec2 CanvasPoint(SceneObject* o);
+
+    FakeWallClock clock_;
+    MemoryLog log_;
+    MemoryPreferenceStore store_;
+    std::unique_ptr<GameSession> session_;
+};
+
+}  // namespace eggspin::test
