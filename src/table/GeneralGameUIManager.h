@@ -293,6 +293,19 @@ public:
         int levelUp = 0, eggChance = 0, bingoChance = 0, jackpot = 0, diamond = 0;
     } entered;
 
+    // Per chance game (each in its GeneralGameUIManager_<Game>.cpp): the entry
+    // operation activeSubGame calls, and the per-ball call with the ball-count
+    // actions for a landed ball (nCurrentBallIndex already counts it).
+    void enterLevelUpTable();
+    void onLevelUpLanding(int32_t number);
+    void enterEggChanceTable();
+    void onEggChanceLanding(int32_t number);
+    void enterJackPotTable();
+    void onJackPotLanding(int32_t number);
+    void enterBingoChanceTable();
+    void onBingoChanceLanding(int32_t number);
+    void enterDiamondTable();
+
 private:
     // Calls the entry operation of a chance game's table (from activeSubGame).
     void EnterChanceTable(int32_t gameID);

@@ -1,46 +1,28 @@
-// Entries of the chance games. Until each game's own table is built, its entry
-// is reached and counted, and the table is handed straight back.
+// Which chance game a table entry or a landed ball belongs to.
 #include "core/MainGameManager.h"
-#include "platform/Services.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
-namespace {
-void handBack(GeneralGameUIManager& c, MainGameManager& p) {
-    p.CurrentGameID = Global::GEME_NORMAL;
-    c.init();
-    p.SavePlayerInfo();
-}
-}  // namespace
 
-void GeneralGameUIManager::EnterChanceTable(int32_t) {}
-void GeneralGameUIManager::ChanceGameLanding(int32_t, int32_t) {}
+void GeneralGameUIManager::EnterChanceTable(int32_t gameID) {
+    switch (gameID) {
+        case Global::GEME_SUB_LEVELUP: enterLevelUpTable(); break;
+        case Global::GEME_SUB_EGGCHANCE: enterEggChanceTable(); break;
+        case Global::GEME_SUB_JACKPOT: enterJackPotTable(); break;
+        case Global::GEME_BINGOCHANCE: enterBingoChanceTable(); break;
+        case Global::GEME_SUB_DIAMOND: enterDiamondTable(); break;
+        default: break;
+    }
+}
 
-void GeneralGameUIManager::initLevelUpGame() {
-    ++entered.levelUp;
-    Services::Log().Info("level-up game entered");
-    handBack(*this, profile());
-}
-void GeneralGameUIManager::initEggChanceGame() {
-    ++entered.eggChance;
-    Services::Log().Info("egg chance entered");
-    // Until the egg chance is played, entering it spends the tray, as the game would.
-    auto& eggs = profile().nPlayerGetEggs;
-    for (size_t i = 0; i < eggs.size(); ++i) eggs[i] = i + 5 < eggs.size() ? eggs[i + 5] : Global::EGG_NONE;
-    handBack(*this, profile());
-}
-void GeneralGameUIManager::initBingoChanceGame() {
-    ++entered.bingoChance;
-    handBack(*this, profile());
-}
-void GeneralGameUIManager::initJackPotGame() {
-    ++entered.jackpot;
-    handBack(*this, profile());
-}
-void GeneralGameUIManager::onDiamondGameBtn() { initDiamondGame(); }
-void GeneralGameUIManager::initDiamondGame() {
-    ++entered.diamond;
-    handBack(*this, profile());
+void GeneralGameUIManager::ChanceGameLanding(int32_t gameID, int32_t number) {
+    switch (gameID) {
+        case Global::GEME_SUB_LEVELUP: onLevelUpLanding(number); break;
+        case Global::GEME_SUB_EGGCHANCE: onEggChanceLanding(number); break;
+        case Global::GEME_SUB_JACKPOT: onJackPotLanding(number); break;
+        case Global::GEME_BINGOCHANCE: onBingoChanceLanding(number); break;
+        default: break;  // the diamond game launches no balls
+    }
 }
 
 }  // namespace eggspin

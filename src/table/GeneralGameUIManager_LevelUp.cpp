@@ -1,0 +1,19 @@
+// The LevelUp chance game's door: until its table is built, the entry is reached,
+// counted, and the normal table handed straight back.
+#include "core/MainGameManager.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin {
+
+void GeneralGameUIManager::initLevelUpGame() {
+    ++entered.levelUp;
+
+    profile().CurrentGameID = Global::GEME_NORMAL;
+    init();
+    profile().SavePlayerInfo();
+}
+
+void GeneralGameUIManager::enterLevelUpTable() {}
+void GeneralGameUIManager::onLevelUpLanding(int32_t) {}
+
+}  // namespace eggspin
