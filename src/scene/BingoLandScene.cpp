@@ -86,8 +86,9 @@ void buildRotatePart(BingoLandUIManager* table, SceneObject* card) {
     const Vec2 blockCenters[4] = {{-bx, by}, {bx, by}, {-bx, -by}, {bx, -by}};
     for (int part = 1; part <= 4; ++part) {
         SceneObject* button = Make(rotate, std::to_string(part), blockCenters[part - 1]);
-        // The frame fades out after the hint; the block stays tappable.
-        AddSprite(button, SpriteNames::PanelFrame, 2 * kPitchX - 6, 2 * kPitchY - 6, kGold, Depth::kBoard + 5);
+        // A see-through frame that fades out after the hint; the block stays tappable.
+        AddSprite(button, SpriteNames::PanelFrame, 2 * kPitchX - 6, 2 * kPitchY - 6, Color::Rgba8(255, 214, 64, 110),
+                  Depth::kBoard + 5);
         AddAlphaTween(button, 1, 0, 0.5f);
         AddButton(button, [table, button] { table->onClickRotateNumber(button); });
     }

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/SceneOps.h"
+#include "platform/Sprite.h"
+#include "sidegames/bingoland/BingoLandEngine.h"
+#include "sidegames/bingoland/BingoLandUIManager.h"
+#include "support/TestWorld.h"
+
+namespace eggspin {
+namespace {
+
+using test::TestWorld;
+using E = BingoLandEngine;
+using G = GeneralGameUIManager;
+
+constexpr const char* kTable = "SubGames/NormalGame/ScrollView/Panel/Grid/BingoLand";
+
+// BingoLand played through the whole game: the real scene, controller and ball waves.
+class BingoLandRound : public ::testing::Test {
+protected:
+    TestWorld t;
+    BingoLandUIManager* table = nullptr;
+
+    void SetUp() override {
+        t.Frame();  // the controller's start-up resets the table and deals the card
+        table = dynamic_cast<BingoLandUIManager*>(t.controller().sideTables[0]);
+        ASSERT_NE(table, nullptr);
+    }
+    static int32_t numberAt(int row, int col) { return E::NumberMap(row, col); }
+    static std::string path(const std::string& below) { return std::string(kTable) + "/" + below; }
+
+    // Presses start and runs until the tables have been told the round began.
+    void startRound() {
+        t.Tap("StartBtn");
+        ASSERT_TRUE(t.RunUntil([&] { return t.Shown(path("MainView/Card/RotatePart")); }, 10));
+    }
+    void runUntilLanded(int32_t count) {
+        ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= count; }, 120));
+    }
+    void runToTotalResult() {
+        ASSERT_TRUE(t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 200));
+    }
+};
+
+TEST_F(BingoLandRound, ATurnDuringTheThinkTimeMakesTheThirdBallsLineAndItIsPaidOut) {
+    TestWorld::SetStakes(100, 0, 0, 0);
+    // Balls 1 and 2 on (0, 2) and (0, 3); ball 3 on (0, 0), which the turn of block 1 carries to (0, 1).
+    t.Script({{numberAt(0, 2), 3},
+              {numberAt(0, 3), 3},
+              {numberAt(0, 0), 3},
+              {numberAt(4, 0), 3},
+              {numberAt(4, 1), 3},
+              {numberAt(4, 2), 3},
+              {numberAt(2, 4), 3},
+              {numberAt(2, 0), 3}});
+    startRound();
+    runUntilLanded(3);
+    const double thirdLanded = t.world().Now();
+    EXPECT_TRUE(t.Shown(path("MainView/Card/LockObj")));
+    t.Run(2);
+    t.Tap(path("MainView/Card/RotatePart/1"));
+    EXPECT_EQ(G::nBingoLandBetResult, 0);
+
+    ASSERT_TRUE(t.RunUntil([&] { return G::nBingoLandBetResult > 0; }, 20));
+    EXPECT_NEAR(t.world().Now() - thirdLanded, 15.0, 0.05);
+    EXPECT_EQ(G::nBingoLandBetResult, 50);
+    EXPECT_EQ(G::nLunchedBalls, 3) << "the next wave waits for the think time";
+    EXPECT_FALSE(t.Shown(path("MainView/Card/RotatePart")));
+
+    runToTotalResult();
+    EXPECT_EQ(G::nBingoLandBetResult, 100) << "row 0 through ball 3 and row 4 through ball 6";
+    EXPECT_EQ(t.controller().BingoLandTotalLb->text, "100");
+    EXPECT_EQ(t.profile().nPlayerCoin, 1000 - 100 + 100);
+}
+
+TEST_F(BingoLandRound, ARowLineWinsTheRowsEggIntoTheTrayAndTheResultWindow) {
+    TestWorld::SetStakes(500, 0, 0, 0);  // every egg of this stake is an Lv1 egg
+    startRound();
+    int eggRow = -1;
+    for (int row = 0; row < 5 && eggRow < 0; ++row)
+        if (t.Shown(path("MainView/Card/EggsSet/Egg" + std::to_string(row)))) eggRow = row;
+    ASSERT_GE(eggRow, 0);
+    const int other = (eggRow + 2) % 5;
+    t.Script({{numberAt(eggRow, 0), 3},
+              {numberAt(eggRow, 1), 3},
+              {numberAt(eggRow, 2), 3},
+              {numberAt(other, 0), 3},
+              {numberAt(other, 2), 3},
+              {numberAt(other, 4), 3},
+              {numberAt(other, 0), 3},
+              {numberAt(other, 2), 3}});
+    runToTotalResult();
+
+    EXPECT_EQ(table->nGetEggs[0], Global::EGG_Lv1);
+    EXPECT_EQ(t.profile().nPlayerGetEggs[0], Global::EGG_Lv1);
+    EXPECT_TRUE(t.Shown("EggTray/Egg1/Egg"));
+    EXPECT_EQ(t.Find("TotalResultWindow/BingoLand/Egg1")->GetComponent<Sprite>()->spriteName, "egg_Lv1");
+    EXPECT_EQ(t.Find("TotalResultWindow/BingoLand/Egg2")->GetComponent<Sprite>()->spriteName, "");
+    EXPECT_EQ(G::nBingoLandBetResult, 250);
+
+    // The next round starts from a fresh card and no eggs won.
+    t.Tap("TotalResultWindow/OKBtn");
+    EXPECT_EQ(table->nGetEggs[0], Global::EGG_NONE);
+    EXPECT_EQ(E::getNumberStatus(numberAt(eggRow, 0)), E::STATUS_NORMAL);
+}
+
+}  // namespace
+}  // namespace eggspin
