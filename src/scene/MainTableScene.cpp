@@ -9,7 +9,10 @@
 #include "platform/RigidBody.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoLandScene.h"
+#include "scene/ColorBlastScene.h"
 #include "scene/ControlsScene.h"
+#include "scene/RockCrushScene.h"
+#include "scene/SugorokuScene.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneMaterials.h"
 #include "scene/SelectorScene.h"
@@ -446,11 +449,11 @@ GameScene BuildGame(World& world) {
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
     BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj);
     c->SubGames[Global::GEME_BINGOLAND] = &bingoLand->gameObject();
-    auto* sugoroku = Make(selector->SugorokuObj, "SugorokuTable")->AddComponent<SugorokuUIManager>();
+    SugorokuUIManager* sugoroku = BuildSugorokuTable(selector->SugorokuObj);
     c->SubGames[Global::GEME_SUGOROKU] = &sugoroku->gameObject();
-    auto* rockCrush = Make(selector->RockCrushObj, "RockCrushTable")->AddComponent<RockCrushUIManager>();
+    RockCrushUIManager* rockCrush = BuildRockCrushTable(selector->RockCrushObj);
     c->SubGames[Global::GEME_ROCKCRUSH] = &rockCrush->gameObject();
-    auto* colorBlast = Make(selector->ColorBlastObj, "ColorBlastTable")->AddComponent<ColorBlastUIManager>();
+    ColorBlastUIManager* colorBlast = BuildColorBlastTable(selector->ColorBlastObj);
     c->SubGames[Global::GEME_COLORBLAST] = &colorBlast->gameObject();
     c->sideTables = {bingoLand, sugoroku, rockCrush, colorBlast};
     c->rockCrush = rockCrush;

@@ -1,0 +1,15 @@
+#pragma once
+// Builds the ColorBlast table under its side-game list item.
+namespace eggspin {
+
+class SceneObject;
+class ColorBlastUIManager;
+
+namespace scene {
+
+// Builds the table under `parent` (the side-game list item "ColorBlast"), wires the
+// component's references and returns it.
+ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent);
+
+}  // namespace scene
+}  // namespace eggspin

@@ -1,0 +1,15 @@
+#pragma once
+// Builds the RockCrush table under its side-game list item.
+namespace eggspin {
+
+class SceneObject;
+class RockCrushUIManager;
+
+namespace scene {
+
+// Builds the table under `parent` (the side-game list item "RockCrush"), wires the
+// component's references and returns it.
+RockCrushUIManager* BuildRockCrushTable(SceneObject* parent);
+
+}  // namespace scene
+}  // namespace eggspin
