@@ -41,7 +41,7 @@ float AddLines(SceneObject* parent, std::string_view prefix, float top, float li
 
 FastButton* BuildFastButton(SceneObject* parent) {
     // Lower right of the disk, clear of the ball history row below it.
-    const Vec2 pos{Layout::kDiskCenter.x + 290, Layout::kDiskCenter.y - 180};
+    const Vec2 pos{Layout::kDiskCenter.x + 290, Layout::kDiskCenter.y - 165};
     SceneObject* o = Make(parent, "FastButton", pos);
     auto* image = o->AddComponent<TextureWidget>();
     image->textureName = std::string(SpriteNames::Fast);

@@ -9,7 +9,17 @@
 #include "platform/RigidBody.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoLandScene.h"
+#include "chance/BingoChanceManager.h"
+#include "chance/DiamonGameUIManager.h"
+#include "chance/EggChanceUIManager.h"
+#include "chance/JackPotUIManager.h"
+#include "chance/LevelUPGameUIManager.h"
+#include "scene/BingoChanceScene.h"
 #include "scene/ColorBlastScene.h"
+#include "scene/DiamondScene.h"
+#include "scene/EggChanceScene.h"
+#include "scene/JackPotScene.h"
+#include "scene/LevelUpScene.h"
 #include "scene/ControlsScene.h"
 #include "scene/RockCrushScene.h"
 #include "scene/SugorokuScene.h"
@@ -461,14 +471,11 @@ GameScene BuildGame(World& world) {
     buildSideLabels(*selector, *c);
 
     // Chance-game tables fill the same area.
-    const char* chanceNames[] = {"LevelUpGame", "EggChanceGame", "JackpotGame", "DiamondGame", "BingoChanceGame"};
-    const int32_t chanceIds[] = {Global::GEME_SUB_LEVELUP, Global::GEME_SUB_EGGCHANCE, Global::GEME_SUB_JACKPOT,
-                                 Global::GEME_SUB_DIAMOND, Global::GEME_BINGOCHANCE};
-    for (int i = 0; i < 5; ++i) {
-        SceneObject* g = Make(games, chanceNames[i]);
-        g->SetActive(false);
-        c->SubGames[chanceIds[i]] = g;
-    }
+    c->SubGames[Global::GEME_SUB_LEVELUP] = &BuildLevelUpTable(games)->gameObject();
+    c->SubGames[Global::GEME_SUB_EGGCHANCE] = &BuildEggChanceTable(games)->gameObject();
+    c->SubGames[Global::GEME_SUB_JACKPOT] = &BuildJackPotTable(games)->gameObject();
+    c->SubGames[Global::GEME_SUB_DIAMOND] = &BuildDiamondTable(games)->gameObject();
+    c->SubGames[Global::GEME_BINGOCHANCE] = &BuildBingoChanceTable(games)->gameObject();
 
     buildBetWindows(canvas, *c);
     buildTray(canvas, *c);

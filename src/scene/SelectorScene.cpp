@@ -104,8 +104,9 @@ void BuildItems(SceneObject* grid, NormalGameManager* selector) {
 
 void BuildLogos(SceneObject* logos) {
     for (const SideGameLook& game : SideGames()) {
-        Label* logo = MakeLabel(logos, std::string(game.name) + "_Logo", {-kHalfWidth + 130, kHalfHeight - 24},
-                                game.title, 32, game.color, Depth::kBoardTop, 240, 44);
+        // Top centre, between the neighbours' winnings at the two top corners.
+        Label* logo = MakeLabel(logos, std::string(game.name) + "_Logo", {0, kHalfHeight - 12}, game.title, 22,
+                                game.color, Depth::kBoardTop, 200, 24);
         logo->bold = true;
         logo->outline = true;
         if (game.name != "BingoLand") Hide(&logo->gameObject());
@@ -125,15 +126,13 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
             float x;
             std::string_view arrow;
         };
-        for (const Side& side : {Side{"Prev", prev, -kHalfWidth + 24, SpriteNames::ArrowLeft},
-                                 Side{"Next", next, kHalfWidth - 24, SpriteNames::ArrowRight}}) {
+        for (const Side& side : {Side{"Prev", prev, -kHalfWidth + 20, SpriteNames::ArrowLeft},
+                                 Side{"Next", next, kHalfWidth - 20, SpriteNames::ArrowRight}}) {
+            // Kept short: they cover little of the board beneath.
             SceneObject* button = Make(ui, std::string(side.name), {side.x, 0});
-            AddSprite(button, side.arrow, 44, 90, side.to.color, Depth::kBoardTop);
-            MakeLabel(button, "Label", {side.x < 0 ? 20.0f : -20.0f, -62}, side.to.title, 16, side.to.color,
-                      Depth::kBoardTop + 1, 90, 22)
-                ->outline = true;
+            AddSprite(button, side.arrow, 36, 72, side.to.color, Depth::kBoardTop);
             const GoFn go = side.to.go;
-            AddButton(button, [selector, go] { (selector->*go)(); }, {56, 110});
+            AddButton(button, [selector, go] { (selector->*go)(); }, {44, 80});
         }
         if (k != 0) Hide(ui);
     }
@@ -165,7 +164,7 @@ void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
 }  // namespace
 
 NormalGameManager* BuildSelector(SceneObject* parent) {
-    SceneObject* root = Make(parent, "NormalGame", {0, Layout::kSideGameY});
+    SceneObject* root = Make(parent, "NormalGame");
     auto* selector = root->AddComponent<NormalGameManager>();
 
     SceneObject* view = Make(root, "ScrollView");
@@ -185,9 +184,10 @@ NormalGameManager* BuildSelector(SceneObject* parent) {
     BuildLogos(logos);
     SceneObject* hints = Make(root, "NextGameUIs");
     BuildNextGameUIs(hints, selector);
+    // Clear of the winnings label at the top right corner.
     MakeButton(
-        root, "RuleBtn", {kHalfWidth - 34, kHalfHeight - 28}, {56, 56}, "?",
-        [selector] { selector->onClickRuleWindow(); }, Color::Rgba8(60, 140, 230), Depth::kBoardTop, 32);
+        root, "RuleBtn", {kHalfWidth - 126, kHalfHeight - 20}, {40, 40}, "?",
+        [selector] { selector->onClickRuleWindow(); }, Color::Rgba8(60, 140, 230), Depth::kBoardTop, 26);
     SceneObject* windows = Make(root, "RuleWindows");
     BuildRuleWindows(windows, selector);
 

@@ -17,7 +17,7 @@ inline constexpr float kItemRestScale = 0.92f;
 inline constexpr float kItemCentreGain = 0.08f;  // the centred item is drawn at full size
 }  // namespace Selector
 
-// "NormalGame" under parent (the canvas), centred on the side-game area.
+// "NormalGame" at the origin of parent, which sits at the centre of the side-game area.
 NormalGameManager* BuildSelector(SceneObject* parent);
 
 }  // namespace eggspin::scene
