@@ -1,11 +1,16 @@
 #include "platform/Component.h"
 
+#include <typeinfo>
+
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 
 namespace eggspin {
 
 World& Component::world() const { return object_->world(); }
+
+void Component::Update() { world().DropFromTicks(typeid(*this), false); }
+void Component::FixedUpdate() { world().DropFromTicks(typeid(*this), true); }
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
@@ -15,6 +20,7 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     const bool wasLive = IsActiveAndEnabled() && awake_;
     enabled_ = on;
+    if (on) world().MarkLifecycleDirty();
     if (!awake_) return;
     if (wasLive && !on) OnDisable();
     if (!wasLive && IsActiveAndEnabled()) OnEnable();

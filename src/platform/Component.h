@@ -30,8 +30,10 @@ public:
 
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // A type that keeps these defaults is taken off the World's tick lists the
+    // first time one of its components runs them, so idle widgets cost nothing.
+    virtual void Update();
+    virtual void FixedUpdate();
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

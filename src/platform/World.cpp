@@ -58,28 +58,36 @@ Component* World::FindLive(uint64_t serial) const {
 void World::Track(Component* c) {
     c->serial_ = gNextComponentSerial++;
     live_.emplace(c->serial_, c);
+    const std::type_index type(typeid(*c));
+    if (!noUpdate_.count(type)) updaters_.push_back(c);
+    if (!noFixedUpdate_.count(type)) fixedUpdaters_.push_back(c);
+    lifecycleDirty_ = true;
     components_.push_back(c);
     pendingAwake_.push_back(c);
     pendingStart_.push_back(c);
 }
 
+void World::DropFromTicks(const std::type_info& type, bool physics) {
+    (physics ? noFixedUpdate_ : noUpdate_).insert(std::type_index(type));
+    ticksDirty_ = true;
+}
+
 void World::AwakePending() {
-    // Awake may add components; index, do not iterate.
-    for (size_t i = 0; i < pendingAwake_.size();) {
+    if (!lifecycleDirty_) return;
+    // Awake may add components (they are appended and met by this loop); index, do not iterate.
+    size_t keep = 0;
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
         Component* c = pendingAwake_[i];
-        if (c->destroyed_) {
-            pendingAwake_.erase(pendingAwake_.begin() + static_cast<long>(i));
-            continue;
-        }
+        if (c->destroyed_) continue;
         if (!c->object_->activeInHierarchy()) {
-            ++i;
+            pendingAwake_[keep++] = c;
             continue;
         }
-        pendingAwake_.erase(pendingAwake_.begin() + static_cast<long>(i));
         c->awake_ = true;
         c->Awake();
         if (c->IsActiveAndEnabled()) c->OnEnable();
     }
+    pendingAwake_.resize(keep);
 }
 
 void World::Destroy(SceneObject* object) {
@@ -249,10 +257,10 @@ void World::RunPhysics() {
         ++time_.physicsSteps;
         inPhysics_ = true;
         scheduler_.SetNow(time_.fixedTime, time_.realTime);
-        const size_t n = components_.size();
+        const size_t n = fixedUpdaters_.size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c->awake_ && c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+            Component* c = fixedUpdaters_[i];
+            if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
         }
         if (physics_) physics_->Step(*this, kFixedDeltaTime);
         scheduler_.RunPhysicsStep(time_.fixedTime);
@@ -262,26 +270,39 @@ void World::RunPhysics() {
 }
 
 void World::RunUpdates() {
-    for (size_t i = 0; i < pendingStart_.size();) {
-        Component* c = pendingStart_[i];
-        if (c->destroyed_) {
-            pendingStart_[i] = pendingStart_.back();
-            pendingStart_.pop_back();
-            continue;
+    if (lifecycleDirty_) {
+        lifecycleDirty_ = false;
+        // Start may add components; they are appended and started in turn.
+        size_t keep = 0;
+        for (size_t i = 0; i < pendingStart_.size(); ++i) {
+            Component* c = pendingStart_[i];
+            if (c->destroyed_) continue;
+            if (c->awake_ && c->IsActiveAndEnabled()) {
+                c->started_ = true;
+                c->Start();
+                continue;
+            }
+            pendingStart_[keep++] = c;
         }
-        if (c->awake_ && c->IsActiveAndEnabled()) {
-            pendingStart_.erase(pendingStart_.begin() + static_cast<long>(i));
-            c->started_ = true;
-            c->Start();
-            continue;
-        }
-        ++i;
+        pendingStart_.resize(keep);
     }
-    const size_t n = components_.size();
+    const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updaters_[i];
         if (c->started_ && c->IsActiveAndEnabled()) c->Update();
     }
+    if (ticksDirty_) CompactTicks();
+}
+
+void World::CompactTicks() {
+    ticksDirty_ = false;
+    auto drop = [](std::vector<Component*>& list, const std::unordered_set<std::type_index>& idle) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](Component* c) { return c->destroyed_ || idle.count(typeid(*c)) > 0; }),
+                   list.end());
+    };
+    drop(updaters_, noUpdate_);
+    drop(fixedUpdaters_, noFixedUpdate_);
 }
 
 void World::FlushDestroyed() {
@@ -308,13 +329,17 @@ void World::FlushDestroyed() {
         componentsDirty_ = true;
     }
     if (componentsDirty_) {
+        ticksDirty_ = true;
         for (Component* c : components_)
             if (c->destroyed_) live_.erase(c->serial_);
-        components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                         [](Component* c) { return c->destroyed_; }),
-                          components_.end());
+        auto gone = [](Component* c) { return c->destroyed_; };
+        components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+        pendingAwake_.erase(std::remove_if(pendingAwake_.begin(), pendingAwake_.end(), gone), pendingAwake_.end());
+        pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), gone), pendingStart_.end());
         componentsDirty_ = false;
     }
+    // Before anything is freed: the tick lists must not point at it.
+    if (ticksDirty_) CompactTicks();
     for (SceneObject* o : pendingDestroy_) {
         SceneObject* p = o->parent();
         if (!p) continue;

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <string_view>
 #include <vector>
 
@@ -91,6 +93,9 @@ public:
     // Runs frames until the predicate holds or maxSeconds of real time pass; true if it held.
     bool RunUntil(const std::function<bool()>& done, double maxSeconds, double fps = 60.0);
 
+    // Components of this type keep the default frame tick (or physics step): skip them.
+    void DropFromTicks(const std::type_info& type, bool physics);
+
     // A live component by serial, or nullptr once it is destroyed.
     Component* FindLive(uint64_t serial) const;
 
@@ -105,6 +110,8 @@ public:
     // Runs Awake (then OnEnable) of components added since, whose object is active.
     // Builders add and wire components first; the first frame awakens them.
     void AwakePending();
+    // Something became active or enabled: pending Awake and Start calls are due.
+    void MarkLifecycleDirty() { lifecycleDirty_ = true; }
 
     // Hooks for a front-end: runs after each frame's logic.
     std::function<void()> onFrameEnd;
@@ -117,6 +124,7 @@ private:
     void RunPhysics();
     void RunUpdates();
     void FlushDestroyed();
+    void CompactTicks();
 
     std::unique_ptr<SceneObject> root_;
     std::unique_ptr<SceneObject> templates_;
@@ -126,6 +134,11 @@ private:
     double accumulator_ = 0;
     IPhysics* physics_ = nullptr;
     std::vector<Component*> components_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
+    std::unordered_set<std::type_index> noUpdate_, noFixedUpdate_;
+    bool ticksDirty_ = false;
+    bool lifecycleDirty_ = true;
     std::unordered_map<uint64_t, Component*> live_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;
