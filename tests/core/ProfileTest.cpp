@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "core/EggPercentTable.h"
+#include "core/MainGameManager.h"
+#include "core/ProfileKeys.h"
+#include "platform/Services.h"
+
+namespace eggspin {
+namespace {
+
+// A profile loaded from a given store at a given wall-clock time.
+struct ProfileFixture : ::testing::Test {
+    MemoryPreferenceStore store;
+    FakeWallClock clock{1'800'000'000};
+    MemoryLog log;
+    std::unique_ptr<World> world;
+
+    ProfileFixture() {
+        Services::Install(&store);
+        Services::Install(&clock);
+        Services::Install(&log);
+    }
+    ~ProfileFixture() override {
+        world.reset();
+        Services::Install(static_cast<IPreferenceStore*>(nullptr));
+        Services::Install(static_cast<IWallClock*>(nullptr));
+        Services::Install(static_cast<ILog*>(nullptr));
+    }
+    MainGameManager& Load() {
+        world = std::make_unique<World>();
+        MainGameManager* p = MainGameManager::Instance();
+        world->AwakePending();
+        return *p;
+    }
+};
+
+TEST_F(ProfileFixture, FirstStartIsTheNewPlayer) {
+    MainGameManager& p = Load();
+    EXPECT_EQ(p.nPlayerLevel, 0);
+    EXPECT_EQ(p.nPlayerCoin, 1000);
+    EXPECT_EQ(p.nPlayerDiamond, 200);
+    for (int32_t slot : p.nPlayerGetEggs) EXPECT_EQ(slot, -1);
+    EXPECT_EQ(p.nTotalBet, 0);
+    EXPECT_EQ(p.bSound, 1);
+    EXPECT_EQ(p.nBingoTime, 10800);
+    EXPECT_EQ(p.CurrentGameID, Global::GEME_NORMAL);
+}
+
+struct CatchUp {
+    int32_t stored;
+    int64_t secondsAgo;
+    int32_t loaded;
+};
+
+class CountdownCatchUp : public ProfileFixture, public ::testing::WithParamInterface<CatchUp> {};
+
+TEST_P(CountdownCatchUp, RunsOnWhileClosed) {
+    store.SetInt(ProfileKeys::BingoTime, GetParam().stored);
+    store.SetLong(ProfileKeys::SystemTime, clock.UtcSeconds() - GetParam().secondsAgo);
+    EXPECT_EQ(Load().nBingoTime, GetParam().loaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profile, CountdownCatchUp,
+                         ::testing::Values(CatchUp{100, 40, 60}, CatchUp{100, 100, 0}, CatchUp{100, 5000, 0},
+                                           CatchUp{-1, 0, 0},
+                                           // A clock set back never makes the countdown longer than 3 hours.
+                                           CatchUp{10000, -5000, 10800}));
+
+TEST_F(ProfileFixture, SaveClampsCoinsAndDiamondsInTheProfileToo) {
+    MainGameManager& p = Load();
+    p.nPlayerCoin = 123456789;
+    p.nPlayerDiamond = 10000000;
+    p.SavePlayerInfo();
+    EXPECT_EQ(p.nPlayerCoin, 99999999);
+    EXPECT_EQ(p.nPlayerDiamond, 9999999);
+    EXPECT_EQ(store.Flushed().at("PlayerCoin"), "99999999");
+    EXPECT_EQ(store.Flushed().at("PlayerDiamond"), "9999999");
+    EXPECT_EQ(store.Flushed().at("SystemTime"), std::to_string(clock.UtcSeconds()));
+    EXPECT_TRUE(log.Contains("SavePlayerInfo"));
+}
+
+TEST_F(ProfileFixture, ASaveRoundTrips) {
+    {
+        MainGameManager& p = Load();
+        p.nPlayerLevel = 4;
+        p.nPlayerCoin = 777;
+        p.nPlayerGetEggs[0] = 13;
+        p.nPlayerGetEggs[19] = 2;
+        p.nTotalBet = 350;
+        p.bSound = 0;
+        p.nBingoTime = 500;
+        p.SavePlayerInfo();
+    }
+    MainGameManager& q = Load();
+    EXPECT_EQ(q.nPlayerLevel, 4);
+    EXPECT_EQ(q.nPlayerCoin, 777);
+    EXPECT_EQ(q.nPlayerGetEggs[0], 13);
+    EXPECT_EQ(q.nPlayerGetEggs[19], 2);
+    EXPECT_EQ(q.nTotalBet, 350);
+    EXPECT_EQ(q.bSound, 0);
+    EXPECT_EQ(q.nBingoTime, 500);
+}
+
+TEST_F(ProfileFixture, OutOfRangeValuesLoadSafelyWithALogLine) {
+    store.SetInt("PlayerGetEggs3", 14);
+    store.SetInt("PlayerGetEggs4", -7);
+    store.SetInt("PlayerLevel", -2);
+    store.SetInt("PlayerCoin", -50);
+    store.SetInt("Sound", 5);
+    store.SetInt("PlayerGetEggs5", 13);
+    MainGameManager& p = Load();
+    EXPECT_EQ(p.nPlayerGetEggs[3], -1);
+    EXPECT_EQ(p.nPlayerGetEggs[4], -1);
+    EXPECT_EQ(p.nPlayerGetEggs[5], 13);
+    EXPECT_EQ(p.nPlayerLevel, 0);
+    EXPECT_EQ(p.nPlayerCoin, 0);
+    EXPECT_EQ(p.bSound, 1);
+    EXPECT_GE(log.Count("profile: stored"), 5u);
+}
+
+TEST(EggPercent, RowsOfTheStakes) {
+    EXPECT_EQ(EggPercentRow(5), 0);
+    EXPECT_EQ(EggPercentRow(10), 0);
+    EXPECT_EQ(EggPercentRow(3100), 309);
+    EXPECT_EQ(EggPercentRow(99990), 309);
+    const auto& t = EggPercentTable();
+    EXPECT_EQ(t[0][0], 90);
+    EXPECT_EQ(t[9][1], 80);
+    EXPECT_EQ(t[39][4], 100);
+    EXPECT_EQ(t[309][13], 100);
+}
+
+}  // namespace
+}  // namespace eggspin
