@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <iostream>
 
+#include <unistd.h>
+
+#include <fstream>
+
+#include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "core/MainGameManager.h"
@@ -67,6 +72,55 @@ int runHeadless(const CommandLine& cl) {
     return 0;
 }
 
+// A bot plays N rounds headless; prints a summary and can write the report as JSON.
+int runBot(const CommandLine& cl) {
+    MemoryPreferenceStore memory;
+    SessionOptions options;
+    // The bot never touches the player's save unless told where to play.
+    if (!cl.profileDir.empty()) options.profileDir = cl.profileDir;
+    else options.store = &memory;
+    options.seed = cl.seed.value_or(1);
+    options.verbose = cl.verbose;
+    options.scriptedLandings = cl.landings == "scripted";
+    FakeWallClock clock(1'800'000'000);
+    options.clock = &clock;  // the same seed gives the same report, whatever the date
+    GameSession session(options);
+    BotOptions botOptions;
+    botOptions.rounds = cl.rounds.value_or(100);
+    botOptions.seed = options.seed;
+    Bot bot(session, botOptions);
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    const double dt = 1.0 / 60.0;
+    // A generous bound: no round takes ten minutes of game time.
+    const double limit = 600.0 * (botOptions.rounds + 1);
+    int shown = -1;
+    while (!bot.Done() && session.world().Time().time < limit) {
+        bot.Act();
+        session.Step(dt);
+        clock.Advance(0);
+        if (terminal && bot.RoundsDone() != shown) {
+            shown = bot.RoundsDone();
+            std::fprintf(stderr, "\rround %d/%d", shown, botOptions.rounds);
+        }
+    }
+    if (terminal) std::fprintf(stderr, "\n");
+    const BotReport report = bot.Report();
+    std::cout << report.Summary();
+    if (!cl.report.empty()) {
+        std::ofstream out(cl.report, std::ios::binary | std::ios::trunc);
+        out << report.Json();
+        if (!out) {
+            std::cerr << "eggspin: cannot write " << cl.report << "\n";
+            return 1;
+        }
+    }
+    if (!bot.Done()) {
+        std::cerr << "eggspin: the bot got stuck after " << bot.RoundsDone() << " rounds\n";
+        return 1;
+    }
+    return report.violations.empty() ? 0 : 3;
+}
+
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args, WindowRunner window) {
@@ -84,6 +138,11 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window) {
         return 0;
     }
     if (cl.printProfile) return printProfile(cl);
+    if (cl.headless && cl.bot) return runBot(cl);
+    if (cl.bot) {
+        std::cerr << "eggspin: --bot goes with --headless\n";
+        return 2;
+    }
     if (cl.headless) return runHeadless(cl);
 
     if (!window) {

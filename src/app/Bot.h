@@ -1,0 +1,67 @@
+#pragma once
+// A player that plays the game headless: sets stakes within its coins, presses
+// start, turns BingoLand blocks, answers the chance games and the offers with
+// set probabilities, and keeps the figures for a report.
+#include <cstdint>
+#include <string>
+
+#include "app/BotReport.h"
+#include "platform/Random.h"
+
+namespace eggspin {
+
+class GameSession;
+class SceneObject;
+
+struct BotOptions {
+    int rounds = 100;
+    uint64_t seed = 1;
+    double watchOffer = 0.7;        // watch an offered video (else decline)
+    double watchToEnd = 0.9;        // a started video is watched to the end (else closed early)
+    double turnPerSecond = 0.4;     // BingoLand: chance per second of turning a block
+    double playDiamondGame = 0.05;  // between rounds, with enough diamonds
+    double continueDiamond = 0.5;   // after an empty bubble, pay to continue
+    double takePot = 0.35;          // after a won bubble, take the pot
+    double freeCoins = 0.1;         // between rounds, press the free-coin button
+    int maxStakeSteps = 10;         // stakes are multiples of 10 up to this many steps
+};
+
+class Bot {
+public:
+    Bot(GameSession& session, BotOptions options);
+
+    // Looks at the table and acts, once per frame before the step.
+    void Act();
+    bool Done() const { return roundsDone_ >= options_.rounds; }
+    int RoundsDone() const { return roundsDone_; }
+    // The report so far (the final profile is read now).
+    BotReport Report() const;
+
+private:
+    bool Chance(double p) { return random_.Unit() < p; }
+    bool Tap(SceneObject* button);
+    bool Tappable(SceneObject* button) const;
+    void Bet();
+    void FinishRound();
+    void AnswerOffers();
+    void PlayBingoLand();
+    void PlayChanceGames();
+    void CheckInvariants();
+    void CountCoinsOfChanceGames();
+
+    GameSession& session_;
+    BotOptions options_;
+    Pcg32Random random_;
+    BotReport report_;
+    int roundsDone_ = 0;
+    bool roundRunning_ = false;
+    bool resultSeen_ = false;
+    bool baselineTaken_ = false;
+    size_t baselineObjects_ = 0;
+    size_t baselineSequences_ = 0;
+    int64_t lastCoins_ = 0;
+    int32_t lastGame_ = 0;
+    double frameSeconds_ = 1.0 / 60.0;
+};
+
+}  // namespace eggspin
