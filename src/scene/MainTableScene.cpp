@@ -34,7 +34,9 @@
 #include "table/BallAction.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/NormalGameManager.h"
+#include "table/FastButton.h"
 #include "table/Help.h"
+#include "table/KeyboardShortcuts.h"
 #include "table/RotateObj.h"
 
 namespace eggspin::scene {
@@ -482,11 +484,18 @@ GameScene BuildGame(World& world) {
     buildCaptions(canvas, *c);
     buildResultWindows(canvas, *c);
 
-    BuildFastButton(canvas);
+    FastButton* fast = BuildFastButton(canvas);
+    // Fast mode is in force only during the ball waves: until the first round shows
+    // the speed button, an unseen tap on it must not double the betting table's clock.
+    fast->canPushButton = false;
     BuildTimeOut(canvas);
     Help* help = BuildHelp(canvas);
     if (auto* b = c->HelpButton->GetComponent<Button>()) b->onClick = [help] { help->ShowHelp(); };
     BuildBettingError(canvas);
+    auto* keys = controllerObject->AddComponent<KeyboardShortcuts>();
+    keys->controller = c;
+    keys->help = help;
+    keys->fastButton = &fast->gameObject();
     buildMenu(canvas, *c);
     buildOffers(canvas, *c);
 

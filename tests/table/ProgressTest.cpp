@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "core/ProfileKeys.h"
+#include "platform/AudioSource.h"
+#include "platform/TextureWidget.h"
+#include "platform/UrlOpener.h"
+#include "support/TestWorld.h"
+
+namespace eggspin {
+namespace {
+
+using test::TestWorld;
+using G = GeneralGameUIManager;
+
+TEST(BingoTime, TicksOnceASecondOfGameTimeInHoursMinutesSeconds) {
+    TestWorld t(1, [](MemoryPreferenceStore& s) { s.SetInt("BingoTime", 3662); });
+    // The start-up tick showed 01:01:02 and left 3661.
+    EXPECT_EQ(t.profile().nBingoTime, 3661);
+    t.Run(1.05);
+    EXPECT_EQ(t.Text("BingoTimePart/Time"), "01:01:01");
+    EXPECT_EQ(t.profile().nBingoTime, 3660);
+    // Written without a flush, once a second.
+    EXPECT_EQ(t.store().GetInt("BingoTime", 0), 3660);
+    EXPECT_EQ(t.store().FlushCount(), 0);
+    t.controller().onClickMenuBtn();
+    t.Run(5);
+    EXPECT_EQ(t.profile().nBingoTime, 3660) << "the menu stops the countdown";
+}
+
+TEST(BingoTime, RunningOutEnablesTheButton) {
+    TestWorld t(1, [](MemoryPreferenceStore& s) { s.SetInt("BingoTime", 2); });
+    EXPECT_EQ(t.profile().nBingoTime, 1);
+    EXPECT_FALSE(t.Tappable("BingoTimePart/BingoTimeBtn"));
+    t.Run(1.05);
+    EXPECT_EQ(t.Text("BingoTimePart/Time"), "00:00:01");
+    EXPECT_TRUE(t.Shown("BingoTimePart/Time"));
+    t.Run(1.05);  // the tick at 0
+    EXPECT_EQ(t.profile().nBingoTime, -1);
+    EXPECT_FALSE(t.Shown("BingoTimePart/Time"));
+    EXPECT_TRUE(t.Tappable("BingoTimePart/BingoTimeBtn"));
+    t.Run(3);
+    EXPECT_EQ(t.profile().nBingoTime, -1) << "ticks stop until the button";
+    t.Tap("BingoTimePart/BingoTimeBtn");
+    EXPECT_EQ(t.controller().entered.bingoChance, 1);
+}
+
+TEST(BingoTime, FocusTakesOffTheTimeSpentInTheBackgroundButNeverBelowTheButton) {
+    TestWorld t(1, [](MemoryPreferenceStore& s) { s.SetInt("BingoTime", 600); });
+    t.session().OnPause();
+    t.clock().Advance(100);
+    t.session().OnFocus();
+    EXPECT_EQ(t.profile().nBingoTime, 599 - 100);
+    // A second focus without a pause between takes nothing more off.
+    t.clock().Advance(50);
+    t.session().OnFocus();
+    EXPECT_EQ(t.profile().nBingoTime, 499);
+    // Away longer than the time left: the countdown stops at 0, so the next tick shows the button.
+    t.session().OnPause();
+    t.clock().Advance(5000);
+    t.session().OnFocus();
+    EXPECT_EQ(t.profile().nBingoTime, 0);
+    t.Run(1.1);
+    EXPECT_TRUE(t.Tappable("BingoTimePart/BingoTimeBtn"));
+}
+
+TEST(Pause, SavesExceptInTheEggChanceAndJackpot) {
+    TestWorld t;
+    t.profile().nPlayerCoin = 4321;
+    t.session().OnPause();
+    EXPECT_EQ(t.store().Flushed().at("PlayerCoin"), "4321");
+    EXPECT_TRUE(t.log().Contains("Pause:true:"));
+    t.session().OnFocus();
+    for (int32_t game : {Global::GEME_SUB_EGGCHANCE, Global::GEME_SUB_JACKPOT}) {
+        t.profile().CurrentGameID = game;
+        t.profile().nPlayerCoin = 1;
+        t.session().OnPause();
+        EXPECT_EQ(t.store().Flushed().at("PlayerCoin"), "4321");
+        t.session().OnFocus();
+    }
+}
+
+TEST(Pause, QuittingMidRoundKeepsTheDeductedStake) {
+    TestWorld t;
+    TestWorld::SetStakes(0, 100, 0, 0);
+    t.Tap("StartBtn");
+    t.Run(8);
+    t.session().OnQuit();
+    EXPECT_EQ(t.store().Flushed().at("PlayerCoin"), "900");
+}
+
+TEST(Menu, SoundSwitchSetsBothVolumesAndSaves) {
+    TestWorld t;
+    t.controller().onClickMenuBtn();
+    EXPECT_EQ(t.world().TimeScale(), 0.0f);
+    t.Tap("MenuWindow/MenuSndBtn");
+    EXPECT_EQ(t.profile().bSound, 0);
+    EXPECT_EQ(t.controller().bgAudioSource->volume(), 0.0f);
+    EXPECT_EQ(t.controller().effAudioSource->volume(), 0.0f);
+    EXPECT_EQ(t.controller().MenuSndBtn->textureName, t.controller().MenuSndTextures[0]);
+    EXPECT_EQ(t.store().Flushed().at("Sound"), "0");
+    t.Tap("MenuWindow/OKBtn");
+    EXPECT_EQ(t.world().TimeScale(), 1.0f);
+    EXPECT_FALSE(t.Shown("MenuWindow"));
+}
+
+TEST(Menu, SupportOpensTheConfiguredAddress) {
+    TestWorld t;
+    RecordingUrlOpener opener;
+    Services::Install(&opener);
+    t.controller().onClickMenuBtn();
+    t.Tap("MenuWindow/SupportBtn");
+    t.Tap("MenuWindow/BugReportBtn");
+    Services::Install(static_cast<IUrlOpener*>(nullptr));
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[0], EGGSPIN_SUPPORT_URL);
+}
+
+TEST(Header, LevelProgressCoinsAndTray) {
+    TestWorld t;
+    auto& p = t.profile();
+    p.nPlayerLevel = 3;
+    p.nTotalBet = 350;
+    p.nPlayerCoin = 100000000;
+    p.nPlayerGetEggs = {3, -1, 5, 5, 5, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    t.controller().updateTopLevelUI();
+    t.controller().updateTopCoinUI();
+    t.controller().updateBottomEggUI();
+    EXPECT_EQ(t.Text("Header/Level/Value"), "4");
+    EXPECT_FLOAT_EQ(t.controller().LevelProgress->value, 0.5f);
+    EXPECT_EQ(p.nPlayerCoin, 99999999);
+    EXPECT_EQ(t.Text("Header/Coins/Value"), "99999999");
+    EXPECT_TRUE(t.Shown("EggTray/Egg1/Egg"));
+    EXPECT_FALSE(t.Shown("EggTray/Egg2/Egg"));
+    EXPECT_FALSE(t.controller().checkEggChance());
+    t.controller().addEggShowList(0);
+    EXPECT_EQ(p.nPlayerGetEggs[1], 0);
+    EXPECT_TRUE(t.controller().checkEggChance());
+}
+
+TEST(Header, AFullSetOfSlotsDropsTheEgg) {
+    TestWorld t;
+    t.profile().nPlayerGetEggs.fill(2);
+    const auto before = t.profile().nPlayerGetEggs;
+    t.controller().addEggShowList(7);
+    EXPECT_EQ(t.profile().nPlayerGetEggs, before);
+}
+
+TEST(Results, DiamondBonusIsOnePer150) {
+    for (auto [won, diamonds] : {std::pair{0, 0}, {149, 0}, {150, 1}, {1000, 6}}) {
+        TestWorld t;
+        G::nSugorokuBetResult = won;
+        t.controller().showTotalResultWindow();
+        EXPECT_EQ(t.profile().nPlayerCoin, 1000 + won);
+        EXPECT_EQ(t.profile().nPlayerDiamond, 200 + diamonds) << won;
+    }
+}
+
+TEST(Results, EndGameOffersFollowThePlayersMeans) {
+    TestWorld t;
+    t.profile().nPlayerCoin = 9;
+    t.profile().nPlayerDiamond = 19;
+    t.controller().onEndGame();
+    EXPECT_TRUE(t.Shown("AdvertiseCoin"));
+}
+
+}  // namespace
+}  // namespace eggspin
+
+namespace eggspin {
+namespace {
+
+TEST(Keys, ShortcutsActOnlyWhereTheButtonCouldBePressed) {
+    test::TestWorld t;
+    t.world().InputState().KeyDown(Key::Speed);
+    t.Frame();
+    EXPECT_EQ(t.world().TimeScale(), 1.0f) << "no fast mode while betting";
+    t.world().InputState().KeyDown(Key::Start);
+    t.Frame();
+    EXPECT_TRUE(t.Shown("BettingError")) << "start with no stake";
+    test::TestWorld::SetStakes(0, 10, 0, 0);
+    t.Run(0.2);
+    t.world().InputState().KeyDown(Key::Start);
+    t.Frame();
+    EXPECT_TRUE(t.controller().isStartGame);
+    t.world().InputState().KeyDown(Key::Menu);
+    t.Frame();
+    EXPECT_TRUE(t.Shown("MenuWindow"));
+    EXPECT_EQ(t.world().TimeScale(), 0.0f);
+    t.world().InputState().KeyDown(Key::Menu);
+    t.Frame();
+    EXPECT_FALSE(t.Shown("MenuWindow"));
+    EXPECT_EQ(t.world().TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace eggspin
