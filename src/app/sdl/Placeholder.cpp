@@ -1,1 +1,0 @@
-// window front-end lands here

@@ -1,0 +1,121 @@
+#pragma once
+// Draws the UI model as it stands: the active tree under the canvas root, sorted
+// by widget depth and then tree order, with each table camera drawing the table
+// from above at its own depth. Works on any SDL renderer (window or surface).
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/sdl/Affine.h"
+#include "app/sdl/FontCache.h"
+#include "app/sdl/SpriteAtlas.h"
+#include "platform/Math.h"
+
+namespace eggspin {
+
+class Component;
+class GlowLine;
+class Label;
+class MeshRenderer;
+class ParticleSystem;
+class ProgressBar;
+class RigidBody;
+class SceneObject;
+class TableCamera;
+class Widget;
+class World;
+
+class SceneRenderer {
+public:
+    // What the last frame drew, for tests and benchmarks.
+    struct Stats {
+        int sprites = 0;
+        int texts = 0;
+        int bars = 0;
+        int meshes = 0;
+        int balls = 0;
+        int particles = 0;
+        int lines = 0;
+        int cameras = 0;
+    };
+
+    SceneRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, FontCache& fonts, float canvasWidth,
+                  float canvasHeight);
+
+    // Clears and draws one frame; the caller presents it.
+    void Render(World& world, SceneObject* canvasRoot, SceneObject* tableRoot);
+    const Stats& LastStats() const { return stats_; }
+
+    // Canvas units (y up, origin at the centre) to the renderer's logical pixels and back.
+    Vec2 CanvasToLogical(Vec2 c) const { return {c.x + halfWidth_, halfHeight_ - c.y}; }
+    Vec2 LogicalToCanvas(Vec2 l) const { return {l.x - halfWidth_, halfHeight_ - l.y}; }
+
+private:
+    enum class Kind : uint8_t { Widget, Particles, Line, Camera, Mesh, Ball };
+    struct Item {
+        int depth;
+        uint32_t order;
+        float height;  // world y, for the table's own order
+        Kind kind;
+        const Component* component;
+        Affine transform;
+        float alpha;
+        Vec3 widgetScale;
+    };
+    // Canvas point = origin + ex * local x + ey * local y.
+    struct Frame {
+        Vec2 origin, ex, ey;
+    };
+
+    void CollectCanvas(const SceneObject& object, const Affine& parent, float parentAlpha, const SceneObject* skip);
+    void CollectTable(const SceneObject& object, const Affine& parent, float parentAlpha, Vec3 parentWidgetScale,
+                      bool parentHasWidget, const SceneObject* skip);
+    static Affine WorldTransformOf(const SceneObject* object);
+
+    void DrawCanvasItem(const Item& item, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
+    void DrawTable(const TableCamera& camera, SceneObject* tableRoot, const SceneObject* canvasRoot);
+    void DrawTableItem(const Item& item, const TableCamera& camera);
+
+    void DrawWidget(const Widget& widget, const Frame& frame, float alpha);
+    void DrawSprite(const AtlasSprite& sprite, const Frame& frame, float w, float h, Color colour, float fill,
+                    float border = -1);
+    void DrawLabel(const Label& label, const Frame& frame, float alpha);
+    void DrawProgressBar(const ProgressBar& bar, const Frame& frame, float alpha);
+    void DrawParticles(const ParticleSystem& particles, Vec2 centre, float scale, float alpha);
+    void DrawGlow(Vec2 a, Vec2 b, float width, Color colour, float glowFactor);
+    void DrawMesh(const MeshRenderer& mesh, const Affine& m, const TableCamera& camera, float alpha);
+    void DrawBall(const SceneObject& object, const RigidBody* body, const Affine& m, const TableCamera& camera,
+                  float alpha);
+    void DrawBackground();
+
+    // Geometry goes through one buffer per call.
+    void AddVertex(Vec2 canvas, float u, float v, SDL_Color colour);
+    void AddQuad(const Frame& f, float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                 SDL_Color colour);
+    void AddCanvasQuad(const Vec2 p[4], const float uv[8], SDL_Color colour);
+    void SnapLastQuad();
+    void Flush(SDL_Texture* texture);
+    float PixelsOf(Vec2 axis, float length) const;
+
+    SDL_Renderer* renderer_;
+    SpriteAtlas& atlas_;
+    FontCache& fonts_;
+    float halfWidth_;
+    float halfHeight_;
+    float pixelScale_ = 1;  // output pixels per logical pixel
+    // SDL's software renderer copies axis-aligned quads as whole-pixel rectangles, cutting
+    // their edges down separately; snapped edges keep nine-slice parts from leaving gaps.
+    bool snapQuads_ = false;
+    Stats stats_;
+    std::vector<Item> items_;
+    std::vector<Item> tableItems_;
+    std::vector<TableCamera*> cameras_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    uint32_t order_ = 0;
+    const AtlasSprite* glow_ = nullptr;
+    const AtlasSprite* panel_ = nullptr;
+};
+
+}  // namespace eggspin

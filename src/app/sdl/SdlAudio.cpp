@@ -1,0 +1,140 @@
+#include "app/sdl/SdlAudio.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/sdl/ClipSynth.h"
+
+namespace eggspin {
+namespace {
+
+// Channels 0..kSourceChannels-1 belong to audio sources; the rest serve one-shots.
+constexpr int kSourceChannels = 8;
+constexpr int kAllChannels = 32;
+
+int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+}  // namespace
+
+SdlAudio::SdlAudio(ILog& log) : log_(log) { open_ = Open(); }
+
+bool SdlAudio::Open() {
+    auto tryOpen = [this] {
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+            startedSubsystem_ = true;
+        }
+        return Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    };
+    if (!tryOpen()) {
+        // No sound card: the dummy driver keeps the same timing, without output.
+        const std::string why = SDL_GetError();
+        if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        startedSubsystem_ = false;
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!tryOpen()) {
+            log_.Warning("SdlAudio: no sound device (" + why + ") and no dummy driver either: " + SDL_GetError());
+            return false;
+        }
+        dummy_ = true;
+        log_.Warning("SdlAudio: no sound device (" + why + "), playing silently on the dummy driver");
+    }
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+        frequency_ = frequency;
+        format_ = format;
+        channels_ = channels;
+    }
+    Mix_AllocateChannels(kAllChannels);
+    Mix_ReserveChannels(kSourceChannels);
+    return true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        clips_.clear();  // chunks go before the device closes
+        Mix_CloseAudio();
+    }
+    if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Preload(std::span<const std::string> clipNames) {
+    for (const std::string& name : clipNames)
+        if (!name.empty()) ClipFor(name);
+}
+
+Mix_Chunk* SdlAudio::ClipFor(std::string_view name) {
+    if (!open_ || name.empty()) return nullptr;
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second.chunk.get();
+
+    const std::vector<float> mono = ClipSynth::Synthesize(name, frequency_);
+    // Mix_QuickLoad_RAW wants the device's own format.
+    SDL_AudioCVT cvt;
+    Clip clip;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, frequency_, format_, static_cast<Uint8>(channels_), frequency_) < 0) {
+        log_.Warning(std::string("SdlAudio: cannot convert clip ") + std::string(name) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    cvt.len = static_cast<int>(mono.size() * sizeof(float));
+    clip.pcm.resize(static_cast<size_t>(cvt.len) * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(clip.pcm.data(), mono.data(), static_cast<size_t>(cvt.len));
+    cvt.buf = clip.pcm.data();
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        log_.Warning(std::string("SdlAudio: cannot convert clip ") + std::string(name) + ": " + SDL_GetError());
+        return nullptr;
+    }
+    clip.pcm.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
+    clip.chunk.reset(Mix_QuickLoad_RAW(clip.pcm.data(), static_cast<Uint32>(clip.pcm.size())));
+    if (!clip.chunk) {
+        log_.Warning(std::string("SdlAudio: cannot load clip ") + std::string(name) + ": " + Mix_GetError());
+        return nullptr;
+    }
+    Mix_Chunk* raw = clip.chunk.get();
+    clips_.emplace(std::string(name), std::move(clip));
+    return raw;
+}
+
+int SdlAudio::ChannelOf(int source) {
+    if (auto it = sourceChannels_.find(source); it != sourceChannels_.end()) return it->second;
+    // More sources than reserved channels share them in turn.
+    const int channel = nextChannel_++ % kSourceChannels;
+    sourceChannels_.emplace(source, channel);
+    return channel;
+}
+
+void SdlAudio::Play(int source, std::string_view clip, float volume, bool loop) {
+    if (!open_) return;
+    const int channel = ChannelOf(source);
+    Mix_HaltChannel(channel);
+    Mix_Chunk* chunk = ClipFor(clip);
+    if (!chunk) return;
+    Mix_Volume(channel, MixVolume(volume));
+    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::Stop(int source) {
+    if (!open_) return;
+    if (auto it = sourceChannels_.find(source); it != sourceChannels_.end()) Mix_HaltChannel(it->second);
+}
+
+void SdlAudio::SetVolume(int source, float volume) {
+    if (!open_) return;
+    Mix_Volume(ChannelOf(source), MixVolume(volume));
+}
+
+void SdlAudio::PlayOneShot(int, std::string_view clip, float volume) {
+    if (!open_ || volume <= 0) return;
+    Mix_Chunk* chunk = ClipFor(clip);
+    if (!chunk) return;
+    // Held across both calls so the first samples already play at this volume.
+    SDL_LockAudio();
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    SDL_UnlockAudio();
+}
+
+}  // namespace eggspin

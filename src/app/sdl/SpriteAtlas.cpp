@@ -1,0 +1,114 @@
+#include "app/sdl/SpriteAtlas.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace eggspin {
+namespace {
+
+RgbaImage Halve(const RgbaImage& src) {
+    RgbaImage out(std::max(1, src.width / 2), std::max(1, src.height / 2));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            // Colours weighted by alpha, so transparent neighbours do not darken edges.
+            float rgb[3] = {0, 0, 0}, alpha = 0, plain[3] = {0, 0, 0};
+            int n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = std::min(src.width - 1, x * 2 + dx), sy = std::min(src.height - 1, y * 2 + dy);
+                    const uint8_t* p = src.At(sx, sy);
+                    const float a = p[3] / 255.0f;
+                    for (int c = 0; c < 3; ++c) {
+                        rgb[c] += p[c] * a;
+                        plain[c] += p[c];
+                    }
+                    alpha += a;
+                    ++n;
+                }
+            uint8_t* d = out.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<uint8_t>(alpha > 0 ? std::min(255.0f, rgb[c] / alpha + 0.5f) : plain[c] / n + 0.5f);
+            d[3] = static_cast<uint8_t>(std::min(255.0f, alpha / n * 255.0f + 0.5f));
+        }
+    return out;
+}
+
+TexturePtr Upload(SDL_Renderer* renderer, const RgbaImage& image) {
+    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                   image.height));
+    if (!t) return t;
+    SDL_UpdateTexture(t.get(), nullptr, image.pixels.data(), image.width * 4);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+    return t;
+}
+
+}  // namespace
+
+SDL_Texture* AtlasSprite::ForSize(float screenPx) const {
+    if (levels.empty()) return nullptr;
+    size_t k = 0;
+    float size = static_cast<float>(std::max(width, height));
+    while (k + 1 < levels.size() && size * 0.5f >= screenPx) {
+        size *= 0.5f;
+        ++k;
+    }
+    return levels[k].get();
+}
+
+std::vector<RgbaImage> SpriteAtlas::MipChain(RgbaImage base, bool sliced) {
+    std::vector<RgbaImage> chain;
+    chain.push_back(std::move(base));
+    if (sliced) return chain;
+    while (std::min(chain.back().width, chain.back().height) >= 16) chain.push_back(Halve(chain.back()));
+    return chain;
+}
+
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, ILog& log) : renderer_(renderer), log_(log) {
+    const auto recipes = SpriteArt::All();
+    // Painting is plain arithmetic on separate buffers: spread it over the cores, upload here.
+    std::vector<std::vector<RgbaImage>> painted(recipes.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < recipes.size(); i = next++)
+            painted[i] = MipChain(SpriteArt::Paint(recipes[i]), recipes[i].slicePx > 0);
+    };
+    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < cores; ++i) workers.emplace_back(work);
+    work();
+    for (auto& w : workers) w.join();
+
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        const SpriteRecipe& r = recipes[i];
+        AtlasSprite s;
+        s.width = r.width;
+        s.height = r.height;
+        s.slicePx = r.slicePx;
+        s.sliceUnits = r.sliceUnits;
+        s.fill = r.fill;
+        for (const RgbaImage& level : painted[i]) {
+            TexturePtr t = Upload(renderer_, level);
+            if (!t) {
+                log_.Error(std::string("SpriteAtlas: cannot create a texture for ") + std::string(r.name) + ": " +
+                           SDL_GetError());
+                break;
+            }
+            s.levels.push_back(std::move(t));
+        }
+        sprites_.emplace(std::string(r.name), std::move(s));
+    }
+    fallback_ = &sprites_.find(SpriteArt::kFallback)->second;
+}
+
+const AtlasSprite& SpriteAtlas::Get(std::string_view name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    if (unknownLogged_.find(name) == unknownLogged_.end()) {
+        unknownLogged_.emplace(name);
+        log_.Warning(std::string("SpriteAtlas: no sprite named \"") + std::string(name) + "\", drawing a plain panel");
+    }
+    return *fallback_;
+}
+
+}  // namespace eggspin

@@ -1,0 +1,59 @@
+#pragma once
+// Textures for every sprite name, painted procedurally once at start-up. Each
+// sprite keeps a chain of smaller copies so small drawings stay smooth on every
+// backend; unknown names get a tinted rounded rectangle (logged once per name).
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "app/sdl/RgbaImage.h"
+#include "app/sdl/SdlDeleter.h"
+#include "app/sdl/SpriteArt.h"
+#include "platform/Log.h"
+
+namespace eggspin {
+
+struct AtlasSprite {
+    int width = 0;  // level 0, pixels
+    int height = 0;
+    int slicePx = 0;
+    float sliceUnits = 0;
+    SpriteFillStyle fill = SpriteFillStyle::Horizontal;
+    std::vector<TexturePtr> levels;  // level k is about (width >> k) x (height >> k)
+
+    // The smallest level that still has `screenPx` pixels along the longer side.
+    SDL_Texture* ForSize(float screenPx) const;
+};
+
+class SpriteAtlas {
+public:
+    SpriteAtlas(SDL_Renderer* renderer, ILog& log);
+
+    // The sprite of that name, or the fallback for names the atlas cannot draw.
+    const AtlasSprite& Get(std::string_view name);
+    bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+    size_t Size() const { return sprites_.size(); }
+
+    // Level 0 and its halvings down to a few pixels (sliced sprites keep only level 0,
+    // since their border must stay sharp).
+    static std::vector<RgbaImage> MipChain(RgbaImage base, bool sliced);
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    SDL_Renderer* renderer_;
+    ILog& log_;
+    std::unordered_map<std::string, AtlasSprite, NameHash, std::equal_to<>> sprites_;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> unknownLogged_;
+    const AtlasSprite* fallback_ = nullptr;
+};
+
+}  // namespace eggspin

@@ -1,0 +1,262 @@
+#include "app/sdl/WindowFrontEnd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/sdl/PngWriter.h"
+#include "app/sdl/SpriteArt.h"
+#include "platform/AudioSource.h"
+#include "platform/World.h"
+
+namespace eggspin {
+namespace {
+
+constexpr int kCanvasW = static_cast<int>(GameSession::kCanvasWidth);
+constexpr int kCanvasH = static_cast<int>(GameSession::kCanvasHeight);
+constexpr double kMaxFrame = 0.1;          // a long stall must not jump the game ahead
+constexpr double kScreenshotStep = 1.0 / 60;
+
+}  // namespace
+
+WindowFrontEnd::WindowFrontEnd(WindowClient& client, WindowOptions options, ILog& log)
+    : client_(client), options_(std::move(options)), log_(log), input_(GameSession::kCanvasWidth, GameSession::kCanvasHeight) {
+    options_.width = std::max(options_.width, 90);
+    options_.height = std::max(options_.height, 160);
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+    if (audioInstalled_) InstallAudio(nullptr);
+    audio_.reset();
+    scene_.reset();
+    fonts_.reset();
+    atlas_.reset();
+    renderer_.reset();
+    surface_.reset();
+    window_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool WindowFrontEnd::StartVideo() {
+    if (videoStarted_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    videoStarted_ = true;
+    return true;
+}
+
+bool WindowFrontEnd::OpenWindow(bool visible) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
+    window_.reset(SDL_CreateWindow("Eggspin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                                   options_.height, flags));
+    if (!window_) {
+        log_.Error(std::string("Window: cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_.get(), 180, 320);
+    const Uint32 vsync = options_.vsync && options_.screenshot.empty() ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) {
+        log_.Error(std::string("Window: no renderer: ") + SDL_GetError());
+        window_.reset();
+        return false;
+    }
+    SetWindowIcon();
+    return true;
+}
+
+bool WindowFrontEnd::OpenSurface() {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface_) {
+        log_.Error(std::string("Window: cannot make a drawing surface: ") + SDL_GetError());
+        return false;
+    }
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    if (!renderer_) {
+        log_.Error(std::string("Window: no software renderer: ") + SDL_GetError());
+        surface_.reset();
+        return false;
+    }
+    return true;
+}
+
+void WindowFrontEnd::SetWindowIcon() {
+    const SpriteRecipe* egg = SpriteArt::Find("egg_gold");
+    if (!egg) return;
+    const RgbaImage image = SpriteArt::Paint(*egg);
+    SurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
+                                                       image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+    if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+void WindowFrontEnd::CreateDrawing() {
+    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    atlas_ = std::make_unique<SpriteAtlas>(renderer_.get(), log_);
+    fonts_ = std::make_unique<FontCache>(renderer_.get(), log_, EGGSPIN_FONT_PATH);
+    scene_ = std::make_unique<SceneRenderer>(renderer_.get(), *atlas_, *fonts_, GameSession::kCanvasWidth,
+                                             GameSession::kCanvasHeight);
+}
+
+bool WindowFrontEnd::Open() {
+    if (renderer_) return true;
+    bool opened = false;
+    if (options_.softwareRenderer) {
+        opened = OpenSurface();
+    } else if (StartVideo()) {
+        opened = OpenWindow(true);
+    } else if (!options_.screenshot.empty()) {
+        // No display at all: a screenshot can still be drawn in memory.
+        log_.Warning(std::string("Window: no video driver (") + SDL_GetError() + "), drawing the screenshot in memory");
+        opened = OpenSurface();
+    } else {
+        log_.Error(std::string("Window: no video driver: ") + SDL_GetError());
+    }
+    if (opened) CreateDrawing();
+    return opened;
+}
+
+int WindowFrontEnd::Run() {
+    if (!Open()) return 1;
+    return options_.screenshot.empty() ? RunInteractive() : RunScreenshot();
+}
+
+// ---- playing ----
+
+int WindowFrontEnd::RunInteractive() {
+    if (options_.sound && !audio_) {
+        audio_ = std::make_unique<SdlAudio>(log_);
+        if (audio_->Ready()) {
+            // The scene's clips now, so the first round does not stall on synthesis.
+            std::vector<AudioSource*> sources;
+            client_.GameWorld().FindComponents(sources);
+            std::vector<std::string> names;
+            for (const AudioSource* s : sources) names.push_back(s->clip);
+            audio_->Preload(names);
+            InstallAudio(audio_.get());
+            audioInstalled_ = true;
+        }
+    }
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        while (running && SDL_PollEvent(&event)) running = HandleEvent(event);
+        if (!running) break;
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(kMaxFrame, static_cast<double>(now - last) / frequency);
+        last = now;
+        client_.Step(dt);
+        const bool minimised = window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
+        if (minimised) {
+            SDL_Delay(50);
+            continue;
+        }
+        Draw();
+        SDL_RenderPresent(renderer_.get());
+        if (!options_.vsync) {
+            // Without vsync, keep to about 60 frames a second rather than spin.
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+        }
+    }
+    return 0;
+}
+
+bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Quit();
+            return false;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: Quit(); return false;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: Pause(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED: Resume(); break;
+                default: break;
+            }
+            return true;
+        case SDL_APP_WILLENTERBACKGROUND: Pause(); return true;
+        case SDL_APP_DIDENTERFOREGROUND: Resume(); return true;
+        case SDL_APP_TERMINATING: Quit(); return false;
+        default:
+            if (input_.Handle(event, client_.GameWorld().InputState()) == InputMapper::Action::Quit) {
+                Quit();
+                return false;
+            }
+            return true;
+    }
+}
+
+void WindowFrontEnd::Pause() {
+    if (paused_) return;
+    paused_ = true;
+    client_.OnPause();
+}
+
+void WindowFrontEnd::Resume() {
+    if (!paused_) return;
+    paused_ = false;
+    client_.OnFocus();
+}
+
+void WindowFrontEnd::Quit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    client_.OnQuit();
+}
+
+// ---- screenshots ----
+
+void WindowFrontEnd::AdvanceGameTime(double seconds) {
+    World& world = client_.GameWorld();
+    const double start = world.Time().time;
+    // A stopped clock (the menu open) would never reach the time: give up after eight times as many frames.
+    const auto maxFrames = static_cast<long>(std::ceil(seconds / kScreenshotStep)) * 8 + 1;
+    for (long frame = 0; frame < maxFrames && world.Time().time - start < seconds - 1e-9; ++frame)
+        client_.Step(kScreenshotStep);
+}
+
+void WindowFrontEnd::Draw() {
+    scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
+}
+
+RgbaImage WindowFrontEnd::Capture() {
+    if (!renderer_ && !Open()) return {};
+    Draw();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    RgbaImage image(w, h);
+    // Without the logical size the read covers the whole output, letterbox included.
+    SDL_RenderSetLogicalSize(renderer_.get(), 0, 0);
+    SDL_RenderSetViewport(renderer_.get(), nullptr);
+    const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w * 4);
+    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
+    if (read != 0) {
+        log_.Error(std::string("Window: cannot read the frame back: ") + SDL_GetError());
+        return {};
+    }
+    for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image;
+}
+
+int WindowFrontEnd::RunScreenshot() {
+    AdvanceGameTime(std::max(0.0, options_.after));
+    const RgbaImage image = Capture();
+    if (image.Empty()) return 1;
+    // Presenting after the read keeps the window's contents in step on screen.
+    if (window_) SDL_RenderPresent(renderer_.get());
+    if (!PngWriter::Write(options_.screenshot, image)) {
+        log_.Error("Window: cannot write the screenshot " + options_.screenshot);
+        return 1;
+    }
+    log_.Info("Window: screenshot written to " + options_.screenshot);
+    return 0;
+}
+
+}  // namespace eggspin

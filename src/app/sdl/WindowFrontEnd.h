@@ -1,0 +1,80 @@
+#pragma once
+// The desktop front-end: a portrait, resizable window letterboxed onto the
+// 720 x 1280 canvas, real-time steps (at most 0.1 s a frame), mouse, touch and
+// keys, SDL_mixer sound, and pause / focus / quit sent to the client. With a
+// screenshot path it instead runs the game on fixed 1/60 s steps as fast as it
+// can and writes one frame to PNG: in a window when there is a display, on a
+// software surface when there is none.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "app/sdl/FontCache.h"
+#include "app/sdl/InputMapper.h"
+#include "app/sdl/RgbaImage.h"
+#include "app/sdl/SceneRenderer.h"
+#include "app/sdl/SdlAudio.h"
+#include "app/sdl/SdlDeleter.h"
+#include "app/sdl/SpriteAtlas.h"
+#include "app/sdl/WindowClient.h"
+#include "app/sdl/WindowOptions.h"
+#include "platform/Log.h"
+
+namespace eggspin {
+
+class WindowFrontEnd {
+public:
+    WindowFrontEnd(WindowClient& client, WindowOptions options, ILog& log);
+    ~WindowFrontEnd();
+    WindowFrontEnd(const WindowFrontEnd&) = delete;
+    WindowFrontEnd& operator=(const WindowFrontEnd&) = delete;
+
+    // Plays until the window closes, or takes the screenshot. 0 on success.
+    int Run();
+
+    // The pieces Run uses, open to tests.
+    bool Open();  // window and renderer, or the software surface
+    bool IsOpen() const { return renderer_ != nullptr; }
+    bool OnSoftwareSurface() const { return surface_ != nullptr; }
+    SDL_Window* NativeWindow() const { return window_.get(); }
+    // Feeds one SDL event to the game; false when it asks to close the program.
+    bool HandleEvent(const SDL_Event& event);
+    // Steps the game until `seconds` of game time have passed, on fixed 1/60 s frames.
+    void AdvanceGameTime(double seconds);
+    // Draws the current scene and reads the whole output back.
+    RgbaImage Capture();
+    SceneRenderer* Renderer() { return scene_.get(); }
+    const InputMapper& Input() const { return input_; }
+
+private:
+    bool StartVideo();
+    bool OpenWindow(bool visible);
+    bool OpenSurface();
+    void CreateDrawing();
+    void SetWindowIcon();
+    int RunInteractive();
+    int RunScreenshot();
+    void Draw();
+    void Pause();
+    void Resume();
+    void Quit();
+
+    WindowClient& client_;
+    WindowOptions options_;
+    ILog& log_;
+    InputMapper input_;
+    bool videoStarted_ = false;
+    bool paused_ = false;
+    bool quitSent_ = false;
+    bool audioInstalled_ = false;
+    WindowPtr window_;
+    SurfacePtr surface_;
+    RendererPtr renderer_;
+    std::unique_ptr<SpriteAtlas> atlas_;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<SdlAudio> audio_;
+};
+
+}  // namespace eggspin

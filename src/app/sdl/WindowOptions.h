@@ -1,0 +1,19 @@
+#pragma once
+// How the window front-end runs: a window to play in, or one screenshot.
+#include <string>
+
+namespace eggspin {
+
+struct WindowOptions {
+    std::string screenshot;  // a PNG path: run `after` seconds of game time, save one frame, return
+    double after = 0;        // seconds of game time before the screenshot
+    int width = 540;         // window size in screen points (portrait)
+    int height = 960;
+    bool vsync = true;
+    // Draw on a surface with SDL's software renderer, needing no video driver at all
+    // (screenshots on machines without a display; the pixel tests).
+    bool softwareRenderer = false;
+    bool sound = true;       // interactive play only; screenshots are always silent
+};
+
+}  // namespace eggspin

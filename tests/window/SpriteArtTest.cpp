@@ -1,0 +1,114 @@
+#include "app/sdl/SpriteArt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/sdl/SdlDeleter.h"
+#include "app/sdl/SpriteAtlas.h"
+#include "core/Global.h"
+#include "scene/SpriteNames.h"
+
+namespace eggspin {
+namespace {
+
+std::vector<std::string_view> ContractNames() {
+    namespace N = SpriteNames;
+    std::vector<std::string_view> names = {
+        N::Panel, N::PanelFrame, N::Button, N::Circle, N::Ring, N::Star, N::Glow, N::ArrowUp, N::ArrowDown,
+        N::ArrowLeft, N::ArrowRight, N::Lock, N::Hand, N::Speaker, N::SpeakerOff, N::Gear, N::Question, N::Close,
+        N::Fast, N::Coin, N::Diamond, N::Ball, N::Rock, N::RcCoin, N::RcBomb, N::RcRocket, N::RcPresent,
+        N::Bulldozer, N::Bus, N::Bubble, N::Present, N::Square};
+    names.insert(names.end(), Global::EGG_SPRITE_NAME.begin(), Global::EGG_SPRITE_NAME.end());
+    names.insert(names.end(), Global::JACKPOT_ITEM_SPRITE_NAME.begin(), Global::JACKPOT_ITEM_SPRITE_NAME.end());
+    names.insert(names.end(), Global::COLORBLAST_ITEM_SPRITE_NAME.begin(), Global::COLORBLAST_ITEM_SPRITE_NAME.end());
+    return names;
+}
+
+// The image shrunk to a coarse grid of colours over a mid grey, for comparing looks.
+std::vector<float> Thumbnail(const RgbaImage& img, int cols, int rows) {
+    std::vector<float> out;
+    for (int gy = 0; gy < rows; ++gy)
+        for (int gx = 0; gx < cols; ++gx) {
+            float sum[3] = {0, 0, 0};
+            int n = 0;
+            for (int y = gy * img.height / rows; y < (gy + 1) * img.height / rows; ++y)
+                for (int x = gx * img.width / cols; x < (gx + 1) * img.width / cols; ++x, ++n) {
+                    const uint8_t* p = img.At(x, y);
+                    const float a = p[3] / 255.0f;
+                    for (int c = 0; c < 3; ++c) sum[c] += p[c] * a + 128 * (1 - a);
+                }
+            for (float s : sum) out.push_back(s / static_cast<float>(std::max(n, 1)));
+        }
+    return out;
+}
+
+TEST(SpriteArt, DrawsEveryNameTheSceneUsesWithSoftEdges) {
+    for (std::string_view name : ContractNames()) {
+        const SpriteRecipe* recipe = SpriteArt::Find(name);
+        ASSERT_NE(recipe, nullptr) << name;
+        const RgbaImage img = SpriteArt::Paint(*recipe);
+        ASSERT_EQ(img.width, recipe->width);
+        // Coverage counts half-clear pixels by halves: glows and bubbles are see-through by design.
+        double coverage = 0;
+        int soft = 0;
+        for (size_t i = 3; i < img.pixels.size(); i += 4) {
+            coverage += img.pixels[i] / 255.0;
+            soft += img.pixels[i] > 10 && img.pixels[i] < 245;
+        }
+        EXPECT_GT(coverage, img.width * img.height / 20.0) << name << " is nearly empty";
+        EXPECT_GT(soft, 0) << name << " has hard edges";
+    }
+}
+
+TEST(SpriteArt, TheFourteenEggsLookClearlyDifferent) {
+    std::vector<std::vector<float>> thumbs;
+    for (std::string_view name : Global::EGG_SPRITE_NAME) thumbs.push_back(Thumbnail(SpriteArt::Paint(*SpriteArt::Find(name)), 6, 8));
+    for (size_t a = 0; a < thumbs.size(); ++a)
+        for (size_t b = a + 1; b < thumbs.size(); ++b) {
+            double sq = 0;
+            for (size_t i = 0; i < thumbs[a].size(); ++i) sq += (thumbs[a][i] - thumbs[b][i]) * (thumbs[a][i] - thumbs[b][i]);
+            const double rms = std::sqrt(sq / static_cast<double>(thumbs[a].size()));
+            EXPECT_GT(rms, 12.0) << Global::EGG_SPRITE_NAME[a] << " vs " << Global::EGG_SPRITE_NAME[b];
+        }
+}
+
+TEST(SpriteAtlas, MipChainsHalveAndSlicedSpritesKeepOneLevel) {
+    const auto chain = SpriteAtlas::MipChain(RgbaImage(160, 96), false);
+    ASSERT_EQ(chain.size(), 4u);  // 160x96, 80x48, 40x24, 20x12
+    EXPECT_EQ(chain[1].width, 80);
+    EXPECT_EQ(chain[3].height, 12);
+    EXPECT_EQ(SpriteAtlas::MipChain(RgbaImage(96, 96), true).size(), 1u);
+
+    // A half-transparent white edge stays white when halved, not greyed by its clear neighbours.
+    RgbaImage edge(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 16; ++x) {
+            uint8_t* p = edge.At(x, y);
+            p[0] = p[1] = p[2] = 255, p[3] = x == 15 ? 128 : 255;
+        }
+    const auto halved = SpriteAtlas::MipChain(edge, false);
+    EXPECT_EQ(halved[1].At(7, 3)[0], 255);
+    EXPECT_NEAR(halved[1].At(7, 3)[3], 191, 2);
+}
+
+TEST(SpriteAtlas, UnknownNamesGetATintablePanelAndOneLogLine) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer);
+    MemoryLog log;
+    SpriteAtlas atlas(renderer.get(), log);
+    for (std::string_view name : ContractNames()) EXPECT_TRUE(atlas.Has(name)) << name;
+    const AtlasSprite& a = atlas.Get("no_such_sprite");
+    const AtlasSprite& b = atlas.Get("no_such_sprite");
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(&a, &atlas.Get(SpriteArt::kFallback));
+    EXPECT_GT(a.slicePx, 0);
+    EXPECT_EQ(log.Count("no_such_sprite"), 1u);
+    EXPECT_FALSE(a.levels.empty());
+}
+
+}  // namespace
+}  // namespace eggspin
