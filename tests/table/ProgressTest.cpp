@@ -2,6 +2,7 @@
 
 #include "core/ProfileKeys.h"
 #include "platform/AudioSource.h"
+#include "platform/ProgressBar.h"
 #include "platform/TextureWidget.h"
 #include "platform/UrlOpener.h"
 #include "support/TestWorld.h"

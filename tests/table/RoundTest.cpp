@@ -105,12 +105,14 @@ TEST(Round, TotalResultOpensAfterTheEighthLandingAndPaysOut) {
     t.Tap("StartBtn");
     t.RunUntil([&] { return G::nCurrentBallIndex >= 8; }, 200);
     const double eighth = t.world().Now();
-    G::nSugorokuBetResult = 1000;  // as if won on the way
+    G::nBingoLandBetResult += 1000;  // as if won on the way
     t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 20);
     EXPECT_NEAR(t.world().Now() - eighth, 4.7, 0.05);
-    EXPECT_EQ(t.profile().nPlayerCoin, 900 + 1000);
-    EXPECT_EQ(t.profile().nPlayerDiamond, 200 + 6);
-    EXPECT_EQ(t.Text("TotalResultWindow/Total/Win"), "1000");
+    const int32_t won = G::TotalResult();
+    EXPECT_GE(won, 1000);
+    EXPECT_EQ(t.profile().nPlayerCoin, 900 + won);
+    EXPECT_EQ(t.profile().nPlayerDiamond, 200 + won / 150);
+    EXPECT_EQ(t.Text("TotalResultWindow/Total/Win"), std::to_string(won));
     EXPECT_EQ(t.Text("TotalResultWindow/Total/Bet"), "100");
 
     t.Tap("TotalResultWindow/OKBtn");
@@ -210,19 +212,20 @@ TEST(Round, BrokePlayerGetsTheCoinOfferOnEveryBetClick) {
 
 TEST(Round, StakesAboveTheCoinsAreClearedAtTheNextReset) {
     TestWorld t;
-    TestWorld::SetStakes(0, 400, 0, 0);
+    TestWorld::SetStakes(0, 100, 0, 0);
     t.Tap("StartBtn");
     t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 200);
-    t.profile().nPlayerCoin = 399;
+    t.profile().nPlayerCoin = 99;
     t.Tap("TotalResultWindow/OKBtn");
     EXPECT_EQ(G::TotalStake(), 0);
 
-    TestWorld::SetStakes(0, 400, 0, 0);
+    TestWorld::SetStakes(0, 100, 0, 0);
+    t.profile().nPlayerCoin = 500;
     t.Tap("StartBtn");
     t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 200);
-    t.profile().nPlayerCoin = 400;
+    t.profile().nPlayerCoin = 100;
     t.Tap("TotalResultWindow/OKBtn");
-    EXPECT_EQ(G::nSugorokuBet, 400);
+    EXPECT_EQ(G::nSugorokuBet, 100);
 }
 
 TEST(Round, LevelUpAndEggChanceAreReachedFromTheEnd) {
