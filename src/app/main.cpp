@@ -5,7 +5,8 @@
 
 #ifdef EGGSPIN_HAS_WINDOW
 #include "app/CommandLine.h"
-#include "app/sdl/WindowFrontEnd.h"
+#include "app/sdl/RunWindow.h"
+#include "app/sdl/WindowOptions.h"
 
 namespace {
 int runWindow(eggspin::GameSession& session, const eggspin::CommandLine& cl) {
