@@ -1,14 +1,222 @@
 #include "scene/EggChanceScene.h"
 
+#include <string>
+#include <tuple>
+
 #include "chance/EggChanceUIManager.h"
+#include "core/Global.h"
 #include "scene/SceneBuilder.h"
+#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
+namespace {
+
+// The 5 x 5 numbers on the left, the prizes, ball count and start on the right.
+constexpr float kPitch = 80;
+constexpr float kCellSize = 74;
+constexpr Vec2 kGridCenter{-150, -12};
+constexpr float kSideX = 205;
+constexpr float kSideWidth = 270;
+
+constexpr Color kBackdrop = Color::Rgba8(14, 18, 48, 235);
+constexpr Color kPanelDark = Color::Rgba8(24, 30, 76, 240);
+constexpr Color kRowColor = Color::Rgba8(40, 52, 116);
+constexpr Color kCellColor = Color::Rgba8(52, 46, 110);
+constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kSoft = Color::Rgba8(190, 206, 255);
+constexpr Color kOutline = Color::Rgba8(120, 40, 0);
+
+Label* boldLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int size, Color color,
+                 int depth, float w, float h) {
+    Label* l = MakeLabel(parent, std::move(name), pos, text, size, color, depth, w, h);
+    l->bold = true;
+    return l;
+}
+
+void buildLogo(EggChanceUIManager* table, SceneObject* root) {
+    SceneObject* logo = Make(root, "Step1");
+    AddSprite(logo, SpriteNames::PanelFrame, Layout::kSideGameWidth, Layout::kSideGameHeight, kPanelDark,
+              Depth::kBoard);
+    MakeSprite(logo, "Glow", {0, 60}, SpriteNames::Glow, 560, 300, Color::Rgba8(255, 200, 90, 110), Depth::kBoard + 1);
+    Label* title = boldLabel(logo, "Title", {0, 110}, "EGG CHANCE", 84, kGold, Depth::kBoard + 3, 660, 100);
+    title->outline = true;
+    title->outlineColor = kOutline;
+    // Eggs of rising value across the panel: the tray is what is at stake.
+    const int kinds[5] = {Global::EGG_SILVER, Global::EGG_Lv1, Global::EGG_Lv10, Global::EGG_Lv5, Global::EGG_GOLDEN};
+    for (int i = 0; i < 5; ++i) {
+        const float x = -220 + 110.0f * static_cast<float>(i);
+        const float size = i == 2 ? 1.25f : 1.0f;
+        MakeSprite(logo, "Egg" + std::to_string(i + 1), {x, -5}, Global::EGG_SPRITE_NAME[size_t(kinds[i])], 64 * size,
+                   80 * size, Color::White(), Depth::kBoard + 2);
+    }
+    MakeLabel(logo, "Line1", {0, -100}, "Pick 3 numbers", 36, Color::White(), Depth::kBoard + 2, 640, 44);
+    MakeLabel(logo, "Line2", {0, -150}, "13 balls decide what your five eggs win", 28, kSoft, Depth::kBoard + 2, 640,
+              40);
+    AddAlphaTween(logo, 0, 1, 0.5f);
+    logo->SetActive(false);
+    table->Step1 = logo;
+}
+
+void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
+    SceneObject* grid = Make(step, "Numbers", kGridCenter);
+    AddSprite(grid, SpriteNames::PanelFrame, 5 * kPitch + 14, 5 * kPitch + 14, kPanelDark, Depth::kBoard + 1);
+    for (int k = 0; k < EggChanceUIManager::NUMBER_COUNT; ++k) {
+        const Vec2 at{(static_cast<float>(k % 5) - 2) * kPitch, (2 - static_cast<float>(k / 5)) * kPitch};
+        SceneObject* item = Make(grid, std::to_string(k + 1), at);
+        AddSprite(item, SpriteNames::Panel, kCellSize, kCellSize, kCellColor, Depth::kBoard + 2);
+        MakeSprite(item, "Black", {0, 0}, Global::JACKPOT_ITEM_SPRITE_NAME[0], kCellSize - 6, kCellSize - 6,
+                   Color::White(), Depth::kBoard + 3);
+        Label* number = boldLabel(item, "NumberLb", {0, 0}, std::to_string(k + 1), 36, Color::White(),
+                                  Depth::kBoard + 4, kCellSize, kCellSize);
+        number->outline = true;
+        number->outlineColor = Color::Rgba8(0, 0, 0, 140);
+        AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize});
+        table->NumberSet[size_t(k)] = item;
+    }
+    Label* choose = boldLabel(step, "ChooseThreeText", {kGridCenter.x, 212}, "PICK 3 NUMBERS", 30, kGold,
+                              Depth::kBoard + 2, 400, 40);
+    choose->outline = true;
+    choose->outlineColor = kOutline;
+    table->ChooseThreeText = &choose->gameObject();
+}
+
+// One prize row: the hit count caption ("Text", which flashes on the result) and the prize.
+SceneObject* prizeRow(SceneObject* panel, std::string name, float y, std::string_view caption) {
+    SceneObject* row = Make(panel, std::move(name), {0, y});
+    AddSprite(row, SpriteNames::Panel, kSideWidth - 24, 50, kRowColor, Depth::kBoard + 2);
+    Label* text = boldLabel(row, "Text", {-62, 0}, caption, 24, Color::White(), Depth::kBoard + 3, 110, 34);
+    text->align = TextAlign::Left;
+    Tween* blink = AddAlphaTween(&text->gameObject(), 1, 0.15f, 0.15f);
+    blink->style = TweenStyle::PingPong;
+    AddAlphaTween(&text->gameObject(), 0.15f, 1, 0.2f);
+    return row;
+}
+
+void buildPrizes(EggChanceUIManager* table, SceneObject* step) {
+    SceneObject* prizes = Make(step, "CenterPart", {kSideX, 88});
+    AddSprite(prizes, SpriteNames::PanelFrame, kSideWidth, 290, kPanelDark, Depth::kBoard + 1);
+    boldLabel(prizes, "Title", {0, 118}, "PRIZES", 26, kSoft, Depth::kBoard + 2, 240, 32);
+
+    SceneObject* three = prizeRow(prizes, "3Hit", 72, "3 HITS");
+    Label* jackpot = boldLabel(three, "Prize", {60, 0}, "JACKPOT", 24, kGold, Depth::kBoard + 3, 130, 34);
+    jackpot->outline = true;
+    jackpot->outlineColor = kOutline;
+
+    for (const auto& [name, y, caption] : {std::tuple{"2Hit", 16.0f, "2 HITS"}, std::tuple{"1Hit", -40.0f, "1 HIT"}}) {
+        SceneObject* row = prizeRow(prizes, name, y, caption);
+        MakeSprite(row, "CoinIcon", {12, 0}, SpriteNames::Coin, 28, 28, Color::White(), Depth::kBoard + 3);
+        Label* coins = boldLabel(row, "Coin", {72, 0}, "0", 26, kGold, Depth::kBoard + 3, 90, 34);
+        coins->align = TextAlign::Left;
+    }
+
+    SceneObject* none = prizeRow(prizes, "0Hit", -96, "NO HIT");
+    MakeSprite(none, "Egg", {30, 0}, Global::EGG_SPRITE_NAME[Global::EGG_Lv1], 30, 38, Color::White(),
+               Depth::kBoard + 3);
+    MakeLabel(none, "Count", {80, 0}, "x 1", 24, Color::White(), Depth::kBoard + 3, 60, 34);
+    table->CenterPart = prizes;
+}
+
+void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
+    SceneObject* count = Make(step, "BallCount", {kSideX, -102});
+    AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 74, kPanelDark, Depth::kBoard + 1);
+    MakeLabel(count, "Caption", {-94, 0}, "BALLS", 22, kSoft, Depth::kBoard + 2, 80, 30);
+    Label* launched = boldLabel(count, "BallCntLabel", {-12, 0}, "0", 42, Color::White(), Depth::kBoard + 2, 80, 50);
+    launched->align = TextAlign::Right;
+    Label* target = MakeLabel(count, "BallTagetLabel", {94, -2}, EggChanceUIManager::TARGET_TEXT, 28, kSoft,
+                              Depth::kBoard + 2, 110, 40);
+    target->align = TextAlign::Left;
+    table->BallCntLabel = launched;
+    table->BallTagetLabel = target;
+}
+
+void buildStartButton(EggChanceUIManager* table, SceneObject* step) {
+    Button* start = MakeButton(
+        step, "StartBtn", {kSideX, -186}, {230, 76}, "START", [table] { table->onClickStartBtn(); },
+        Color::Rgba8(255, 120, 60), Depth::kBoard + 3, 36);
+    SceneObject* o = &start->gameObject();
+    Tween* pulse = AddScaleTween(o, 1.0f, 1.06f, 0.5f, TweenCurve::EaseInOut);
+    pulse->style = TweenStyle::PingPong;
+    o->SetActive(false);
+    table->StartBtn = o;
+}
+
+void buildPicking(EggChanceUIManager* table, SceneObject* root) {
+    SceneObject* step = Make(root, "Step2");
+    AddAlphaTween(step, 0, 1, 0.4f);
+    buildNumbers(table, step);
+    buildPrizes(table, step);
+    buildBallCount(table, step);
+    buildStartButton(table, step);
+    step->SetActive(false);
+    table->Step2 = step;
+}
+
+SceneObject* noticePanel(SceneObject* root, std::string name, Vec2 size, std::string_view title, Color titleColor) {
+    SceneObject* notice = Make(root, std::move(name), {0, 10});
+    AddSprite(notice, SpriteNames::Panel, size.x, size.y, Color::Rgba8(30, 20, 70), Depth::kBoardTop + 1);
+    MakeSprite(notice, "Frame", {0, 0}, SpriteNames::PanelFrame, size.x, size.y, Color::Rgba8(70, 60, 150),
+               Depth::kBoardTop + 2);
+    Label* t =
+        boldLabel(notice, "Title", {0, size.y * 0.5f - 46}, title, 46, titleColor, Depth::kBoardTop + 3, size.x, 56);
+    t->outline = true;
+    t->outlineColor = kOutline;
+    notice->SetActive(false);
+    return notice;
+}
+
+void buildNotices(EggChanceUIManager* table, SceneObject* root) {
+    SceneObject* caption = Make(root, "StartTextSprite", {0, 10});
+    AddSprite(caption, SpriteNames::Panel, 320, 100, Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 5);
+    Label* go = boldLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100);
+    go->outline = true;
+    go->outlineColor = kOutline;
+    AddScaleTween(caption, 3.0f, 1.0f, 0.4f);
+    AddAlphaTween(caption, 0, 1, 0.3f);
+    AddAlphaTween(caption, 1, 0, 0.3f)->delay = 0.9f;
+    caption->SetActive(false);
+    table->StartTextSprite = caption;
+
+    SceneObject* win = noticePanel(root, "BingoWinNotice", {440, 210}, "YOU WIN!", kGold);
+    SceneObject* coins = Make(win, "Coins", {0, -30});
+    MakeSprite(coins, "Icon", {-120, 0}, SpriteNames::Coin, 60, 60, Color::White(), Depth::kBoardTop + 3);
+    Label* value = boldLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 260, 76);
+    value->outline = true;
+    value->outlineColor = kOutline;
+    AddScaleTween(win, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
+    table->BingoWinNotice = win;
+
+    SceneObject* egg = noticePanel(root, "BingoEggNotice", {440, 250}, "NO HIT", Color::White());
+    MakeSprite(egg, "Egg", {0, -10}, Global::EGG_SPRITE_NAME[Global::EGG_Lv1], 72, 90, Color::White(),
+               Depth::kBoardTop + 3);
+    MakeLabel(egg, "Text", {0, -92}, "An egg for your tray", 28, kSoft, Depth::kBoardTop + 3, 420, 36);
+    table->BingoEggNotice = egg;
+
+    SceneObject* jackpot = Make(root, "JackpotNotice", {0, 10});
+    AddSprite(jackpot, SpriteNames::Star, 440, 440, Color::Rgba8(255, 190, 40, 235), Depth::kBoardTop + 2);
+    Label* hits = boldLabel(jackpot, "Hits", {0, 56}, "3 HITS!", 50, Color::White(), Depth::kBoardTop + 3, 400, 60);
+    hits->outline = true;
+    hits->outlineColor = kOutline;
+    Label* word =
+        boldLabel(jackpot, "Text", {0, -10}, "JACKPOT", 72, Color::Rgba8(255, 60, 60), Depth::kBoardTop + 3, 420, 86);
+    word->outline = true;
+    word->outlineColor = Color::White();
+    MakeLabel(jackpot, "Next", {0, -72}, "GAME", 40, Color::White(), Depth::kBoardTop + 3, 300, 50)->bold = true;
+    AddScaleTween(jackpot, 0.2f, 1.0f, 0.4f, TweenCurve::Overshoot);
+    jackpot->SetActive(false);
+    table->JackpotNotice = jackpot;
+}
+
+}  // namespace
 
 EggChanceUIManager* BuildEggChanceTable(SceneObject* parent) {
-    SceneObject* o = Make(parent, "EggChanceGame");
-    o->SetActive(false);
-    return o->AddComponent<EggChanceUIManager>();
+    SceneObject* root = Make(parent, "EggChanceGame");
+    root->SetActive(false);
+    auto* table = root->AddComponent<EggChanceUIManager>();
+    AddSprite(root, SpriteNames::Panel, Layout::kSideGameWidth, Layout::kSideGameHeight, kBackdrop, Depth::kBoard - 1);
+    buildLogo(table, root);
+    buildPicking(table, root);
+    buildNotices(table, root);
+    return table;
 }
 
 }  // namespace eggspin::scene

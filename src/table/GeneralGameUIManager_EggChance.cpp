@@ -1,21 +1,186 @@
-// The EggChance chance game's door: until its table is built, the entry is reached,
-// counted, and the normal table handed straight back.
+// The egg chance's door: entry, ball waves, the end after the 13th (or 16th)
+// ball and the hand-back to the normal table or onward to the jackpot game.
+#include "chance/EggChanceUIManager.h"
+#include "chance/JackPotUIManager.h"
 #include "core/MainGameManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
+namespace {
+
+constexpr float kEndPauseSeconds = 0.5f;
+constexpr float kCaptionSeconds = 1.2f;
+constexpr float kAfterCaptionSeconds = 3.0f;
+constexpr float kHandBackSeconds = 1.0f;
+
+EggChanceUIManager* eggChanceTable() {
+    if (EggChanceUIManager::ME == nullptr) Services::Log().Error("EggChance: no egg chance table in the scene");
+    return EggChanceUIManager::ME;
+}
+
+void playCaption(SceneObject* caption) {
+    if (caption == nullptr) return;
+    Show(caption);
+    PlayTween(caption, TweenKind::Scale, 0);
+    PlayTween(caption, TweenKind::Alpha, 0);
+    PlayTween(caption, TweenKind::Alpha, 1);
+}
+
+}  // namespace
 
 void GeneralGameUIManager::initEggChanceGame() {
     ++entered.eggChance;
-    // Until the egg chance is played, entering it spends the tray, as the game would.
-    auto& eggs = profile().nPlayerGetEggs;
-    for (size_t i = 0; i < eggs.size(); ++i) eggs[i] = i + 5 < eggs.size() ? eggs[i + 5] : Global::EGG_NONE;
+    updateTopLevelUI();
+    updateTopCoinUI();
+    updateTopDiamondUI();
+    updateBottomEggUI();
+
+    initHistoryBalls();
+    nLunchedBalls = 0;
+
+    Hide(BingoTimePart);
+    Hide(HelpButton);
+    checkAdvertiseCoinTime(false);
+    Hide(StartBtn);
+    Hide(StartTextSprite);
+    Hide(FinishTextSprite);
+
+    initRouletteEffect(Services::Random().Range(0, 1) == 1 ? 6 : 4);
+    init3DNumberPanels();
+
+    Hide(BetWindow);
+    Hide(BetResultWindow);
+    if (DiamondGameBtn)
+        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
+
+    activeSubGame(Global::GEME_SUB_EGGCHANCE);
+    playEggChanceBgAudio();
+}
+
+void GeneralGameUIManager::enterEggChanceTable() {
+    if (EggChanceUIManager* table = eggChanceTable()) table->init();
+}
+
+void GeneralGameUIManager::onEggChanceLanding(int32_t number) {
+    EggChanceUIManager* table = eggChanceTable();
+    if (table == nullptr) return;
+    table->onHoledBall(number);
+    switch (nCurrentBallIndex) {
+        case 5:
+            ShootBallEggChanceLogic2();
+            break;
+        case 10:
+            ShootBallEggChanceLogic3();
+            break;
+        case EggChanceUIManager::BALLS:
+            StartSequence(ActiveEndEggChance1(), "ActiveEndEggChance1");
+            break;
+        case EggChanceUIManager::BALLS_WITH_OFFER:
+            table->StartSequence(table->startEndAction(), "startEndAction");
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- ball waves ----
+
+void GeneralGameUIManager::ShootBallEggChanceLogic1() {
+    StartSequence(ShootBall(1, 1), "ShootBall");
+    StartSequence(ShootBall(3, 2), "ShootBall");
+    StartSequence(ShootBall(5, 3), "ShootBall");
+    StartSequence(ShootBall(7, 4), "ShootBall");
+    StartSequence(ShootBall(9, 5), "ShootBall");
+}
+
+void GeneralGameUIManager::ShootBallEggChanceLogic2() {
+    StartSequence(ShootBall(3, 1), "ShootBall");
+    StartSequence(ShootBall(5, 2), "ShootBall");
+    StartSequence(ShootBall(7, 3), "ShootBall");
+    StartSequence(ShootBall(9, 4), "ShootBall");
+    StartSequence(ShootBall(11, 5), "ShootBall");
+}
+
+void GeneralGameUIManager::ShootBallEggChanceLogic3() {
+    StartSequence(ShootBall(3, 1), "ShootBall");
+    StartSequence(ShootBall(5, 2), "ShootBall");
+    StartSequence(ShootBall(7, 3), "ShootBall");
+}
+
+// The three extra balls a paid offer gives.
+void GeneralGameUIManager::ShootBallEggChanceLogic4() {
+    StartSequence(ShootBall(3, 1), "ShootBall");
+    StartSequence(ShootBall(5, 2), "ShootBall");
+    StartSequence(ShootBall(7, 3), "ShootBall");
+}
+
+// ---- the end ----
+
+Sequence GeneralGameUIManager::ActiveEndEggChance1() {
+    co_await Wait(kEndPauseSeconds);
+    playCaption(FinishTextSprite);
+    co_await Wait(kCaptionSeconds);
+    Hide(FinishTextSprite);
+    co_await Wait(kAfterCaptionSeconds);
+
+    EggChanceUIManager* table = eggChanceTable();
+    if (table == nullptr) co_return;
+    if (table->isGotoJackPotGame()) {
+        table->onEndGame();
+        co_return;
+    }
+    // Fewer than three hits: three more balls are on offer.
+    advert_state = Global::AD_EGG_CHANCE;
+    showAdvertiseWindow();
+}
+
+void GeneralGameUIManager::EggChanceGameEnd() {
+    removeBalls();
+    EggChanceUIManager* table = eggChanceTable();
+    if (table != nullptr && table->isGotoJackPotGame()) {
+        JackPotUIManager::isFromBingoChance = false;
+        initJackPotGame();
+        return;
+    }
+    StartSequence(ActiveEndEggChance2(), "ActiveEndEggChance2");
+}
+
+Sequence GeneralGameUIManager::ActiveEndEggChance2() {
+    updateTopCoinUI();
+    updateBottomEggUI();
+    co_await Wait(kEndPauseSeconds);
+    if (isEndAdvertise) {
+        // The extra balls were paid for: close them with the finish caption too.
+        isEndAdvertise = false;
+        playCaption(FinishTextSprite);
+        co_await Wait(kCaptionSeconds);
+        Hide(FinishTextSprite);
+    }
+    co_await Wait(kHandBackSeconds);
     profile().CurrentGameID = Global::GEME_NORMAL;
     init();
     profile().SavePlayerInfo();
 }
 
-void GeneralGameUIManager::enterEggChanceTable() {}
-void GeneralGameUIManager::onEggChanceLanding(int32_t) {}
+// ---- sound ----
+
+void GeneralGameUIManager::playEggChanceBgAudio() {
+    if (!bgAudioSource) return;
+    bgAudioSource->clip = eggchance_ac_bg;
+    bgAudioSource->loop = true;
+    bgAudioSource->Play();
+}
+
+void GeneralGameUIManager::playEggChanceStartSnd() {
+    if (effAudioSource) effAudioSource->PlayOneShot(eggchance_ac_starteff);
+}
+
+void GeneralGameUIManager::playEggChanceJackpotSnd() {
+    if (effAudioSource) effAudioSource->PlayOneShot(eggchance_ac_jackpoteff);
+}
 
 }  // namespace eggspin

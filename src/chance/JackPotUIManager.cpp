@@ -1,0 +1,223 @@
+#include "chance/JackPotUIManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "chance/EggChanceUIManager.h"
+#include "core/Global.h"
+#include "core/MainGameManager.h"
+#include "core/TransformUtils.h"
+#include "platform/Label.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SceneObject.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
+#include "platform/Sprite.h"
+#include "platform/StaticReset.h"
+#include "platform/Tween.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin {
+namespace {
+
+StaticResetHook resetHook{&JackPotUIManager::resetStatics};
+
+constexpr float kOpeningSeconds = 1.0f;
+constexpr float kCaptionSeconds = 1.2f;
+
+GeneralGameUIManager* controller() { return GeneralGameUIManager::ME; }
+
+MainGameManager& profile() { return *MainGameManager::Instance(); }
+
+void playParticles(SceneObject* root, std::string_view path, bool on) {
+    if (ParticleSystem* effect = TransformUtils::GetChild<ParticleSystem>(root, path)) {
+        if (on)
+            effect->Play();
+        else
+            effect->Stop();
+    }
+}
+
+// The disk colour and the cell gem that show how often a number was hit.
+struct HitLook {
+    int32_t panelColor;
+    int32_t gem;
+};
+HitLook lookOf(int32_t hits) {
+    if (hits == 1) return {Global::NUMBER_3DPANEL_BLUE, 2};
+    if (hits == 2) return {Global::NUMBER_3DPANEL_GREEN, 3};
+    return {Global::NUMBER_3DPANEL_RED, 4};
+}
+
+}  // namespace
+
+void JackPotUIManager::Awake() { ME = this; }
+
+void JackPotUIManager::OnDestroy() {
+    if (ME == this) ME = nullptr;
+}
+
+int32_t JackPotUIManager::pointsOfBall(int32_t k, int32_t totalPoint) {
+    // Every step is rounded to single precision on its own; volatile keeps the
+    // compiler from fusing the multiply and the add or keeping wider values.
+    const volatile float tenth = 0.1f;
+    const volatile float step = static_cast<float>(k - 1) * tenth;
+    const volatile float factor = tenth + step;
+    const volatile float worth = factor * static_cast<float>(totalPoint);
+    return static_cast<int32_t>(worth);
+}
+
+int32_t JackPotUIManager::pointsOfHits(int32_t hits, int32_t totalPoint) {
+    int32_t points = 0;
+    for (int32_t k = 1; k <= hits; ++k) points += pointsOfBall(k, totalPoint);
+    return points;
+}
+
+// ---- entry ----
+
+void JackPotUIManager::init() {
+    isEnded_ = false;
+    if (isFromBingoChance) {
+        TotalPoint = BINGO_CHANCE_BASE;
+    } else {
+        TotalPoint = EggChanceUIManager::trayPoints(profile().nPlayerGetEggs);
+    }
+    const int64_t prize = int64_t{TotalPoint} * JACKPOT_FACTOR;
+    SetText(TransformUtils::GetChild<Label>(MainPart, "Top/Coins"),
+            prize > MAX_SHOWN_PRIZE - 1 ? MAX_SHOWN_PRIZE : prize);
+
+    isRemainSnd = false;
+    nBallIns = 0;
+    nBallPoints = 0;
+    SetText(BallInLabel, "0");
+    SetText(BallPointsLabel, "0");
+    std::fill(BallInSet.begin(), BallInSet.end(), 0);
+    for (SceneObject* cell : NumberSet)
+        SetSprite(TransformUtils::GetChild<Sprite>(cell, "Black"), Global::JACKPOT_ITEM_SPRITE_NAME[0]);
+
+    Show(MainPart);
+    PlayTween(MainPart, TweenKind::Alpha);
+    setBoardEffect(false);
+    Hide(NoticePart);
+    Hide(JackpotNotic);
+    Hide(BingoWinNotice);
+    Hide(StartTextSprite);
+
+    StartSequence(ActiveStartActions(), "ActiveStartActions");
+}
+
+Sequence JackPotUIManager::ActiveStartActions() {
+    co_await Wait(kOpeningSeconds);
+    if (GeneralGameUIManager* c = controller()) c->playJackpotStartSnd();
+    Show(StartTextSprite);
+    PlayTween(StartTextSprite, TweenKind::Scale, 0);
+    PlayTween(StartTextSprite, TweenKind::Alpha, 0);
+    PlayTween(StartTextSprite, TweenKind::Alpha, 1);
+    co_await Wait(kCaptionSeconds);
+    Hide(StartTextSprite);
+    if (GeneralGameUIManager* c = controller()) c->ShootBallJackPotLogic1();
+}
+
+void JackPotUIManager::setBoardEffect(bool on) { playParticles(MainPart, "Effect", on); }
+
+// ---- balls ----
+
+void JackPotUIManager::onHoledBall(int32_t number) {
+    if (isEnded_) {
+        Services::Log().Warning("JackPot: ball on " + std::to_string(number) + " after the game ended; ignored");
+        return;
+    }
+    GeneralGameUIManager* c = controller();
+    if (number >= 1 && number <= NUMBER_COUNT) {
+        int32_t& hits = BallInSet[size_t(number - 1)];
+        ++hits;
+        const HitLook look = lookOf(hits);
+        if (c) c->changeColor3DNumberPanel(number, look.panelColor);
+        SetSprite(TransformUtils::GetChild<Sprite>(NumberSet[size_t(number - 1)], "Black"),
+                  Global::JACKPOT_ITEM_SPRITE_NAME[size_t(look.gem)]);
+        ++nBallIns;
+    }
+
+    const auto hitNumbers = std::count_if(BallInSet.begin(), BallInSet.end(), [](int32_t n) { return n != 0; });
+    if (hitNumbers == NUMBER_COUNT - 1 && !isRemainSnd) {
+        isRemainSnd = true;
+        if (c) c->playJackpotremainSnd();
+    }
+    if (hitNumbers == NUMBER_COUNT && c) c->initRouletteEffect(0);
+    if (GeneralGameUIManager::nCurrentBallIndex == EFFECT_BALL) setBoardEffect(true);
+    checkTotalPoints();
+}
+
+void JackPotUIManager::checkTotalPoints() {
+    nBallPoints = 0;
+    for (int32_t hits : BallInSet) nBallPoints += pointsOfHits(hits, TotalPoint);
+    SetText(BallPointsLabel, nBallPoints);
+}
+
+bool JackPotUIManager::checkJackpot() const {
+    return std::all_of(BallInSet.begin(), BallInSet.end(), [](int32_t n) { return n != 0; });
+}
+
+void JackPotUIManager::Update() { SetText(BallInLabel, GeneralGameUIManager::nLunchedBalls); }
+
+// ---- the end ----
+
+void JackPotUIManager::onEndGame() {
+    // Two ends would spend ten eggs and pay twice.
+    if (isEnded_) {
+        Services::Log().Warning("JackPot: the game has already ended; a second end is ignored");
+        return;
+    }
+    isEnded_ = true;
+    if (!isFromBingoChance) EggChanceUIManager::removeTray(profile().nPlayerGetEggs);
+    StartSequence(endAction(), "endAction");
+}
+
+void JackPotUIManager::pay() {
+    if (checkJackpot()) nBallPoints = TotalPoint * JACKPOT_FACTOR;
+    MainGameManager& p = profile();
+    p.nPlayerCoin += nBallPoints;
+    p.nPlayerDiamond += nBallPoints / 150;
+    if (GeneralGameUIManager* c = controller()) c->updateTopDiamondUI();
+    p.nPlayerCoin = std::min(p.nPlayerCoin, Global::MAX_COIN);
+}
+
+Sequence JackPotUIManager::endAction() {
+    setBoardEffect(false);
+    pay();
+    co_await Wait(1.0f);
+
+    if (checkJackpot()) {
+        SceneObject* texture = JackpotNotic ? JackpotNotic->Find("Texture") : nullptr;
+        Hide(texture);
+        Show(JackpotNotic);
+        playParticles(JackpotNotic, "Effect1", true);
+        co_await Wait(0.5f);
+        Show(texture);
+        PlayTween(texture, TweenKind::Alpha);
+        co_await Wait(2.0f);
+        playParticles(JackpotNotic, "Effect2", true);
+        Hide(texture);
+        co_await Wait(0.5f);
+        Hide(JackpotNotic);
+        co_await Wait(1.0f);
+        Hide(MainPart);
+        Show(NoticePart);
+        PlayTween(NoticePart, TweenKind::Alpha);
+        SetText(TransformUtils::GetChild<Label>(NoticePart, "Bet"), std::to_string(nBallPoints) + "w");
+        playParticles(NoticePart, "Effect", true);
+        co_await Wait(5.0f);
+        playParticles(NoticePart, "Effect", false);
+        co_await Wait(3.0f);
+        Hide(NoticePart);
+    } else {
+        Show(BingoWinNotice);
+        SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), nBallPoints);
+        PlayTween(BingoWinNotice, TweenKind::Scale);
+        co_await Wait(5.0f);
+        Hide(BingoWinNotice);
+    }
+    if (GeneralGameUIManager* c = controller()) c->PackPotGameEnd();
+}
+
+}  // namespace eggspin
