@@ -4,12 +4,22 @@
 #include <string>
 
 #include "core/MainGameManager.h"
+#include "effects/LedEffectFive.h"
+#include "effects/LedEffectFour.h"
+#include "effects/LedEffectOne.h"
+#include "effects/LedEffectThree.h"
+#include "effects/LedEffectTwo.h"
+#include "effects/LedShow.h"
 #include "platform/AudioSource.h"
+#include "platform/GlowLine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoLandScene.h"
+#include "ads/AdvertiseEffect.h"
+#include "scene/VideoOverlayScene.h"
 #include "chance/BingoChanceManager.h"
+#include "effects/Rotate1.h"
 #include "chance/DiamonGameUIManager.h"
 #include "chance/EggChanceUIManager.h"
 #include "chance/JackPotUIManager.h"
@@ -63,26 +73,101 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     c.GreenPanelMaterial = mats.Add("panel_green", Color::Rgba8(40, 190, 90));
     c.BrownPanelMaterial = mats.Add("panel_brown", Color::Rgba8(160, 100, 50));
     const Material* rim = mats.Add("disk_rim", Color::Rgba8(70, 50, 130));
+    const Material* track = mats.Add("bowl_track", Color::Rgba8(92, 70, 160));
     const Material* felt = mats.Add("disk_felt", Color::Rgba8(36, 110, 80));
+    const Material* cone = mats.Add("disk_cone", Color::Rgba8(46, 132, 96));
+    const Material* fretMat = mats.Add("disk_fret", Color::Rgba8(240, 210, 120));
     const Material* ballMat = mats.Add("ball", Color::Rgba8(250, 250, 255));
 
+    // The table is a bowl around a turning disk. The disk carries a ring of pockets,
+    // one numbered panel on the floor of each, with frets between them and a cone in
+    // the middle; everything slopes down into the ring, so a ball that has stopped
+    // lies on a panel. The bowl's track runs round a wall, where balls are launched.
+    constexpr float kPi = 3.14159265f;
+    constexpr float kDeg = 180.0f / kPi;
+    constexpr float kFloorY = 0.1f;  // top of the panels
+    constexpr float kPocketDepth = 1.4f;
+    constexpr float kPocketInner = kPanelRingRadius - kPocketDepth / 2;
+    constexpr float kPocketOuter = kPanelRingRadius + kPocketDepth / 2;
+    constexpr float kDiskY = -0.2f;
+    constexpr float kTrackInner = kPocketOuter + 0.05f;
+    constexpr float kWallRadius = kLaunchRadius + 0.8f;
+    constexpr float kTrackSlope = 0.27f;  // rise per unit outward (about 15 degrees)
+    constexpr float kTrackThickness = 0.3f;
+    constexpr int kTrackTiles = 48;
+    constexpr float kConeTop = 1.2f, kConeEdge = kFloorY + 0.3f;
+    constexpr int kConeTiles = 20;
+    constexpr float kBallRadius = 0.32f;
+    auto trackY = [&](float r) { return kFloorY + 0.05f + (r - kTrackInner) * kTrackSlope; };
+    auto box = [](SceneObject* o, MeshShape shape, Vec3 size, const Material* m) {
+        auto* mesh = o->AddComponent<MeshRenderer>();
+        mesh->shape = shape;
+        mesh->size = size;
+        mesh->materials = {m};
+        return mesh;
+    };
+    // A static or turning part of the table: the physics reads its colliders from its meshes.
+    auto solid = [](SceneObject* o) {
+        auto* body = o->AddComponent<RigidBody>();
+        body->isKinematic = true;
+        body->mass = 0;
+    };
+
     SceneObject* bowl = Make(table, "Bowl");
-    auto* bowlMesh = bowl->AddComponent<MeshRenderer>();
-    bowlMesh->shape = MeshShape::Cylinder;
-    bowlMesh->size = {2 * (kLaunchRadius + 0.8f), 0.2f, 2 * (kLaunchRadius + 0.8f)};
-    bowlMesh->materials = {rim};
+    solid(bowl);
+    SceneObject* base = Make(bowl, "Base");
+    base->localPosition = {0, -0.6f, 0};
+    box(base, MeshShape::Cylinder, {2 * (kWallRadius + 0.4f), 0.2f, 2 * (kWallRadius + 0.4f)}, rim);
+    {
+        const float length = (kWallRadius - kTrackInner) + 0.1f;
+        const float middle = kTrackInner + length / 2;
+        const float width = 2 * kPi * kWallRadius / kTrackTiles + 0.06f;
+        const float tilt = std::atan(kTrackSlope);
+        const float wallHeight = 1.3f;
+        for (int i = 0; i < kTrackTiles; ++i) {
+            const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / kTrackTiles;
+            const Vec3 out{std::sin(a), 0, std::cos(a)};
+            SceneObject* slope = Make(bowl, "Track" + std::to_string(i));
+            slope->localPosition = out * middle + Vec3{0, trackY(middle) - kTrackThickness / 2 / std::cos(tilt), 0};
+            // Inner edge down: tilted about the tile's own across axis, then turned to face the centre.
+            slope->localEulerAngles = {-tilt * kDeg, a * kDeg, 0};
+            box(slope, MeshShape::Box, {width, kTrackThickness, length}, track);
+            SceneObject* wall = Make(bowl, "Wall" + std::to_string(i));
+            wall->localPosition = out * (kWallRadius + 0.15f) + Vec3{0, trackY(kWallRadius) + wallHeight / 2 - 0.2f, 0};
+            wall->localEulerAngles = {0, a * kDeg, 0};
+            box(wall, MeshShape::Box, {width, wallHeight, 0.3f}, rim);
+        }
+    }
 
     SceneObject* disk = Make(table, "Disk");
+    disk->localPosition = {0, kDiskY, 0};
     disk->AddComponent<RotateObj>();
-    auto* feltMesh = disk->AddComponent<MeshRenderer>();
-    feltMesh->shape = MeshShape::Cylinder;
-    feltMesh->size = {2 * (kPanelRingRadius + 0.9f), 0.3f, 2 * (kPanelRingRadius + 0.9f)};
-    feltMesh->materials = {felt};
+    disk->AddComponent<Rotate1>()->fSpeed = 30;
+    solid(disk);
+    box(disk, MeshShape::Cylinder, {2 * kPocketOuter, 0.3f, 2 * kPocketOuter}, felt);
+    {
+        // The cone: tiles from the hub down to the pockets' inner edge.
+        const float length = kPocketInner + 0.2f;
+        const float middle = length / 2 - 0.1f;
+        const float tilt = std::atan((kConeTop - kConeEdge) / kPocketInner);
+        const float thickness = 0.3f;
+        const float width = 2 * kPi * kPocketInner / kConeTiles + 0.1f;
+        for (int i = 0; i < kConeTiles; ++i) {
+            const float a = 2 * kPi * static_cast<float>(i) / kConeTiles;
+            SceneObject* tile = Make(disk, "Cone" + std::to_string(i));
+            const float top = kConeTop - middle * std::tan(tilt);
+            tile->localPosition = Vec3{std::sin(a), 0, std::cos(a)} * middle +
+                                  Vec3{0, top - thickness / 2 / std::cos(tilt) - kDiskY, 0};
+            // Outer edge down.
+            tile->localEulerAngles = {tilt * kDeg, a * kDeg, 0};
+            box(tile, MeshShape::Box, {width, thickness, length}, cone);
+        }
+    }
 
     SceneObject* rotate = Make(table, "rotate");
     (void)rotate;
 
-    // Roulette effects: decorative rings, one shown at a time.
+    // Roulette effects: decorative rings above the cone, one shown at a time.
     const Color effectColors[9] = {kGold,
                                    Color::Rgba8(255, 90, 160),
                                    Color::Rgba8(120, 220, 255),
@@ -94,6 +179,7 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
                                    Color::Rgba8(255, 220, 40)};
     for (int i = 0; i < 9; ++i) {
         SceneObject* effect = Make(disk, "RouletteEffect" + std::to_string(i));
+        effect->localPosition = {0, kConeTop + 0.1f - kDiskY, 0};
         auto* ring = effect->AddComponent<MeshRenderer>();
         ring->shape = MeshShape::Ring;
         ring->size = {2 * (kPanelRingRadius - 1.2f), 0.05f, 2 * (kPanelRingRadius - 1.2f)};
@@ -103,36 +189,52 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
 
     SceneObject* ring = Make(disk, "RouletteNumberPanel");
     c.RouletteNumberPanel = ring;
+    constexpr float kPanelThickness = 0.2f;
+    constexpr float kFretHeight = 0.3f;
+    const float step = 2.0f * kPi / 25.0f;
     for (int n = 1; n <= 25; ++n) {
-        const float a = 2.0f * 3.14159265f * static_cast<float>(n - 1) / 25.0f;
+        const float a = step * static_cast<float>(n - 1);
         SceneObject* panel = Make(ring, std::to_string(n));
         panel->tag = "NumberPanel";
-        panel->localPosition = {kPanelRingRadius * std::sin(a), 0.2f, kPanelRingRadius * std::cos(a)};
-        panel->localEulerAngles = {0, a * 180.0f / 3.14159265f, 0};
+        panel->localPosition = {kPanelRingRadius * std::sin(a), kFloorY - kPanelThickness / 2 - kDiskY,
+                                kPanelRingRadius * std::cos(a)};
+        panel->localEulerAngles = {0, a * kDeg, 0};
         auto* mesh = panel->AddComponent<MeshRenderer>();
         mesh->shape = MeshShape::Panel;
-        mesh->size = {1.15f, 0.2f, 1.1f};
+        // As wide as the pocket at the ring: the frets cover the seams.
+        mesh->size = {1.2f, kPanelThickness, kPocketDepth};
         mesh->materials = {c.NormalPanelMaterial};
         Label* number = MakeLabel(panel, "Number", {0, 0}, std::to_string(n), 26, Color::Rgba8(30, 20, 50),
                                   Depth::kTable + 1, 40, 40);
         number->bold = true;
         c.NumberPanels[n - 1] = panel;
     }
+    SceneObject* frets = Make(ring, "Frets");
+    for (int n = 0; n < 25; ++n) {
+        const float a = step * (static_cast<float>(n) + 0.5f);
+        SceneObject* fret = Make(frets, "Fret" + std::to_string(n + 1));
+        fret->localPosition = {kPanelRingRadius * std::sin(a), kFloorY + kFretHeight / 2 - kDiskY,
+                               kPanelRingRadius * std::cos(a)};
+        fret->localEulerAngles = {0, a * kDeg, 0};
+        box(fret, MeshShape::Box, {0.08f, kFretHeight, kPocketDepth}, fretMat);
+    }
 
     for (int k = 0; k < 4; ++k) {
-        const float a = 2.0f * 3.14159265f * (0.125f + 0.25f * static_cast<float>(k));
+        const float a = 2.0f * kPi * (0.125f + 0.25f * static_cast<float>(k));
         SceneObject* point = Make(table, "BallPos" + std::to_string(k));
-        point->localPosition = {kLaunchRadius * std::sin(a), 0.4f, kLaunchRadius * std::cos(a)};
+        // On the track, the ball just touching it.
+        point->localPosition = {kLaunchRadius * std::sin(a), trackY(kLaunchRadius) + kBallRadius * 1.05f + 0.02f,
+                                kLaunchRadius * std::cos(a)};
         c.BallPosSet.push_back(point);
     }
 
     SceneObject* ballTemplate = world.CreateObject("Ball", &world.Templates());
     ballTemplate->tag = "Ball";
-    ballTemplate->AddComponent<RigidBody>()->radius = 0.32f;
+    ballTemplate->AddComponent<RigidBody>()->radius = kBallRadius;
     ballTemplate->AddComponent<BallAction>()->fSpeed = 100;
     auto* ballMesh = ballTemplate->AddComponent<MeshRenderer>();
     ballMesh->shape = MeshShape::Sphere;
-    ballMesh->size = {0.64f, 0.64f, 0.64f};
+    ballMesh->size = {2 * kBallRadius, 2 * kBallRadius, 2 * kBallRadius};
     ballMesh->materials = {ballMat};
     c.BallItem = ballTemplate;
     c.BallParent = table;
@@ -413,21 +515,40 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
 
 void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow + 40;
-    auto offer = [&](std::string name, std::string_view title, std::string_view text) {
-        SceneObject* w = windowFrame(canvas, std::move(name), {560, 520}, title, d);
-        MakeLabel(w, "Text", {0, 60}, text, 28, Color::White(), d + 1, 500, 120);
-        MakeButton(w, "OKBtn", {0, -100}, {300, 90}, "WATCH VIDEO", [&c] { c.showGoogleAdvertisement(); }, kGreen,
+    // One sparkle for all four rings; each ring copies it fifty times.
+    SceneObject* sparkle = Make(&canvas->world().Templates(), "Sparkle");
+    auto* star = sparkle->AddComponent<TextureWidget>();
+    star->textureName = std::string(SpriteNames::Star);
+    star->width = star->height = 100;
+    star->color = Color::Rgba8(255, 255, 255, 0);
+
+    auto offer = [&](std::string name, std::string_view title, std::string_view text, std::string_view icon) {
+        SceneObject* w = windowFrame(canvas, std::move(name), {560, 640}, title, d);
+        SceneObject* prize = Make(w, "Prize", {0, 130});
+        AddSprite(prize, SpriteNames::Glow, 170, 170, Color::Rgba8(255, 230, 140, 160), d + 1);
+        MakeSprite(prize, "Icon", {0, 0}, icon, 100, 100, Color::White(), d + 2);
+        auto* ring = Make(prize, "Effect")->AddComponent<AdvertiseEffect>();
+        ring->effectTemplate = sparkle;
+        ring->baseDepth = d;
+        MakeLabel(w, "Text", {0, -20}, text, 28, Color::White(), d + 1, 500, 100);
+        MakeButton(w, "OKBtn", {0, -130}, {300, 90}, "WATCH VIDEO", [&c] { c.showGoogleAdvertisement(); }, kGreen,
                    d + 1, 30);
-        MakeLabel(w, "Explain", {0, -170}, "No video is ready yet.", 22, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
-        MakeButton(w, "CloseBtn", {240, 220}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); },
+        MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", 22, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
+        MakeButton(w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); },
                    Color::Rgba8(200, 60, 60), d + 2, 30);
         return w;
     };
-    c.AdvertiseCoin = offer("AdvertiseCoin", "FREE COINS", "Watch a short video\nand get 50 coins.");
-    c.AdvertiseJackpot = offer("AdvertiseJackpot", "BONUS EGG", "Watch a short video\nand get a rainbow egg.");
-    c.AdvertiseEggchance = offer("AdvertiseEggchance", "3 MORE BALLS", "Watch a short video\nfor three more balls.");
+    c.AdvertiseCoin =
+        offer("AdvertiseCoin", "FREE COINS", "Watch a short video\nand get 50 coins.", SpriteNames::Coin);
+    c.AdvertiseJackpot = offer("AdvertiseJackpot", "BONUS EGG", "Watch a short video\nand get a bonus egg.",
+                               Global::EGG_SPRITE_NAME[Global::EGG_Lv1]);
+    c.AdvertiseEggchance =
+        offer("AdvertiseEggchance", "3 MORE BALLS", "Watch a short video\nfor three more balls.", SpriteNames::Ball);
     c.AdvertiseBingochance =
-        offer("AdvertiseBingochance", "5 MORE BALLS", "Watch a short video\nfor five more balls.");
+        offer("AdvertiseBingochance", "5 MORE BALLS", "Watch a short video\nfor five more balls.", SpriteNames::Ball);
+
+    // The playing video covers everything, the offers included.
+    BuildVideoOverlay(canvas);
 }
 
 }  // namespace
@@ -451,6 +572,7 @@ GameScene BuildGame(World& world) {
     c->effAudioSource = controllerObject->AddComponent<AudioSource>();
 
     buildDisk(world, table, *c, *mats);
+    buildLedBoard(table, *mats, *c);
     buildHeader(canvas, *c);
     buildDiskView(canvas, table);
     buildHistory(canvas, *c);

@@ -23,7 +23,8 @@ GameScene BuildGame(World& world);
 // Disk geometry in world units.
 inline constexpr float kPanelRingRadius = 5.0f;
 inline constexpr float kLaunchRadius = 6.3f;
-inline constexpr float kTableUnitsPerWorld = 40.0f;
+inline constexpr float kLedRadius = 6.05f;
+inline constexpr float kTableUnitsPerWorld = 34.0f;
 
 }  // namespace scene
 }  // namespace eggspin
