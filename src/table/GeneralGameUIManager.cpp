@@ -301,7 +301,10 @@ void GeneralGameUIManager::onEndGame() {
 }
 
 void GeneralGameUIManager::Update() {
-    if (startButtonEnabled() && checkEggChance()) {
+    // An open offer is answered first; the egg chance waits for the table it would replace.
+    const bool offerOpen = IsShown(AdvertiseCoin) || IsShown(AdvertiseJackpot) || IsShown(AdvertiseEggchance) ||
+                           IsShown(AdvertiseBingochance);
+    if (startButtonEnabled() && !offerOpen && checkEggChance()) {
         Hide(StartBtn);
         initEggChanceGame();
     }

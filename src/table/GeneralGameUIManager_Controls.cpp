@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/MainGameManager.h"
+#include "core/ProfileKeys.h"
 #include "platform/AudioSource.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
@@ -30,6 +31,13 @@ void GeneralGameUIManager::onClickMenuSound() {
     if (bgAudioSource) bgAudioSource->SetVolume(static_cast<float>(p.bSound));
     if (effAudioSource) effAudioSource->SetVolume(static_cast<float>(p.bSound));
     if (MenuSndBtn) MenuSndBtn->textureName = MenuSndTextures[p.bSound ? 1 : 0];
+    // The egg chance and jackpot keep eggs in memory that the save already spent:
+    // saving the whole profile now would give them back to a player who quits.
+    if (p.CurrentGameID == Global::GEME_SUB_EGGCHANCE || p.CurrentGameID == Global::GEME_SUB_JACKPOT) {
+        Services::Prefs().SetInt(ProfileKeys::Sound, p.bSound);
+        Services::Prefs().Flush();
+        return;
+    }
     p.SavePlayerInfo();
 }
 

@@ -195,3 +195,30 @@ TEST(Keys, ShortcutsActOnlyWhereTheButtonCouldBePressed) {
 
 }  // namespace
 }  // namespace eggspin
+
+namespace eggspin {
+namespace {
+
+TEST(Menu, SoundSwitchInTheEggChanceSavesOnlyTheSound) {
+    test::TestWorld t;
+    t.profile().CurrentGameID = Global::GEME_SUB_EGGCHANCE;
+    t.profile().nPlayerCoin = 1234;
+    t.controller().onClickMenuSound();
+    EXPECT_EQ(t.store().Flushed().at("Sound"), "0");
+    EXPECT_EQ(t.store().Flushed().count("PlayerCoin"), 0u);
+}
+
+TEST(Round, AFullTrayWaitsForAnOpenOffer) {
+    test::TestWorld t;
+    t.profile().nPlayerGetEggs = {0, 0, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    t.controller().advert_state = Global::AD_JACKPOT;
+    t.controller().showAdvertiseWindow();
+    t.Run(0.5);
+    EXPECT_EQ(t.controller().entered.eggChance, 0);
+    t.controller().closeAdvertiseWindow();
+    t.Run(0.1);
+    EXPECT_EQ(t.controller().entered.eggChance, 1);
+}
+
+}  // namespace
+}  // namespace eggspin
