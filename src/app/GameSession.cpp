@@ -1,11 +1,16 @@
 #include "app/GameSession.h"
 
+#include "ads/VideoOverlay.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
 #include "scene/MainTableScene.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/ScriptedLandings.h"
+#ifdef EGGSPIN_HAS_BULLET
+#include "platform/bullet/BulletTable.h"
+#endif
 
 namespace eggspin {
 
@@ -39,15 +44,35 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     Services::Install(store_);
     Services::Install(random_.get());
 
+    if (options_.adNetwork) {
+        ads_ = options_.adNetwork;
+    } else {
+        SimulatedAdNetwork::Settings settings;
+        settings.seed = seed;
+        ownedAds_ = std::make_unique<SimulatedAdNetwork>(settings);
+        ads_ = ownedAds_.get();
+    }
+
     world_ = std::make_unique<World>();
     if (options_.scriptedLandings) {
         landings_ = std::make_unique<ScriptedLandings>();
         world_->SetPhysics(landings_.get());
+    } else {
+#ifdef EGGSPIN_HAS_BULLET
+        tablePhysics_ = std::make_unique<BulletTable>();
+        world_->SetPhysics(tablePhysics_.get());
+#else
+        log_->Write(LogLevel::Warning, "physics: this build has no physical table; balls will not land");
+#endif
     }
     const GameScene scene = scene::BuildGame(*world_);
     canvas_ = scene.canvas;
     table_ = scene.table;
     controller_ = scene.controller;
+    // The network is in place before the controller starts and sets its ads up.
+    if (controller_) controller_->adNetwork = ads_;
+    overlay_ = world_->FindComponent<VideoOverlay>();
+    if (overlay_) overlay_->network = dynamic_cast<SimulatedAdNetwork*>(ads_);
     // Wake and start everything: the profile loads, the table resets.
     world_->Step(0);
 }

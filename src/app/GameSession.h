@@ -13,9 +13,12 @@
 
 namespace eggspin {
 
+class IAdNetwork;
 class IAudio;
 class GeneralGameUIManager;
 class ScriptedLandings;
+class SimulatedAdNetwork;
+class VideoOverlay;
 
 struct SessionOptions {
     std::string profileDir;         // empty: keep the profile in memory (tests)
@@ -25,6 +28,7 @@ struct SessionOptions {
     ILog* log = nullptr;            // nullptr: standard error
     IWallClock* clock = nullptr;    // nullptr: the system clock
     IPreferenceStore* store = nullptr;  // overrides profileDir when set
+    IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
 };
 
 class GameSession {
@@ -53,6 +57,11 @@ public:
     GeneralGameUIManager* Controller() const { return controller_; }
     // The headless landing source (nullptr on the physical table).
     ScriptedLandings* Landings() const { return landings_.get(); }
+    IAdNetwork& Ads() const { return *ads_; }
+    // The session's own simulated network (nullptr when the options passed another).
+    SimulatedAdNetwork* SimulatedAds() const { return ownedAds_.get(); }
+    // The full-screen video of the simulated network, with its watch-or-close hook.
+    VideoOverlay* Overlay() const { return overlay_; }
 
 private:
     SessionOptions options_;
@@ -64,8 +73,13 @@ private:
     IWallClock* clock_ = nullptr;
     IPreferenceStore* store_ = nullptr;
     std::unique_ptr<ScriptedLandings> landings_;
+    std::unique_ptr<IPhysics> tablePhysics_;  // the physical table, when built
+    // Outlives the world: the controller holds the network's objects until it is gone.
+    std::unique_ptr<SimulatedAdNetwork> ownedAds_;
+    IAdNetwork* ads_ = nullptr;
     std::unique_ptr<World> world_;
     GeneralGameUIManager* controller_ = nullptr;
+    VideoOverlay* overlay_ = nullptr;
     SceneObject* canvas_ = nullptr;
     SceneObject* table_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ShownVideo.h"
 #include "core/Global.h"
 #include "platform/Component.h"
 #include "platform/MeshRenderer.h"
@@ -37,6 +38,7 @@ class TextureWidget;
 class IAdNetwork;
 class IRewardedVideo;
 class IInterstitial;
+struct AdReward;
 
 class GeneralGameUIManager : public Component {
 public:
@@ -151,6 +153,10 @@ public:
     SceneObject* AdvertiseBingochance = nullptr;
     IRewardedVideo* rewardBasedVideo = nullptr;
     IInterstitial* interstitialAd = nullptr;
+    // The ad network, set by the session before the first frame (nullptr: no ads at all).
+    IAdNetwork* adNetwork = nullptr;
+    // The rewarded video on screen: its reward is paid once and its close handled once.
+    ShownVideo shownVideo;
 
     std::string supportUrl;
 
@@ -287,6 +293,24 @@ public:
     void closeAdvertiseWindow();
     void checkAdvertiseCoinTime(bool isActive);
     void showAdvertiseCoinAnyTime();
+    void LoadFirstestAd(int32_t status);
+    // Network events, handed to the main thread before they run.
+    void HandleRewardBasedVideoLoaded();
+    void HandleRewardBasedVideoFailedToLoad(const std::string& message);
+    void HandleRewardBasedVideoOpened();
+    void HandleRewardBasedVideoStarted();
+    void HandleRewardBasedVideoRewarded(const AdReward& reward);
+    void HandleRewardBasedVideoClosed();
+    void HandleRewardBasedVideoLeftApplication();
+    void IHandleOnAdLoaded();
+    void IHandleOnAdFailedToLoad(const std::string& message);
+    void IHandleOnAdOpened();
+    void IHandleOnAdClosed();
+    void IHandleOnAdLeavingApplication();
+    Sequence THandleRewardBasedVideoFailedToLoad();
+    Sequence THandleRewardBasedVideoRewarded();
+    Sequence THandleRewardBasedVideoClosed();
+    Sequence strangeProc();
 
     // For tests and the bot: which chance-game entries were reached.
     struct EntryCounts {

@@ -12,6 +12,7 @@ TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> 
     options.clock = &clock_;
     options.store = &store_;
     options.scriptedLandings = true;
+    options.adNetwork = &ads_;
     session_ = std::make_unique<GameSession>(options);
 }
 

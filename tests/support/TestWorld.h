@@ -1,8 +1,8 @@
 #pragma once
 // The whole game, headless: the real scene and controller on a virtual clock,
-// with a memory store, a fake wall clock, a memory log, a seeded random source
-// and scripted landings. Tests tap buttons by path, feed landings, advance time
-// and read what a player would see.
+// with a memory store, a fake wall clock, a memory log, a seeded random source,
+// scripted landings and a scripted ad network. Tests tap buttons by path, feed
+// landings, raise ad events, advance time and read what a player would see.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WallClock.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/ScriptedLandings.h"
 
@@ -33,6 +34,8 @@ public:
     MemoryPreferenceStore& store() { return store_; }
     FakeWallClock& clock() { return clock_; }
     MemoryLog& log() { return log_; }
+    // Nothing loads or plays by itself: the test raises the network's events.
+    ScriptedAdNetwork& ads() { return ads_; }
 
     // An object by its path below the canvas ("BetWindow/BetUpBtn"); fails the test when missing.
     SceneObject* Find(std::string_view path);
@@ -64,6 +67,7 @@ private:
     FakeWallClock clock_;
     MemoryLog log_;
     MemoryPreferenceStore store_;
+    ScriptedAdNetwork ads_;  // outlives the session, whose controller holds its objects
     std::unique_ptr<GameSession> session_;
 };
 

@@ -1,0 +1,46 @@
+#include "scene/VideoOverlayScene.h"
+
+#include "ads/VideoOverlay.h"
+#include "scene/SceneBuilder.h"
+#include "scene/SpriteNames.h"
+
+namespace eggspin {
+namespace {
+
+using namespace scene;
+
+constexpr Color kScreen = Color::Rgba8(8, 6, 18, 250);
+constexpr Color kFilm = Color::Rgba8(40, 34, 90);
+constexpr Color kGold = Color::Rgba8(255, 214, 90);
+
+}  // namespace
+
+VideoOverlay* BuildVideoOverlay(SceneObject* canvas) {
+    const int d = Depth::kOverlay;
+    SceneObject* holder = Make(canvas, "VideoOverlay");
+    auto* overlay = holder->AddComponent<VideoOverlay>();
+
+    SceneObject* screen = Make(holder, "Screen");
+    AddSprite(screen, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, kScreen, d);
+    // Taps on the video go nowhere: nothing of the table below may be pressed while it plays.
+    AddButton(screen, nullptr, {Layout::kWidth, Layout::kHeight});
+
+    SceneObject* film = Make(screen, "Film", {0, 80});
+    AddSprite(film, SpriteNames::Panel, 640, 360, kFilm, d + 1);
+    MakeSprite(film, "Play", {0, 0}, SpriteNames::ArrowRight, 120, 120, Color::Rgba8(255, 255, 255, 200), d + 2);
+
+    overlay->CaptionLb = MakeLabel(screen, "Caption", {0, -170}, "Your reward in", 34, Color::White(), d + 2, 600, 50);
+    overlay->CountdownLb = MakeLabel(screen, "Countdown", {0, -240}, "0", 72, kGold, d + 2, 300, 90);
+    overlay->CountdownLb->bold = true;
+
+    Button* close = MakeButton(screen, "CloseBtn", {290, 560}, {84, 84}, "", [overlay] { overlay->onClickClose(); },
+                               Color::Rgba8(90, 80, 130), d + 3);
+    MakeSprite(&close->gameObject(), "Icon", {0, 0}, SpriteNames::Close, 48, 48, Color::White(), d + 4);
+    overlay->CloseBtn = close;
+
+    screen->SetActive(false);
+    overlay->Screen = screen;
+    return overlay;
+}
+
+}  // namespace eggspin
