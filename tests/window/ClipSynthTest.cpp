@@ -1,10 +1,9 @@
-#include "app/sdl/ClipSynth.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
+#include "app/sdl/ClipSynth.h"
 #include "app/sdl/SdlAudio.h"
 
 namespace eggspin {
@@ -19,10 +18,17 @@ double Rms(const std::vector<float>& s) {
 TEST(ClipSynth, ChoosesTheSoundFromWordsInTheName) {
     using S = ClipSynth::Sound;
     const std::pair<const char*, S> cases[] = {
-        {"eggchance_ac_bg", S::Tune},        {"bingochance_ac_Startbg", S::Tune}, {"ng_ac_bg3", S::Tune},
-        {"jackpot_ac_starteff", S::Jackpot}, {"eggchance_ac_starteff", S::Fanfare},
-        {"jackpot_ac_remaineff", S::Alarm},  {"bomb_effect", S::Explosion},       {"coin_get", S::Coin},
-        {"button_click", S::Click},          {"zzz", S::Blip},                    {"", S::Blip},
+        {"eggchance_ac_bg", S::Tune},
+        {"bingochance_ac_Startbg", S::Tune},
+        {"ng_ac_bg3", S::Tune},
+        {"jackpot_ac_starteff", S::Jackpot},
+        {"eggchance_ac_starteff", S::Fanfare},
+        {"jackpot_ac_remaineff", S::Alarm},
+        {"bomb_effect", S::Explosion},
+        {"coin_get", S::Coin},
+        {"button_click", S::Click},
+        {"zzz", S::Blip},
+        {"", S::Blip},
     };
     for (const auto& [name, sound] : cases) EXPECT_EQ(ClipSynth::Classify(name), sound) << name;
 }
@@ -58,6 +64,10 @@ TEST(SdlAudio, FallsBackToTheDummyDriverAndStillPlays) {
         audio.PlayOneShot(4, "bomb_effect", 0.5f);
         EXPECT_EQ(audio.ClipCount(), 2u);  // synthesised once each
         EXPECT_EQ(Mix_Playing(-1), 3);
+        audio.SetPaused(true);
+        EXPECT_EQ(Mix_Paused(-1), 3);
+        audio.SetPaused(false);
+        EXPECT_EQ(Mix_Paused(-1), 0);
         audio.Stop(3);
         EXPECT_EQ(Mix_Playing(-1), 2);
         audio.Stop(99);  // a source that never played

@@ -1,5 +1,3 @@
-#include "app/sdl/WindowFrontEnd.h"
-
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include "ImageProbe.h"
 #include "PngReader.h"
 #include "TestScene.h"
+#include "app/sdl/WindowFrontEnd.h"
 #include "platform/GlowLine.h"
 #include "platform/ParticleSystem.h"
 #include "platform/ProgressBar.h"
@@ -24,11 +23,16 @@ using test::Rgb;
 
 Color PanelColour(int k) {
     switch (k) {
-        case 1: return Color::Rgba8(230, 40, 40);
-        case 7: return Color::Rgba8(40, 200, 70);
-        case 13: return Color::Rgba8(50, 90, 230);
-        case 19: return Color::Rgba8(240, 210, 40);
-        default: return Color::Rgba8(210, 210, 215);
+        case 1:
+            return Color::Rgba8(230, 40, 40);
+        case 7:
+            return Color::Rgba8(40, 200, 70);
+        case 13:
+            return Color::Rgba8(50, 90, 230);
+        case 19:
+            return Color::Rgba8(240, 210, 40);
+        default:
+            return Color::Rgba8(210, 210, 215);
     }
 }
 
@@ -85,7 +89,8 @@ TEST_F(FrontEndTest, ScreenshotShowsThePanelsInTheirColoursWithTheirNumbers) {
         EXPECT_GT(ink, 4) << "number on panel " << k;
     }
     // Between the rim and the hub lies the disk's own colour.
-    EXPECT_TRUE(test::Near(probe.At(test::TestScene::Project({0, 0, 3.0f})), Shaded(Color::Rgba8(30, 90, 60), 0.9f), 30))
+    EXPECT_TRUE(
+        test::Near(probe.At(test::TestScene::Project({0, 0, 3.0f})), Shaded(Color::Rgba8(30, 90, 60), 0.9f), 30))
         << probe.At(test::TestScene::Project({0, 0, 3.0f}));
 }
 

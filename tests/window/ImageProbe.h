@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <utility>
 
 #include "app/sdl/RgbaImage.h"
 #include "platform/Math.h"
@@ -20,8 +21,11 @@ struct Rgb {
 
 class ImageProbe {
 public:
-    ImageProbe(const RgbaImage& image, float canvasWidth = 720, float canvasHeight = 1280)
-        : image_(image), scale_(image.width / canvasWidth), halfW_(canvasWidth / 2), halfH_(canvasHeight / 2) {}
+    explicit ImageProbe(RgbaImage image, float canvasWidth = 720, float canvasHeight = 1280)
+        : image_(std::move(image)),
+          scale_(image_.width / canvasWidth),
+          halfW_(canvasWidth / 2),
+          halfH_(canvasHeight / 2) {}
 
     // Average over a small square (about 3 canvas units across).
     Rgb At(Vec2 canvas) const {
@@ -52,7 +56,7 @@ public:
     }
 
 private:
-    const RgbaImage& image_;
+    RgbaImage image_;
     float scale_;
     float halfW_;
     float halfH_;

@@ -1,8 +1,7 @@
-#include "app/sdl/InputMapper.h"
-
 #include <gtest/gtest.h>
 
 #include "TestScene.h"
+#include "app/sdl/InputMapper.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/Button.h"
 
@@ -98,9 +97,9 @@ TEST_F(InputMapperTest, ATapIsOneClickThoughSdlAlsoSendsMouseEvents) {
 
 TEST_F(InputMapperTest, KeysMapToGameKeysAndRepeatsAreIgnored) {
     const std::pair<SDL_Keycode, Key> cases[] = {
-        {SDLK_SPACE, Key::Start},   {SDLK_RETURN, Key::Start},  {SDLK_f, Key::Speed},    {SDLK_ESCAPE, Key::Menu},
-        {SDLK_h, Key::Help},        {SDLK_KP_1, Key::Keypad1},  {SDLK_KP_6, Key::Keypad6}, {SDLK_LEFT, Key::Left},
-        {SDLK_z, Key::Other},
+        {SDLK_SPACE, Key::Start},  {SDLK_RETURN, Key::Start}, {SDLK_f, Key::Speed},
+        {SDLK_ESCAPE, Key::Menu},  {SDLK_h, Key::Help},       {SDLK_KP_1, Key::Keypad1},
+        {SDLK_KP_6, Key::Keypad6}, {SDLK_LEFT, Key::Left},    {SDLK_z, Key::Other},
     };
     for (const auto& [code, key] : cases) EXPECT_EQ(InputMapper::KeyFor(code), key) << code;
 

@@ -1,11 +1,10 @@
-#include "app/sdl/PngWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string_view>
 
 #include "PngReader.h"
+#include "app/sdl/PngWriter.h"
 
 namespace eggspin {
 namespace {

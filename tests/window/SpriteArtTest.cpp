@@ -1,5 +1,3 @@
-#include "app/sdl/SpriteArt.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "app/sdl/SdlDeleter.h"
+#include "app/sdl/SpriteArt.h"
 #include "app/sdl/SpriteAtlas.h"
 #include "core/Global.h"
 #include "scene/SpriteNames.h"
@@ -17,10 +16,10 @@ namespace {
 std::vector<std::string_view> ContractNames() {
     namespace N = SpriteNames;
     std::vector<std::string_view> names = {
-        N::Panel, N::PanelFrame, N::Button, N::Circle, N::Ring, N::Star, N::Glow, N::ArrowUp, N::ArrowDown,
-        N::ArrowLeft, N::ArrowRight, N::Lock, N::Hand, N::Speaker, N::SpeakerOff, N::Gear, N::Question, N::Close,
-        N::Fast, N::Coin, N::Diamond, N::Ball, N::Rock, N::RcCoin, N::RcBomb, N::RcRocket, N::RcPresent,
-        N::Bulldozer, N::Bus, N::Bubble, N::Present, N::Square};
+        N::Panel,     N::PanelFrame, N::Button,     N::Circle,    N::Ring,    N::Star,    N::Glow,       N::ArrowUp,
+        N::ArrowDown, N::ArrowLeft,  N::ArrowRight, N::Lock,      N::Hand,    N::Speaker, N::SpeakerOff, N::Gear,
+        N::Question,  N::Close,      N::Fast,       N::Coin,      N::Diamond, N::Ball,    N::Rock,       N::RcCoin,
+        N::RcBomb,    N::RcRocket,   N::RcPresent,  N::Bulldozer, N::Bus,     N::Bubble,  N::Present,    N::Square};
     names.insert(names.end(), Global::EGG_SPRITE_NAME.begin(), Global::EGG_SPRITE_NAME.end());
     names.insert(names.end(), Global::JACKPOT_ITEM_SPRITE_NAME.begin(), Global::JACKPOT_ITEM_SPRITE_NAME.end());
     names.insert(names.end(), Global::COLORBLAST_ITEM_SPRITE_NAME.begin(), Global::COLORBLAST_ITEM_SPRITE_NAME.end());
@@ -65,11 +64,13 @@ TEST(SpriteArt, DrawsEveryNameTheSceneUsesWithSoftEdges) {
 
 TEST(SpriteArt, TheFourteenEggsLookClearlyDifferent) {
     std::vector<std::vector<float>> thumbs;
-    for (std::string_view name : Global::EGG_SPRITE_NAME) thumbs.push_back(Thumbnail(SpriteArt::Paint(*SpriteArt::Find(name)), 6, 8));
+    for (std::string_view name : Global::EGG_SPRITE_NAME)
+        thumbs.push_back(Thumbnail(SpriteArt::Paint(*SpriteArt::Find(name)), 6, 8));
     for (size_t a = 0; a < thumbs.size(); ++a)
         for (size_t b = a + 1; b < thumbs.size(); ++b) {
             double sq = 0;
-            for (size_t i = 0; i < thumbs[a].size(); ++i) sq += (thumbs[a][i] - thumbs[b][i]) * (thumbs[a][i] - thumbs[b][i]);
+            for (size_t i = 0; i < thumbs[a].size(); ++i)
+                sq += (thumbs[a][i] - thumbs[b][i]) * (thumbs[a][i] - thumbs[b][i]);
             const double rms = std::sqrt(sq / static_cast<double>(thumbs[a].size()));
             EXPECT_GT(rms, 12.0) << Global::EGG_SPRITE_NAME[a] << " vs " << Global::EGG_SPRITE_NAME[b];
         }

@@ -1,9 +1,10 @@
 // The window paths: a real window under a virtual X server, SDL's offscreen
 // driver, and no display at all. Each must show the same frame the pinned
 // software renderer draws, within the small differences between backends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +20,6 @@
 #include "TestScene.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/Button.h"
-
-extern char** environ;
 
 namespace eggspin {
 namespace {
@@ -54,17 +53,15 @@ class VirtualDisplay {
 public:
     bool Start() {
         // Test processes run side by side: start from a number of our own and check the server is ours.
+        if (!OnPath("Xvfb")) return false;
         const int first = 91 + static_cast<int>(::getpid() % 300);
         for (int n = first; n < first + 40 && pid_ <= 0; ++n) {
             if (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
                 std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
             display_ = ":" + std::to_string(n);
-            const char* argv[] = {"Xvfb", display_.c_str(), "-screen", "0", "1280x1400x24", "-nolisten", "tcp", nullptr};
-            if (posix_spawnp(&pid_, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
-                pid_ = 0;
-                return false;
-            }
+            pid_ = Launch(display_);
+            if (pid_ <= 0) return false;
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             bool exited = false;
             for (int i = 0; i < 100 && !exited && !std::filesystem::exists(socket); ++i) {
@@ -80,6 +77,29 @@ public:
                 Stop();
         }
         return pid_ > 0;
+    }
+    static bool OnPath(const std::string& program) {
+        const char* path = std::getenv("PATH");
+        std::string dirs = path ? path : "/usr/bin:/bin";
+        for (size_t at = 0; at <= dirs.size();) {
+            const size_t end = std::min(dirs.find(':', at), dirs.size());
+            if (::access((dirs.substr(at, end - at) + "/" + program).c_str(), X_OK) == 0) return true;
+            at = end + 1;
+        }
+        return false;
+    }
+    // The server's output goes nowhere, and it ends with this process even if a test crashes.
+    static pid_t Launch(const std::string& display) {
+        const pid_t parent = ::getpid();
+        const pid_t pid = ::fork();
+        if (pid != 0) return pid;
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(1);
+        const int null = ::open("/dev/null", O_RDWR);
+        for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
+        const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x1400x24", "-nolisten", "tcp", nullptr};
+        ::execvp("Xvfb", const_cast<char**>(argv));
+        ::_exit(127);
     }
     void Stop() {
         if (pid_ <= 0) return;
@@ -170,7 +190,8 @@ TEST_F(WindowDriverTest, ClicksInTheWindowReachButtonsInCanvasUnits) {
     WindowFrontEnd window(scene, options, log);
     ASSERT_TRUE(window.Open());
     int clicks = 0;
-    auto* button = scene.AddSprite(scene.canvas, "Btn", "ui_button", {-200, 300}, {120, 80})->gameObject().AddComponent<Button>();
+    auto* button =
+        scene.AddSprite(scene.canvas, "Btn", "ui_button", {-200, 300}, {120, 80})->gameObject().AddComponent<Button>();
     button->onClick = [&] { ++clicks; };
     scene.Step(1.0 / 60);
 

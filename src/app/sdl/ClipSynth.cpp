@@ -56,10 +56,18 @@ public:
             const float p = static_cast<float>(phase - std::floor(phase));
             float v = 0;
             switch (wave) {
-                case Wave::Sine: v = std::sin(kTau * p); break;
-                case Wave::Triangle: v = 4 * std::fabs(p - 0.5f) - 1; break;
-                case Wave::Square: v = (p < 0.5f ? 0.6f : -0.6f) + 0.3f * std::sin(kTau * p); break;
-                case Wave::Saw: v = (2 * p - 1) * 0.6f; break;
+                case Wave::Sine:
+                    v = std::sin(kTau * p);
+                    break;
+                case Wave::Triangle:
+                    v = 4 * std::fabs(p - 0.5f) - 1;
+                    break;
+                case Wave::Square:
+                    v = (p < 0.5f ? 0.6f : -0.6f) + 0.3f * std::sin(kTau * p);
+                    break;
+                case Wave::Saw:
+                    v = (2 * p - 1) * 0.6f;
+                    break;
             }
             const float attack = std::min(1.0f, t / 0.006f);
             const float release = std::min(1.0f, (length - t) / 0.02f);
@@ -108,7 +116,8 @@ std::vector<float> Tune(uint64_t seed, int rate) {
     const float key = 57.0f + static_cast<float>(rng.Below(7));
     // Major scale steps and a few friendly chord orders (degrees of the scale).
     constexpr std::array<int, 7> major = {0, 2, 4, 5, 7, 9, 11};
-    constexpr std::array<std::array<int, 4>, 4> progressions = {{{0, 4, 5, 3}, {0, 3, 4, 3}, {5, 3, 0, 4}, {0, 5, 3, 4}}};
+    constexpr std::array<std::array<int, 4>, 4> progressions = {
+        {{0, 4, 5, 3}, {0, 3, 4, 3}, {5, 3, 0, 4}, {0, 5, 3, 4}}};
     const auto& prog = progressions[static_cast<size_t>(rng.Below(4))];
     auto degree = [&](int d) {
         const int octave = d >= 0 ? d / 7 : (d - 6) / 7;
@@ -131,7 +140,8 @@ std::vector<float> Tune(uint64_t seed, int rate) {
             // Chord arpeggio in eighths.
             for (int e = 0; e < 2; ++e) {
                 const int step = (b * 2 + e) % 3;
-                track.Tone(t + e * beat / 2, beat * 0.45f, Midi(degree(root + step * 2) - 12), 0.11f, Wave::Square, 6.0f);
+                track.Tone(t + e * beat / 2, beat * 0.45f, Midi(degree(root + step * 2) - 12), 0.11f, Wave::Square,
+                           6.0f);
             }
         }
         // A melody walking the scale near the chord.
@@ -162,7 +172,8 @@ std::vector<float> Effect(ClipSynth::Sound sound, uint64_t seed, int rate) {
             for (int r = 0; r < 2; ++r)
                 for (int i = 0; i < 6; ++i)
                     t.Tone(r * 0.5f + i * 0.07f, 0.25f, Midi(72.0f + i * 4 + r * 2), 0.35f, Wave::Square, 5);
-            for (int i = 0; i < 10; ++i) t.Tone(1.0f + i * 0.06f, 0.3f, Midi(96.0f + rng.Below(8)), 0.15f, Wave::Sine, 8);
+            for (int i = 0; i < 10; ++i)
+                t.Tone(1.0f + i * 0.06f, 0.3f, Midi(96.0f + rng.Below(8)), 0.15f, Wave::Sine, 8);
             t.Tone(1.0f, 0.8f, Midi(60), 0.35f, Wave::Triangle, 1.5f);
             return t.Finish(0.8f);
         }
@@ -214,7 +225,8 @@ std::vector<float> Effect(ClipSynth::Sound sound, uint64_t seed, int rate) {
         }
         case S::Rise: {
             Track t(rate, 1.0f);
-            for (int i = 0; i < 8; ++i) t.Tone(i * 0.08f, 0.2f, Midi(60.0f + i * 2 + (i > 3 ? 1 : 0)), 0.35f, Wave::Square, 6);
+            for (int i = 0; i < 8; ++i)
+                t.Tone(i * 0.08f, 0.2f, Midi(60.0f + i * 2 + (i > 3 ? 1 : 0)), 0.35f, Wave::Square, 6);
             t.Tone(0.64f, 0.36f, Midi(79), 0.35f, Wave::Triangle, 3);
             return t.Finish(0.75f);
         }

@@ -88,74 +88,88 @@ void EggArt::Paint(SpriteCanvas& c, int kind) {
         case 1:  // speckles
             for (int i = 0; i < 14; ++i) {
                 const float sx = std::sin(i * 12.9898f) * 0.6f, sy = std::cos(i * 78.233f) * 0.95f;
-                Decorate(c, [&](float x, float y) { return sdf::Circle(x, y, sx, sy, 0.035f + 0.02f * (i % 3)); },
-                         Rgba::Bytes(120, 70, 36));
+                Decorate(
+                    c, [&](float x, float y) { return sdf::Circle(x, y, sx, sy, 0.035f + 0.02f * (i % 3)); },
+                    Rgba::Bytes(120, 70, 36));
             }
             break;
         case 2:
         case 3:
-            DecorateMetal(c, [](float x, float y) { return std::fabs(y - 0.48f + 0.05f * x) - 0.05f; },
-                          kind == 2 ? Rgba::Bytes(150, 160, 190) : Rgba::Bytes(230, 140, 30));
+            DecorateMetal(
+                c, [](float x, float y) { return std::fabs(y - 0.48f + 0.05f * x) - 0.05f; },
+                kind == 2 ? Rgba::Bytes(150, 160, 190) : Rgba::Bytes(230, 140, 30));
             break;
         case 4:  // zigzag band
-            Decorate(c,
-                     [](float x, float y) {
-                         const float zig = (std::fabs(Fract(x * 2.4f) - 0.5f) * 4 - 1) * 0.11f;
-                         return (std::fabs(y - 0.12f - zig) - 0.1f) * 0.75f;
-                     },
-                     white);
+            Decorate(
+                c,
+                [](float x, float y) {
+                    const float zig = (std::fabs(Fract(x * 2.4f) - 0.5f) * 4 - 1) * 0.11f;
+                    return (std::fabs(y - 0.12f - zig) - 0.1f) * 0.75f;
+                },
+                white);
             break;
         case 5:  // polka dots
-            Decorate(c,
-                     [](float x, float y) {
-                         const float s = 0.46f;
-                         const float row = std::floor(y / s);
-                         const float ox = (static_cast<int>(row) % 2 == 0) ? 0.0f : s * 0.5f;
-                         const float lx = Fract((x + ox) / s) * s - s / 2, ly = Fract(y / s) * s - s / 2;
-                         return sdf::Length(lx, ly) - 0.1f;
-                     },
-                     white);
+            Decorate(
+                c,
+                [](float x, float y) {
+                    const float s = 0.46f;
+                    const float row = std::floor(y / s);
+                    const float ox = (static_cast<int>(row) % 2 == 0) ? 0.0f : s * 0.5f;
+                    const float lx = Fract((x + ox) / s) * s - s / 2, ly = Fract(y / s) * s - s / 2;
+                    return sdf::Length(lx, ly) - 0.1f;
+                },
+                white);
             break;
         case 6:  // two stripes
-            Decorate(c, [](float, float y) { return std::fabs(y + 0.3f) - 0.1f; }, white);
-            Decorate(c, [](float, float y) { return std::fabs(y - 0.36f) - 0.1f; }, Rgba::Bytes(255, 224, 90));
+            Decorate(
+                c, [](float, float y) { return std::fabs(y + 0.3f) - 0.1f; }, white);
+            Decorate(
+                c, [](float, float y) { return std::fabs(y - 0.36f) - 0.1f; }, Rgba::Bytes(255, 224, 90));
             break;
         case 7:  // stars
-            Decorate(c, [](float x, float y) { return sdf::Star(x, y, -0.3f, -0.25f, 0.26f, 0.11f, 5); },
-                     Rgba::Bytes(255, 222, 70));
-            Decorate(c, [](float x, float y) { return sdf::Star(x, y, 0.32f, 0.22f, 0.24f, 0.1f, 5, 0.3f); },
-                     Rgba::Bytes(255, 222, 70));
-            Decorate(c, [](float x, float y) { return sdf::Star(x, y, -0.18f, 0.78f, 0.2f, 0.085f, 5, -0.2f); },
-                     Rgba::Bytes(255, 222, 70));
+            Decorate(
+                c, [](float x, float y) { return sdf::Star(x, y, -0.3f, -0.25f, 0.26f, 0.11f, 5); },
+                Rgba::Bytes(255, 222, 70));
+            Decorate(
+                c, [](float x, float y) { return sdf::Star(x, y, 0.32f, 0.22f, 0.24f, 0.1f, 5, 0.3f); },
+                Rgba::Bytes(255, 222, 70));
+            Decorate(
+                c, [](float x, float y) { return sdf::Star(x, y, -0.18f, 0.78f, 0.2f, 0.085f, 5, -0.2f); },
+                Rgba::Bytes(255, 222, 70));
             break;
         case 8:  // waves
             for (float y0 : {-0.28f, 0.42f})
-                Decorate(c,
-                         [y0](float x, float y) { return (std::fabs(y - y0 - 0.09f * std::sin(x * 7.5f)) - 0.08f) * 0.8f; },
-                         Rgba::Bytes(214, 48, 40));
+                Decorate(
+                    c,
+                    [y0](float x, float y) { return (std::fabs(y - y0 - 0.09f * std::sin(x * 7.5f)) - 0.08f) * 0.8f; },
+                    Rgba::Bytes(214, 48, 40));
             break;
         case 9:  // a row of diamonds between two dotted rows
-            Decorate(c,
-                     [](float x, float y) {
-                         const float s = 0.42f;
-                         const float lx = Fract((x + s / 2) / s) * s - s / 2, ly = y - 0.1f;
-                         return (std::fabs(lx) / 0.15f + std::fabs(ly) / 0.22f - 1) * 0.12f;
-                     },
-                     white);
+            Decorate(
+                c,
+                [](float x, float y) {
+                    const float s = 0.42f;
+                    const float lx = Fract((x + s / 2) / s) * s - s / 2, ly = y - 0.1f;
+                    return (std::fabs(lx) / 0.15f + std::fabs(ly) / 0.22f - 1) * 0.12f;
+                },
+                white);
             for (float y0 : {-0.32f, 0.52f})
-                Decorate(c,
-                         [y0](float x, float y) {
-                             const float s = 0.3f;
-                             const float lx = Fract(x / s) * s - s / 2;
-                             return sdf::Length(lx, y - y0) - 0.06f;
-                         },
-                         Rgba::Bytes(255, 236, 120));
+                Decorate(
+                    c,
+                    [y0](float x, float y) {
+                        const float s = 0.3f;
+                        const float lx = Fract(x / s) * s - s / 2;
+                        return sdf::Length(lx, y - y0) - 0.06f;
+                    },
+                    Rgba::Bytes(255, 236, 120));
             break;
         case 10:  // gold band with blue jewels
-            DecorateMetal(c, [](float, float y) { return std::fabs(y - 0.12f) - 0.17f; }, Rgba::Bytes(250, 200, 60));
+            DecorateMetal(
+                c, [](float, float y) { return std::fabs(y - 0.12f) - 0.17f; }, Rgba::Bytes(250, 200, 60));
             for (float jx : {-0.52f, 0.0f, 0.52f})
-                Decorate(c, [jx](float x, float y) { return sdf::Circle(x, y, jx, 0.12f, 0.1f); },
-                         Rgba::Bytes(70, 130, 255));
+                Decorate(
+                    c, [jx](float x, float y) { return sdf::Circle(x, y, jx, 0.12f, 0.1f); },
+                    Rgba::Bytes(70, 130, 255));
             break;
         case 12:
             Sparkle(c, -0.38f, -0.42f, 0.2f);
@@ -163,12 +177,14 @@ void EggArt::Paint(SpriteCanvas& c, int kind) {
             break;
         case 13: {  // gold rims and a crown
             for (float y0 : {-0.62f, 0.72f})
-                DecorateMetal(c, [y0](float, float y) { return std::fabs(y - y0) - 0.06f; }, Rgba::Bytes(250, 204, 70));
+                DecorateMetal(
+                    c, [y0](float, float y) { return std::fabs(y - y0) - 0.06f; }, Rgba::Bytes(250, 204, 70));
             const sdf::P crown[] = {{-0.42f, 0.3f}, {-0.48f, -0.2f}, {-0.22f, 0.02f}, {0.0f, -0.32f},
-                                    {0.22f, 0.02f}, {0.48f, -0.2f}, {0.42f, 0.3f}};
-            DecorateMetal(c, [&](float x, float y) { return sdf::Polygon(x, y, crown) - 0.02f; },
-                          Rgba::Bytes(255, 210, 70));
-            Decorate(c, [](float x, float y) { return sdf::Circle(x, y, 0.0f, 0.12f, 0.08f); }, Rgba::Bytes(230, 40, 70));
+                                    {0.22f, 0.02f}, {0.48f, -0.2f},  {0.42f, 0.3f}};
+            DecorateMetal(
+                c, [&](float x, float y) { return sdf::Polygon(x, y, crown) - 0.02f; }, Rgba::Bytes(255, 210, 70));
+            Decorate(
+                c, [](float x, float y) { return sdf::Circle(x, y, 0.0f, 0.12f, 0.08f); }, Rgba::Bytes(230, 40, 70));
             Sparkle(c, 0.45f, -0.55f, 0.16f);
             Sparkle(c, -0.5f, 0.55f, 0.12f);
             break;

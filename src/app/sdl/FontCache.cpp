@@ -10,8 +10,8 @@ namespace eggspin {
 namespace {
 
 constexpr size_t kMaxTexts = 600;
-constexpr std::array<int, 24> kSteps = {8,  10, 12, 14,  16,  18,  20,  24,  28,  32,  36,  40,
-                                        48, 56, 64, 72,  80,  96,  112, 128, 144, 160, 192, 224};
+constexpr std::array<int, 24> kSteps = {8,  10, 12, 14, 16, 18, 20,  24,  28,  32,  36,  40,
+                                        48, 56, 64, 72, 80, 96, 112, 128, 144, 160, 192, 224};
 
 int AlignFlag(TextAlign a) { return a == TextAlign::Left ? 0 : a == TextAlign::Right ? 2 : 1; }
 

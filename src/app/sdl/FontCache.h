@@ -26,8 +26,8 @@ public:
         TexturePtr outline;  // empty without the outline effect
         int width = 0;       // of the fill texture, pixels
         int height = 0;
-        int outlinePx = 0;   // the outline texture is larger by this on every side
-        int pixelSize = 0;   // the font size it was rendered at
+        int outlinePx = 0;  // the outline texture is larger by this on every side
+        int pixelSize = 0;  // the font size it was rendered at
         uint64_t lastUsed = 0;
     };
 

@@ -25,16 +25,14 @@ auto Box(const SpriteCanvas& c, float insetPx, float radiusPx) {
 
 void IconArt::Panel(SpriteCanvas& c, float radiusPx) {
     const float hh = c.halfHeight();
-    c.Fill(Box(c, 1, radiusPx), [hh](float, float y) {
-        return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.9f, 0.9f, 0.92f), y, -hh, hh);
-    });
+    c.Fill(Box(c, 1, radiusPx),
+           [hh](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.9f, 0.9f, 0.92f), y, -hh, hh); });
 }
 
 void IconArt::Frame(SpriteCanvas& c, float radiusPx) {
     const float hh = c.halfHeight();
-    c.Fill(Box(c, 1, radiusPx), [hh](float, float y) {
-        return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.84f, 0.84f, 0.88f), y, -hh, hh);
-    });
+    c.Fill(Box(c, 1, radiusPx),
+           [hh](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.84f, 0.84f, 0.88f), y, -hh, hh); });
     c.Fill(Box(c, 8, radiusPx - 7), [hh](float, float y) {
         return Shade::Vertical(Rgba(0.7f, 0.7f, 0.76f), Rgba(0.84f, 0.84f, 0.9f), y, -hh, hh);
     });
@@ -51,10 +49,10 @@ void IconArt::Button(SpriteCanvas& c, float radiusPx) {
     auto face = [&, hw = c.halfWidth() - 4 / u, fh = hh - 6 / u, r = (radiusPx - 2) / u](float x, float y) {
         return sdf::RoundRect(x, y, 0, -4 / u, hw, fh, r);
     };
-    c.Fill(face, [hh](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.78f, 0.78f, 0.82f), y, -hh, hh); });
-    c.Fill([&, hw = c.halfWidth() - 10 / u, r = (radiusPx - 8) / u](float x, float y) {
-               return sdf::RoundRect(x, y, 0, -hh * 0.5f, hw, hh * 0.38f, r);
-           },
+    c.Fill(face,
+           [hh](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.78f, 0.78f, 0.82f), y, -hh, hh); });
+    c.Fill([&, hw = c.halfWidth() - 10 / u, r = (radiusPx - 8) / u](
+               float x, float y) { return sdf::RoundRect(x, y, 0, -hh * 0.5f, hw, hh * 0.38f, r); },
            Rgba(1, 1, 1, 0.45f), 2);
     c.Fill([&](float x, float y) { return std::fabs(outer(x, y)) - 0.8f / u; }, Rgba(0.3f, 0.3f, 0.36f, 0.6f));
 }
@@ -68,20 +66,26 @@ void IconArt::Square(SpriteCanvas& c, float radiusPx) {
     c.Fill(face, [hh](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.88f, 0.88f, 0.9f), y, -hh, hh); });
 }
 
-void IconArt::Circle(SpriteCanvas& c) { c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, 0, 0.97f); }, kWhite); }
+void IconArt::Circle(SpriteCanvas& c) {
+    c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, 0, 0.97f); }, kWhite);
+}
 
-void IconArt::Ring(SpriteCanvas& c) { c.Fill([](float x, float y) { return sdf::Ring(x, y, 0, 0, 0.86f, 0.11f); }, kWhite); }
+void IconArt::Ring(SpriteCanvas& c) {
+    c.Fill([](float x, float y) { return sdf::Ring(x, y, 0, 0, 0.86f, 0.11f); }, kWhite);
+}
 
 void IconArt::Star(SpriteCanvas& c) {
     auto star = [](float x, float y) { return sdf::Star(x, y, 0, 0.06f, 0.92f, 0.4f, 5) - 0.04f; };
-    c.Fill(star, [](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.86f, 0.86f, 0.86f), y, -0.9f, 0.9f); });
+    c.Fill(star,
+           [](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.86f, 0.86f, 0.86f), y, -0.9f, 0.9f); });
 }
 
 void IconArt::Glow(SpriteCanvas& c) {
-    c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, 0, 1.0f); }, [](float x, float y) {
-        const float t = std::max(0.0f, 1 - sdf::Length(x, y));
-        return Rgba(1, 1, 1, t * t * (3 - 2 * t));
-    });
+    c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, 0, 1.0f); },
+           [](float x, float y) {
+               const float t = std::max(0.0f, 1 - sdf::Length(x, y));
+               return Rgba(1, 1, 1, t * t * (3 - 2 * t));
+           });
 }
 
 void IconArt::Arrow(SpriteCanvas& c, int direction) {
@@ -90,7 +94,8 @@ void IconArt::Arrow(SpriteCanvas& c, int direction) {
         if (direction == 1) ay = -y;
         if (direction == 2) ax = y, ay = x;
         if (direction == 3) ax = y, ay = -x;
-        const P tri[] = {{0, -0.72f}, {0.74f, 0.1f}, {0.3f, 0.1f}, {0.3f, 0.72f}, {-0.3f, 0.72f}, {-0.3f, 0.1f}, {-0.74f, 0.1f}};
+        const P tri[] = {{0, -0.72f},    {0.74f, 0.1f}, {0.3f, 0.1f},  {0.3f, 0.72f},
+                         {-0.3f, 0.72f}, {-0.3f, 0.1f}, {-0.74f, 0.1f}};
         return sdf::Polygon(ax, ay, tri) - 0.08f;
     };
     c.Fill(arrow, kWhite);
@@ -105,21 +110,23 @@ void IconArt::Lock(SpriteCanvas& c) {
     };
     auto body = [](float x, float y) { return sdf::RoundRect(x, y, 0, 0.36f, 0.66f, 0.5f, 0.14f); };
     c.Fill(shackle, Rgba(0.82f, 0.82f, 0.86f));
-    c.Fill(body, [](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.82f, 0.82f, 0.86f), y, -0.1f, 0.86f); });
-    c.Fill([](float x, float y) {
-               return sdf::Union(sdf::Circle(x, y, 0, 0.26f, 0.13f), sdf::Segment(x, y, 0, 0.3f, 0, 0.56f, 0.06f));
-           },
-           kInk);
+    c.Fill(body,
+           [](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.82f, 0.82f, 0.86f), y, -0.1f, 0.86f); });
+    c.Fill(
+        [](float x, float y) {
+            return sdf::Union(sdf::Circle(x, y, 0, 0.26f, 0.13f), sdf::Segment(x, y, 0, 0.3f, 0, 0.56f, 0.06f));
+        },
+        kInk);
     c.Fill([&](float x, float y) { return std::fabs(sdf::Union(body(x, y), shackle(x, y))) - 0.012f; }, kEdge);
 }
 
 void IconArt::Hand(SpriteCanvas& c) {
     auto hand = [](float x, float y) {
-        float d = sdf::Segment(x, y, -0.12f, -0.78f, -0.12f, 0.0f, 0.17f);              // index finger
-        d = sdf::Union(d, sdf::RoundRect(x, y, 0.1f, 0.42f, 0.48f, 0.42f, 0.24f));       // palm
-        d = sdf::Union(d, sdf::Segment(x, y, 0.2f, 0.0f, 0.22f, 0.12f, 0.15f));          // folded fingers
+        float d = sdf::Segment(x, y, -0.12f, -0.78f, -0.12f, 0.0f, 0.17f);          // index finger
+        d = sdf::Union(d, sdf::RoundRect(x, y, 0.1f, 0.42f, 0.48f, 0.42f, 0.24f));  // palm
+        d = sdf::Union(d, sdf::Segment(x, y, 0.2f, 0.0f, 0.22f, 0.12f, 0.15f));     // folded fingers
         d = sdf::Union(d, sdf::Segment(x, y, 0.5f, 0.05f, 0.5f, 0.15f, 0.14f));
-        d = sdf::Union(d, sdf::Segment(x, y, -0.42f, 0.36f, -0.66f, 0.02f, 0.14f));      // thumb
+        d = sdf::Union(d, sdf::Segment(x, y, -0.42f, 0.36f, -0.66f, 0.02f, 0.14f));  // thumb
         return d;
     };
     c.Shadow(hand, 0.03f, 0.05f, 0.08f * c.unit(), 0.3f);
@@ -129,17 +136,19 @@ void IconArt::Hand(SpriteCanvas& c) {
 }
 
 void IconArt::Speaker(SpriteCanvas& c, bool on) {
-    const P cone[] = {{-0.72f, -0.24f}, {-0.36f, -0.24f}, {0.04f, -0.62f}, {0.04f, 0.62f}, {-0.36f, 0.24f}, {-0.72f, 0.24f}};
+    const P cone[] = {{-0.72f, -0.24f}, {-0.36f, -0.24f}, {0.04f, -0.62f},
+                      {0.04f, 0.62f},   {-0.36f, 0.24f},  {-0.72f, 0.24f}};
     c.Fill([&](float x, float y) { return sdf::Polygon(x, y, cone) - 0.04f; }, kWhite);
     if (on) {
         c.Fill([](float x, float y) { return sdf::Arc(x, y, 0.04f, 0, 0.36f, 0.07f, -0.85f, 0.85f); }, kWhite);
         c.Fill([](float x, float y) { return sdf::Arc(x, y, 0.04f, 0, 0.66f, 0.07f, -0.9f, 0.9f); }, kWhite);
     } else {
-        c.Fill([](float x, float y) {
-                   return sdf::Union(sdf::Segment(x, y, 0.32f, -0.26f, 0.82f, 0.26f, 0.08f),
-                                     sdf::Segment(x, y, 0.32f, 0.26f, 0.82f, -0.26f, 0.08f));
-               },
-               Rgba::Bytes(255, 110, 110));
+        c.Fill(
+            [](float x, float y) {
+                return sdf::Union(sdf::Segment(x, y, 0.32f, -0.26f, 0.82f, 0.26f, 0.08f),
+                                  sdf::Segment(x, y, 0.32f, 0.26f, 0.82f, -0.26f, 0.08f));
+            },
+            Rgba::Bytes(255, 110, 110));
     }
 }
 
@@ -153,28 +162,31 @@ void IconArt::Gear(SpriteCanvas& c) {
         }
         return sdf::Subtract(d, sdf::Circle(x, y, 0, 0, 0.26f));
     };
-    c.Fill(gear, [](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.8f, 0.8f, 0.84f), y, -0.9f, 0.9f); });
+    c.Fill(gear,
+           [](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.8f, 0.8f, 0.84f), y, -0.9f, 0.9f); });
     c.Fill([&](float x, float y) { return std::fabs(gear(x, y)) - 0.012f; }, kEdge);
 }
 
 void IconArt::Question(SpriteCanvas& c) {
     c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, 0, 0.95f); }, kWhite);
-    c.Fill([](float x, float y) {
-               float d = sdf::Arc(x, y, 0, -0.24f, 0.3f, 0.11f, -sdf::kPi * 1.05f, sdf::kPi * 0.28f);
-               d = sdf::Union(d, sdf::Segment(x, y, 0.19f, -0.01f, 0.0f, 0.14f, 0.11f));
-               d = sdf::Union(d, sdf::Segment(x, y, 0.0f, 0.14f, 0.0f, 0.24f, 0.11f));
-               return sdf::Union(d, sdf::Circle(x, y, 0, 0.56f, 0.12f));
-           },
-           kInk);
+    c.Fill(
+        [](float x, float y) {
+            float d = sdf::Arc(x, y, 0, -0.24f, 0.3f, 0.11f, -sdf::kPi * 1.05f, sdf::kPi * 0.28f);
+            d = sdf::Union(d, sdf::Segment(x, y, 0.19f, -0.01f, 0.0f, 0.14f, 0.11f));
+            d = sdf::Union(d, sdf::Segment(x, y, 0.0f, 0.14f, 0.0f, 0.24f, 0.11f));
+            return sdf::Union(d, sdf::Circle(x, y, 0, 0.56f, 0.12f));
+        },
+        kInk);
 }
 
 void IconArt::Close(SpriteCanvas& c) {
     c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, 0, 0.95f); }, kWhite);
-    c.Fill([](float x, float y) {
-               return sdf::Union(sdf::Segment(x, y, -0.38f, -0.38f, 0.38f, 0.38f, 0.12f),
-                                 sdf::Segment(x, y, -0.38f, 0.38f, 0.38f, -0.38f, 0.12f));
-           },
-           kInk);
+    c.Fill(
+        [](float x, float y) {
+            return sdf::Union(sdf::Segment(x, y, -0.38f, -0.38f, 0.38f, 0.38f, 0.12f),
+                              sdf::Segment(x, y, -0.38f, 0.38f, 0.38f, -0.38f, 0.12f));
+        },
+        kInk);
 }
 
 void IconArt::Fast(SpriteCanvas& c) {

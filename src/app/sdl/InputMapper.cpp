@@ -6,30 +6,47 @@ Key InputMapper::KeyFor(SDL_Keycode key) {
     switch (key) {
         case SDLK_SPACE:
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Start;
-        case SDLK_f: return Key::Speed;
-        case SDLK_ESCAPE: return Key::Menu;
-        case SDLK_q: return Key::Quit;
-        case SDLK_h: return Key::Help;
+        case SDLK_KP_ENTER:
+            return Key::Start;
+        case SDLK_f:
+            return Key::Speed;
+        case SDLK_ESCAPE:
+            return Key::Menu;
+        case SDLK_q:
+            return Key::Quit;
+        case SDLK_h:
+            return Key::Help;
         case SDLK_KP_1:
-        case SDLK_1: return Key::Keypad1;
+        case SDLK_1:
+            return Key::Keypad1;
         case SDLK_KP_2:
-        case SDLK_2: return Key::Keypad2;
+        case SDLK_2:
+            return Key::Keypad2;
         case SDLK_KP_3:
-        case SDLK_3: return Key::Keypad3;
+        case SDLK_3:
+            return Key::Keypad3;
         case SDLK_KP_4:
-        case SDLK_4: return Key::Keypad4;
+        case SDLK_4:
+            return Key::Keypad4;
         case SDLK_KP_5:
-        case SDLK_5: return Key::Keypad5;
+        case SDLK_5:
+            return Key::Keypad5;
         case SDLK_KP_6:
-        case SDLK_6: return Key::Keypad6;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
+        case SDLK_6:
+            return Key::Keypad6;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK: return Key::Back;
-        default: return Key::Other;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        default:
+            return Key::Other;
     }
 }
 

@@ -45,7 +45,8 @@ void ItemArt::CoinStack(SpriteCanvas& c) {
             return sdf::Union(sdf::Ellipse(x, y, 0, cy + 0.16f, rx, ry), sdf::Rect(x, y, 0, cy + 0.08f, rx, 0.08f));
         };
         if (i == 0) c.Shadow(side, 0.02f, 0.06f, 0.08f * c.unit(), 0.3f);
-        c.Fill(side, [=](float, float y) { return Shade::Vertical(kGoldDark, kGoldDark.Scaled(0.7f), y, cy, cy + 0.5f); });
+        c.Fill(side,
+               [=](float, float y) { return Shade::Vertical(kGoldDark, kGoldDark.Scaled(0.7f), y, cy, cy + 0.5f); });
         c.Fill([=](float x, float y) { return std::fabs(side(x, y)) - 0.012f; }, kOutline);
         CoinFace(c, 0, cy, rx, ry);
     }
@@ -78,13 +79,14 @@ void ItemArt::Diamond(SpriteCanvas& c) {
 void ItemArt::Ball(SpriteCanvas& c) {
     auto ball = [](float x, float y) { return sdf::Circle(x, y, 0, 0, 0.9f); };
     c.Shadow(ball, 0.03f, 0.06f, 0.1f * c.unit(), 0.3f);
-    c.Fill(ball, [](float x, float y) { return Shade::Round(Rgba::Bytes(238, 240, 246), x, y, 0, 0, 0.9f, 0.9f, 0.9f); });
+    c.Fill(ball,
+           [](float x, float y) { return Shade::Round(Rgba::Bytes(238, 240, 246), x, y, 0, 0, 0.9f, 0.9f, 0.9f); });
     c.Fill([&](float x, float y) { return std::fabs(ball(x, y)) - 0.012f; }, Rgba::Bytes(90, 90, 110, 140));
 }
 
 void ItemArt::Rock(SpriteCanvas& c) {
-    const P shape[] = {{-0.82f, 0.1f},  {-0.62f, -0.5f}, {-0.2f, -0.8f}, {0.35f, -0.74f}, {0.78f, -0.36f},
-                       {0.88f, 0.22f},  {0.6f, 0.7f},    {0.0f, 0.84f},  {-0.55f, 0.66f}};
+    const P shape[] = {{-0.82f, 0.1f}, {-0.62f, -0.5f}, {-0.2f, -0.8f}, {0.35f, -0.74f}, {0.78f, -0.36f},
+                       {0.88f, 0.22f}, {0.6f, 0.7f},    {0.0f, 0.84f},  {-0.55f, 0.66f}};
     auto rock = [&](float x, float y) { return sdf::Polygon(x, y, shape) - 0.04f; };
     c.Shadow(rock, 0.03f, 0.07f, 0.1f * c.unit(), 0.35f);
     const Rgba base = Rgba::Bytes(150, 140, 128);
@@ -115,10 +117,13 @@ void ItemArt::Bomb(SpriteCanvas& c, int style) {
     } else {
         c.Shadow(body, 0.03f, 0.06f, 0.1f * c.unit(), 0.35f);
     }
-    const Rgba base = style == 1 ? Rgba::Bytes(176, 60, 226) : style == 2 ? Rgba::Bytes(60, 56, 70) : Rgba::Bytes(48, 48, 60);
+    const Rgba base = style == 1   ? Rgba::Bytes(176, 60, 226)
+                      : style == 2 ? Rgba::Bytes(60, 56, 70)
+                                   : Rgba::Bytes(48, 48, 60);
     c.Fill(body, [=](float x, float y) { return Shade::Round(base, x, y, cx, cy, r, r, 0.9f); });
     if (style == 2)
-        c.Fill([=](float x, float y) { return sdf::Intersect(body(x, y), std::fabs(y - cy - 0.05f + 0.3f * (x - cx)) - 0.12f); },
+        c.Fill([=](float x,
+                   float y) { return sdf::Intersect(body(x, y), std::fabs(y - cy - 0.05f + 0.3f * (x - cx)) - 0.12f); },
                [=](float x, float y) { return Shade::Round(Rgba::Bytes(230, 50, 40), x, y, cx, cy, r, r, 0.5f); });
     if (style == 1)
         c.Fill([=](float x, float y) { return sdf::Star(x, y, cx, cy + 0.02f, 0.4f, 0.17f, 5); }, Rgba(1, 1, 1, 0.95f));
@@ -127,7 +132,9 @@ void ItemArt::Bomb(SpriteCanvas& c, int style) {
         const float rx = (x - 0.38f) * 0.707f - (y + 0.38f) * 0.707f, ry = (x - 0.38f) * 0.707f + (y + 0.38f) * 0.707f;
         return sdf::RoundRect(rx, ry, 0, 0, 0.2f, 0.13f, 0.04f);
     };
-    c.Fill(cap, [](float x, float y) { return Shade::Metal(Rgba::Bytes(170, 170, 180), x, y, 0.38f, -0.38f, 0.25f, 0.25f); });
+    c.Fill(cap, [](float x, float y) {
+        return Shade::Metal(Rgba::Bytes(170, 170, 180), x, y, 0.38f, -0.38f, 0.25f, 0.25f);
+    });
     c.Fill([](float x, float y) { return sdf::Arc(x, y, 0.72f, -0.42f, 0.26f, 0.035f, -sdf::kPi, -sdf::kPi * 0.45f); },
            Rgba::Bytes(150, 110, 70));
     c.Fill([](float x, float y) { return sdf::Circle(x, y, 0.8f, -0.7f, 0.2f); }, Rgba::Bytes(255, 170, 40, 150),
@@ -156,8 +163,9 @@ void ItemArt::Rocket(SpriteCanvas& c) {
     c.Fill([&](float x, float y) { return sdf::Intersect(body(x, y), y + 0.5f); },
            [&](float x, float y) { return Shade::Round(red, x, y, 0, 0, 0.32f, 0.9f, 0.5f); });
     c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, -0.12f, 0.15f); }, Rgba::Bytes(120, 120, 140));
-    c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, -0.12f, 0.11f); },
-           [](float x, float y) { return Shade::Round(Rgba::Bytes(90, 180, 255), x, y, 0, -0.12f, 0.11f, 0.11f, 0.9f); });
+    c.Fill(
+        [](float x, float y) { return sdf::Circle(x, y, 0, -0.12f, 0.11f); },
+        [](float x, float y) { return Shade::Round(Rgba::Bytes(90, 180, 255), x, y, 0, -0.12f, 0.11f, 0.11f, 0.9f); });
     c.Fill([](float x, float y) { return sdf::Rect(x, y, 0, 0.58f, 0.22f, 0.05f); }, Rgba::Bytes(90, 90, 100));
     c.Fill([&](float x, float y) { return std::fabs(body(x, y)) - 0.012f; }, kOutline);
 }
@@ -168,19 +176,23 @@ void ItemArt::Present(SpriteCanvas& c, Rgba box, Rgba ribbon) {
     c.Shadow([&](float x, float y) { return sdf::Union(base(x, y), lid(x, y)); }, 0.03f, 0.06f, 0.1f * c.unit(), 0.3f);
     // Bow loops behind the knot.
     for (float s : {-1.0f, 1.0f})
-        c.Fill([s](float x, float y) {
-                   const float lx = x - s * 0.28f, ly = y + 0.56f;
-                   const float rx = lx * 0.8f + ly * 0.6f * s, ry = -lx * 0.6f * s + ly * 0.8f;
-                   return sdf::Subtract(sdf::Ellipse(rx, ry, 0, 0, 0.3f, 0.17f), sdf::Ellipse(rx, ry, 0.02f, 0, 0.16f, 0.06f));
-               },
-               [&](float x, float y) { return Shade::Round(ribbon, x, y, 0, -0.55f, 0.6f, 0.3f, 0.3f); });
+        c.Fill(
+            [s](float x, float y) {
+                const float lx = x - s * 0.28f, ly = y + 0.56f;
+                const float rx = lx * 0.8f + ly * 0.6f * s, ry = -lx * 0.6f * s + ly * 0.8f;
+                return sdf::Subtract(sdf::Ellipse(rx, ry, 0, 0, 0.3f, 0.17f),
+                                     sdf::Ellipse(rx, ry, 0.02f, 0, 0.16f, 0.06f));
+            },
+            [&](float x, float y) { return Shade::Round(ribbon, x, y, 0, -0.55f, 0.6f, 0.3f, 0.3f); });
     c.Fill(base, [&](float, float y) { return Shade::Vertical(box, box.Scaled(0.72f), y, -0.1f, 0.9f); });
-    c.Fill(lid, [&](float, float y) { return Shade::Vertical(box.Scaled(1.12f), box.Scaled(0.88f), y, -0.4f, -0.05f); });
+    c.Fill(lid,
+           [&](float, float y) { return Shade::Vertical(box.Scaled(1.12f), box.Scaled(0.88f), y, -0.4f, -0.05f); });
     auto band = [](float x, float y) {
         return sdf::Intersect(std::fabs(x) - 0.13f, sdf::Union(sdf::RoundRect(x, y, 0, 0.38f, 0.72f, 0.5f, 0.06f),
-                                                             sdf::RoundRect(x, y, 0, -0.22f, 0.84f, 0.17f, 0.06f)));
+                                                               sdf::RoundRect(x, y, 0, -0.22f, 0.84f, 0.17f, 0.06f)));
     };
-    c.Fill(band, [&](float, float y) { return Shade::Vertical(ribbon.Scaled(1.1f), ribbon.Scaled(0.8f), y, -0.4f, 0.9f); });
+    c.Fill(band,
+           [&](float, float y) { return Shade::Vertical(ribbon.Scaled(1.1f), ribbon.Scaled(0.8f), y, -0.4f, 0.9f); });
     c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, -0.44f, 0.13f); },
            [&](float x, float y) { return Shade::Round(ribbon, x, y, 0, -0.44f, 0.13f, 0.13f, 0.4f); });
     c.Fill([&](float x, float y) { return std::fabs(sdf::Union(base(x, y), lid(x, y))) - 0.012f; }, kOutline);
@@ -192,24 +204,29 @@ void ItemArt::Bulldozer(SpriteCanvas& c) {
     auto track = [](float x, float y) { return sdf::RoundRect(x, y, 0.0f, 0.62f, 0.98f, 0.24f, 0.24f); };
     c.Shadow(track, 0.0f, 0.1f, 0.1f * c.unit(), 0.3f);
     // Blade and its arm.
-    c.Fill([](float x, float y) { return sdf::Segment(x, y, -1.05f, 0.25f, -0.6f, 0.2f, 0.07f); }, Rgba::Bytes(90, 90, 96));
+    c.Fill([](float x, float y) { return sdf::Segment(x, y, -1.05f, 0.25f, -0.6f, 0.2f, 0.07f); },
+           Rgba::Bytes(90, 90, 96));
     const P blade[] = {{-1.42f, -0.25f}, {-1.12f, -0.3f}, {-1.06f, 0.82f}, {-1.42f, 0.86f}};
     c.Fill([&](float x, float y) { return sdf::Polygon(x, y, blade) - 0.03f; },
            [](float x, float y) { return Shade::Metal(Rgba::Bytes(120, 124, 136), x, y, -1.25f, 0.3f, 0.3f, 0.6f); });
     c.Fill([&](float x, float y) { return std::fabs(sdf::Polygon(x, y, blade) - 0.03f) - 0.012f; }, kOutline);
     c.Fill(track, dark);
     for (float wx : {-0.7f, -0.23f, 0.23f, 0.7f}) {
-        c.Fill([wx](float x, float y) { return sdf::Circle(x, y, wx, 0.62f, 0.16f); },
-               [wx](float x, float y) { return Shade::Round(Rgba::Bytes(150, 150, 160), x, y, wx, 0.62f, 0.16f, 0.16f); });
+        c.Fill(
+            [wx](float x, float y) { return sdf::Circle(x, y, wx, 0.62f, 0.16f); },
+            [wx](float x, float y) { return Shade::Round(Rgba::Bytes(150, 150, 160), x, y, wx, 0.62f, 0.16f, 0.16f); });
         c.Fill([wx](float x, float y) { return sdf::Circle(x, y, wx, 0.62f, 0.05f); }, dark);
     }
     // Body, cab, window and exhaust.
     auto body = [](float x, float y) { return sdf::RoundRect(x, y, -0.05f, 0.2f, 0.82f, 0.2f, 0.06f); };
     auto cab = [](float x, float y) { return sdf::RoundRect(x, y, 0.22f, -0.36f, 0.42f, 0.4f, 0.08f); };
     c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 0.82f, -0.45f, 0.06f, 0.3f, 0.03f); }, dark);
-    c.Fill(cab, [&](float, float y) { return Shade::Vertical(yellow.Scaled(1.05f), yellow.Scaled(0.85f), y, -0.8f, 0.0f); });
+    c.Fill(cab,
+           [&](float, float y) { return Shade::Vertical(yellow.Scaled(1.05f), yellow.Scaled(0.85f), y, -0.8f, 0.0f); });
     c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 0.22f, -0.42f, 0.3f, 0.24f, 0.05f); },
-           [](float, float y) { return Shade::Vertical(Rgba::Bytes(200, 236, 255), Rgba::Bytes(110, 180, 230), y, -0.66f, -0.18f); });
+           [](float, float y) {
+               return Shade::Vertical(Rgba::Bytes(200, 236, 255), Rgba::Bytes(110, 180, 230), y, -0.66f, -0.18f);
+           });
     c.Fill(body, [&](float, float y) { return Shade::Vertical(yellow, yellow.Scaled(0.78f), y, 0.0f, 0.4f); });
     c.Fill([](float x, float y) { return sdf::Rect(x, y, -0.05f, 0.22f, 0.78f, 0.03f); }, Rgba::Bytes(40, 40, 48, 200));
     c.Fill([&](float x, float y) { return std::fabs(sdf::Union(body(x, y), cab(x, y))) - 0.012f; }, kOutline);
@@ -219,21 +236,27 @@ void ItemArt::Bus(SpriteCanvas& c) {
     const Rgba paint = Rgba::Bytes(252, 176, 36);
     auto body = [](float x, float y) { return sdf::RoundRect(x, y, 0, -0.1f, 1.55f, 0.66f, 0.26f); };
     c.Shadow(body, 0.0f, 0.1f, 0.1f * c.unit(), 0.3f);
-    c.Fill(body, [&](float, float y) { return Shade::Vertical(paint.Scaled(1.08f), paint.Scaled(0.8f), y, -0.76f, 0.56f); });
+    c.Fill(body,
+           [&](float, float y) { return Shade::Vertical(paint.Scaled(1.08f), paint.Scaled(0.8f), y, -0.76f, 0.56f); });
     // Windows along the side, the door at the front (right).
     for (int i = 0; i < 5; ++i) {
         const float wx = -1.22f + i * 0.5f;
         c.Fill([wx](float x, float y) { return sdf::RoundRect(x, y, wx, -0.38f, 0.2f, 0.22f, 0.06f); },
-               [](float, float y) { return Shade::Vertical(Rgba::Bytes(210, 240, 255), Rgba::Bytes(100, 170, 230), y, -0.6f, -0.16f); });
+               [](float, float y) {
+                   return Shade::Vertical(Rgba::Bytes(210, 240, 255), Rgba::Bytes(100, 170, 230), y, -0.6f, -0.16f);
+               });
     }
     c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 1.3f, -0.14f, 0.15f, 0.45f, 0.05f); },
-           [](float, float y) { return Shade::Vertical(Rgba::Bytes(200, 236, 255), Rgba::Bytes(90, 160, 220), y, -0.6f, 0.3f); });
+           [](float, float y) {
+               return Shade::Vertical(Rgba::Bytes(200, 236, 255), Rgba::Bytes(90, 160, 220), y, -0.6f, 0.3f);
+           });
     c.Fill([](float x, float y) { return sdf::Rect(x, y, -0.12f, 0.12f, 1.3f, 0.06f); }, Rgba::Bytes(220, 60, 50));
     c.Fill([](float x, float y) { return sdf::Circle(x, y, 1.48f, 0.28f, 0.08f); }, Rgba::Bytes(255, 250, 200));
     for (float wx : {-0.95f, 0.9f}) {
         c.Fill([wx](float x, float y) { return sdf::Circle(x, y, wx, 0.55f, 0.3f); }, Rgba::Bytes(40, 40, 46));
-        c.Fill([wx](float x, float y) { return sdf::Circle(x, y, wx, 0.55f, 0.13f); },
-               [wx](float x, float y) { return Shade::Round(Rgba::Bytes(190, 190, 200), x, y, wx, 0.55f, 0.13f, 0.13f); });
+        c.Fill(
+            [wx](float x, float y) { return sdf::Circle(x, y, wx, 0.55f, 0.13f); },
+            [wx](float x, float y) { return Shade::Round(Rgba::Bytes(190, 190, 200), x, y, wx, 0.55f, 0.13f, 0.13f); });
     }
     c.Fill([&](float x, float y) { return std::fabs(body(x, y)) - 0.012f; }, kOutline);
 }
@@ -284,22 +307,29 @@ void ItemArt::BlastPiece(SpriteCanvas& c, int colour) {
     const Rgba base = kColours[colour < 0 || colour > 4 ? 0 : colour];
     auto shape = [colour](float x, float y) {
         switch (colour) {
-            case 0: return sdf::RoundRect(x, y, 0, 0, 0.78f, 0.78f, 0.24f);
-            case 1: return sdf::Circle(x, y, 0, 0, 0.86f);
-            case 2: return sdf::RegularPolygon(x, y, 0, 0, 0.84f, 6) - 0.06f;
+            case 0:
+                return sdf::RoundRect(x, y, 0, 0, 0.78f, 0.78f, 0.24f);
+            case 1:
+                return sdf::Circle(x, y, 0, 0, 0.86f);
+            case 2:
+                return sdf::RegularPolygon(x, y, 0, 0, 0.84f, 6) - 0.06f;
             case 3: {
                 const sdf::P v[] = {{0, -0.88f}, {0.84f, 0}, {0, 0.88f}, {-0.84f, 0}};
                 return sdf::Polygon(x, y, v) - 0.06f;
             }
-            default: return sdf::Star(x, y, 0, 0.06f, 0.92f, 0.5f, 5) - 0.05f;
+            default:
+                return sdf::Star(x, y, 0, 0.06f, 0.92f, 0.5f, 5) - 0.05f;
         }
     };
     c.Shadow(shape, 0.03f, 0.06f, 0.1f * c.unit(), 0.3f);
     c.Fill(shape, [&](float x, float y) { return Shade::Round(base, x, y, 0, 0, 1.0f, 1.0f, 0.25f); });
     // An inner bevel and a wide gloss on the upper half.
     c.Fill([&](float x, float y) { return std::fabs(shape(x, y) + 0.07f) - 0.05f; }, Rgba(1, 1, 1, 0.22f), 3);
-    c.Fill([&](float x, float y) { return sdf::Intersect(shape(x, y) + 0.12f, sdf::Ellipse(x, y, -0.05f, -0.42f, 0.62f, 0.36f)); },
-           Rgba(1, 1, 1, 0.42f), 2);
+    c.Fill(
+        [&](float x, float y) {
+            return sdf::Intersect(shape(x, y) + 0.12f, sdf::Ellipse(x, y, -0.05f, -0.42f, 0.62f, 0.36f));
+        },
+        Rgba(1, 1, 1, 0.42f), 2);
     c.Fill([](float x, float y) { return sdf::Star(x, y, -0.36f, -0.38f, 0.18f, 0.04f, 4); }, Rgba(1, 1, 1, 0.95f));
     c.Fill([&](float x, float y) { return std::fabs(shape(x, y)) - 0.014f; }, base.Scaled(0.45f).WithAlpha(0.85f));
 }

@@ -87,9 +87,9 @@ std::vector<uint8_t> PngWriter::Encode(const RgbaImage& image, bool keepAlpha) {
     std::vector<uint8_t> header;
     PutU32(header, static_cast<uint32_t>(image.width));
     PutU32(header, static_cast<uint32_t>(image.height));
-    header.push_back(8);                       // bits per channel
-    header.push_back(keepAlpha ? 6 : 2);       // RGBA or RGB
-    header.insert(header.end(), {0, 0, 0});    // deflate, adaptive filters, no interlace
+    header.push_back(8);                     // bits per channel
+    header.push_back(keepAlpha ? 6 : 2);     // RGBA or RGB
+    header.insert(header.end(), {0, 0, 0});  // deflate, adaptive filters, no interlace
     PutChunk(out, "IHDR", header);
     PutChunk(out, "IDAT", z);
     PutChunk(out, "IEND", {});

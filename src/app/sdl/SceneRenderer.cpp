@@ -116,8 +116,7 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
         tableItems_.push_back({0, order_++, height, Kind::Ball, body, m, alpha, widgetScale});
     else if (mesh)
         tableItems_.push_back({0, order_++, height, Kind::Mesh, mesh, m, alpha, widgetScale});
-    for (const auto& child : object.children())
-        CollectTable(*child, m, alpha, widgetScale, hasWidget, skip);
+    for (const auto& child : object.children()) CollectTable(*child, m, alpha, widgetScale, hasWidget, skip);
 }
 
 // ---- the frame ----
@@ -142,17 +141,16 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     for (TableCamera* cam : cameras_)
         if (cam->enabled() && cam->gameObject().activeInHierarchy())
             items_.push_back({cam->depth, 0, 0, Kind::Camera, cam, {}, 1, {}});
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        return a.depth != b.depth ? a.depth < b.depth : a.order < b.order;
-    });
+    std::sort(items_.begin(), items_.end(),
+              [](const Item& a, const Item& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
     for (const Item& item : items_) DrawCanvasItem(item, world, tableRoot, canvasRoot);
     fonts_.EndFrame();
 }
 
 void SceneRenderer::DrawBackground() {
     const SDL_Color top{38, 30, 74, 255}, bottom{12, 14, 34, 255};
-    const Vec2 corners[4] = {{-halfWidth_, halfHeight_}, {halfWidth_, halfHeight_}, {halfWidth_, -halfHeight_},
-                             {-halfWidth_, -halfHeight_}};
+    const Vec2 corners[4] = {
+        {-halfWidth_, halfHeight_}, {halfWidth_, halfHeight_}, {halfWidth_, -halfHeight_}, {-halfWidth_, -halfHeight_}};
     const SDL_Color colours[4] = {top, top, bottom, bottom};
     for (int i = 0; i < 4; ++i) AddVertex(corners[i], 0, 0, colours[i]);
     indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
@@ -176,9 +174,8 @@ void SceneRenderer::DrawCanvasItem(const Item& item, World&, SceneObject* tableR
         case Kind::Line: {
             const auto& g = *static_cast<const GlowLine*>(item.component);
             const Vec3 a = m.Apply(g.from), b = m.Apply(g.to);
-            DrawGlow({a.x, a.y}, {b.x, b.y}, g.LineWidth * Len(m.ax), Color{g.color.r, g.color.g, g.color.b,
-                                                                          g.color.a * item.alpha},
-                     g.LightSaberFactor);
+            DrawGlow({a.x, a.y}, {b.x, b.y}, g.LineWidth * Len(m.ax),
+                     Color{g.color.r, g.color.g, g.color.b, g.color.a * item.alpha}, g.LightSaberFactor);
             break;
         }
         case Kind::Camera:
@@ -194,8 +191,8 @@ void SceneRenderer::DrawCanvasItem(const Item& item, World&, SceneObject* tableR
 void SceneRenderer::DrawTable(const TableCamera& camera, SceneObject* tableRoot, const SceneObject* canvasRoot) {
     ++stats_.cameras;
     if (!tableRoot || !tableRoot->activeInHierarchy()) return;
-    const Vec2 topLeft = CanvasToLogical({camera.canvasCenter.x - camera.viewSize.x / 2,
-                                          camera.canvasCenter.y + camera.viewSize.y / 2});
+    const Vec2 topLeft =
+        CanvasToLogical({camera.canvasCenter.x - camera.viewSize.x / 2, camera.canvasCenter.y + camera.viewSize.y / 2});
     const SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
                         static_cast<int>(std::ceil(camera.viewSize.x)), static_cast<int>(std::ceil(camera.viewSize.y))};
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -256,7 +253,8 @@ void SceneRenderer::DrawMesh(const MeshRenderer& mesh, const Affine& m, const Ta
         // Lit from a fixed side whatever its rotation: drawn upright.
         const float r = s.x * 0.5f * std::max(Len(m.ax), Len(m.az)) * u;
         const Frame f{project(m.origin), {1, 0}, {0, 1}};
-        DrawSprite(atlas_.Get(SpriteArt::kTableSphere), f, 2 * r, 2 * r, Color{colour.r, colour.g, colour.b, colour.a * alpha}, 1);
+        DrawSprite(atlas_.Get(SpriteArt::kTableSphere), f, 2 * r, 2 * r,
+                   Color{colour.r, colour.g, colour.b, colour.a * alpha}, 1);
         return;
     }
     std::string_view art = SpriteArt::kTableBox;
@@ -393,7 +391,8 @@ void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha) {
         SDL_QueryTexture(text->outline.get(), nullptr, nullptr, &ow, &oh);
         const float dx = (ow - text->width) * 0.5f * k, dy = (oh - text->height) * 0.5f * k;
         const Color oc = label.outlineColor;
-        AddQuad(f, x0 - dx, y0 - dy, x0 + tw + dx, y0 + th + dy, 0, 1, 1, 0, ToSdl(Color{oc.r, oc.g, oc.b, oc.a * a}, 1));
+        AddQuad(f, x0 - dx, y0 - dy, x0 + tw + dx, y0 + th + dy, 0, 1, 1, 0,
+                ToSdl(Color{oc.r, oc.g, oc.b, oc.a * a}, 1));
         Flush(text->outline.get());
     }
     const Color tc = label.color;
@@ -406,8 +405,8 @@ void SceneRenderer::DrawProgressBar(const ProgressBar& bar, const Frame& f, floa
     const float a = bar.color.a * alpha;
     const float radius = std::min(bar.width, bar.height) / 2;
     // A dark groove in the widget's colour, the fill inset inside it.
-    DrawSprite(*panel_, f, bar.width, bar.height, Color{bar.color.r * 0.22f, bar.color.g * 0.22f, bar.color.b * 0.26f, a * 0.9f},
-               1, radius);
+    DrawSprite(*panel_, f, bar.width, bar.height,
+               Color{bar.color.r * 0.22f, bar.color.g * 0.22f, bar.color.b * 0.26f, a * 0.9f}, 1, radius);
     const float value = std::clamp(bar.value, 0.0f, 1.0f);
     if (value <= 0) return;
     const float inset = std::min(3.0f, bar.height * 0.15f);
@@ -437,7 +436,8 @@ void SceneRenderer::DrawParticles(const ParticleSystem& ps, Vec2 centre, float s
         const float size = (0.6f + 0.8f * Hash01(seed, i * 3 + 2)) * 14.0f * ps.startSize * scale * (1 - 0.5f * t);
         const float d = ps.spread * scale * speed * travel;
         // A little fall, so a burst reads as sparks rather than a ring.
-        const Vec2 p{centre.x + std::cos(angle) * d, centre.y + std::sin(angle) * d - 0.25f * ps.spread * scale * t * t};
+        const Vec2 p{centre.x + std::cos(angle) * d,
+                     centre.y + std::sin(angle) * d - 0.25f * ps.spread * scale * t * t};
         const Frame f{p, {1, 0}, {0, 1}};
         AddQuad(f, -size / 2, -size / 2, size / 2, size / 2, 0, 1, 1, 0, core);
     }
@@ -496,7 +496,9 @@ void SceneRenderer::SnapLastQuad() {
                              q[2].position.y == q[3].position.y && q[3].position.x == q[0].position.x;
     if (!axisAligned) return;
     // Whole output pixels, nudged so the renderer's truncation of the start and of the size both land on them.
-    auto snap = [this](float logical, float nudge) { return (std::round(logical * pixelScale_) + nudge) / pixelScale_; };
+    auto snap = [this](float logical, float nudge) {
+        return (std::round(logical * pixelScale_) + nudge) / pixelScale_;
+    };
     const float left = std::min(q[0].position.x, q[1].position.x), top = std::min(q[0].position.y, q[3].position.y);
     for (int i = 0; i < 4; ++i) {
         q[i].position.x = snap(q[i].position.x, q[i].position.x == left ? 0.01f : 0.02f);

@@ -40,8 +40,7 @@ public:
         int cameras = 0;
     };
 
-    SceneRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, FontCache& fonts, float canvasWidth,
-                  float canvasHeight);
+    SceneRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, FontCache& fonts, float canvasWidth, float canvasHeight);
 
     // Clears and draws one frame; the caller presents it.
     void Render(World& world, SceneObject* canvasRoot, SceneObject* tableRoot);

@@ -59,7 +59,7 @@ inline float Polygon(float x, float y, std::span<const P> v) {
         const float h = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.0f, 1.0f);
         const float bx = wx - ex * h, by = wy - ey * h;
         d = std::min(d, bx * bx + by * by);
-        const bool c1 = y >= v[i].y, c2 = y < v[j].y, c3 = ex * wy > ey * wx;
+        const bool c1 = y >= v[i].y, c2 = y<v[j].y, c3 = ex * wy> ey * wx;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);

@@ -62,6 +62,14 @@ SdlAudio::~SdlAudio() {
     if (startedSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudio::SetPaused(bool paused) {
+    if (!open_) return;
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
 void SdlAudio::Preload(std::span<const std::string> clipNames) {
     for (const std::string& name : clipNames)
         if (!name.empty()) ClipFor(name);

@@ -31,6 +31,8 @@ public:
     bool OnDummyDriver() const { return dummy_; }
     void Preload(std::span<const std::string> clipNames);
     size_t ClipCount() const { return clips_.size(); }
+    // Everything holds still while the game is in the background.
+    void SetPaused(bool paused);
 
     void Play(int channel, std::string_view clip, float volume, bool loop) override;
     void Stop(int channel) override;

@@ -35,8 +35,8 @@ RgbaImage Halve(const RgbaImage& src) {
 }
 
 TexturePtr Upload(SDL_Renderer* renderer, const RgbaImage& image) {
-    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                   image.height));
+    TexturePtr t(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!t) return t;
     SDL_UpdateTexture(t.get(), nullptr, image.pixels.data(), image.width * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);

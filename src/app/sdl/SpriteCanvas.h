@@ -55,7 +55,8 @@ public:
     }
     template <class Distance>
     void Fill(Distance&& distance, Rgba colour, float feather = 1.0f) {
-        Fill(distance, [colour](float, float) { return colour; }, feather);
+        Fill(
+            distance, [colour](float, float) { return colour; }, feather);
     }
     // A blurred dark copy of the shape, offset: lifts a sprite off any background.
     template <class Distance>

@@ -15,13 +15,16 @@ namespace {
 
 constexpr int kCanvasW = static_cast<int>(GameSession::kCanvasWidth);
 constexpr int kCanvasH = static_cast<int>(GameSession::kCanvasHeight);
-constexpr double kMaxFrame = 0.1;          // a long stall must not jump the game ahead
+constexpr double kMaxFrame = 0.1;  // a long stall must not jump the game ahead
 constexpr double kScreenshotStep = 1.0 / 60;
 
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(WindowClient& client, WindowOptions options, ILog& log)
-    : client_(client), options_(std::move(options)), log_(log), input_(GameSession::kCanvasWidth, GameSession::kCanvasHeight) {
+    : client_(client),
+      options_(std::move(options)),
+      log_(log),
+      input_(GameSession::kCanvasWidth, GameSession::kCanvasHeight) {
     options_.width = std::max(options_.width, 90);
     options_.height = std::max(options_.height, 160);
 }
@@ -173,17 +176,30 @@ bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
             return false;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: Quit(); return false;
+                case SDL_WINDOWEVENT_CLOSE:
+                    Quit();
+                    return false;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_MINIMIZED: Pause(); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Pause();
+                    break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_RESTORED: Resume(); break;
-                default: break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    Resume();
+                    break;
+                default:
+                    break;
             }
             return true;
-        case SDL_APP_WILLENTERBACKGROUND: Pause(); return true;
-        case SDL_APP_DIDENTERFOREGROUND: Resume(); return true;
-        case SDL_APP_TERMINATING: Quit(); return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            Pause();
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            Resume();
+            return true;
+        case SDL_APP_TERMINATING:
+            Quit();
+            return false;
         default:
             if (input_.Handle(event, client_.GameWorld().InputState()) == InputMapper::Action::Quit) {
                 Quit();
@@ -196,12 +212,14 @@ bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
 void WindowFrontEnd::Pause() {
     if (paused_) return;
     paused_ = true;
+    if (audio_) audio_->SetPaused(true);
     client_.OnPause();
 }
 
 void WindowFrontEnd::Resume() {
     if (!paused_) return;
     paused_ = false;
+    if (audio_) audio_->SetPaused(false);
     client_.OnFocus();
 }
 
@@ -216,15 +234,15 @@ void WindowFrontEnd::Quit() {
 void WindowFrontEnd::AdvanceGameTime(double seconds) {
     World& world = client_.GameWorld();
     const double start = world.Time().time;
+    // At least one frame, so what the first frame sets up (Awake, Start) is on the picture.
+    client_.Step(kScreenshotStep);
     // A stopped clock (the menu open) would never reach the time: give up after eight times as many frames.
-    const auto maxFrames = static_cast<long>(std::ceil(seconds / kScreenshotStep)) * 8 + 1;
+    const auto maxFrames = static_cast<long>(std::ceil(seconds / kScreenshotStep)) * 8;
     for (long frame = 0; frame < maxFrames && world.Time().time - start < seconds - 1e-9; ++frame)
         client_.Step(kScreenshotStep);
 }
 
-void WindowFrontEnd::Draw() {
-    scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
-}
+void WindowFrontEnd::Draw() { scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot()); }
 
 RgbaImage WindowFrontEnd::Capture() {
     if (!renderer_ && !Open()) return {};

@@ -13,7 +13,7 @@ struct WindowOptions {
     // Draw on a surface with SDL's software renderer, needing no video driver at all
     // (screenshots on machines without a display; the pixel tests).
     bool softwareRenderer = false;
-    bool sound = true;       // interactive play only; screenshots are always silent
+    bool sound = true;  // interactive play only; screenshots are always silent
 };
 
 }  // namespace eggspin
