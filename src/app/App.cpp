@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/Bot.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "core/MainGameManager.h"
@@ -84,11 +85,13 @@ int runBot(const CommandLine& cl) {
     options.scriptedLandings = cl.landings == "scripted";
     FakeWallClock clock(1'800'000'000);
     options.clock = &clock;  // the same seed gives the same report, whatever the date
+    ScriptedAdNetwork ads;   // answered by the bot, frame by frame: no timing of threads
+    options.adNetwork = &ads;
     GameSession session(options);
     BotOptions botOptions;
     botOptions.rounds = cl.rounds.value_or(100);
     botOptions.seed = options.seed;
-    Bot bot(session, botOptions);
+    Bot bot(session, botOptions, &ads);
     const bool terminal = isatty(STDERR_FILENO) != 0;
     const double dt = 1.0 / 60.0;
     // A generous bound: no round takes ten minutes of game time.

@@ -6,6 +6,7 @@
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/Button.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/Services.h"
 #include "sidegames/SideGameTable.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
@@ -31,8 +32,8 @@ const char* chanceKey(int32_t game) {
 
 }  // namespace
 
-Bot::Bot(GameSession& session, BotOptions options)
-    : session_(session), options_(options), random_(options.seed ^ 0x9e3779b97f4a7c15ULL, 0xb07) {
+Bot::Bot(GameSession& session, BotOptions options, ScriptedAdNetwork* ads)
+    : session_(session), ads_(ads), options_(options), random_(options.seed ^ 0x9e3779b97f4a7c15ULL, 0xb07) {
     report_.seed = options.seed;
     lastCoins_ = MainGameManager::Instance()->nPlayerCoin;
 }
@@ -57,6 +58,7 @@ void Bot::Act() {
     G& c = *session_.Controller();
     MainGameManager& p = *MainGameManager::Instance();
     CountCoinsOfChanceGames();
+    AnswerAdNetwork();
 
     if (c.TotalResultWindow && c.TotalResultWindow->activeSelf()) {
         FinishRound();
@@ -140,6 +142,31 @@ void Bot::AnswerOffers() {
         if (Tap(w->Find("CloseBtn"))) return;
         c.closeAdvertiseWindow();
         return;
+    }
+}
+
+void Bot::AnswerAdNetwork() {
+    if (!ads_) return;
+    using V = ScriptedAdNetwork::VideoEvent;
+    using I = ScriptedAdNetwork::InterstitialEvent;
+    if (ads_->RewardedLoads() > loadsAnswered_) {
+        loadsAnswered_ = ads_->RewardedLoads();
+        ads_->Raise({Chance(0.9) ? V::Loaded : V::FailedToLoad});
+    }
+    if (ads_->RewardedShows() > showsAnswered_) {
+        showsAnswered_ = ads_->RewardedShows();
+        if (Chance(options_.watchToEnd))
+            ads_->Raise({V::Opening, V::Started, V::Rewarded, V::Closed});
+        else
+            ads_->Raise({V::Opening, V::Started, V::Closed});
+    }
+    if (ads_->InterstitialLoads() > interstitialLoadsAnswered_) {
+        interstitialLoadsAnswered_ = ads_->InterstitialLoads();
+        ads_->RaiseInterstitial({I::Loaded});
+    }
+    if (ads_->InterstitialShows() > interstitialShowsAnswered_) {
+        interstitialShowsAnswered_ = ads_->InterstitialShows();
+        ads_->RaiseInterstitial({I::Opened, I::Closed});
     }
 }
 

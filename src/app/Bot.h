@@ -12,6 +12,7 @@ namespace eggspin {
 
 class GameSession;
 class SceneObject;
+class ScriptedAdNetwork;
 
 struct BotOptions {
     int rounds = 100;
@@ -28,7 +29,9 @@ struct BotOptions {
 
 class Bot {
 public:
-    Bot(GameSession& session, BotOptions options);
+    // With a scripted ad network the bot answers the network too (loads fill, videos
+    // are watched or closed), so a seed replays the whole run.
+    Bot(GameSession& session, BotOptions options, ScriptedAdNetwork* ads = nullptr);
 
     // Looks at the table and acts, once per frame before the step.
     void Act();
@@ -48,8 +51,11 @@ private:
     void PlayChanceGames();
     void CheckInvariants();
     void CountCoinsOfChanceGames();
+    void AnswerAdNetwork();
 
     GameSession& session_;
+    ScriptedAdNetwork* ads_ = nullptr;
+    int loadsAnswered_ = 0, showsAnswered_ = 0, interstitialLoadsAnswered_ = 0, interstitialShowsAnswered_ = 0;
     BotOptions options_;
     Pcg32Random random_;
     BotReport report_;

@@ -240,6 +240,49 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     c.BallParent = table;
 }
 
+// The LED board: 48 positions around the disk, six bars each, stacked outwards.
+void buildLedBoard(SceneObject* table, SceneMaterials& mats, GeneralGameUIManager& c) {
+    SceneObject* board = Make(table, "LedBoard");
+    board->localPosition = {0, 0.05f, 0};
+    const Material* barMat = mats.Add("led_bar", Color::Rgba8(60, 60, 80));
+    for (int p = 0; p < LedEffect::kPositions; ++p) {
+        const float a = 2.0f * 3.14159265f * (static_cast<float>(p) + 0.5f) / LedEffect::kPositions;
+        for (int k = 0; k < LedEffect::kRings; ++k) {
+            const float r = kLedRadius + 0.12f * static_cast<float>(k);
+            SceneObject* bar = Make(board, LedEffect::BarName(p, 2 * k));
+            bar->localPosition = {r * std::sin(a), 0, r * std::cos(a)};
+            bar->localEulerAngles = {0, a * 180.0f / 3.14159265f, 0};
+            auto* line = bar->AddComponent<GlowLine>();
+            line->from = {-0.3f, 0, 0};
+            line->to = {0.3f, 0, 0};
+            line->color = Color::Rgba8(80, 80, 120);
+            line->LineWidth = 0.07f;
+            SceneObject* cap = Make(bar, "Cap");
+            auto* mesh = cap->AddComponent<MeshRenderer>();
+            mesh->shape = MeshShape::Box;
+            mesh->size = {0.05f, 0.01f, 0.05f};
+            mesh->materials = {barMat};
+        }
+    }
+    auto* show = board->AddComponent<LedShow>();
+    auto setUp = [&](LedEffect* e) {
+        e->LedList = board;
+        e->LineWidth = 0.07f;
+        e->LightSaberFactor = 1.4f;
+        show->effects.push_back(e);
+    };
+    setUp(board->AddComponent<LedEffectOne>());
+    setUp(board->AddComponent<LedEffectTwo>());
+    setUp(board->AddComponent<LedEffectThree>());
+    setUp(board->AddComponent<LedEffectFour>());
+    auto* five = board->AddComponent<LedEffectFive>();
+    five->BluePanelMaterial = c.BluePanelMaterial;
+    five->RedPanelMaterial = c.RedPanelMaterial;
+    five->NormalPanelMaterial = c.NormalPanelMaterial;
+    five->GreenPanelMaterial = c.GreenPanelMaterial;
+    setUp(five);
+}
+
 // ---- canvas ----
 
 void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
