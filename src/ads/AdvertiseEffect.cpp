@@ -24,6 +24,9 @@ void AdvertiseEffect::OnEnable() {
     StartSequence(Ring(), "Ring");
 }
 
+// A hidden window keeps no sparkles: the next opening makes its own anyway.
+void AdvertiseEffect::OnDisable() { ClearSparkles(); }
+
 void AdvertiseEffect::ClearSparkles() {
     for (SceneObject* sparkle : effectObj)
         if (sparkle && !sparkle->IsDestroyed()) world().Destroy(sparkle);

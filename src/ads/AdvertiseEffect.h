@@ -30,6 +30,7 @@ public:
     int baseDepth = 0;
 
     void OnEnable() override;
+    void OnDisable() override;
 
     // Whole ring passes since the window opened (one per fade-in and out of the last sparkle).
     int32_t Passes() const { return passes_; }

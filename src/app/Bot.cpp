@@ -1,8 +1,12 @@
 #include "app/Bot.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "app/GameSession.h"
+#include "chance/DiamonGameUIManager.h"
+#include "chance/EggChanceUIManager.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/Button.h"
@@ -64,7 +68,7 @@ void Bot::Act() {
         FinishRound();
         return;
     }
-    AnswerOffers();
+    if (AnswerOffers()) return;
 
     const bool betting = p.CurrentGameID == Global::GEME_NORMAL && !c.isStartGame && Tappable(c.StartBtn);
     if (betting) {
@@ -88,6 +92,15 @@ void Bot::Bet() {
     if (p.nPlayerDiamond >= 40 && Chance(options_.playDiamondGame) && Tap(c.DiamondGameBtn)) return;
     if (Chance(options_.freeCoins) && Tap(c.CoinAdvertisePart)) return;
 
+    if (p.nPlayerCoin < 10) {
+        // Broke: diamonds buy a diamond game; without them the coin offer is the way on.
+        if (p.nPlayerDiamond >= 20 && Tap(c.DiamondGameBtn)) return;
+        if (!c.AdvertiseCoin || !c.AdvertiseCoin->activeInHierarchy()) {
+            c.advert_state = Global::AD_COIN;
+            c.showAdvertiseWindow();
+        }
+        return;
+    }
     int32_t left = p.nPlayerCoin;
     int32_t* stakes[4] = {&G::nBingoLandBet, &G::nSugorokuBet, &G::nRockCrushBet, &G::nColorBlastBet};
     for (int32_t* s : stakes) {
@@ -95,15 +108,7 @@ void Bot::Bet() {
         *s = std::min(steps * 10, (left / 10) * 10);
         left -= *s;
     }
-    if (G::TotalStake() == 0) {
-        if (p.nPlayerCoin < 10) {
-            // Broke: the coin offer is the way on; wait for it.
-            c.advert_state = Global::AD_COIN;
-            c.showAdvertiseWindow();
-            return;
-        }
-        G::nSugorokuBet = 10;
-    }
+    if (G::TotalStake() == 0) G::nSugorokuBet = 10;
     for (int g = 0; g < 4; ++g) {
         report_.staked[kSideGameKeys[g]] += *stakes[g];
         report_.totalStaked += *stakes[g];
@@ -133,16 +138,16 @@ void Bot::FinishRound() {
     if (!Tap(ok)) c.onEndGame();
 }
 
-void Bot::AnswerOffers() {
+bool Bot::AnswerOffers() {
     G& c = *session_.Controller();
     for (SceneObject* w : {c.AdvertiseCoin, c.AdvertiseJackpot, c.AdvertiseEggchance, c.AdvertiseBingochance}) {
         if (!w || !w->activeInHierarchy()) continue;
         SceneObject* ok = w->Find("OKBtn");
-        if (Chance(options_.watchOffer) && Tap(ok)) return;
-        if (Tap(w->Find("CloseBtn"))) return;
-        c.closeAdvertiseWindow();
-        return;
+        if (Chance(options_.watchOffer) && Tap(ok)) return true;
+        if (!Tap(w->Find("CloseBtn"))) c.closeAdvertiseWindow();
+        return true;
     }
+    return false;
 }
 
 void Bot::AnswerAdNetwork() {
@@ -177,7 +182,53 @@ void Bot::PlayBingoLand() {
     Tap(table->RotatePart->Find(std::to_string(random_.Range(1, 4))));
 }
 
-void Bot::PlayChanceGames() {}
+void Bot::PlayChanceGames() {
+    const int32_t game = MainGameManager::Instance()->CurrentGameID;
+    if (game == Global::GEME_SUB_EGGCHANCE) {
+        EggChanceUIManager* egg = EggChanceUIManager::ME;
+        if (!egg) return;
+        if (Tap(egg->StartBtn)) return;
+        // Pick unpicked numbers at random, one a frame, while picks are open.
+        std::vector<SceneObject*> open;
+        for (SceneObject* n : egg->NumberSet) {
+            if (!Tappable(n)) continue;
+            const int32_t number = std::atoi(n->name.c_str());
+            if (std::find(egg->CandidateNumbers.begin(), egg->CandidateNumbers.end(), number) ==
+                egg->CandidateNumbers.end())
+                open.push_back(n);
+        }
+        const bool picking = std::count(egg->CandidateNumbers.begin(), egg->CandidateNumbers.end(), 0) > 0;
+        if (picking && !open.empty()) Tap(open[random_.Range(0, static_cast<int32_t>(open.size()) - 1)]);
+        return;
+    }
+    if (game == Global::GEME_SUB_DIAMOND) {
+        DiamonGameUIManager* d = DiamonGameUIManager::ME;
+        if (!d) return;
+        if (d->ruleWindow && d->ruleWindow->activeInHierarchy()) {
+            Tap(d->ruleWindow->Find("PlayBtn"));
+            return;
+        }
+        if (d->GiveUpNotice && d->GiveUpNotice->activeInHierarchy()) {
+            Tap(d->GiveUpNotice->Find("GiveUpBtn"));
+            return;
+        }
+        if (Tappable(d->ContinueBtn)) {
+            if (Chance(options_.continueDiamond * frameSeconds_ * 4) && Tap(d->ContinueBtn)) return;
+            if (Chance(frameSeconds_ * 2)) Tap(d->GiveUpBtn);
+            return;
+        }
+        // Think a moment between taps, as a player does.
+        if (!Chance(frameSeconds_ * 2)) return;
+        if (Tappable(d->GiveUpBtn1) && Chance(options_.takePot)) {
+            Tap(d->GiveUpBtn1);
+            return;
+        }
+        std::vector<SceneObject*> closed;
+        for (SceneObject* b : d->BubbleSet)
+            if (b && Tappable(b->Find("initBG"))) closed.push_back(b->Find("initBG"));
+        if (!closed.empty()) Tap(closed[random_.Range(0, static_cast<int32_t>(closed.size()) - 1)]);
+    }
+}
 
 void Bot::CountCoinsOfChanceGames() {
     MainGameManager& p = *MainGameManager::Instance();
@@ -222,9 +273,12 @@ void Bot::CheckInvariants() {
             broken("egg slot " + std::to_string(i) + " = " + std::to_string(p.nPlayerGetEggs[i]));
     if (w.ObjectCount() != baselineObjects_)
         broken("scene holds " + std::to_string(w.ObjectCount()) + " objects, not " + std::to_string(baselineObjects_));
-    if (w.Sequences().RunningCount() > baselineSequences_)
+    if (w.Sequences().RunningCount() > baselineSequences_) {
+        std::string names;
+        for (const auto& n : w.Sequences().RunningNames()) names += " " + n;
         broken(std::to_string(w.Sequences().RunningCount()) + " sequences running, more than the " +
-               std::to_string(baselineSequences_) + " of a fresh table");
+               std::to_string(baselineSequences_) + " of a fresh table:" + names);
+    }
     resultSeen_ = false;
 }
 

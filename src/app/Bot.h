@@ -46,7 +46,8 @@ private:
     bool Tappable(SceneObject* button) const;
     void Bet();
     void FinishRound();
-    void AnswerOffers();
+    // Answers an open offer window; true while one is open.
+    bool AnswerOffers();
     void PlayBingoLand();
     void PlayChanceGames();
     void CheckInvariants();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cassert>
 #include <functional>
+#include <typeinfo>
+
+#include "platform/Component.h"
 
 namespace eggspin {
 
@@ -152,6 +155,14 @@ void Scheduler::StopAllOf(const Component* owner) {
 void Scheduler::StopAll() {
     for (auto& r : records_)
         if (r.inUse && !r.cancelled) Stop({r.index, r.generation});
+}
+
+std::vector<std::string> Scheduler::RunningNames() const {
+    std::vector<std::string> names;
+    for (const auto& r : records_)
+        if (r.inUse && !r.cancelled)
+            names.push_back(std::string(r.owner ? typeid(*r.owner).name() : "?") + "/" + r.name);
+    return names;
 }
 
 bool Scheduler::IsRunning(SequenceHandle handle) const {

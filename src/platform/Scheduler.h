@@ -50,6 +50,8 @@ public:
     bool IsRunning(SequenceHandle handle) const;
     bool IsRunning(const Component* owner, std::string_view name) const;
     size_t RunningCount() const { return live_; }
+    // "Owner type/name" of every running sequence, for diagnostics.
+    std::vector<std::string> RunningNames() const;
 
     // Time as the sequences see it: exact wake-up times rather than frame times,
     // so chained waits do not drift with the frame rate.
