@@ -185,6 +185,7 @@ TEST_F(FrontEndTest, BallsGlowLinesParticlesAndBars) {
     progress->height = 30;
     progress->value = 0.5f;
     progress->fillColor = Color::Rgba8(250, 220, 40);
+    progress->color = Color::Rgba8(20, 14, 40);
 
     scene.Step(1.0 / 60);
     particles->Play();
@@ -198,7 +199,7 @@ TEST_F(FrontEndTest, BallsGlowLinesParticlesAndBars) {
     EXPECT_GT(probe.Count({0, -560}, {80, 80}, magenta), 10);
     const Rgb filled = probe.At({-150, 600}), empty = probe.At({150, 600});
     EXPECT_TRUE(filled.r > 180 && filled.g > 160 && filled.b < 110) << filled;
-    EXPECT_LT(empty.Luma(), 80) << empty;
+    EXPECT_TRUE(test::Near(empty, Shaded(progress->color, 0.95f), 12)) << empty;
 
     const auto& stats = FrontEnd().Renderer()->LastStats();
     EXPECT_EQ(stats.balls, 1);

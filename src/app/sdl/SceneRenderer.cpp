@@ -404,9 +404,8 @@ void SceneRenderer::DrawProgressBar(const ProgressBar& bar, const Frame& f, floa
     ++stats_.bars;
     const float a = bar.color.a * alpha;
     const float radius = std::min(bar.width, bar.height) / 2;
-    // A dark groove in the widget's colour, the fill inset inside it.
-    DrawSprite(*panel_, f, bar.width, bar.height,
-               Color{bar.color.r * 0.22f, bar.color.g * 0.22f, bar.color.b * 0.26f, a * 0.9f}, 1, radius);
+    // The groove in the widget's colour, the fill inset inside it.
+    DrawSprite(*panel_, f, bar.width, bar.height, Color{bar.color.r, bar.color.g, bar.color.b, a}, 1, radius);
     const float value = std::clamp(bar.value, 0.0f, 1.0f);
     if (value <= 0) return;
     const float inset = std::min(3.0f, bar.height * 0.15f);
