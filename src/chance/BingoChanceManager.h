@@ -1,16 +1,82 @@
 #pragma once
-// The BingoChance chance game's table.
+// The bingo chance table: a 3 x 3 card with a free centre, twenty-five balls
+// (thirty after a paid offer), every completed line counted; the prize depends
+// on the number of lines at the end, and all eight lead into the jackpot.
+// The round controller launches the balls and calls in at fixed ball counts.
+#include <array>
+#include <cstdint>
+
 #include "platform/Component.h"
 
 namespace eggspin {
 
+class GeneralGameUIManager;
+class Label;
+class SceneObject;
+
 class BingoChanceManager : public Component {
 public:
+    static constexpr const char* TypeName = "BingoChanceManager";
     static inline BingoChanceManager* ME = nullptr;
-    void Awake() override { ME = this; }
-    void OnDestroy() override {
-        if (ME == this) ME = nullptr;
-    }
+    static void resetStatics() { ME = nullptr; }
+
+    static constexpr int32_t CARD_CELLS = 9;
+    static constexpr int32_t CENTRE_CELL = 4;
+    static constexpr int32_t ALL_LINES = 8;
+    static constexpr int32_t BALLS = 25;
+    static constexpr int32_t BALLS_WITH_OFFER = 30;
+
+    int32_t totalLines = 0;
+    // Coins paid for 0..7 lines; entry 8 is never paid (eight lines go to the jackpot).
+    std::array<int32_t, ALL_LINES + 1> lineValues{};
+
+    // ---- scene references (wired by the scene builder) ----
+    SceneObject* NumberObjSet = nullptr;  // 9 cells, child i = (i / 3, i % 3): "Number", "Mark", "Star"
+    std::array<SceneObject*, 3> HLines{};
+    std::array<SceneObject*, 3> VLines{};
+    SceneObject* HVLine = nullptr;
+    SceneObject* VHLine = nullptr;
+    SceneObject* BingoMark = nullptr;        // scale tween
+    SceneObject* BingoWinNotice = nullptr;   // "Coins/Value", scale tween
+    SceneObject* JackpotNotice = nullptr;    // scale tween
+    SceneObject* StartTextSprite = nullptr;  // scale tween, two alpha tweens
+    Label* BallCntLabel = nullptr;
+    Label* BallTagetLabel = nullptr;
+
+    BingoChanceManager();
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // ---- called by the round controller ----
+    void init();
+    void onHoledBall(int32_t number);
+    bool isGotoJackPotGame() const { return totalLines > ALL_LINES - 1; }
+    // The result and the hand-back; also the ad flow's way out of the offer.
+    void onEndGame();
+    void showTotalBingo();
+
+    // ---- the table's steps ----
+    void HideAllLines();
+    void initNumberMap();
+    void updateNumberPanel();
+    Sequence startAction();
+    Sequence CheckBingoResult(int32_t number);
+    Sequence startEndAction();
+    Sequence startShowTotalBingo();
+    // The hand-back: the countdown starts again, then the jackpot or the normal table.
+    void BingoChanceGameEnd();
+    // Runs on the controller, so the table being hidden by the reset cannot cut it short.
+    Sequence ActiveEndBingoChance2();
+    void playBingoChanceStartSnd();
+
+    // The prize reached with this many lines (0 for counts off the table).
+    int32_t prizeOfLines(int32_t lines) const;
+
+private:
+    GeneralGameUIManager* controller() const;
+    SceneObject* lineOverlay(int32_t kind, int32_t row, int32_t col) const;
 };
 
 }  // namespace eggspin

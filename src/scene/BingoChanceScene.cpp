@@ -1,14 +1,187 @@
 #include "scene/BingoChanceScene.h"
 
+#include <string>
+#include <string_view>
+
 #include "chance/BingoChanceManager.h"
 #include "scene/SceneBuilder.h"
+#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
+namespace {
+
+constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kBack = Color::Rgba8(60, 14, 50, 235);
+constexpr Color kPanelDark = Color::Rgba8(30, 10, 34, 235);
+constexpr Color kCell = Color::Rgba8(250, 244, 226);
+constexpr Color kLine = Color::Rgba8(255, 90, 60, 210);
+
+// The bet window is hidden in chance games, so the board reaches below the side-game area.
+constexpr float kBoardCenterY = -45;
+constexpr float kBoardHeight = 560;
+constexpr Vec2 kCardCenter{-115, -50};
+constexpr float kPitch = 146;
+constexpr float kCellSize = 134;
+constexpr float kCardSpan = 3 * kPitch;
+constexpr float kPanelX = 232;
+
+Label* boldLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int size, Color color,
+                 int depth, float w, float h, Color outline = Color::Rgba8(90, 20, 10)) {
+    Label* l = MakeLabel(parent, std::move(name), pos, text, size, color, depth, w, h);
+    l->bold = true;
+    l->outline = true;
+    l->outlineColor = outline;
+    return l;
+}
+
+Vec2 cellPosition(int row, int col) {
+    return {(static_cast<float>(col) - 1) * kPitch, (1 - static_cast<float>(row)) * kPitch};
+}
+
+void buildCell(SceneObject* cells, int i) {
+    const bool centre = i == BingoChanceManager::CENTRE_CELL;
+    SceneObject* cell = Make(cells, "Cell" + std::to_string(i), cellPosition(i / 3, i % 3));
+    AddSprite(cell, SpriteNames::Panel, kCellSize, kCellSize, centre ? Color::Rgba8(255, 226, 150) : kCell,
+              Depth::kBoard + 1);
+
+    // A ring that bobs and breathes on a cell that would complete a line.
+    SceneObject* mark = Make(cell, "Mark");
+    AddSprite(mark, SpriteNames::Ring, kCellSize - 8, kCellSize - 8, Color::Rgba8(40, 120, 255), Depth::kBoard + 2);
+    Tween* bob = AddPositionTween(mark, {0, -4, 0}, {0, 4, 0}, 0.45f);
+    bob->style = TweenStyle::PingPong;
+    bob->curve = TweenCurve::EaseInOut;
+    Tween* breathe = AddScaleTween(mark, 0.9f, 1.06f, 0.6f, TweenCurve::EaseInOut);
+    breathe->style = TweenStyle::PingPong;
+    mark->SetActive(false);
+
+    SceneObject* star = Make(cell, "Star");
+    AddSprite(star, SpriteNames::Star, kCellSize - 14, kCellSize - 14, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
+    AddAlphaTween(star, 0, 1, 0.25f);
+    AddScaleTween(star, 1.8f, 1.0f, 0.3f);
+    star->SetActive(centre);
+
+    if (centre) boldLabel(cell, "Free", {0, -4}, "FREE", 30, Color::White(), Depth::kBoard + 4, kCellSize, 40);
+    Label* number = boldLabel(cell, "Number", {0, 0}, centre ? "" : std::to_string(i + 1), 60, Color::Rgba8(40, 30, 90),
+                              Depth::kBoard + 4, kCellSize, kCellSize, Color::White());
+    if (centre) number->gameObject().SetActive(false);
+}
+
+// A bar over a completed line that grows out from its middle.
+SceneObject* lineOverlay(SceneObject* lines, std::string name, Vec2 at, float length, float degrees) {
+    SceneObject* line = Make(lines, std::move(name), at);
+    line->localEulerAngles = {0, 0, degrees};
+    AddSprite(line, SpriteNames::Panel, length, 18, kLine, Depth::kBoard + 5);
+    Tween* grow = AddTween(*line, TweenKind::Scale, 0.3f);
+    grow->from = {0, 1, 1};
+    grow->to = {1, 1, 1};
+    grow->curve = TweenCurve::EaseOut;
+    line->SetActive(false);
+    return line;
+}
+
+void buildCard(BingoChanceManager* game, SceneObject* root) {
+    SceneObject* card = Make(root, "Card", kCardCenter);
+    MakeSprite(card, "Frame", {0, 0}, SpriteNames::PanelFrame, kCardSpan + 16, kCardSpan + 16,
+               Color::Rgba8(120, 30, 80), Depth::kBoard);
+    SceneObject* cells = Make(card, "NumberObjSet");
+    for (int i = 0; i < BingoChanceManager::CARD_CELLS; ++i) buildCell(cells, i);
+    game->NumberObjSet = cells;
+
+    SceneObject* lines = Make(card, "Lines");
+    const float span = kCardSpan - 20;
+    for (int k = 0; k < 3; ++k) {
+        game->HLines[size_t(k)] = lineOverlay(lines, "HLine" + std::to_string(k), {0, cellPosition(k, 0).y}, span, 0);
+        game->VLines[size_t(k)] = lineOverlay(lines, "VLine" + std::to_string(k), {cellPosition(0, k).x, 0}, span, 90);
+    }
+    // y is up: the row = column diagonal runs from the top left down to the bottom right.
+    game->HVLine = lineOverlay(lines, "HVLine", {0, 0}, span * 1.38f, -45);
+    game->VHLine = lineOverlay(lines, "VHLine", {0, 0}, span * 1.38f, 45);
+}
+
+void buildSidePanel(BingoChanceManager* game, SceneObject* root) {
+    SceneObject* panel = Make(root, "SidePanel", {kPanelX, kBoardCenterY});
+    AddSprite(panel, SpriteNames::PanelFrame, 220, 520, kPanelDark, Depth::kBoard);
+
+    SceneObject* balls = Make(panel, "Balls", {0, 200});
+    MakeLabel(balls, "Caption", {0, 34}, "BALLS", 20, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 200, 24);
+    MakeSprite(balls, "Icon", {-78, -10}, SpriteNames::Ball, 34, 34, Color::White(), Depth::kBoard + 2);
+    game->BallCntLabel = boldLabel(balls, "Count", {-20, -10}, "0", 40, Color::White(), Depth::kBoard + 2, 70, 48);
+    Label* target =
+        MakeLabel(balls, "Target", {52, -10}, "/ 25 球", 28, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 100, 40);
+    game->BallTagetLabel = target;
+
+    MakeLabel(panel, "PrizeCaption", {0, 128}, "LINES  PRIZE", 20, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 200,
+              26);
+    for (int lines = 0; lines <= BingoChanceManager::ALL_LINES; ++lines) {
+        const float y = 96 - 36.0f * static_cast<float>(lines);
+        SceneObject* row = Make(panel, "Prize" + std::to_string(lines), {0, y});
+        AddSprite(row, SpriteNames::Panel, 196, 32, Color::Rgba8(80, 24, 70), Depth::kBoard + 1);
+        MakeLabel(row, "Lines", {-62, 0}, std::to_string(lines), 22, Color::White(), Depth::kBoard + 2, 50, 28);
+        const bool jackpot = lines == BingoChanceManager::ALL_LINES;
+        const std::string prize = jackpot ? "JACKPOT" : std::to_string(game->prizeOfLines(lines));
+        Label* value = MakeLabel(row, "Value", {30, 0}, prize, 22, jackpot ? Color::Rgba8(255, 120, 200) : kGold,
+                                 Depth::kBoard + 2, 120, 28);
+        value->bold = true;
+        if (!jackpot) MakeSprite(row, "Coin", {-22, 0}, SpriteNames::Coin, 22, 22, Color::White(), Depth::kBoard + 2);
+    }
+}
+
+SceneObject* notice(SceneObject* root, std::string name, Vec2 at, Vec2 size) {
+    SceneObject* o = Make(root, std::move(name), at);
+    AddSprite(o, SpriteNames::PanelFrame, size.x, size.y, Color::Rgba8(30, 10, 34), Depth::kBoardTop + 2);
+    AddScaleTween(o, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
+    o->SetActive(false);
+    return o;
+}
+
+void buildNotices(BingoChanceManager* game, SceneObject* root) {
+    const int d = Depth::kBoardTop + 3;
+    SceneObject* bingo = Make(root, "BingoMark", kCardCenter);
+    AddSprite(bingo, SpriteNames::Star, 320, 320, kGold, Depth::kBoardTop + 2);
+    boldLabel(bingo, "Text", {0, -6}, "BINGO!", 76, Color::White(), d, 360, 100, Color::Rgba8(137, 38, 4));
+    AddScaleTween(bingo, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
+    bingo->SetActive(false);
+    game->BingoMark = bingo;
+
+    SceneObject* win = notice(root, "BingoWinNotice", {0, kBoardCenterY}, {400, 170});
+    MakeLabel(win, "Title", {0, 44}, "LINE PRIZE", 34, Color::White(), d, 380, 44)->bold = true;
+    SceneObject* coins = Make(win, "Coins", {0, -24});
+    MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 56, 56, Color::White(), d);
+    boldLabel(coins, "Value", {20, 0}, "0", 62, kGold, d, 240, 72);
+    game->BingoWinNotice = win;
+
+    SceneObject* jackpot = notice(root, "JackpotNotice", {0, kBoardCenterY}, {520, 220});
+    boldLabel(jackpot, "Title", {0, 40}, "8 LINES!", 70, kGold, d, 500, 86);
+    boldLabel(jackpot, "Text", {0, -50}, "ON TO THE JACKPOT", 40, Color::Rgba8(255, 120, 200), d, 500, 52);
+    game->JackpotNotice = jackpot;
+
+    SceneObject* start = Make(root, "StartTextSprite", {0, kBoardCenterY});
+    AddSprite(start, SpriteNames::Panel, 520, 120, Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 4);
+    boldLabel(start, "Text", {0, 0}, "BINGO CHANCE!", 66, kGold, Depth::kBoardTop + 5, 520, 90);
+    AddScaleTween(start, 3.0f, 1.0f, 0.4f);
+    AddAlphaTween(start, 0.0f, 1.0f, 0.3f);
+    Tween* fade = AddAlphaTween(start, 1.0f, 0.0f, 0.3f);
+    fade->delay = 0.9f;
+    start->SetActive(false);
+    game->StartTextSprite = start;
+}
+
+}  // namespace
 
 BingoChanceManager* BuildBingoChanceTable(SceneObject* parent) {
-    SceneObject* o = Make(parent, "BingoChanceGame");
-    o->SetActive(false);
-    return o->AddComponent<BingoChanceManager>();
+    SceneObject* root = Make(parent, "BingoChanceGame");
+    auto* game = root->AddComponent<BingoChanceManager>();
+
+    SceneObject* bg = Make(root, "BG", {0, kBoardCenterY});
+    AddSprite(bg, SpriteNames::Panel, Layout::kSideGameWidth, kBoardHeight, kBack, Depth::kBoard - 1);
+    boldLabel(root, "Title", {kCardCenter.x, 208}, "BINGO CHANCE", 34, kGold, Depth::kBoard, 440, 44);
+
+    buildCard(game, root);
+    buildSidePanel(game, root);
+    buildNotices(game, root);
+
+    root->SetActive(false);
+    return game;
 }
 
 }  // namespace eggspin::scene

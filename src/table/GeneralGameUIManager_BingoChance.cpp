@@ -1,19 +1,130 @@
-// The BingoChance chance game's door: until its table is built, the entry is reached,
-// counted, and the normal table handed straight back.
+// The bingo chance's door: entry from the bingo-time button, its ball waves,
+// the ball-count actions and the end sequence that leads to the offer.
+#include "chance/BingoChanceManager.h"
 #include "core/MainGameManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
+namespace {
+
+BingoChanceManager* bingoChanceTable(const GeneralGameUIManager& c) {
+    SceneObject* o = c.SubGames[Global::GEME_BINGOCHANCE];
+    return o ? o->GetComponent<BingoChanceManager>() : nullptr;
+}
+
+void playBackground(AudioSource* source, const std::string& clip) {
+    if (source == nullptr) return;
+    source->clip = clip;
+    source->loop = true;
+    source->Play();
+}
+
+// The opening tune, then the game's own tune once the opening has played out.
+Sequence playBingoChanceMusic(GeneralGameUIManager& c) {
+    playBackground(c.bgAudioSource, c.bingochance_ac_Startbg);
+    co_await Wait(6.9f);
+    if (MainGameManager::Instance()->CurrentGameID == Global::GEME_BINGOCHANCE)
+        playBackground(c.bgAudioSource, c.bingochance_ac_bg);
+}
+
+}  // namespace
 
 void GeneralGameUIManager::initBingoChanceGame() {
     ++entered.bingoChance;
 
-    profile().CurrentGameID = Global::GEME_NORMAL;
-    init();
-    profile().SavePlayerInfo();
+    updateTopLevelUI();
+    updateTopCoinUI();
+    updateTopDiamondUI();
+    updateBottomEggUI();
+
+    initHistoryBalls();
+    nLunchedBalls = 0;
+
+    Hide(BingoTimePart);
+    Hide(HelpButton);
+    Hide(StartBtn);
+    Hide(StartTextSprite);
+    Hide(FinishTextSprite);
+
+    initRouletteEffect(Services::Random().Range(0, 1) == 1 ? 6 : 4);
+    init3DNumberPanels();
+    Hide(BetWindow);
+    Hide(BetResultWindow);
+    if (DiamondGameBtn)
+        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
+
+    activeSubGame(Global::GEME_BINGOCHANCE);
+
+    StartSequence(playBingoChanceMusic(*this), "playBingoChanceBgAudio");
 }
 
-void GeneralGameUIManager::enterBingoChanceTable() {}
-void GeneralGameUIManager::onBingoChanceLanding(int32_t) {}
+void GeneralGameUIManager::enterBingoChanceTable() {
+    if (BingoChanceManager* table = bingoChanceTable(*this))
+        table->init();
+    else
+        Services::Log().Error("scene: no bingo chance table");
+}
+
+void GeneralGameUIManager::ShootBallBingoChanceLogic1() {
+    StartSequence(ShootBall(1, 1), "ShootBall");
+    StartSequence(ShootBall(3, 2), "ShootBall");
+    StartSequence(ShootBall(5, 3), "ShootBall");
+    StartSequence(ShootBall(7, 4), "ShootBall");
+    StartSequence(ShootBall(9, 5), "ShootBall");
+}
+
+void GeneralGameUIManager::ShootBallBingoChanceLogic2() {
+    StartSequence(ShootBall(3, 1), "ShootBall");
+    StartSequence(ShootBall(5, 2), "ShootBall");
+    StartSequence(ShootBall(7, 3), "ShootBall");
+    StartSequence(ShootBall(9, 4), "ShootBall");
+    StartSequence(ShootBall(11, 5), "ShootBall");
+}
+
+void GeneralGameUIManager::onBingoChanceLanding(int32_t number) {
+    BingoChanceManager* table = bingoChanceTable(*this);
+    if (table == nullptr) return;
+    table->onHoledBall(number);
+    switch (nCurrentBallIndex) {
+        case 5:
+        case 10:
+        case 15:
+        case 20:
+            ShootBallBingoChanceLogic2();
+            break;
+        case BingoChanceManager::BALLS:
+            StartSequence(ActiveEndBingoChance1(), "ActiveEndBingoChance1");
+            break;
+        case BingoChanceManager::BALLS_WITH_OFFER:
+            table->onEndGame();
+            break;
+        default:
+            break;
+    }
+}
+
+Sequence GeneralGameUIManager::ActiveEndBingoChance1() {
+    co_await Wait(0.5f);
+    Show(FinishTextSprite);
+    PlayTween(FinishTextSprite, TweenKind::Scale, 0);
+    PlayTween(FinishTextSprite, TweenKind::Alpha, 0);
+    PlayTween(FinishTextSprite, TweenKind::Alpha, 1);
+    co_await Wait(1.2f);
+    Hide(FinishTextSprite);
+    co_await Wait(3.0f);
+
+    BingoChanceManager* table = bingoChanceTable(*this);
+    if (table == nullptr) co_return;
+    if (table->isGotoJackPotGame()) {
+        table->onEndGame();
+        co_return;
+    }
+    advert_state = Global::AD_BINGO_CHANCE;
+    showAdvertiseWindow();
+}
 
 }  // namespace eggspin

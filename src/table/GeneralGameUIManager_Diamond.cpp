@@ -1,19 +1,80 @@
-// The Diamond chance game's door: until its table is built, the entry is reached,
-// counted, and the normal table handed straight back.
+// The diamond game's door: the table's diamond button, the entry and the
+// hand-back (or on to the egg chance when the pot filled the tray).
+#include "chance/DiamonGameUIManager.h"
 #include "core/MainGameManager.h"
+#include "platform/Button.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
+namespace {
+
+bool isShortOfMoney(const MainGameManager& p) {
+    return p.nPlayerCoin <= 9 && p.nPlayerDiamond < DiamonGameUIManager::ENTRY_DIAMONDS;
+}
+
+}  // namespace
+
+void GeneralGameUIManager::onDiamondGameBtn() {
+    if (isShortOfMoney(profile())) {
+        advert_state = Global::AD_COIN;
+        showAdvertiseWindow();
+    }
+    initDiamondGame();
+}
 
 void GeneralGameUIManager::initDiamondGame() {
     ++entered.diamond;
 
-    profile().CurrentGameID = Global::GEME_NORMAL;
-    init();
-    profile().SavePlayerInfo();
+    updateTopLevelUI();
+    updateTopCoinUI();
+    updateTopDiamondUI();
+    updateBottomEggUI();
+
+    initHistoryBalls();
+
+    Hide(BingoTimePart);
+    Hide(HelpButton);
+    checkAdvertiseCoinTime(false);
+    Hide(StartBtn);
+    Hide(StartTextSprite);
+    Hide(FinishTextSprite);
+    if (DiamondGameBtn)
+        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
+
+    init3DNumberPanels();
+    Hide(BetWindow);
+    Hide(BetResultWindow);
+
+    activeSubGame(Global::GEME_SUB_DIAMOND);
 }
 
-void GeneralGameUIManager::enterDiamondTable() {}
-void GeneralGameUIManager::onDiamondGameBtn() { initDiamondGame(); }
+void GeneralGameUIManager::enterDiamondTable() {
+    SceneObject* o = SubGames[Global::GEME_SUB_DIAMOND];
+    if (auto* table = o ? o->GetComponent<DiamonGameUIManager>() : nullptr)
+        table->initCheck();
+    else
+        Services::Log().Error("scene: no diamond game table");
+}
+
+void GeneralGameUIManager::onDiamondGameEnd() {
+    MainGameManager& p = profile();
+    if (checkEggChance()) {
+        p.SavePlayerInfo();
+        initEggChanceGame();
+        return;
+    }
+    updateTopCoinUI();
+    updateTopDiamondUI();
+    updateBottomEggUI();
+    p.CurrentGameID = Global::GEME_NORMAL;
+    init();
+    if (isShortOfMoney(p)) {
+        advert_state = Global::AD_COIN;
+        showAdvertiseWindow();
+    }
+    p.SavePlayerInfo();
+}
 
 }  // namespace eggspin

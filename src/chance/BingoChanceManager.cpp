@@ -1,0 +1,308 @@
+#include "chance/BingoChanceManager.h"
+
+#include <charconv>
+#include <string>
+
+#include "chance/BingoChanceEngine.h"
+#include "chance/JackPotUIManager.h"
+#include "core/Global.h"
+#include "core/MainGameManager.h"
+#include "core/TransformUtils.h"
+#include "platform/AudioSource.h"
+#include "platform/Label.h"
+#include "platform/SceneObject.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
+#include "platform/StaticReset.h"
+#include "platform/Tween.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin {
+namespace {
+
+StaticResetHook resetHook{&BingoChanceManager::resetStatics};
+
+constexpr int32_t kCardWidth = BingoChanceEngine::SIZE;
+
+// The number a cell shows, read back from its label; 0 when it shows none.
+int32_t numberShownBy(const Label* label) {
+    if (label == nullptr) return 0;
+    int32_t number = 0;
+    const std::string& text = label->text;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? number : 0;
+}
+
+void playCaption(SceneObject* caption) {
+    Show(caption);
+    PlayTween(caption, TweenKind::Scale, 0);
+    PlayTween(caption, TweenKind::Alpha, 0);
+    PlayTween(caption, TweenKind::Alpha, 1);
+}
+
+}  // namespace
+
+BingoChanceManager::BingoChanceManager() : lineValues{10, 20, 30, 40, 50, 100, 200, 300, 0} {}
+
+void BingoChanceManager::Awake() { ME = this; }
+
+void BingoChanceManager::OnDestroy() {
+    if (ME == this) ME = nullptr;
+}
+
+GeneralGameUIManager* BingoChanceManager::controller() const { return GeneralGameUIManager::ME; }
+
+int32_t BingoChanceManager::prizeOfLines(int32_t lines) const {
+    if (lines < 0 || lines >= static_cast<int32_t>(lineValues.size())) return 0;
+    return lineValues[size_t(lines)];
+}
+
+// ---- a new game ----
+
+void BingoChanceManager::init() {
+    HideAllLines();
+    Hide(BingoMark);
+    Hide(JackpotNotice);
+    // A notice cut short when the last game handed over must not greet the next one.
+    Hide(BingoWinNotice);
+    Hide(StartTextSprite);
+    initNumberMap();
+    totalLines = 0;
+    SetText(BallCntLabel, "0");
+    SetText(BallTagetLabel, "/ 25 球");
+    StartSequence(startAction(), "startAction");
+}
+
+void BingoChanceManager::HideAllLines() {
+    for (SceneObject* line : HLines) Hide(line);
+    for (SceneObject* line : VLines) Hide(line);
+    Hide(HVLine);
+    Hide(VHLine);
+}
+
+void BingoChanceManager::initNumberMap() {
+    BingoChanceEngine::initNumberMap();
+    BingoChanceEngine::initBallInMap();
+    BingoChanceEngine::initStatusMap();
+    if (NumberObjSet == nullptr) {
+        Services::Log().Error("BingoChanceManager: no NumberObjSet");
+        return;
+    }
+    GeneralGameUIManager* c = controller();
+    for (int32_t i = 0; i < CARD_CELLS; ++i) {
+        SceneObject* cell = NumberObjSet->child(size_t(i));
+        if (cell == nullptr) continue;
+        SceneObject* number = cell->Find("Number");
+        if (i == CENTRE_CELL) {
+            Hide(number);
+            Hide(cell->Find("Mark"));
+            Show(cell->Find("Star"));
+            continue;
+        }
+        const int32_t value = BingoChanceEngine::NumberMap(i / kCardWidth, i % kCardWidth);
+        SetText(TransformUtils::GetChild<Label>(cell, "Number"), value);
+        Show(number);
+        Hide(cell->Find("Mark"));
+        Hide(cell->Find("Star"));
+        // The disk shows which numbers are on the card.
+        if (c != nullptr) c->changeColor3DNumberPanel(value, Global::NUMBER_3DPANEL_BLUE);
+    }
+    updateNumberPanel();
+}
+
+void BingoChanceManager::updateNumberPanel() {
+    if (NumberObjSet == nullptr) return;
+    for (int32_t i = 0; i < CARD_CELLS; ++i) {
+        if (i == CENTRE_CELL) continue;
+        SceneObject* cell = NumberObjSet->child(size_t(i));
+        if (cell == nullptr) continue;
+        SceneObject* number = cell->Find("Number");
+        SceneObject* mark = cell->Find("Mark");
+        SceneObject* star = cell->Find("Star");
+        const int32_t status =
+            BingoChanceEngine::getNumberStatus(numberShownBy(TransformUtils::GetChild<Label>(cell, "Number")));
+        switch (status) {
+            case BingoChanceEngine::STATUS_BALLIN: {
+                const bool starWasHidden = !IsShown(star);
+                Hide(number);
+                Hide(mark);
+                Show(star);
+                if (starWasHidden) {
+                    PlayTween(star, TweenKind::Alpha);
+                    PlayTween(star, TweenKind::Scale);
+                }
+                break;
+            }
+            case BingoChanceEngine::STATUS_CANDIDATE: {
+                const bool markWasHidden = !IsShown(mark);
+                Show(number);
+                Show(mark);
+                Hide(star);
+                if (markWasHidden) {
+                    PlayTween(mark, TweenKind::Position);
+                    PlayTween(mark, TweenKind::Scale);
+                }
+                break;
+            }
+            default:
+                Show(number);
+                Hide(mark);
+                Hide(star);
+                break;
+        }
+    }
+}
+
+Sequence BingoChanceManager::startAction() {
+    co_await Wait(3.0f);
+    playBingoChanceStartSnd();
+    playCaption(StartTextSprite);
+    co_await Wait(1.2f);
+    Hide(StartTextSprite);
+    if (GeneralGameUIManager* c = controller()) c->ShootBallBingoChanceLogic1();
+}
+
+void BingoChanceManager::playBingoChanceStartSnd() {
+    GeneralGameUIManager* c = controller();
+    if (c != nullptr && c->effAudioSource != nullptr) c->effAudioSource->PlayOneShot(c->bingochance_ac_starteff);
+}
+
+// ---- a landed ball ----
+
+void BingoChanceManager::onHoledBall(int32_t number) {
+    // A card number already marked is ignored: every line is counted once.
+    if (!BingoChanceEngine::setBallInNumber(number)) return;
+    updateNumberPanel();
+    StartSequence(CheckBingoResult(number), "CheckBingoResult");
+    if (BingoChanceEngine::getNumberStatus(number) == BingoChanceEngine::STATUS_BALLIN)
+        if (GeneralGameUIManager* c = controller()) c->changeColor3DNumberPanel(number, Global::NUMBER_3DPANEL_RED);
+}
+
+SceneObject* BingoChanceManager::lineOverlay(int32_t kind, int32_t row, int32_t col) const {
+    switch (kind) {
+        case Global::GEME_BINGOCHANCE_HROI:
+            return row >= 0 && row < 3 ? HLines[size_t(row)] : nullptr;
+        case Global::GEME_BINGOCHANCE_VERT:
+            return col >= 0 && col < 3 ? VLines[size_t(col)] : nullptr;
+        case Global::GEME_BINGOCHANCE_HV:
+            return HVLine;
+        case Global::GEME_BINGOCHANCE_VH:
+            return VHLine;
+        default:
+            return nullptr;
+    }
+}
+
+Sequence BingoChanceManager::CheckBingoResult(int32_t number) {
+    bool bingo = false;
+    for (int32_t d = 0; d < 4; ++d)
+        if (BingoChanceEngine::checkBingoResult(number, d) != Global::GEME_BINGOCHANCE_NONE) bingo = true;
+    if (bingo) {
+        Show(BingoMark);
+        PlayTween(BingoMark, TweenKind::Scale);
+        co_await Wait(1.2f);
+        Hide(BingoMark);
+    }
+
+    const CellPos pos = BingoChanceEngine::getNumberPos(number);
+    for (int32_t d = 0; d < 4; ++d) {
+        const int32_t kind = BingoChanceEngine::checkBingoResult(number, d);
+        if (kind == Global::GEME_BINGOCHANCE_NONE) continue;
+        SceneObject* line = lineOverlay(kind, pos.x, pos.y);
+        Show(line);
+        PlayTween(line, TweenKind::Scale);
+        ++totalLines;
+    }
+    co_await Wait(0.5f);
+    if (!bingo) co_return;
+
+    if (totalLines < ALL_LINES) {
+        Show(BingoWinNotice);
+        SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), prizeOfLines(totalLines));
+        PlayTween(BingoWinNotice, TweenKind::Scale);
+        co_await Wait(1.0f);
+        Hide(BingoWinNotice);
+    } else {
+        if (GeneralGameUIManager* c = controller()) c->playEggChanceJackpotSnd();
+        Show(JackpotNotice);
+        PlayTween(JackpotNotice, TweenKind::Scale);
+        co_await Wait(4.0f);
+        Hide(JackpotNotice);
+    }
+}
+
+// ---- the end ----
+
+void BingoChanceManager::onEndGame() {
+    // The ball count and the offer each lead here; the result is settled only once.
+    if (MainGameManager::Instance()->CurrentGameID != Global::GEME_BINGOCHANCE) {
+        Services::Log().Warning("BingoChanceManager: end of a bingo chance that is not being played");
+        return;
+    }
+    if (IsRunning("startEndAction")) {
+        Services::Log().Warning("BingoChanceManager: the game is already ending");
+        return;
+    }
+    StartSequence(startEndAction(), "startEndAction");
+}
+
+Sequence BingoChanceManager::startEndAction() {
+    co_await Wait(4.0f);
+    if (totalLines <= ALL_LINES - 1) MainGameManager::Instance()->nPlayerCoin += prizeOfLines(totalLines);
+    BingoChanceGameEnd();
+    co_await Wait(0.1f);
+}
+
+void BingoChanceManager::BingoChanceGameEnd() {
+    GeneralGameUIManager* c = controller();
+    MainGameManager::Instance()->nBingoTime = Global::BINGO_TIME_MAX;
+    if (c == nullptr) return;
+    c->removeBalls();
+    if (isGotoJackPotGame()) {
+        JackPotUIManager::isFromBingoChance = true;
+        c->initJackPotGame();
+        return;
+    }
+    c->StartSequence(ActiveEndBingoChance2(), "ActiveEndBingoChance2");
+}
+
+Sequence BingoChanceManager::ActiveEndBingoChance2() {
+    GeneralGameUIManager* c = controller();
+    if (c == nullptr) co_return;
+    c->updateTopCoinUI();
+    c->updateBottomEggUI();
+    co_await Wait(0.5f);
+    if (c->isEndAdvertise) {
+        c->isEndAdvertise = false;
+        playCaption(c->FinishTextSprite);
+        co_await Wait(1.2f);
+        Hide(c->FinishTextSprite);
+    }
+    co_await Wait(1.0f);
+    showTotalBingo();
+    co_await Wait(2.0f);
+    MainGameManager& profile = *MainGameManager::Instance();
+    profile.CurrentGameID = Global::GEME_NORMAL;
+    c->init();
+    profile.SavePlayerInfo();
+}
+
+void BingoChanceManager::showTotalBingo() { StartSequence(startShowTotalBingo(), "startShowTotalBingo"); }
+
+Sequence BingoChanceManager::startShowTotalBingo() {
+    if (totalLines > ALL_LINES - 1) co_return;
+    Show(BingoWinNotice);
+    SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), prizeOfLines(totalLines));
+    PlayTween(BingoWinNotice, TweenKind::Scale);
+    co_await Wait(1.0f);
+    Hide(BingoWinNotice);
+}
+
+// ---- frame tick ----
+
+void BingoChanceManager::Update() {
+    SetText(BallCntLabel, GeneralGameUIManager::nLunchedBalls);
+    if (GeneralGameUIManager::nLunchedBalls > BALLS) SetText(BallTagetLabel, "/ 30 球");
+}
+
+}  // namespace eggspin

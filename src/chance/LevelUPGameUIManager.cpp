@@ -1,0 +1,219 @@
+#include "chance/LevelUPGameUIManager.h"
+
+#include <string>
+
+#include "core/Global.h"
+#include "core/MainGameManager.h"
+#include "core/TransformUtils.h"
+#include "platform/Label.h"
+#include "platform/ParticleSystem.h"
+#include "platform/SceneObject.h"
+#include "platform/SceneOps.h"
+#include "platform/Services.h"
+#include "platform/Sprite.h"
+#include "platform/StaticReset.h"
+#include "platform/Tween.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin {
+namespace {
+
+StaticResetHook resetHook{&LevelUPGameUIManager::resetStatics};
+
+using Outcome = LevelUPGameUIManager::Outcome;
+
+// The five groups of five panels: 1-5, 6-10, 11-15, 16-20, 21-25.
+int32_t groupOf(int32_t number) { return (number - 1) / 5; }
+
+// What the brown panels pay on stages 0..2; stage 3 gives an egg instead.
+constexpr int32_t kCoinsOfStage[4] = {50, 150, 500, 0};
+
+SceneObject* childOf(SceneObject* parent, const std::string& name) { return parent ? parent->Find(name) : nullptr; }
+
+}  // namespace
+
+Outcome LevelUPGameUIManager::outcomeOf(int32_t stage, int32_t number) {
+    if (stage < 0 || stage > LAST_STAGE || number < 1 || number > 25) return {};
+    const int32_t group = groupOf(number);
+    if (stage == LAST_STAGE) {
+        switch (group) {
+            case 0:
+                return {Outcome::Coins, 1500, Global::EGG_NONE};
+            case 1:
+                return {Outcome::Eggs, 5, Global::EGG_GOLDEN};
+            case 3:
+                return {Outcome::Eggs, 5, Global::EGG_Lv1};
+            default:
+                return {Outcome::Coins, 1000, Global::EGG_NONE};
+        }
+    }
+    switch (group) {
+        case 0:
+            if (stage == 3) return {Outcome::Eggs, 1, Global::EGG_GOLDEN};
+            return {Outcome::Coins, kCoinsOfStage[stage], Global::EGG_NONE};
+        case 1:
+        case 3:
+            return {Outcome::Climb, 0, Global::EGG_NONE};
+        default:
+            return {Outcome::Out, 0, Global::EGG_NONE};
+    }
+}
+
+int32_t LevelUPGameUIManager::panelColorOf(int32_t stage, int32_t number) {
+    switch (groupOf(number)) {
+        case 0:
+            return Global::NUMBER_3DPANEL_BROWN;
+        case 1:
+        case 3:
+            return Global::NUMBER_3DPANEL_RED;
+        default:
+            return stage == LAST_STAGE ? Global::NUMBER_3DPANEL_GREEN : Global::NUMBER_3DPANEL_BLUE;
+    }
+}
+
+void LevelUPGameUIManager::Awake() { ME = this; }
+
+void LevelUPGameUIManager::OnDestroy() {
+    if (ME == this) ME = nullptr;
+}
+
+// ---- opening ----
+
+void LevelUPGameUIManager::init() {
+    nStage = 0;
+    waitingForBall_ = false;
+    SetText(LevelLB, MainGameManager::Instance()->nPlayerLevel + 1);
+    Hide(Notice1);
+    Hide(Notice2);
+    Hide(stagePanel);
+    Hide(BingoWinNotice);
+    Hide(NextNotice);
+    Hide(OutNotice);
+    Hide(BingoEggNotice);
+    for (int32_t s = 1; s <= STAGE_COUNT; ++s) Hide(childOf(stageLb, "stage" + std::to_string(s)));
+    StartSequence(startAction(), "startAction");
+}
+
+Sequence LevelUPGameUIManager::startAction() {
+    PlayTween(BG, TweenKind::Alpha);
+    Show(Notice1);
+    PlayTween(Notice1, TweenKind::Alpha);
+    if (auto* effect = TransformUtils::GetChild<ParticleSystem>(Notice1, "Start/Effect")) effect->Play();
+    co_await Wait(3.0f);
+
+    Hide(Notice1);
+    Show(Notice2);
+    PlayTween(Notice2, TweenKind::Alpha);
+    co_await Wait(2.0f);
+
+    SceneObject* up = childOf(Notice2, "Up");
+    PlayTween(up, TweenKind::Rotation, 0);
+    co_await Wait(0.2f);
+    PlayTween(up, TweenKind::Rotation, 1);
+    co_await Wait(1.0f);
+    if (Tween* swing = up ? GetTween(*up, TweenKind::Rotation, 1) : nullptr) swing->SetEnabled(false);
+    co_await Wait(2.0f);
+
+    Hide(Notice2);
+    initCirclePanel(nStage);
+}
+
+// ---- a stage ----
+
+void LevelUPGameUIManager::initCirclePanel(int32_t stage) {
+    GeneralGameUIManager* c = GeneralGameUIManager::ME;
+    for (int32_t s = 1; s <= STAGE_COUNT; ++s) Hide(childOf(stagePanel, "Stage" + std::to_string(s)));
+    Show(childOf(stagePanel, "Stage" + std::to_string(stage + 1)));
+    Show(stagePanel);
+    if (stage == LAST_STAGE && c != nullptr) c->changeLevelUpGamePanel(LAST_STAGE);
+    if (stage == 0) PlayTween(stagePanel, TweenKind::Scale);
+    if (c != nullptr)
+        for (int32_t n = 1; n <= 25; ++n) c->changeColor3DNumberPanel(n, panelColorOf(nStage, n));
+    StartSequence(showStageLevel(stage), "showStageLevel");
+}
+
+Sequence LevelUPGameUIManager::showStageLevel(int32_t stage) {
+    co_await Wait(1.0f);
+    SceneObject* caption = childOf(stageLb, "stage" + std::to_string(stage + 1));
+    Show(caption);
+    PlayTween(caption, TweenKind::Scale);
+    co_await Wait(2.0f);
+    Hide(caption);
+    waitingForBall_ = true;
+    if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->ShootGeneralBall(0.1f);
+}
+
+void LevelUPGameUIManager::onNextStage() {
+    nStage += 1;
+    initCirclePanel(nStage);
+}
+
+// ---- a ball ----
+
+void LevelUPGameUIManager::onHoledBall(int32_t number) {
+    // One ball per stage: a landing nobody launched for would pay a stage twice.
+    if (!waitingForBall_) {
+        Services::Log().Warning("LevelUPGameUIManager: landing on " + std::to_string(number) +
+                                " while no stage ball is out; ignored");
+        return;
+    }
+    waitingForBall_ = false;
+    StartSequence(checkResult(number), "checkResult");
+}
+
+SceneObject* LevelUPGameUIManager::showResultNotice(const Outcome& outcome) {
+    SceneObject* notice = nullptr;
+    switch (outcome.kind) {
+        case Outcome::Coins:
+            notice = BingoWinNotice;
+            SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), outcome.amount);
+            break;
+        case Outcome::Eggs:
+            notice = BingoEggNotice;
+            if (Global::isEggKind(outcome.eggKind))
+                SetSprite(TransformUtils::GetChild<Sprite>(BingoEggNotice, "Egg"),
+                          Global::EGG_SPRITE_NAME[size_t(outcome.eggKind)]);
+            SetText(TransformUtils::GetChild<Label>(BingoEggNotice, "Label"), "×" + std::to_string(outcome.amount));
+            break;
+        case Outcome::Climb:
+            notice = NextNotice;
+            break;
+        case Outcome::Out:
+            notice = OutNotice;
+            break;
+    }
+    Show(notice);
+    PlayTween(notice, TweenKind::Scale);
+    return notice;
+}
+
+Sequence LevelUPGameUIManager::checkResult(int32_t number) {
+    const Outcome outcome = outcomeOf(nStage, number);
+    GeneralGameUIManager* c = GeneralGameUIManager::ME;
+    MainGameManager& profile = *MainGameManager::Instance();
+    if (outcome.kind == Outcome::Coins) profile.nPlayerCoin += outcome.amount;
+    if (outcome.kind == Outcome::Eggs && c != nullptr)
+        for (int32_t i = 0; i < outcome.amount; ++i) c->addEggShowList(outcome.eggKind);
+    SceneObject* notice = showResultNotice(outcome);
+    if (c != nullptr) {
+        c->updateTopLevelUI();
+        c->updateTopCoinUI();
+        c->updateTopDiamondUI();
+        c->updateBottomEggUI();
+    }
+    co_await Wait(NOTICE_SECONDS);
+
+    Hide(notice);
+    if (outcome.kind == Outcome::Climb) {
+        nStage += 1;
+        initCirclePanel(nStage);
+    } else {
+        onEndGame();
+    }
+}
+
+void LevelUPGameUIManager::onEndGame() {
+    if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->LevelUpGameEnd();
+}
+
+}  // namespace eggspin
