@@ -17,10 +17,10 @@ public:
         const float diffuse = std::max(0.0f, nx * lx + ny * ly + nz * lz);
         // Reflection of the light about the normal, against a viewer straight in front.
         const float rz = 2 * diffuse * nz - lz;
-        const float spec = std::pow(std::max(0.0f, rz), 28.0f) * shine;
+        const float highlight = std::pow(std::max(0.0f, rz), 28.0f) * shine;
         const float k = 0.42f + 0.68f * diffuse;
-        return {std::min(1.0f, base.r * k + spec), std::min(1.0f, base.g * k + spec), std::min(1.0f, base.b * k + spec),
-                base.a};
+        return {std::min(1.0f, base.r * k + highlight), std::min(1.0f, base.g * k + highlight),
+                std::min(1.0f, base.b * k + highlight), base.a};
     }
     // A polished metal look: bright sky above a dark horizon, light ground below.
     static Rgba Metal(Rgba base, float x, float y, float cx, float cy, float rx, float ry) {

@@ -9,11 +9,11 @@ namespace eggspin {
 
 void TableArt::Box(SpriteCanvas& c) {
     // A soft bevel only: boxes often tile a surface (the track, the cone), and hard rims would read as seams.
-    c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 0, 0, 0.99f, 0.99f, 0.06f); },
-           Rgba(0.84f, 0.84f, 0.87f));
-    c.Fill([](float x, float y) { return sdf::RoundRect(x, y, -0.01f, -0.01f, 0.93f, 0.93f, 0.05f); },
-           [](float x, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.9f, 0.9f, 0.92f), y + x * 0.3f, -1, 1); },
-           3);
+    c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 0, 0, 0.99f, 0.99f, 0.06f); }, Rgba(0.84f, 0.84f, 0.87f));
+    c.Fill(
+        [](float x, float y) { return sdf::RoundRect(x, y, -0.01f, -0.01f, 0.93f, 0.93f, 0.05f); },
+        [](float x, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.9f, 0.9f, 0.92f), y + x * 0.3f, -1, 1); },
+        3);
 }
 
 void TableArt::Panel(SpriteCanvas& c) {
