@@ -10,6 +10,7 @@
 #include "sidegames/SideGameTable.h"
 #include "sidegames/colorblast/ColorBlastUIManager.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
+#include "sidegames/sugoroku/SugorokuUIManager.h"
 #include "table/FastButton.h"
 #include "table/NormalGameManager.h"
 
@@ -260,6 +261,11 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
         while (!colorBlast->isFinished) co_await EndOfFrame();
         co_await Wait(3.0f);
     }
+
+    // Bus moves play one after another and can run past the last landing: wait
+    // for the last one, or its prize would miss the payout.
+    if (auto* bus = dynamic_cast<SugorokuUIManager*>(sideTables[1]))
+        while (bus->isBusMoving()) co_await EndOfFrame();
 
     showTotalResultWindow();
 }

@@ -100,7 +100,8 @@ TEST_F(BingoLandRound, ARowLineWinsTheRowsEggIntoTheTrayAndTheResultWindow) {
     EXPECT_EQ(t.Find("TotalResultWindow/BingoLand/Egg2")->GetComponent<Sprite>()->spriteName, "");
     EXPECT_EQ(G::nBingoLandBetResult, 250);
 
-    // The next round starts from a fresh card and no eggs won.
+    // The next round starts from a fresh card and no eggs won (no level-up in between).
+    t.profile().nTotalBet = 0;
     t.Tap("TotalResultWindow/OKBtn");
     EXPECT_EQ(table->nGetEggs[0], Global::EGG_NONE);
     EXPECT_EQ(E::getNumberStatus(numberAt(eggRow, 0)), E::STATUS_NORMAL);
