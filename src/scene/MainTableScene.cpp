@@ -98,7 +98,8 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     constexpr float kConeTop = 1.2f, kConeEdge = kFloorY + 0.3f;
     constexpr int kConeTiles = 20;
     constexpr float kBallRadius = 0.32f;
-    auto trackY = [&](float r) { return kFloorY + 0.05f + (r - kTrackInner) * kTrackSlope; };
+    // The track meets the disk just below the panels: a ball resting on its edge lies on a panel too.
+    auto trackY = [&](float r) { return kFloorY - 0.02f + (r - kTrackInner) * kTrackSlope; };
     auto box = [](SceneObject* o, MeshShape shape, Vec3 size, const Material* m) {
         auto* mesh = o->AddComponent<MeshRenderer>();
         mesh->shape = shape;

@@ -126,13 +126,14 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
             float x;
             std::string_view arrow;
         };
-        for (const Side& side : {Side{"Prev", prev, -kHalfWidth + 20, SpriteNames::ArrowLeft},
-                                 Side{"Next", next, kHalfWidth - 20, SpriteNames::ArrowRight}}) {
+        for (const Side& side : {Side{"Prev", prev, -kHalfWidth + 30, SpriteNames::ArrowLeft},
+                                 Side{"Next", next, kHalfWidth - 30, SpriteNames::ArrowRight}}) {
             // Kept short: they cover little of the board beneath.
             SceneObject* button = Make(ui, std::string(side.name), {side.x, 0});
             AddSprite(button, side.arrow, 36, 72, side.to.color, Depth::kBoardTop);
             const GoFn go = side.to.go;
-            AddButton(button, [selector, go] { (selector->*go)(); }, {44, 80});
+            // The touch area is larger than the arrow: a finger needs about 60 units.
+            AddButton(button, [selector, go] { (selector->*go)(); }, {60, 90});
         }
         if (k != 0) Hide(ui);
     }
@@ -155,7 +156,7 @@ void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
             ++n;
         }
         MakeButton(
-            window, "CloseBtn", {0, -180}, {180, 56}, "Close", [selector] { selector->onCloseRuleWindow(); },
+            window, "CloseBtn", {0, -180}, {180, 64}, "Close", [selector] { selector->onCloseRuleWindow(); },
             Color::Rgba8(60, 140, 230), Depth::kWindow + 2, 26);
         Hide(window);
     }
@@ -186,7 +187,7 @@ NormalGameManager* BuildSelector(SceneObject* parent) {
     BuildNextGameUIs(hints, selector);
     // Clear of the winnings label at the top right corner.
     MakeButton(
-        root, "RuleBtn", {kHalfWidth - 126, kHalfHeight - 20}, {40, 40}, "?",
+        root, "RuleBtn", {kHalfWidth - 140, kHalfHeight - 30}, {60, 60}, "?",
         [selector] { selector->onClickRuleWindow(); }, Color::Rgba8(60, 140, 230), Depth::kBoardTop, 26);
     SceneObject* windows = Make(root, "RuleWindows");
     BuildRuleWindows(windows, selector);

@@ -1,0 +1,154 @@
+// Takes a screenshot of each screen of the game, for looking at them:
+//   eggspin_screens OUTDIR [name ...]
+// Screens: betting round sugoroku rockcrush colorblast result menu help offer video
+//          eggchance bingochance jackpot levelup diamond
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/sdl/PngWriter.h"
+#include "app/sdl/WindowClient.h"
+#include "app/sdl/WindowFrontEnd.h"
+#include "chance/DiamonGameUIManager.h"
+#include "chance/EggChanceUIManager.h"
+#include "chance/JackPotUIManager.h"
+#include "core/MainGameManager.h"
+#include "platform/Button.h"
+#include "platform/Log.h"
+#include "platform/WallClock.h"
+#include "platform/ads/ScriptedAdNetwork.h"
+#include "table/GeneralGameUIManager.h"
+#include "table/Help.h"
+#include "table/NormalGameManager.h"
+
+using namespace eggspin;
+
+namespace {
+
+class Client final : public WindowClient {
+public:
+    explicit Client(GameSession& s) : s_(s) {}
+    World& GameWorld() override { return s_.world(); }
+    SceneObject* CanvasRoot() const override { return s_.CanvasRoot(); }
+    SceneObject* TableRoot() const override { return s_.TableRoot(); }
+    void Step(double dt) override { s_.Step(dt); }
+    void OnPause() override {}
+    void OnFocus() override {}
+    void OnQuit() override {}
+
+private:
+    GameSession& s_;
+};
+
+using G = GeneralGameUIManager;
+
+void run(GameSession& s, double seconds) {
+    for (double t = 0; t < seconds; t += 1.0 / 60) s.Step(1.0 / 60);
+}
+
+void startRound(GameSession& s) {
+    G::nBingoLandBet = 50;
+    G::nSugorokuBet = 50;
+    G::nRockCrushBet = 50;
+    G::nColorBlastBet = 50;
+    s.Controller()->onClickStartBtn();
+}
+
+void centre(GameSession& s, void (NormalGameManager::*go)()) {
+    (NormalGameManager::ME->*go)();
+    run(s, 0.6);
+}
+
+const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
+    {"betting", [](GameSession& s) { run(s, 1); }},
+    {"round", [](GameSession& s) { startRound(s); run(s, 16); }},
+    {"sugoroku", [](GameSession& s) { startRound(s); run(s, 20); centre(s, &NormalGameManager::goSugoroku); }},
+    {"rockcrush", [](GameSession& s) { startRound(s); run(s, 20); centre(s, &NormalGameManager::goRockCrush); }},
+    {"colorblast", [](GameSession& s) { startRound(s); run(s, 28); centre(s, &NormalGameManager::goColorBlast); }},
+    {"result",
+     [](GameSession& s) {
+         startRound(s);
+         for (int i = 0; i < 200 * 60 && !s.Controller()->TotalResultWindow->activeSelf(); ++i) s.Step(1.0 / 60);
+         run(s, 0.5);
+     }},
+    {"menu", [](GameSession& s) { s.Controller()->onClickMenuBtn(); run(s, 0.2); }},
+    {"help",
+     [](GameSession& s) {
+         s.Controller()->HelpButton->GetComponent<Button>()->Click();
+         run(s, 0.5);
+     }},
+    {"offer",
+     [](GameSession& s) {
+         s.Controller()->advert_state = Global::AD_COIN;
+         s.Controller()->showAdvertiseWindow();
+         run(s, 0.5);
+     }},
+    {"eggchance",
+     [](GameSession& s) {
+         MainGameManager::Instance()->nPlayerGetEggs = {0, 3, 5, 8, 13, -1, -1, -1, -1, -1,
+                                                        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+         run(s, 4);
+         if (auto* e = EggChanceUIManager::ME)
+             for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
+         run(s, 0.5);
+     }},
+    {"bingochance", [](GameSession& s) { s.Controller()->initBingoChanceGame(); run(s, 30); }},
+    {"jackpot",
+     [](GameSession& s) {
+         JackPotUIManager::isFromBingoChance = true;
+         s.Controller()->initJackPotGame();
+         run(s, 40);
+     }},
+    {"levelup", [](GameSession& s) { s.Controller()->initLevelUpGame(); run(s, 11); }},
+    {"diamond",
+     [](GameSession& s) {
+         s.Controller()->onDiamondGameBtn();
+         run(s, 0.5);
+         if (auto* d = DiamonGameUIManager::ME) d->initPlay();
+         run(s, 0.5);
+     }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: eggspin_screens OUTDIR [screen ...]\n");
+        return 2;
+    }
+    const std::string dir = argv[1];
+    std::vector<std::string> names(argv + 2, argv + argc);
+    if (names.empty())
+        for (const auto& [name, _] : kScreens) names.push_back(name);
+    for (const auto& name : names) {
+        auto it = kScreens.find(name);
+        if (it == kScreens.end()) {
+            std::fprintf(stderr, "no screen %s\n", name.c_str());
+            continue;
+        }
+        MemoryLog log;
+        FakeWallClock clock;
+        MemoryPreferenceStore store;
+        ScriptedAdNetwork ads;
+        SessionOptions options;
+        options.seed = 11;
+        options.log = &log;
+        options.clock = &clock;
+        options.store = &store;
+        options.adNetwork = &ads;
+        GameSession session(options);
+        it->second(session);
+        Client client(session);
+        WindowOptions wo;
+        wo.softwareRenderer = true;
+        wo.sound = false;
+        WindowFrontEnd front(client, wo, log);
+        const RgbaImage image = front.Capture();
+        const std::string path = dir + "/" + name + ".png";
+        std::printf("%s %s\n", path.c_str(), PngWriter::Write(path, image) ? "written" : "FAILED");
+    }
+    return 0;
+}
