@@ -12,8 +12,8 @@ namespace eggspin {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kStep = 0.02f;       // progress per physics step
-constexpr int32_t kRisePerStep = 2;  // sparkles that join per physics step
+constexpr float kStep = 0.02f;        // progress per physics step
+constexpr int32_t kRisePerStep = 2;   // sparkles that join per physics step
 constexpr float kRestSeconds = 1.0f;  // real time between passes
 
 }  // namespace

@@ -33,8 +33,9 @@ VideoOverlay* BuildVideoOverlay(SceneObject* canvas) {
     overlay->CountdownLb = MakeLabel(screen, "Countdown", {0, -240}, "0", 72, kGold, d + 2, 300, 90);
     overlay->CountdownLb->bold = true;
 
-    Button* close = MakeButton(screen, "CloseBtn", {290, 560}, {84, 84}, "", [overlay] { overlay->onClickClose(); },
-                               Color::Rgba8(90, 80, 130), d + 3);
+    Button* close = MakeButton(
+        screen, "CloseBtn", {290, 560}, {84, 84}, "", [overlay] { overlay->onClickClose(); }, Color::Rgba8(90, 80, 130),
+        d + 3);
     MakeSprite(&close->gameObject(), "Icon", {0, 0}, SpriteNames::Close, 48, 48, Color::White(), d + 4);
     overlay->CloseBtn = close;
 

@@ -150,12 +150,23 @@ void GeneralGameUIManager::hideAllAdvertiseWindows() {
 void GeneralGameUIManager::showAdvertiseWindow() {
     isEndAdvertise = false;
     switch (advert_state) {
-        case Global::AD_EGG_CHANCE: Show(AdvertiseEggchance); break;
-        case Global::AD_JACKPOT: Show(AdvertiseJackpot); break;
-        case Global::AD_COIN: Show(AdvertiseCoin); break;
-        case Global::AD_BINGO_CHANCE: Show(AdvertiseBingochance); break;
-        case Global::AD_GAME_END: showGoogleAdvertisement(); break;
-        default: break;
+        case Global::AD_EGG_CHANCE:
+            Show(AdvertiseEggchance);
+            break;
+        case Global::AD_JACKPOT:
+            Show(AdvertiseJackpot);
+            break;
+        case Global::AD_COIN:
+            Show(AdvertiseCoin);
+            break;
+        case Global::AD_BINGO_CHANCE:
+            Show(AdvertiseBingochance);
+            break;
+        case Global::AD_GAME_END:
+            showGoogleAdvertisement();
+            break;
+        default:
+            break;
     }
 }
 
@@ -184,8 +195,12 @@ void GeneralGameUIManager::closeAdvertiseWindow() {
             else
                 Services::Log().Error("ads: the egg chance offer was declined with no egg chance table");
             break;
-        case Global::AD_JACKPOT: Hide(AdvertiseJackpot); break;
-        case Global::AD_COIN: Hide(AdvertiseCoin); break;
+        case Global::AD_JACKPOT:
+            Hide(AdvertiseJackpot);
+            break;
+        case Global::AD_COIN:
+            Hide(AdvertiseCoin);
+            break;
         case Global::AD_BINGO_CHANCE:
             Hide(AdvertiseBingochance);
             if (BingoChanceManager* table = BingoChanceManager::ME)
@@ -193,7 +208,8 @@ void GeneralGameUIManager::closeAdvertiseWindow() {
             else
                 Services::Log().Error("ads: the bingo chance offer was declined with no bingo chance table");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -287,8 +303,12 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoRewarded() {
     MainGameManager& p = profile();
     // The offer the video was shown for pays, whatever has been offered since.
     switch (shownVideo.Kind()) {
-        case Global::AD_EGG_CHANCE: Hide(AdvertiseEggchance); break;
-        case Global::AD_BINGO_CHANCE: Hide(AdvertiseBingochance); break;
+        case Global::AD_EGG_CHANCE:
+            Hide(AdvertiseEggchance);
+            break;
+        case Global::AD_BINGO_CHANCE:
+            Hide(AdvertiseBingochance);
+            break;
         case Global::AD_JACKPOT:
             Hide(AdvertiseJackpot);
             addEggShowList(Global::EGG_Lv1);
@@ -306,7 +326,8 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoRewarded() {
             StartSequence(strangeProc(), "strangeProc");
             p.SavePlayerInfo();
             break;
-        default: break;
+        default:
+            break;
     }
     shownVideo.MarkPaid();
 }
@@ -342,8 +363,12 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoClosed() {
                 Services::Log().Error("ads: the egg chance video closed with no egg chance table");
             }
             break;
-        case Global::AD_JACKPOT: Hide(AdvertiseJackpot); break;
-        case Global::AD_COIN: Hide(AdvertiseCoin); break;
+        case Global::AD_JACKPOT:
+            Hide(AdvertiseJackpot);
+            break;
+        case Global::AD_COIN:
+            Hide(AdvertiseCoin);
+            break;
         case Global::AD_BINGO_CHANCE:
             Hide(AdvertiseBingochance);
             if (isEndAdvertise) {
@@ -354,7 +379,8 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoClosed() {
                 Services::Log().Error("ads: the bingo chance video closed with no bingo chance table");
             }
             break;
-        default: break;
+        default:
+            break;
     }
     RequestRewardedVideo();
     updateAdsUI(false);

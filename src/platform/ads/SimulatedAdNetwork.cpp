@@ -222,8 +222,8 @@ SimulatedAdNetwork::SimulatedAdNetwork() : SimulatedAdNetwork(Settings{}) {}
 SimulatedAdNetwork::SimulatedAdNetwork(Settings settings) : settings_(settings) {
     if (settings_.maxLoadSeconds < settings_.minLoadSeconds) settings_.maxLoadSeconds = settings_.minLoadSeconds;
     settings_.fillRate = std::clamp(settings_.fillRate, 0.0, 1.0);
-    const uint64_t seed = settings_.seed ? settings_.seed
-                                         : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
+    const uint64_t seed =
+        settings_.seed ? settings_.seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
     random_.seed(seed);
     video_ = std::make_unique<Video>(*this);
     thread_ = std::thread([this] { Run(); });

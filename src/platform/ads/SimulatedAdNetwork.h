@@ -97,8 +97,8 @@ private:
     Interstitial* find(int id);
 
     Settings settings_;
-    mutable std::mutex state_;               // every field below
-    std::recursive_mutex dispatch_;          // held while a handler runs; taken by Subscribe and Destroy
+    mutable std::mutex state_;       // every field below
+    std::recursive_mutex dispatch_;  // held while a handler runs; taken by Subscribe and Destroy
     std::condition_variable wake_;
     std::multimap<Clock::time_point, std::function<void()>> tasks_;
     bool stopping_ = false;

@@ -1,0 +1,281 @@
+// The simulated network on its own thread, and through the game with the
+// full-screen video and its watch-or-close hook.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ads/VideoOverlay.h"
+#include "app/GameSession.h"
+#include "core/MainGameManager.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+SimulatedAdNetwork::Settings Quick() {
+    SimulatedAdNetwork::Settings s;
+    s.minLoadSeconds = 0.001;
+    s.maxLoadSeconds = 0.004;
+    s.fillRate = 1.0;
+    s.videoSeconds = 0.05;
+    s.interstitialSeconds = 0.02;
+    s.seed = 7;
+    return s;
+}
+
+// Events as they arrive, with the threads they arrive on.
+class Recorder {
+public:
+    void Add(std::string event) {
+        std::lock_guard lock(mutex_);
+        events_.push_back(std::move(event));
+        threads_.insert(std::this_thread::get_id());
+        arrived_.notify_all();
+    }
+    // Waits (with a bound that only guards a hang) until n events have arrived.
+    bool WaitFor(size_t n) {
+        std::unique_lock lock(mutex_);
+        return arrived_.wait_for(lock, std::chrono::seconds(10), [&] { return events_.size() >= n; });
+    }
+    std::vector<std::string> Events() {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    bool OnlyOn(std::thread::id notThis) {
+        std::lock_guard lock(mutex_);
+        return !threads_.empty() && !threads_.count(notThis);
+    }
+
+    RewardedVideoEvents VideoEvents() {
+        RewardedVideoEvents e;
+        e.onLoaded = [this] { Add("loaded"); };
+        e.onFailedToLoad = [this](const std::string&) { Add("failed"); };
+        e.onOpening = [this] { Add("opening"); };
+        e.onStarted = [this] { Add("started"); };
+        e.onRewarded = [this](const AdReward&) { Add("rewarded"); };
+        e.onClosed = [this] { Add("closed"); };
+        return e;
+    }
+    InterstitialEvents AdEvents() {
+        InterstitialEvents e;
+        e.onLoaded = [this] { Add("loaded"); };
+        e.onFailedToLoad = [this](const std::string&) { Add("failed"); };
+        e.onOpened = [this] { Add("opened"); };
+        e.onClosed = [this] { Add("closed"); };
+        return e;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::vector<std::string> events_;
+    std::set<std::thread::id> threads_;
+};
+
+using Events = std::vector<std::string>;
+
+TEST(SimulatedAdNetwork, WatchedVideoRewardsAtItsEndThenClosesWhenThePlayerDoes) {
+    Recorder seen;
+    SimulatedAdNetwork net(Quick());
+    IRewardedVideo& video = net.RewardedVideo();
+    video.Subscribe(seen.VideoEvents());
+    video.LoadAd(AdRequest{}, "unit");
+    ASSERT_TRUE(seen.WaitFor(1));
+    EXPECT_TRUE(video.IsLoaded());
+
+    video.Show();
+    EXPECT_FALSE(video.IsLoaded());
+    ASSERT_TRUE(seen.WaitFor(4));
+    EXPECT_EQ(net.Now().video, SimulatedAdNetwork::VideoPhase::Ended);
+    net.PlayerClosed();
+    ASSERT_TRUE(seen.WaitFor(5));
+    EXPECT_EQ(seen.Events(), (Events{"loaded", "opening", "started", "rewarded", "closed"}));
+    EXPECT_EQ(net.Now().video, SimulatedAdNetwork::VideoPhase::None);
+    EXPECT_TRUE(seen.OnlyOn(std::this_thread::get_id()));
+}
+
+TEST(SimulatedAdNetwork, ClosingEarlyEarnsNothingAndWatchingToTheEndEarnsAtOnce) {
+    SimulatedAdNetwork::Settings s = Quick();
+    s.videoSeconds = 600;
+    for (const bool watch : {false, true}) {
+        SCOPED_TRACE(watch ? "watched" : "closed early");
+        Recorder seen;
+        SimulatedAdNetwork net(s);
+        net.RewardedVideo().Subscribe(seen.VideoEvents());
+        net.RewardedVideo().LoadAd(AdRequest{}, "unit");
+        ASSERT_TRUE(seen.WaitFor(1));
+        net.RewardedVideo().Show();
+        ASSERT_TRUE(seen.WaitFor(3));
+        const SimulatedAdNetwork::Screen playing = net.Now();
+        EXPECT_EQ(playing.video, SimulatedAdNetwork::VideoPhase::Playing);
+        EXPECT_GT(playing.videoSecondsLeft, 500);
+        if (watch)
+            net.PlayerWatchedToEnd();
+        else
+            net.PlayerClosed();
+        ASSERT_TRUE(seen.WaitFor(watch ? 5 : 4));
+        const Events expected = watch ? Events{"loaded", "opening", "started", "rewarded", "closed"}
+                                      : Events{"loaded", "opening", "started", "closed"};
+        EXPECT_EQ(seen.Events(), expected);
+    }
+}
+
+TEST(SimulatedAdNetwork, LoadsFailWithoutFillOrUnit) {
+    struct Case {
+        double fill;
+        const char* unit;
+    };
+    for (const Case c : {Case{0.0, "unit"}, Case{1.0, ""}}) {
+        Recorder seen;
+        SimulatedAdNetwork::Settings s = Quick();
+        s.fillRate = c.fill;
+        SimulatedAdNetwork net(s);
+        net.RewardedVideo().Subscribe(seen.VideoEvents());
+        net.RewardedVideo().LoadAd(AdRequest{}, c.unit);
+        ASSERT_TRUE(seen.WaitFor(1));
+        EXPECT_EQ(seen.Events(), Events{"failed"});
+        EXPECT_FALSE(net.RewardedVideo().IsLoaded());
+    }
+}
+
+TEST(SimulatedAdNetwork, FillRateDecidesTheShareOfLoads) {
+    Recorder seen;
+    SimulatedAdNetwork::Settings s = Quick();
+    s.fillRate = 0.5;
+    SimulatedAdNetwork net(s);
+    RewardedVideoEvents loadsOnly;
+    loadsOnly.onLoaded = [&seen] { seen.Add("loaded"); };
+    loadsOnly.onFailedToLoad = [&seen](const std::string&) { seen.Add("failed"); };
+    net.RewardedVideo().Subscribe(loadsOnly);
+    constexpr int kLoads = 200;
+    int filled = 0;
+    for (int i = 0; i < kLoads; ++i) {
+        net.RewardedVideo().LoadAd(AdRequest{}, "unit");
+        ASSERT_TRUE(seen.WaitFor(static_cast<size_t>(i) + 1));
+        if (seen.Events().back() == "loaded") {
+            ++filled;
+            // A loaded video is used up by showing it and closing it.
+            net.RewardedVideo().Show();
+            net.PlayerClosed();
+        }
+    }
+    EXPECT_GT(filled, kLoads / 4);
+    EXPECT_LT(filled, kLoads * 3 / 4);
+}
+
+TEST(SimulatedAdNetwork, InterstitialShowsAndClosesAndADestroyedOneTellsNobody) {
+    Recorder seen;
+    SimulatedAdNetwork net(Quick());
+    IInterstitial* ad = net.CreateInterstitial("unit");
+    ad->Subscribe(seen.AdEvents());
+    ad->LoadAd(AdRequest{});
+    ASSERT_TRUE(seen.WaitFor(1));
+    ASSERT_TRUE(ad->IsLoaded());
+    ad->Show();
+    ASSERT_TRUE(seen.WaitFor(3));
+    EXPECT_EQ(seen.Events(), (Events{"loaded", "opened", "closed"}));
+    ad->Destroy();
+
+    Recorder quiet;
+    IInterstitial* next = net.CreateInterstitial("unit");
+    next->Subscribe(quiet.AdEvents());
+    next->LoadAd(AdRequest{});
+    next->Destroy();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(quiet.Events().empty());
+}
+
+// ---- through the game ----
+
+class SimulatedSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SimulatedAdNetwork::Settings s = Quick();
+        s.videoSeconds = 30;
+        net = std::make_unique<SimulatedAdNetwork>(s);
+        SessionOptions options;
+        options.seed = 99;
+        options.log = &log;
+        options.clock = &clock;
+        options.store = &store;
+        options.adNetwork = net.get();
+        session = std::make_unique<GameSession>(options);
+        overlay = session->Overlay();
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_EQ(overlay->network, net.get());
+    }
+    void TearDown() override { session.reset(); }
+
+    GeneralGameUIManager& c() { return *session->Controller(); }
+    // Frames while the network's thread works; the wall-clock bound only guards a hang.
+    bool FramesUntil(const std::function<bool()>& done) {
+        const auto giveUp = Clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (Clock::now() > giveUp) return false;
+            session->Step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    bool OkEnabled() { return c().AdvertiseCoin->Find("OKBtn")->GetComponent<Button>()->isEnabled; }
+    void Tap(SceneObject* o) {
+        const Vec3 p = o->WorldPosition();
+        ASSERT_EQ(session->world().ButtonAt({p.x, p.y}), o->GetComponent<Button>());
+        session->world().InputState().PointerDown({p.x, p.y});
+        session->world().InputState().PointerUp({p.x, p.y});
+        session->Step(1.0 / 60);
+    }
+
+    MemoryLog log;
+    FakeWallClock clock;
+    MemoryPreferenceStore store;
+    std::unique_ptr<SimulatedAdNetwork> net;  // outlives the session
+    std::unique_ptr<GameSession> session;
+    VideoOverlay* overlay = nullptr;
+};
+
+TEST_F(SimulatedSession, BotThatWatchesGetsTheCoinOfferPaid) {
+    overlay->policy = [] { return VideoOverlay::Choice::WatchToEnd; };
+    c().advert_state = Global::AD_COIN;
+    c().showAdvertiseWindow();
+    ASSERT_TRUE(FramesUntil([&] { return OkEnabled(); }));
+    const int32_t coins = MainGameManager::Instance()->nPlayerCoin;
+    Tap(c().AdvertiseCoin->Find("OKBtn"));
+    ASSERT_TRUE(FramesUntil([&] { return MainGameManager::Instance()->nPlayerCoin == coins + 50; }));
+    EXPECT_TRUE(FramesUntil([&] { return c().shownVideo.Settled(); }));
+    EXPECT_FALSE(overlay->Screen->activeSelf());
+}
+
+TEST_F(SimulatedSession, PlayerSeesTheCountdownOverEverythingAndClosingEarlyPaysNothing) {
+    c().advert_state = Global::AD_COIN;
+    c().showAdvertiseWindow();
+    ASSERT_TRUE(FramesUntil([&] { return OkEnabled(); }));
+    const int32_t coins = MainGameManager::Instance()->nPlayerCoin;
+    Tap(c().AdvertiseCoin->Find("OKBtn"));
+    ASSERT_TRUE(FramesUntil([&] { return overlay->Screen->activeSelf(); }));
+    EXPECT_EQ(overlay->CountdownLb->text, "30");
+    // Nothing of the table can be pressed through the video.
+    SceneObject* bet = c().BetWindow->Find("BetUpBtn");
+    const Vec3 at = bet->WorldPosition();
+    EXPECT_EQ(session->world().ButtonAt({at.x, at.y}), overlay->Screen->GetComponent<Button>());
+
+    Tap(&overlay->CloseBtn->gameObject());
+    ASSERT_TRUE(FramesUntil([&] { return c().shownVideo.Settled(); }));
+    session->world().RunFor(3.0);
+    EXPECT_EQ(MainGameManager::Instance()->nPlayerCoin, coins);
+    EXPECT_FALSE(overlay->Screen->activeSelf());
+}
+
+}  // namespace
+}  // namespace eggspin::test
