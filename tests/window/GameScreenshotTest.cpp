@@ -1,0 +1,109 @@
+// The real game drawn by the software renderer: the disk's panels are where the
+// table camera puts them, in their materials' colours, and the header shows the coins.
+#include <gtest/gtest.h>
+
+#include "app/GameSession.h"
+#include "app/sdl/WindowClient.h"
+#include "app/sdl/WindowFrontEnd.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/TableCamera.h"
+#include "platform/WallClock.h"
+#include "platform/ads/ScriptedAdNetwork.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin {
+namespace {
+
+class SessionClient final : public WindowClient {
+public:
+    explicit SessionClient(GameSession& s) : s_(s) {}
+    World& GameWorld() override { return s_.world(); }
+    SceneObject* CanvasRoot() const override { return s_.CanvasRoot(); }
+    SceneObject* TableRoot() const override { return s_.TableRoot(); }
+    void Step(double dt) override { s_.Step(dt); }
+    void OnPause() override {}
+    void OnFocus() override {}
+    void OnQuit() override {}
+
+private:
+    GameSession& s_;
+};
+
+struct GameScreenshot : ::testing::Test {
+    MemoryLog log;
+    FakeWallClock clock;
+    MemoryPreferenceStore store;
+    ScriptedAdNetwork ads;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<SessionClient> client;
+    std::unique_ptr<WindowFrontEnd> front;
+
+    void SetUp() override {
+        SessionOptions o;
+        o.seed = 5;
+        o.log = &log;
+        o.clock = &clock;
+        o.store = &store;
+        o.adNetwork = &ads;
+        session = std::make_unique<GameSession>(o);
+        client = std::make_unique<SessionClient>(*session);
+        WindowOptions wo;
+        wo.softwareRenderer = true;  // pinned backend: no display, same pixels everywhere
+        wo.sound = false;
+        front = std::make_unique<WindowFrontEnd>(*client, wo, log);
+        for (int i = 0; i < 30; ++i) session->Step(1.0 / 60);
+    }
+
+    // The image pixel of a canvas point (the canvas is letterboxed onto the image).
+    static std::pair<int, int> Pixel(const RgbaImage& img, Vec2 canvas) {
+        const double s = std::min(img.width / 720.0, img.height / 1280.0);
+        const double ox = (img.width - 720 * s) / 2, oy = (img.height - 1280 * s) / 2;
+        return {static_cast<int>(ox + (canvas.x + 360) * s), static_cast<int>(oy + (640 - canvas.y) * s)};
+    }
+    // Where the table camera shows a panel.
+    Vec2 PanelCanvas(int number) {
+        std::vector<TableCamera*> cams;
+        session->world().FindComponents(cams);
+        const TableCamera& cam = *cams.at(0);
+        const Vec3 w = session->Controller()->NumberPanels[number - 1]->WorldPosition();
+        return {cam.canvasCenter.x + w.x * cam.unitsPerWorld, cam.canvasCenter.y + w.z * cam.unitsPerWorld};
+    }
+    // Share of pixels in a small box around p that pass the test.
+    template <class Pred>
+    static double Share(const RgbaImage& img, std::pair<int, int> p, int half, Pred pred) {
+        int hits = 0, all = 0;
+        for (int y = p.second - half; y <= p.second + half; ++y)
+            for (int x = p.first - half; x <= p.first + half; ++x) {
+                if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
+                const uint8_t* c = img.At(x, y);
+                hits += pred(c[0], c[1], c[2]) ? 1 : 0;
+                ++all;
+            }
+        return all ? static_cast<double>(hits) / all : 0;
+    }
+};
+
+TEST_F(GameScreenshot, PanelsAndHeaderShowWhereAndAsTheyShould) {
+    const RgbaImage before = front->Capture();
+    ASSERT_FALSE(before.Empty());
+    auto greyish = [](int r, int g, int b) { return r > 150 && g > 150 && b > 150 && std::abs(r - b) < 50; };
+    auto blueish = [](int r, int g, int b) { return b > 170 && b > r + 60 && b > g + 30; };
+    for (int n : {1, 7, 13, 19, 25}) {
+        const auto p = Pixel(before, PanelCanvas(n));
+        EXPECT_GT(Share(before, p, 5, greyish), 0.3) << "panel " << n << " is not grey at " << p.first << "," << p.second;
+        EXPECT_LT(Share(before, p, 5, blueish), 0.1) << "panel " << n;
+    }
+    session->Controller()->changeColor3DNumberPanel(7, Global::NUMBER_3DPANEL_BLUE);
+    const RgbaImage after = front->Capture();
+    EXPECT_GT(Share(after, Pixel(after, PanelCanvas(7)), 5, blueish), 0.3) << "a lit panel turns blue";
+    EXPECT_GT(Share(after, Pixel(after, PanelCanvas(13)), 5, greyish), 0.3) << "the others stay grey";
+
+    // The coin counter's gold digits in the header.
+    const Vec3 coins = session->Controller()->CoinLabel->gameObject().WorldPosition();
+    auto gold = [](int r, int g, int b) { return r > 200 && g > 160 && b < 140; };
+    EXPECT_GT(Share(before, Pixel(before, {coins.x, coins.y}), 14, gold), 0.05) << "no coin digits in the header";
+}
+
+}  // namespace
+}  // namespace eggspin
