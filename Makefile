@@ -29,10 +29,13 @@ test-default: build
 test-asan: build-asan
 	ctest --preset asan -j $(JOBS)
 
-test-tsan: build-tsan
-	ctest --preset tsan -j $(JOBS) -L threads
+# Only the programs whose tests cross threads are built with the thread sanitizer.
+test-tsan: deps
+	cmake --preset tsan
+	cmake --build --preset tsan -j $(JOBS) --target eggspin_tests_ads
+	ctest --preset tsan -j $(JOBS) -L ads
 
-test: test-default test-asan
+test: test-default test-asan test-tsan
 
 bench: build
 	./build/default/bench/eggspin_bench

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "ads/VideoOverlay.h"
 #include "app/Bot.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "app/CommandLine.h"
@@ -61,6 +62,8 @@ int runHeadless(const CommandLine& cl) {
     options.verbose = cl.verbose;
     options.scriptedLandings = true;
     GameSession session(options);
+    // Nobody watches: a video that opens is sat through.
+    if (VideoOverlay* overlay = session.Overlay()) overlay->policy = [] { return VideoOverlay::Choice::WatchToEnd; };
     const double seconds = cl.seconds.value_or(0);
     const double dt = 1.0 / 60.0;
     // Game time advances at the world's time scale; step until enough has passed.

@@ -74,20 +74,31 @@ void World::DropFromTicks(const std::type_info& type, bool physics) {
 
 void World::AwakePending() {
     if (!lifecycleDirty_) return;
-    // Awake may add components (they are appended and met by this loop); index, do not iterate.
-    size_t keep = 0;
-    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
-        Component* c = pendingAwake_[i];
-        if (c->destroyed_) continue;
-        if (!c->object_->activeInHierarchy()) {
-            pendingAwake_[keep++] = c;
-            continue;
-        }
-        c->awake_ = true;
-        c->Awake();
-        if (c->IsActiveAndEnabled()) c->OnEnable();
+    // Awake may activate or instantiate objects, which asks for another pass: it runs
+    // after this one, never nested inside it (a nested pass would wake twice).
+    if (awakening_) {
+        awakeAgain_ = true;
+        return;
     }
-    pendingAwake_.resize(keep);
+    awakening_ = true;
+    do {
+        awakeAgain_ = false;
+        // Awake may add components (they are appended and met by this loop); index, do not iterate.
+        size_t keep = 0;
+        for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+            Component* c = pendingAwake_[i];
+            if (c->destroyed_ || c->awake_) continue;
+            if (!c->object_->activeInHierarchy()) {
+                pendingAwake_[keep++] = c;
+                continue;
+            }
+            c->awake_ = true;
+            c->Awake();
+            if (c->IsActiveAndEnabled()) c->OnEnable();
+        }
+        pendingAwake_.resize(keep);
+    } while (awakeAgain_);
+    awakening_ = false;
 }
 
 void World::Destroy(SceneObject* object) {

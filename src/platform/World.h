@@ -139,6 +139,8 @@ private:
     std::unordered_set<std::type_index> noUpdate_, noFixedUpdate_;
     bool ticksDirty_ = false;
     bool lifecycleDirty_ = true;
+    bool awakening_ = false;
+    bool awakeAgain_ = false;
     std::unordered_map<uint64_t, Component*> live_;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> pendingStart_;

@@ -309,7 +309,7 @@ void GeneralGameUIManager::onEndGame() {
 void GeneralGameUIManager::Update() {
     // An open offer is answered first; the egg chance waits for the table it would replace.
     const bool offerOpen = IsShown(AdvertiseCoin) || IsShown(AdvertiseJackpot) || IsShown(AdvertiseEggchance) ||
-                           IsShown(AdvertiseBingochance);
+                           IsShown(AdvertiseBingochance) || (shownVideo.IsOpen() && !shownVideo.Settled());
     if (startButtonEnabled() && !offerOpen && checkEggChance()) {
         Hide(StartBtn);
         initEggChanceGame();

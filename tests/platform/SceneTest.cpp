@@ -54,6 +54,27 @@ TEST(Scene, LifecycleFollowsActivation) {
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
+TEST(Scene, AnAwakeThatActivatesMoreWakesEachOnce) {
+    World world;
+    SceneObject* later = world.CreateObject("later");
+    later->SetActive(false);
+    auto* inner = later->AddComponent<Counter>();
+    struct Activator : Component {
+        SceneObject* target = nullptr;
+        void Awake() override {
+            target->SetActive(true);
+            world().Instantiate(*target, nullptr, {});
+        }
+    };
+    SceneObject* first = world.CreateObject("first");
+    first->AddComponent<Activator>()->target = later;
+    auto* outer = first->AddComponent<Counter>();
+    world.Step(0.016);
+    EXPECT_EQ(inner->awakes, 1);
+    EXPECT_EQ(outer->awakes, 1);
+    EXPECT_EQ(inner->enables, 1);
+}
+
 TEST(Scene, PathsTransformsAndTags) {
     World world;
     SceneObject* table = world.CreateObject("Table");
