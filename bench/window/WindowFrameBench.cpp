@@ -1,0 +1,98 @@
+// The window front-end under load: start-up to the first frame shown, CPU per
+// frame of a round in play (logic + drawing + present, vsync off) and peak
+// memory. Run it with a display (xvfb-run -s "-screen 0 540x960x24").
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "app/sdl/WindowClient.h"
+#include "app/sdl/WindowFrontEnd.h"
+#include "platform/Log.h"
+#include "platform/ads/ScriptedAdNetwork.h"
+#include "table/GeneralGameUIManager.h"
+
+using namespace eggspin;
+
+namespace {
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+class Client final : public WindowClient {
+public:
+    explicit Client(GameSession& s) : s_(s) {}
+    World& GameWorld() override { return s_.world(); }
+    SceneObject* CanvasRoot() const override { return s_.CanvasRoot(); }
+    SceneObject* TableRoot() const override { return s_.TableRoot(); }
+    void Step(double dt) override { s_.Step(dt); }
+    void OnPause() override {}
+    void OnFocus() override {}
+    void OnQuit() override {}
+
+private:
+    GameSession& s_;
+};
+
+}  // namespace
+
+int main() {
+    const auto started = std::chrono::steady_clock::now();
+    StderrLog log;
+    MemoryPreferenceStore store;
+    ScriptedAdNetwork ads;
+    SessionOptions options;
+    options.seed = 9;
+    options.log = &log;
+    options.store = &store;
+    options.adNetwork = &ads;
+    GameSession session(options);
+    Client client(session);
+    WindowOptions wo;
+    wo.vsync = false;
+    wo.sound = false;
+    WindowFrontEnd front(client, wo, log);
+    if (!front.Open() || !front.NativeWindow()) {
+        std::fprintf(stderr, "no window: run under a display (xvfb-run)\n");
+        return 1;
+    }
+    SDL_Renderer* renderer = SDL_GetRenderer(front.NativeWindow());
+    front.Renderer()->Render(session.world(), session.CanvasRoot(), session.TableRoot());
+    SDL_RenderPresent(renderer);
+    const double firstFrameMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+
+    GeneralGameUIManager::nBingoLandBet = 50;
+    GeneralGameUIManager::nSugorokuBet = 50;
+    GeneralGameUIManager::nRockCrushBet = 50;
+    GeneralGameUIManager::nColorBlastBet = 50;
+    session.Controller()->onClickStartBtn();
+    std::vector<double> frames;
+    frames.reserve(3600);
+    for (int i = 0; i < 60 * 50; ++i) {  // 50 seconds of a round: launches, landings, all four boards busy
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        const double t0 = cpuSeconds();
+        session.Step(1.0 / 60);
+        front.Renderer()->Render(session.world(), session.CanvasRoot(), session.TableRoot());
+        SDL_RenderPresent(renderer);
+        frames.push_back((cpuSeconds() - t0) * 1000.0);
+    }
+    std::sort(frames.begin(), frames.end());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("first frame shown after %.1f ms\n", firstFrameMs);
+    std::printf("CPU per frame over %zu frames: median %.2f ms, p99 %.2f ms, max %.2f ms\n", frames.size(),
+                frames[frames.size() / 2], frames[frames.size() * 99 / 100], frames.back());
+    std::printf("peak RSS %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    return 0;
+}
