@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
+#include "core/MainGameManager.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WallClock.h"
@@ -25,6 +26,11 @@ void BM_NormalRound(benchmark::State& state) {
     double gameSeconds = 0;
     size_t frames = 0;
     for (auto _ : state) {
+        // Every round a plain one: no level-up or egg chance in between, never broke.
+        MainGameManager& p = *MainGameManager::Instance();
+        p.nTotalBet = 0;
+        p.nPlayerCoin = 100000;
+        p.nPlayerGetEggs.fill(Global::EGG_NONE);
         GeneralGameUIManager::nBingoLandBet = 10;
         GeneralGameUIManager::nSugorokuBet = 10;
         GeneralGameUIManager::nRockCrushBet = 10;
@@ -32,7 +38,11 @@ void BM_NormalRound(benchmark::State& state) {
         c.onClickStartBtn();
         const double start = session.world().Time().time;
         // Run until the result window is up, then close it.
-        while (!(c.TotalResultWindow && c.TotalResultWindow->activeSelf())) {
+        for (int guard = 0; !(c.TotalResultWindow && c.TotalResultWindow->activeSelf()); ++guard) {
+            if (guard > 60 * 600) {
+                state.SkipWithError("the round never reached its result");
+                return;
+            }
             session.Step(1.0 / 60);
             ++frames;
         }
@@ -40,8 +50,6 @@ void BM_NormalRound(benchmark::State& state) {
         c.onEndGame();
         session.Step(1.0 / 60);
         ++frames;
-        // Keep the player solvent so rounds never stop.
-        c.TotalResultWindow->SetActive(false);
     }
     state.counters["game_s_per_round"] = gameSeconds / static_cast<double>(state.iterations());
     state.counters["frames_per_round"] = static_cast<double>(frames) / static_cast<double>(state.iterations());

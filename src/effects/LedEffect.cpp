@@ -1,6 +1,5 @@
 #include "effects/LedEffect.h"
 
-#include "core/TransformUtils.h"
 #include "platform/GlowLine.h"
 #include "platform/SceneObject.h"
 
@@ -15,16 +14,28 @@ void LedEffect::initLedAction() {
     StartSequence(runLedAction(), "runLedAction");
 }
 
-SceneObject* LedEffect::Bar(int position, int ringIndex) const {
-    if (!LedList) return nullptr;
+const LedEffect::BarRef& LedEffect::Ref(int position, int ringIndex) const {
+    static const BarRef none;
+    if (!LedList || position < 0 || position >= kPositions) return none;
+    if (barsOf_ != LedList) {
+        barsOf_ = LedList;
+        for (int p = 0; p < kPositions; ++p)
+            for (int r = 0; r < kRings; ++r) {
+                SceneObject* o = LedList->Find(BarName(p, LedNumbers[r]));
+                bars_[p * kRings + r] = {o, o ? o->GetComponent<GlowLine>() : nullptr};
+            }
+    }
     const int ring = ((ringIndex % kRings) + kRings) % kRings;
-    return LedList->Find(BarName(position, LedNumbers[ring]));
+    return bars_[position * kRings + ring];
 }
 
+SceneObject* LedEffect::Bar(int position, int ringIndex) const { return Ref(position, ringIndex).object; }
+
 SceneObject* LedEffect::Paint(int position, int ringIndex, int colorIndex) const {
-    SceneObject* bar = Bar(position, ringIndex);
+    const BarRef& ref = Ref(position, ringIndex);
+    SceneObject* bar = ref.object;
     if (!bar) return nullptr;
-    if (auto* line = TransformUtils::GetChild<GlowLine>(bar)) {
+    if (GlowLine* line = ref.line) {
         line->color = colors[((colorIndex % 5) + 5) % 5];
         line->LineWidth = LineWidth;
         line->LightSaberFactor = LightSaberFactor;

@@ -39,6 +39,16 @@ protected:
     SceneObject* Bar(int position, int ringIndex) const;
     // Colour, width and glow, in that order, on one bar; returns the bar.
     SceneObject* Paint(int position, int ringIndex, int colorIndex) const;
+
+private:
+    // The bars by position and ring index, looked up by name once (a pass paints all 288).
+    struct BarRef {
+        SceneObject* object = nullptr;
+        GlowLine* line = nullptr;
+    };
+    const BarRef& Ref(int position, int ringIndex) const;
+    mutable std::array<BarRef, kPositions * kRings> bars_{};
+    mutable const SceneObject* barsOf_ = nullptr;
 };
 
 }  // namespace eggspin

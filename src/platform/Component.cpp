@@ -20,7 +20,7 @@ void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
     const bool wasLive = IsActiveAndEnabled() && awake_;
     enabled_ = on;
-    if (on) world().MarkLifecycleDirty();
+    if (on) world().MarkStartDirty();
     if (!awake_) return;
     if (wasLive && !on) OnDisable();
     if (!wasLive && IsActiveAndEnabled()) OnEnable();

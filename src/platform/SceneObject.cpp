@@ -82,10 +82,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
-    if (active && activeInHierarchy_) {
-        world_->MarkLifecycleDirty();
-        world_->AwakePending();
-    }
+    if (active && activeInHierarchy_) world_->AwakeSubtree(*this);
 }
 
 void SceneObject::RefreshActive(bool parentActive) {

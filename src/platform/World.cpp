@@ -61,10 +61,9 @@ void World::Track(Component* c) {
     const std::type_index type(typeid(*c));
     if (!noUpdate_.count(type)) updaters_.push_back(c);
     if (!noFixedUpdate_.count(type)) fixedUpdaters_.push_back(c);
-    lifecycleDirty_ = true;
+    lifecycleDirty_ = true;  // a full pass will look at it
     components_.push_back(c);
     pendingAwake_.push_back(c);
-    pendingStart_.push_back(c);
 }
 
 void World::DropFromTicks(const std::type_info& type, bool physics) {
@@ -72,10 +71,18 @@ void World::DropFromTicks(const std::type_info& type, bool physics) {
     ticksDirty_ = true;
 }
 
+void World::Wake(Component* c) {
+    c->awake_ = true;
+    c->Awake();
+    if (c->IsActiveAndEnabled()) c->OnEnable();
+    pendingStart_.push_back(c);
+    startDirty_ = true;
+}
+
 void World::AwakePending() {
     if (!lifecycleDirty_) return;
     // Awake may activate or instantiate objects, which asks for another pass: it runs
-    // after this one, never nested inside it (a nested pass would wake twice).
+    // after this one, never nested inside it.
     if (awakening_) {
         awakeAgain_ = true;
         return;
@@ -83,6 +90,7 @@ void World::AwakePending() {
     awakening_ = true;
     do {
         awakeAgain_ = false;
+        lifecycleDirty_ = false;
         // Awake may add components (they are appended and met by this loop); index, do not iterate.
         size_t keep = 0;
         for (size_t i = 0; i < pendingAwake_.size(); ++i) {
@@ -92,13 +100,22 @@ void World::AwakePending() {
                 pendingAwake_[keep++] = c;
                 continue;
             }
-            c->awake_ = true;
-            c->Awake();
-            if (c->IsActiveAndEnabled()) c->OnEnable();
+            Wake(c);
         }
         pendingAwake_.resize(keep);
-    } while (awakeAgain_);
+    } while (awakeAgain_ || lifecycleDirty_);
     awakening_ = false;
+}
+
+void World::AwakeSubtree(SceneObject& root) {
+    if (!root.activeInHierarchy() || root.destroyed_) return;
+    // Index loops: an Awake may add components or children here.
+    for (size_t i = 0; i < root.components_.size(); ++i) {
+        Component* c = root.components_[i].get();
+        if (!c->awake_ && !c->destroyed_) Wake(c);
+    }
+    for (size_t i = 0; i < root.children_.size(); ++i) AwakeSubtree(*root.children_[i]);
+    startDirty_ = true;
 }
 
 void World::Destroy(SceneObject* object) {
@@ -139,7 +156,7 @@ SceneObject* World::Instantiate(const SceneObject& templ, SceneObject* parent, V
     made->activeSelf_ = true;
     made->RefreshActive(made->parent_ ? made->parent_->activeInHierarchy_ : true);
     made->SetWorldPosition(worldPosition);
-    AwakePending();
+    AwakeSubtree(*made);
     return made;
 }
 
@@ -271,7 +288,7 @@ void World::RunPhysics() {
         const size_t n = fixedUpdaters_.size();
         for (size_t i = 0; i < n; ++i) {
             Component* c = fixedUpdaters_[i];
-            if (c->started_ && c->IsActiveAndEnabled()) c->FixedUpdate();
+            if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy()) c->FixedUpdate();
         }
         if (physics_) physics_->Step(*this, kFixedDeltaTime);
         scheduler_.RunPhysicsStep(time_.fixedTime);
@@ -281,8 +298,8 @@ void World::RunPhysics() {
 }
 
 void World::RunUpdates() {
-    if (lifecycleDirty_) {
-        lifecycleDirty_ = false;
+    if (startDirty_) {
+        startDirty_ = false;
         // Start may add components; they are appended and started in turn.
         size_t keep = 0;
         for (size_t i = 0; i < pendingStart_.size(); ++i) {
@@ -300,7 +317,8 @@ void World::RunUpdates() {
     const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = updaters_[i];
-        if (c->started_ && c->IsActiveAndEnabled()) c->Update();
+        // Most listed components are switched-off tweens: the cheap test first.
+        if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy()) c->Update();
     }
     if (ticksDirty_) CompactTicks();
 }

@@ -110,8 +110,10 @@ public:
     // Runs Awake (then OnEnable) of components added since, whose object is active.
     // Builders add and wire components first; the first frame awakens them.
     void AwakePending();
-    // Something became active or enabled: pending Awake and Start calls are due.
-    void MarkLifecycleDirty() { lifecycleDirty_ = true; }
+    // An object became active: wake what is below it that never woke.
+    void AwakeSubtree(SceneObject& root);
+    // Something became active or enabled: pending Start calls are due.
+    void MarkStartDirty() { startDirty_ = true; }
 
     // Hooks for a front-end: runs after each frame's logic.
     std::function<void()> onFrameEnd;
@@ -125,6 +127,7 @@ private:
     void RunUpdates();
     void FlushDestroyed();
     void CompactTicks();
+    void Wake(Component* c);
 
     std::unique_ptr<SceneObject> root_;
     std::unique_ptr<SceneObject> templates_;
@@ -139,6 +142,7 @@ private:
     std::unordered_set<std::type_index> noUpdate_, noFixedUpdate_;
     bool ticksDirty_ = false;
     bool lifecycleDirty_ = true;
+    bool startDirty_ = false;
     bool awakening_ = false;
     bool awakeAgain_ = false;
     std::unordered_map<uint64_t, Component*> live_;

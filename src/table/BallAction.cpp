@@ -19,6 +19,7 @@ StaticResetHook resetHook{&BallAction::resetStatics};
 }
 
 void BallAction::Start() {
+    body_ = gameObject().GetComponent<RigidBody>();
     rotate1 = world().FindByName("rotate");
     isFirstCollision = false;
     defaultFSpeed = fSpeed;
@@ -44,7 +45,7 @@ void BallAction::FixedUpdate() {
 }
 
 void BallAction::Update() {
-    auto* body = gameObject().GetComponent<RigidBody>();
+    RigidBody* body = body_;
     const bool landed = body && body->isKinematic;
     if (landed || world().Now() - timeOut < kTimeOutSeconds) return;
     if (TimeOut::me) TimeOut::me->StartTimeOut();

@@ -10,6 +10,7 @@
 
 namespace eggspin {
 
+class RigidBody;
 class SceneObject;
 
 class BallAction : public Cloneable<BallAction> {
@@ -40,6 +41,7 @@ public:
 
 private:
     int putBacks_ = 0;
+    RigidBody* body_ = nullptr;  // looked up at Start (a copy must not keep its template's)
     bool listed_ = false;
     static inline std::vector<BallAction*> all_;
 };
