@@ -114,11 +114,12 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
         body->mass = 0;
     };
 
+    // The bowl's own mesh is its base, under everything (a body shows its own mesh).
+    constexpr float kBowlY = -0.6f;
     SceneObject* bowl = Make(table, "Bowl");
+    bowl->localPosition = {0, kBowlY, 0};
     solid(bowl);
-    SceneObject* base = Make(bowl, "Base");
-    base->localPosition = {0, -0.6f, 0};
-    box(base, MeshShape::Cylinder, {2 * (kWallRadius + 0.4f), 0.2f, 2 * (kWallRadius + 0.4f)}, rim);
+    box(bowl, MeshShape::Cylinder, {2 * (kWallRadius + 0.4f), 0.2f, 2 * (kWallRadius + 0.4f)}, rim);
     {
         const float length = (kWallRadius - kTrackInner) + 0.1f;
         const float middle = kTrackInner + length / 2;
@@ -129,12 +130,14 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
             const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / kTrackTiles;
             const Vec3 out{std::sin(a), 0, std::cos(a)};
             SceneObject* slope = Make(bowl, "Track" + std::to_string(i));
-            slope->localPosition = out * middle + Vec3{0, trackY(middle) - kTrackThickness / 2 / std::cos(tilt), 0};
+            slope->localPosition =
+                out * middle + Vec3{0, trackY(middle) - kTrackThickness / 2 / std::cos(tilt) - kBowlY, 0};
             // Inner edge down: tilted about the tile's own across axis, then turned to face the centre.
             slope->localEulerAngles = {-tilt * kDeg, a * kDeg, 0};
             box(slope, MeshShape::Box, {width, kTrackThickness, length}, track);
             SceneObject* wall = Make(bowl, "Wall" + std::to_string(i));
-            wall->localPosition = out * (kWallRadius + 0.15f) + Vec3{0, trackY(kWallRadius) + wallHeight / 2 - 0.2f, 0};
+            wall->localPosition =
+                out * (kWallRadius + 0.15f) + Vec3{0, trackY(kWallRadius) + wallHeight / 2 - 0.2f - kBowlY, 0};
             wall->localEulerAngles = {0, a * kDeg, 0};
             box(wall, MeshShape::Box, {width, wallHeight, 0.3f}, rim);
         }
@@ -157,8 +160,8 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
             const float a = 2 * kPi * static_cast<float>(i) / kConeTiles;
             SceneObject* tile = Make(disk, "Cone" + std::to_string(i));
             const float top = kConeTop - middle * std::tan(tilt);
-            tile->localPosition = Vec3{std::sin(a), 0, std::cos(a)} * middle +
-                                  Vec3{0, top - thickness / 2 / std::cos(tilt) - kDiskY, 0};
+            tile->localPosition =
+                Vec3{std::sin(a), 0, std::cos(a)} * middle + Vec3{0, top - thickness / 2 / std::cos(tilt) - kDiskY, 0};
             // Outer edge down.
             tile->localEulerAngles = {tilt * kDeg, a * kDeg, 0};
             box(tile, MeshShape::Box, {width, thickness, length}, cone);
@@ -210,14 +213,18 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
         number->bold = true;
         c.NumberPanels[n - 1] = panel;
     }
+    // The frets stop a ball width short of the pockets' outer edge: a ball pressed against a fret end
+    // from the track lies on a panel already.
+    constexpr float kFretLength = kPocketDepth - 0.45f;
+    constexpr float kFretMiddle = kPocketInner + kFretLength / 2;
     SceneObject* frets = Make(ring, "Frets");
     for (int n = 0; n < 25; ++n) {
         const float a = step * (static_cast<float>(n) + 0.5f);
         SceneObject* fret = Make(frets, "Fret" + std::to_string(n + 1));
-        fret->localPosition = {kPanelRingRadius * std::sin(a), kFloorY + kFretHeight / 2 - kDiskY,
-                               kPanelRingRadius * std::cos(a)};
+        fret->localPosition = {kFretMiddle * std::sin(a), kFloorY + kFretHeight / 2 - kDiskY,
+                               kFretMiddle * std::cos(a)};
         fret->localEulerAngles = {0, a * kDeg, 0};
-        box(fret, MeshShape::Box, {0.08f, kFretHeight, kPocketDepth}, fretMat);
+        box(fret, MeshShape::Box, {0.08f, kFretHeight, kFretLength}, fretMat);
     }
 
     for (int k = 0; k < 4; ++k) {

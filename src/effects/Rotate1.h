@@ -1,0 +1,15 @@
+#pragma once
+// Turns its object about the vertical axis once per physics step, the way the
+// round controller says (the disk turns the other way after every game).
+#include "platform/Component.h"
+
+namespace eggspin {
+
+class Rotate1 : public Cloneable<Rotate1> {
+public:
+    float fSpeed = 0;  // degrees per second
+
+    void FixedUpdate() override;
+};
+
+}  // namespace eggspin
