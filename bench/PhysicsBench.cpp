@@ -104,7 +104,13 @@ void BM_NormalRoundOnTheTable(benchmark::State& state) {
         c.onClickStartBtn();
         const double start = t.world().Time().time;
         const uint64_t firstStep = t.world().Time().physicsSteps;
-        while (!(c.TotalResultWindow && c.TotalResultWindow->activeSelf())) t.session->Step(1.0 / 60);
+        for (int guard = 0; !(c.TotalResultWindow && c.TotalResultWindow->activeSelf()); ++guard) {
+            if (guard > 60 * 600) {
+                state.SkipWithError("the round never reached its result");
+                return;
+            }
+            t.session->Step(1.0 / 60);
+        }
         gameSeconds += t.world().Time().time - start;
         steps += t.world().Time().physicsSteps - firstStep;
         c.onEndGame();
