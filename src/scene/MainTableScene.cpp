@@ -477,7 +477,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeSprite(&diamond->gameObject(), "Icon", {0, 0}, SpriteNames::Diamond, 44, 44, Color::White(), Depth::kHud + 2);
     c.DiamondGameBtn = &diamond->gameObject();
 
-    Button* freeCoins = MakeButton(canvas, "CoinAdvertisePart", {-300, Layout::kHistoryY + 80}, {96, 56}, "FREE",
+    Button* freeCoins = MakeButton(canvas, "CoinAdvertisePart", {-300, Layout::kHistoryY + 80}, {110, 64}, "FREE",
                                    [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, 22);
     c.CoinAdvertisePart = &freeCoins->gameObject();
 
