@@ -195,12 +195,7 @@ Sequence LevelUPGameUIManager::checkResult(int32_t number) {
     if (outcome.kind == Outcome::Eggs && c != nullptr)
         for (int32_t i = 0; i < outcome.amount; ++i) c->addEggShowList(outcome.eggKind);
     SceneObject* notice = showResultNotice(outcome);
-    if (c != nullptr) {
-        c->updateTopLevelUI();
-        c->updateTopCoinUI();
-        c->updateTopDiamondUI();
-        c->updateBottomEggUI();
-    }
+    if (c != nullptr) c->refreshHeaderAndTray();
     co_await Wait(NOTICE_SECONDS);
 
     Hide(notice);

@@ -49,10 +49,7 @@ void GeneralGameUIManager::Start() {
 }
 
 void GeneralGameUIManager::init() {
-    updateTopLevelUI();
-    updateTopCoinUI();
-    updateTopDiamondUI();
-    updateBottomEggUI();
+    refreshHeaderAndTray();
 
     initHistoryBalls();
 
@@ -189,22 +186,17 @@ Sequence GeneralGameUIManager::ActiveStartActions() {
 }
 
 void GeneralGameUIManager::ShootBallLogic1() {
-    StartSequence(ShootBall(1, 1), "ShootBall");
-    StartSequence(ShootBall(4, 2), "ShootBall");
-    StartSequence(ShootBall(9, 3), "ShootBall");
+    ShootWave({{1, 1}, {4, 2}, {9, 3}});
 }
 
 void GeneralGameUIManager::ShootBallLogic2() {
     // BingoLand holds a think time after the third ball, so the wave waits for it.
     const bool think = nBingoLandBet > 0;
-    StartSequence(ShootBall(think ? 17.0f : 7.0f, 4), "ShootBall");
-    StartSequence(ShootBall(think ? 22.0f : 12.0f, 5), "ShootBall");
+    ShootWave({{think ? 17.0f : 7.0f, 4}, {think ? 22.0f : 12.0f, 5}});
 }
 
 void GeneralGameUIManager::ShootBallLogic3() {
-    StartSequence(ShootBall(5, 6), "ShootBall");
-    StartSequence(ShootBall(14, 7), "ShootBall");
-    StartSequence(ShootBall(23, 8), "ShootBall");
+    ShootWave({{5, 6}, {14, 7}, {23, 8}});
 }
 
 void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {

@@ -13,6 +13,8 @@
 //   GeneralGameUIManager_Ads.cpp        offers, videos and rewards
 //   GeneralGameUIManager_<Game>.cpp     entry, waves and exit of each chance game
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -216,6 +218,8 @@ public:
 
     // ---- level, eggs, bingo time ----
     bool checkLevelUP();
+    // Level, coins, diamonds and the egg tray, all at once.
+    void refreshHeaderAndTray();
     void updateTopLevelUI();
     void updateTopCoinUI();
     void updateTopDiamondUI();
@@ -227,6 +231,8 @@ public:
 
     // ---- balls and panels ----
     Sequence ShootBall(float delay, int32_t index);
+    // Starts a wave of launches at once: (delay, launch index) per ball.
+    void ShootWave(std::initializer_list<std::pair<float, int32_t>> balls);
     void ShootGeneralBall(float delay);
     void removeBalls();
     void changeColor3DNumberPanel(int32_t number, int32_t ColorIndex);

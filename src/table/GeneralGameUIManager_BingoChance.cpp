@@ -36,10 +36,7 @@ Sequence playBingoChanceMusic(GeneralGameUIManager& c) {
 void GeneralGameUIManager::initBingoChanceGame() {
     ++entered.bingoChance;
 
-    updateTopLevelUI();
-    updateTopCoinUI();
-    updateTopDiamondUI();
-    updateBottomEggUI();
+    refreshHeaderAndTray();
 
     initHistoryBalls();
     nLunchedBalls = 0;
@@ -70,19 +67,11 @@ void GeneralGameUIManager::enterBingoChanceTable() {
 }
 
 void GeneralGameUIManager::ShootBallBingoChanceLogic1() {
-    StartSequence(ShootBall(1, 1), "ShootBall");
-    StartSequence(ShootBall(3, 2), "ShootBall");
-    StartSequence(ShootBall(5, 3), "ShootBall");
-    StartSequence(ShootBall(7, 4), "ShootBall");
-    StartSequence(ShootBall(9, 5), "ShootBall");
+    ShootWave({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {9, 5}});
 }
 
 void GeneralGameUIManager::ShootBallBingoChanceLogic2() {
-    StartSequence(ShootBall(3, 1), "ShootBall");
-    StartSequence(ShootBall(5, 2), "ShootBall");
-    StartSequence(ShootBall(7, 3), "ShootBall");
-    StartSequence(ShootBall(9, 4), "ShootBall");
-    StartSequence(ShootBall(11, 5), "ShootBall");
+    ShootWave({{3, 1}, {5, 2}, {7, 3}, {9, 4}, {11, 5}});
 }
 
 void GeneralGameUIManager::onBingoChanceLanding(int32_t number) {

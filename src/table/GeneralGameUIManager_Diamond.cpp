@@ -27,10 +27,7 @@ void GeneralGameUIManager::onDiamondGameBtn() {
 void GeneralGameUIManager::initDiamondGame() {
     ++entered.diamond;
 
-    updateTopLevelUI();
-    updateTopCoinUI();
-    updateTopDiamondUI();
-    updateBottomEggUI();
+    refreshHeaderAndTray();
 
     initHistoryBalls();
 

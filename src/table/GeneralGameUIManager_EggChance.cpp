@@ -34,10 +34,7 @@ void playCaption(SceneObject* caption) {
 
 void GeneralGameUIManager::initEggChanceGame() {
     ++entered.eggChance;
-    updateTopLevelUI();
-    updateTopCoinUI();
-    updateTopDiamondUI();
-    updateBottomEggUI();
+    refreshHeaderAndTray();
 
     initHistoryBalls();
     nLunchedBalls = 0;
@@ -90,32 +87,20 @@ void GeneralGameUIManager::onEggChanceLanding(int32_t number) {
 // ---- ball waves ----
 
 void GeneralGameUIManager::ShootBallEggChanceLogic1() {
-    StartSequence(ShootBall(1, 1), "ShootBall");
-    StartSequence(ShootBall(3, 2), "ShootBall");
-    StartSequence(ShootBall(5, 3), "ShootBall");
-    StartSequence(ShootBall(7, 4), "ShootBall");
-    StartSequence(ShootBall(9, 5), "ShootBall");
+    ShootWave({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {9, 5}});
 }
 
 void GeneralGameUIManager::ShootBallEggChanceLogic2() {
-    StartSequence(ShootBall(3, 1), "ShootBall");
-    StartSequence(ShootBall(5, 2), "ShootBall");
-    StartSequence(ShootBall(7, 3), "ShootBall");
-    StartSequence(ShootBall(9, 4), "ShootBall");
-    StartSequence(ShootBall(11, 5), "ShootBall");
+    ShootWave({{3, 1}, {5, 2}, {7, 3}, {9, 4}, {11, 5}});
 }
 
 void GeneralGameUIManager::ShootBallEggChanceLogic3() {
-    StartSequence(ShootBall(3, 1), "ShootBall");
-    StartSequence(ShootBall(5, 2), "ShootBall");
-    StartSequence(ShootBall(7, 3), "ShootBall");
+    ShootWave({{3, 1}, {5, 2}, {7, 3}});
 }
 
 // The three extra balls a paid offer gives.
 void GeneralGameUIManager::ShootBallEggChanceLogic4() {
-    StartSequence(ShootBall(3, 1), "ShootBall");
-    StartSequence(ShootBall(5, 2), "ShootBall");
-    StartSequence(ShootBall(7, 3), "ShootBall");
+    ShootWave({{3, 1}, {5, 2}, {7, 3}});
 }
 
 // ---- the end ----

@@ -24,10 +24,7 @@ JackPotUIManager* jackPotTable() {
 
 void GeneralGameUIManager::initJackPotGame() {
     ++entered.jackpot;
-    updateTopLevelUI();
-    updateTopCoinUI();
-    updateTopDiamondUI();
-    updateBottomEggUI();
+    refreshHeaderAndTray();
 
     initHistoryBalls();
     nLunchedBalls = 0;

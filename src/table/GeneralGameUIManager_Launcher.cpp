@@ -25,6 +25,10 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
     ++nLunchedBalls;
 }
 
+void GeneralGameUIManager::ShootWave(std::initializer_list<std::pair<float, int32_t>> balls) {
+    for (const auto& [delay, index] : balls) StartSequence(ShootBall(delay, index), "ShootBall");
+}
+
 void GeneralGameUIManager::ShootGeneralBall(float delay) { StartSequence(ShootBall(delay, 0), "ShootBall"); }
 
 void GeneralGameUIManager::removeBalls() {

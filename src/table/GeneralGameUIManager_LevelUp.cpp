@@ -24,10 +24,7 @@ LevelUPGameUIManager* levelUpTable(const GeneralGameUIManager& c) {
 void GeneralGameUIManager::initLevelUpGame() {
     ++entered.levelUp;
 
-    updateTopLevelUI();
-    updateTopCoinUI();
-    updateTopDiamondUI();
-    updateBottomEggUI();
+    refreshHeaderAndTray();
 
     initHistoryBalls();
     nLunchedBalls = 0;

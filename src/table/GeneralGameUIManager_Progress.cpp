@@ -16,6 +16,13 @@ bool GeneralGameUIManager::checkLevelUP() {
     return p.nTotalBet >= Global::levelUpBet(p.nPlayerLevel);
 }
 
+void GeneralGameUIManager::refreshHeaderAndTray() {
+    updateTopLevelUI();
+    updateTopCoinUI();
+    updateTopDiamondUI();
+    updateBottomEggUI();
+}
+
 void GeneralGameUIManager::updateTopLevelUI() {
     const MainGameManager& p = profile();
     SetText(LevelObj, p.nPlayerLevel + 1);
