@@ -10,7 +10,7 @@
 
 #include "app/GameSession.h"
 #include "app/sdl/PngWriter.h"
-#include "app/sdl/WindowClient.h"
+#include "app/sdl/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "chance/DiamonGameUIManager.h"
 #include "chance/EggChanceUIManager.h"
@@ -28,20 +28,6 @@ using namespace eggspin;
 
 namespace {
 
-class Client final : public WindowClient {
-public:
-    explicit Client(GameSession& s) : s_(s) {}
-    World& GameWorld() override { return s_.world(); }
-    SceneObject* CanvasRoot() const override { return s_.CanvasRoot(); }
-    SceneObject* TableRoot() const override { return s_.TableRoot(); }
-    void Step(double dt) override { s_.Step(dt); }
-    void OnPause() override {}
-    void OnFocus() override {}
-    void OnQuit() override {}
-
-private:
-    GameSession& s_;
-};
 
 using G = GeneralGameUIManager;
 
@@ -141,7 +127,7 @@ int main(int argc, char** argv) {
         options.adNetwork = &ads;
         GameSession session(options);
         it->second(session);
-        Client client(session);
+        SessionClient client(session);
         WindowOptions wo;
         wo.softwareRenderer = true;
         wo.sound = false;

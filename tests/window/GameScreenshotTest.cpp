@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSession.h"
-#include "app/sdl/WindowClient.h"
+#include "app/sdl/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -15,20 +15,6 @@
 namespace eggspin {
 namespace {
 
-class SessionClient final : public WindowClient {
-public:
-    explicit SessionClient(GameSession& s) : s_(s) {}
-    World& GameWorld() override { return s_.world(); }
-    SceneObject* CanvasRoot() const override { return s_.CanvasRoot(); }
-    SceneObject* TableRoot() const override { return s_.TableRoot(); }
-    void Step(double dt) override { s_.Step(dt); }
-    void OnPause() override {}
-    void OnFocus() override {}
-    void OnQuit() override {}
-
-private:
-    GameSession& s_;
-};
 
 struct GameScreenshot : ::testing::Test {
     MemoryLog log;
