@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/MainGameManager.h"
+#include "effects/CameraFit.h"
 #include "effects/LedEffectFive.h"
 #include "effects/LedEffectFour.h"
 #include "effects/LedEffectOne.h"
@@ -334,6 +335,12 @@ void buildDiskView(SceneObject* canvas, SceneObject* table) {
     camera->unitsPerWorld = kTableUnitsPerWorld;
     camera->viewSize = {Layout::kDiskViewSize, Layout::kDiskViewSize};
     camera->depth = Depth::kTable;
+    // The camera keeps the canvas's proportions on any screen; the canvas picks its match.
+    auto* fit = view->AddComponent<AspectFix>();
+    fit->baseWidth = Layout::kWidth;
+    fit->baseHeight = Layout::kHeight;
+    fit->camera = camera;
+    view->AddComponent<BgCameraFix>();
     (void)table;
 }
 
