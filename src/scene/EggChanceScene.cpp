@@ -26,19 +26,12 @@ constexpr Color kGold = Color::Rgba8(255, 214, 64);
 constexpr Color kSoft = Color::Rgba8(190, 206, 255);
 constexpr Color kOutline = Color::Rgba8(120, 40, 0);
 
-Label* boldLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int size, Color color,
-                 int depth, float w, float h) {
-    Label* l = MakeLabel(parent, std::move(name), pos, text, size, color, depth, w, h);
-    l->bold = true;
-    return l;
-}
-
 void buildLogo(EggChanceUIManager* table, SceneObject* root) {
     SceneObject* logo = Make(root, "Step1");
     AddSprite(logo, SpriteNames::PanelFrame, Layout::kSideGameWidth, Layout::kSideGameHeight, kPanelDark,
               Depth::kBoard);
     MakeSprite(logo, "Glow", {0, 60}, SpriteNames::Glow, 560, 300, Color::Rgba8(255, 200, 90, 110), Depth::kBoard + 1);
-    Label* title = boldLabel(logo, "Title", {0, 110}, "EGG CHANCE", 84, kGold, Depth::kBoard + 3, 660, 100);
+    Label* title = MakeBoldLabel(logo, "Title", {0, 110}, "EGG CHANCE", 84, kGold, Depth::kBoard + 3, 660, 100);
     title->outline = true;
     title->outlineColor = kOutline;
     // Eggs of rising value across the panel: the tray is what is at stake.
@@ -66,14 +59,14 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
         AddSprite(item, SpriteNames::Panel, kCellSize, kCellSize, kCellColor, Depth::kBoard + 2);
         MakeSprite(item, "Black", {0, 0}, Global::JACKPOT_ITEM_SPRITE_NAME[0], kCellSize - 6, kCellSize - 6,
                    Color::White(), Depth::kBoard + 3);
-        Label* number = boldLabel(item, "NumberLb", {0, 0}, std::to_string(k + 1), 36, Color::White(),
+        Label* number = MakeBoldLabel(item, "NumberLb", {0, 0}, std::to_string(k + 1), 36, Color::White(),
                                   Depth::kBoard + 4, kCellSize, kCellSize);
         number->outline = true;
         number->outlineColor = Color::Rgba8(0, 0, 0, 140);
         AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize});
         table->NumberSet[size_t(k)] = item;
     }
-    Label* choose = boldLabel(step, "ChooseThreeText", {kGridCenter.x, 212}, "PICK 3 NUMBERS", 30, kGold,
+    Label* choose = MakeBoldLabel(step, "ChooseThreeText", {kGridCenter.x, 212}, "PICK 3 NUMBERS", 30, kGold,
                               Depth::kBoard + 2, 400, 40);
     choose->outline = true;
     choose->outlineColor = kOutline;
@@ -84,7 +77,7 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
 SceneObject* prizeRow(SceneObject* panel, std::string name, float y, std::string_view caption) {
     SceneObject* row = Make(panel, std::move(name), {0, y});
     AddSprite(row, SpriteNames::Panel, kSideWidth - 24, 50, kRowColor, Depth::kBoard + 2);
-    Label* text = boldLabel(row, "Text", {-62, 0}, caption, 24, Color::White(), Depth::kBoard + 3, 110, 34);
+    Label* text = MakeBoldLabel(row, "Text", {-62, 0}, caption, 24, Color::White(), Depth::kBoard + 3, 110, 34);
     text->align = TextAlign::Left;
     Tween* blink = AddAlphaTween(&text->gameObject(), 1, 0.15f, 0.15f);
     blink->style = TweenStyle::PingPong;
@@ -95,17 +88,17 @@ SceneObject* prizeRow(SceneObject* panel, std::string name, float y, std::string
 void buildPrizes(EggChanceUIManager* table, SceneObject* step) {
     SceneObject* prizes = Make(step, "CenterPart", {kSideX, 88});
     AddSprite(prizes, SpriteNames::PanelFrame, kSideWidth, 290, kPanelDark, Depth::kBoard + 1);
-    boldLabel(prizes, "Title", {0, 118}, "PRIZES", 26, kSoft, Depth::kBoard + 2, 240, 32);
+    MakeBoldLabel(prizes, "Title", {0, 118}, "PRIZES", 26, kSoft, Depth::kBoard + 2, 240, 32);
 
     SceneObject* three = prizeRow(prizes, "3Hit", 72, "3 HITS");
-    Label* jackpot = boldLabel(three, "Prize", {60, 0}, "JACKPOT", 24, kGold, Depth::kBoard + 3, 130, 34);
+    Label* jackpot = MakeBoldLabel(three, "Prize", {60, 0}, "JACKPOT", 24, kGold, Depth::kBoard + 3, 130, 34);
     jackpot->outline = true;
     jackpot->outlineColor = kOutline;
 
     for (const auto& [name, y, caption] : {std::tuple{"2Hit", 16.0f, "2 HITS"}, std::tuple{"1Hit", -40.0f, "1 HIT"}}) {
         SceneObject* row = prizeRow(prizes, name, y, caption);
         MakeSprite(row, "CoinIcon", {12, 0}, SpriteNames::Coin, 28, 28, Color::White(), Depth::kBoard + 3);
-        Label* coins = boldLabel(row, "Coin", {72, 0}, "0", 26, kGold, Depth::kBoard + 3, 90, 34);
+        Label* coins = MakeBoldLabel(row, "Coin", {72, 0}, "0", 26, kGold, Depth::kBoard + 3, 90, 34);
         coins->align = TextAlign::Left;
     }
 
@@ -120,7 +113,7 @@ void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
     SceneObject* count = Make(step, "BallCount", {kSideX, -102});
     AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 74, kPanelDark, Depth::kBoard + 1);
     MakeLabel(count, "Caption", {-94, 0}, "BALLS", 22, kSoft, Depth::kBoard + 2, 80, 30);
-    Label* launched = boldLabel(count, "BallCntLabel", {-12, 0}, "0", 42, Color::White(), Depth::kBoard + 2, 80, 50);
+    Label* launched = MakeBoldLabel(count, "BallCntLabel", {-12, 0}, "0", 42, Color::White(), Depth::kBoard + 2, 80, 50);
     launched->align = TextAlign::Right;
     Label* target = MakeLabel(count, "BallTagetLabel", {94, -2}, EggChanceUIManager::TARGET_TEXT, 28, kSoft,
                               Depth::kBoard + 2, 110, 40);
@@ -157,7 +150,7 @@ SceneObject* noticePanel(SceneObject* root, std::string name, Vec2 size, std::st
     MakeSprite(notice, "Frame", {0, 0}, SpriteNames::PanelFrame, size.x, size.y, Color::Rgba8(70, 60, 150),
                Depth::kBoardTop + 2);
     Label* t =
-        boldLabel(notice, "Title", {0, size.y * 0.5f - 46}, title, 46, titleColor, Depth::kBoardTop + 3, size.x, 56);
+        MakeBoldLabel(notice, "Title", {0, size.y * 0.5f - 46}, title, 46, titleColor, Depth::kBoardTop + 3, size.x, 56);
     t->outline = true;
     t->outlineColor = kOutline;
     notice->SetActive(false);
@@ -167,7 +160,7 @@ SceneObject* noticePanel(SceneObject* root, std::string name, Vec2 size, std::st
 void buildNotices(EggChanceUIManager* table, SceneObject* root) {
     SceneObject* caption = Make(root, "StartTextSprite", {0, 10});
     AddSprite(caption, SpriteNames::Panel, 320, 100, Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 5);
-    Label* go = boldLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100);
+    Label* go = MakeBoldLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100);
     go->outline = true;
     go->outlineColor = kOutline;
     AddScaleTween(caption, 3.0f, 1.0f, 0.4f);
@@ -179,7 +172,7 @@ void buildNotices(EggChanceUIManager* table, SceneObject* root) {
     SceneObject* win = noticePanel(root, "BingoWinNotice", {440, 210}, "YOU WIN!", kGold);
     SceneObject* coins = Make(win, "Coins", {0, -30});
     MakeSprite(coins, "Icon", {-120, 0}, SpriteNames::Coin, 60, 60, Color::White(), Depth::kBoardTop + 3);
-    Label* value = boldLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 260, 76);
+    Label* value = MakeBoldLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 260, 76);
     value->outline = true;
     value->outlineColor = kOutline;
     AddScaleTween(win, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
@@ -193,11 +186,11 @@ void buildNotices(EggChanceUIManager* table, SceneObject* root) {
 
     SceneObject* jackpot = Make(root, "JackpotNotice", {0, 10});
     AddSprite(jackpot, SpriteNames::Star, 440, 440, Color::Rgba8(255, 190, 40, 235), Depth::kBoardTop + 2);
-    Label* hits = boldLabel(jackpot, "Hits", {0, 56}, "3 HITS!", 50, Color::White(), Depth::kBoardTop + 3, 400, 60);
+    Label* hits = MakeBoldLabel(jackpot, "Hits", {0, 56}, "3 HITS!", 50, Color::White(), Depth::kBoardTop + 3, 400, 60);
     hits->outline = true;
     hits->outlineColor = kOutline;
     Label* word =
-        boldLabel(jackpot, "Text", {0, -10}, "JACKPOT", 72, Color::Rgba8(255, 60, 60), Depth::kBoardTop + 3, 420, 86);
+        MakeBoldLabel(jackpot, "Text", {0, -10}, "JACKPOT", 72, Color::Rgba8(255, 60, 60), Depth::kBoardTop + 3, 420, 86);
     word->outline = true;
     word->outlineColor = Color::White();
     MakeLabel(jackpot, "Next", {0, -72}, "GAME", 40, Color::White(), Depth::kBoardTop + 3, 300, 50)->bold = true;

@@ -25,21 +25,14 @@ constexpr Color kGold = Color::Rgba8(255, 214, 64);
 constexpr Color kSoft = Color::Rgba8(255, 210, 230);
 constexpr Color kOutline = Color::Rgba8(120, 30, 0);
 
-Label* boldLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int size, Color color,
-                 int depth, float w, float h) {
-    Label* l = MakeLabel(parent, std::move(name), pos, text, size, color, depth, w, h);
-    l->bold = true;
-    return l;
-}
-
 void buildBanner(SceneObject* board) {
     SceneObject* top = Make(board, "Top", {0, 192});
     AddSprite(top, SpriteNames::PanelFrame, 670, 74, Color::Rgba8(120, 30, 60), Depth::kBoard + 1);
-    Label* title = boldLabel(top, "Title", {-180, 0}, "JACKPOT", 46, kGold, Depth::kBoard + 2, 300, 60);
+    Label* title = MakeBoldLabel(top, "Title", {-180, 0}, "JACKPOT", 46, kGold, Depth::kBoard + 2, 300, 60);
     title->outline = true;
     title->outlineColor = kOutline;
     MakeSprite(top, "CoinIcon", {30, 0}, SpriteNames::Coin, 44, 44, Color::White(), Depth::kBoard + 2);
-    Label* coins = boldLabel(top, "Coins", {160, 0}, "0", 44, kGold, Depth::kBoard + 2, 220, 56);
+    Label* coins = MakeBoldLabel(top, "Coins", {160, 0}, "0", 44, kGold, Depth::kBoard + 2, 220, 56);
     coins->align = TextAlign::Left;
     coins->outline = true;
     coins->outlineColor = kOutline;
@@ -54,7 +47,7 @@ void buildCells(JackPotUIManager* table, SceneObject* board) {
         AddSprite(cell, SpriteNames::Panel, kCellSize, kCellSize, kCellColor, Depth::kBoard + 2);
         MakeSprite(cell, "Black", {0, 0}, Global::JACKPOT_ITEM_SPRITE_NAME[0], kCellSize - 6, kCellSize - 6,
                    Color::White(), Depth::kBoard + 3);
-        Label* number = boldLabel(cell, "Number", {0, 0}, std::to_string(k + 1), 32, Color::White(), Depth::kBoard + 4,
+        Label* number = MakeBoldLabel(cell, "Number", {0, 0}, std::to_string(k + 1), 32, Color::White(), Depth::kBoard + 4,
                                   kCellSize, kCellSize);
         number->outline = true;
         number->outlineColor = Color::Rgba8(0, 0, 0, 160);
@@ -71,14 +64,14 @@ SceneObject* counterBox(SceneObject* board, std::string name, float y, std::stri
 
 void buildSide(JackPotUIManager* table, SceneObject* board) {
     SceneObject* balls = counterBox(board, "Balls", 100, "BALLS");
-    Label* launched = boldLabel(balls, "Value", {-50, -12}, "0", 42, Color::White(), Depth::kBoard + 2, 110, 50);
+    Label* launched = MakeBoldLabel(balls, "Value", {-50, -12}, "0", 42, Color::White(), Depth::kBoard + 2, 110, 50);
     launched->align = TextAlign::Right;
     MakeLabel(balls, "Of", {58, -14}, "/ 70", 30, kSoft, Depth::kBoard + 2, 90, 40)->align = TextAlign::Left;
     table->BallInLabel = launched;
 
     SceneObject* points = counterBox(board, "Points", 6, "POINTS");
     table->BallPointsLabel =
-        boldLabel(points, "Value", {0, -12}, "0", 42, kGold, Depth::kBoard + 2, kSideWidth - 20, 50);
+        MakeBoldLabel(points, "Value", {0, -12}, "0", 42, kGold, Depth::kBoard + 2, kSideWidth - 20, 50);
 
     // What the gems mean: how often a number has been hit.
     SceneObject* key = Make(board, "Key", {kSideX, -150});
@@ -111,7 +104,7 @@ void buildBoard(JackPotUIManager* table, SceneObject* root) {
 void buildNotices(JackPotUIManager* table, SceneObject* root) {
     SceneObject* caption = Make(root, "StartTextSprite", {0, 0});
     AddSprite(caption, SpriteNames::Panel, 320, 100, Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 5);
-    Label* go = boldLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100);
+    Label* go = MakeBoldLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100);
     go->outline = true;
     go->outlineColor = kOutline;
     AddScaleTween(caption, 3.0f, 1.0f, 0.4f);
@@ -130,7 +123,7 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
     star->color = Color::Rgba8(255, 200, 40);
     star->depth = Depth::kBoardTop + 2;
     Label* word =
-        boldLabel(texture, "Text", {0, -8}, "JACKPOT!", 74, Color::Rgba8(255, 50, 60), Depth::kBoardTop + 3, 440, 90);
+        MakeBoldLabel(texture, "Text", {0, -8}, "JACKPOT!", 74, Color::Rgba8(255, 50, 60), Depth::kBoardTop + 3, 440, 90);
     word->outline = true;
     word->outlineColor = Color::White();
     AddAlphaTween(texture, 0, 1, 0.6f);
@@ -143,11 +136,11 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
     AddSprite(prize, SpriteNames::Panel, 560, 300, Color::Rgba8(64, 14, 44), Depth::kBoardTop + 1);
     MakeSprite(prize, "Frame", {0, 0}, SpriteNames::PanelFrame, 560, 300, Color::Rgba8(200, 60, 110),
                Depth::kBoardTop + 2);
-    Label* title = boldLabel(prize, "Title", {0, 90}, "JACKPOT WIN", 52, kGold, Depth::kBoardTop + 3, 540, 64);
+    Label* title = MakeBoldLabel(prize, "Title", {0, 90}, "JACKPOT WIN", 52, kGold, Depth::kBoardTop + 3, 540, 64);
     title->outline = true;
     title->outlineColor = kOutline;
     MakeSprite(prize, "CoinIcon", {0, 20}, SpriteNames::Coin, 56, 56, Color::White(), Depth::kBoardTop + 3);
-    Label* won = boldLabel(prize, "Bet", {0, -60}, "0", 80, Color::White(), Depth::kBoardTop + 3, 540, 96);
+    Label* won = MakeBoldLabel(prize, "Bet", {0, -60}, "0", 80, Color::White(), Depth::kBoardTop + 3, 540, 96);
     won->outline = true;
     won->outlineColor = kOutline;
     AddParticles(Make(prize, "Effect"), 1.0f, kGold, 60, 340)->loop = true;
@@ -159,12 +152,12 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
     AddSprite(win, SpriteNames::Panel, 460, 220, Color::Rgba8(50, 12, 36), Depth::kBoardTop + 1);
     MakeSprite(win, "Frame", {0, 0}, SpriteNames::PanelFrame, 460, 220, Color::Rgba8(200, 60, 110),
                Depth::kBoardTop + 2);
-    Label* caption2 = boldLabel(win, "Title", {0, 62}, "POINTS WON", 44, kGold, Depth::kBoardTop + 3, 440, 56);
+    Label* caption2 = MakeBoldLabel(win, "Title", {0, 62}, "POINTS WON", 44, kGold, Depth::kBoardTop + 3, 440, 56);
     caption2->outline = true;
     caption2->outlineColor = kOutline;
     SceneObject* coins = Make(win, "Coins", {0, -28});
     MakeSprite(coins, "Icon", {-130, 0}, SpriteNames::Coin, 60, 60, Color::White(), Depth::kBoardTop + 3);
-    Label* value = boldLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 280, 76);
+    Label* value = MakeBoldLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 280, 76);
     value->outline = true;
     value->outlineColor = kOutline;
     AddScaleTween(win, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);

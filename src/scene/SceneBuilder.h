@@ -81,6 +81,13 @@ inline Label* MakeLabel(SceneObject* parent, std::string name, Vec2 pos, std::st
     return AddLabel(Make(parent, std::move(name), pos), text, fontSize, color, depth, w, h);
 }
 
+inline Label* MakeBoldLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int fontSize,
+                            Color color, int depth, float w, float h) {
+    Label* l = MakeLabel(parent, std::move(name), pos, text, fontSize, color, depth, w, h);
+    l->bold = true;
+    return l;
+}
+
 inline Sprite* MakeSprite(SceneObject* parent, std::string name, Vec2 pos, std::string_view spriteName, float w,
                           float h, Color color = Color::White(), int depth = Depth::kBoard) {
     return AddSprite(Make(parent, std::move(name), pos), spriteName, w, h, color, depth);
