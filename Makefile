@@ -20,7 +20,10 @@ build-tsan: deps
 	cmake --preset tsan
 	cmake --build --preset tsan -j $(JOBS)
 
-play: build
+# Playing needs only the game itself, not the tests and benchmarks.
+play: deps
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS) --target eggspin
 	./build/default/eggspin $(ARGS)
 
 test-default: build
