@@ -186,9 +186,11 @@ NormalGameManager* BuildSelector(SceneObject* parent) {
     SceneObject* hints = Make(root, "NextGameUIs");
     BuildNextGameUIs(hints, selector);
     // Clear of the winnings label at the top right corner.
-    MakeButton(
-        root, "RuleBtn", {kHalfWidth - 140, kHalfHeight - 30}, {60, 60}, "?",
+    // A small mark, with a touch area the size of a finger around it.
+    Button* rules = MakeButton(
+        root, "RuleBtn", {kHalfWidth - 126, kHalfHeight - 20}, {40, 40}, "?",
         [selector] { selector->onClickRuleWindow(); }, Color::Rgba8(60, 140, 230), Depth::kBoardTop, 26);
+    rules->size = {60, 60};
     SceneObject* windows = Make(root, "RuleWindows");
     BuildRuleWindows(windows, selector);
 
