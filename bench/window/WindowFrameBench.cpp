@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -44,7 +45,9 @@ private:
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // -v: a line for every slow frame (and every five seconds) of what it drew and painted again.
+    const bool verbose = argc > 1 && std::string(argv[1]) == "-v";
     const auto started = std::chrono::steady_clock::now();
     StderrLog log;
     MemoryPreferenceStore store;
@@ -65,6 +68,8 @@ int main() {
         return 1;
     }
     SDL_Renderer* renderer = SDL_GetRenderer(front.NativeWindow());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
     front.Renderer()->Render(session.world(), session.CanvasRoot(), session.TableRoot());
     SDL_RenderPresent(renderer);
     const double firstFrameMs =
@@ -83,16 +88,31 @@ int main() {
         }
         const double t0 = cpuSeconds();
         session.Step(1.0 / 60);
+        const double t1 = cpuSeconds();
         front.Renderer()->Render(session.world(), session.CanvasRoot(), session.TableRoot());
+        const double t2 = cpuSeconds();
         SDL_RenderPresent(renderer);
-        frames.push_back((cpuSeconds() - t0) * 1000.0);
+        const double t3 = cpuSeconds();
+        frames.push_back((t3 - t0) * 1000.0);
+        if (verbose && (i % 300 == 0 || frames.back() > 6)) {
+            const auto& s = front.Renderer()->LastStats();
+            const auto& l = front.Renderer()->LayerStats();
+            std::printf("frame %4d: %6.2f ms (logic %.2f, drawing %.2f, present %.2f), %d calls, %d settled + %d moving "
+                        "items, %d areas (%ld px) painted again, %d turned\n",
+                        i, frames.back(), (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, s.calls, l.settledItems,
+                        l.movingItems, l.redrawnAreas, l.redrawnPixels, s.turned);
+        }
     }
     std::sort(frames.begin(), frames.end());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    std::printf("renderer %s\n", info.name);
     std::printf("first frame shown after %.1f ms\n", firstFrameMs);
     std::printf("CPU per frame over %zu frames: median %.2f ms, p99 %.2f ms, max %.2f ms\n", frames.size(),
                 frames[frames.size() / 2], frames[frames.size() * 99 / 100], frames.back());
+    if (verbose)
+        for (int q : {50, 80, 85, 90, 95, 98, 99})
+            std::printf("p%d %.2f ms\n", q, frames[frames.size() * static_cast<size_t>(q) / 100]);
     std::printf("peak RSS %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
     return 0;
 }

@@ -107,6 +107,7 @@ const FontCache::Text* FontCache::Get(std::string_view text, float pixelSize, bo
         return nullptr;
     }
     t.lastUsed = frame_;
+    t.serial = ++rendered_;
     auto [it, inserted] = texts_.emplace(Key{std::string(text), size, flags}, std::move(t));
     return &it->second;
 }

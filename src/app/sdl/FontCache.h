@@ -29,6 +29,7 @@ public:
         int outlinePx = 0;  // the outline texture is larger by this on every side
         int pixelSize = 0;  // the font size it was rendered at
         uint64_t lastUsed = 0;
+        uint64_t serial = 0;  // never reused, unlike a freed texture's address
     };
 
     FontCache(SDL_Renderer* renderer, ILog& log, std::string fontPath);
@@ -87,6 +88,7 @@ private:
     bool ready_ = false;
     bool warnedRender_ = false;
     uint64_t frame_ = 0;
+    uint64_t rendered_ = 0;
     std::map<std::tuple<int, bool, int>, FontPtr> fonts_;
     std::unordered_map<Key, Text, KeyHash, KeyEqual> texts_;
     std::string scratch_;

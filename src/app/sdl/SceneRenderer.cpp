@@ -44,11 +44,34 @@ float Hash01(uint64_t a, uint64_t b) {
 
 bool Visible(float alpha) { return alpha > 0.002f; }
 
+uint64_t ItemKey(const void* who, uint32_t kind, uint32_t pass) {
+    uint64_t x = reinterpret_cast<uintptr_t>(who) ^ (static_cast<uint64_t>(kind) << 56) ^
+                 (static_cast<uint64_t>(pass) << 48);
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    return x;
+}
+
+uint64_t TextureId(const SDL_Texture* t) { return reinterpret_cast<uintptr_t>(t); }
+
+bool Intersect(const SDL_Rect& a, const SDL_Rect& b, SDL_Rect& out) {
+    return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
+}
+
+// A part must have turned within this many frames to be drawn as one turned picture.
+constexpr uint64_t kTurningFrames = 30;
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, FontCache& fonts, float canvasWidth,
                              float canvasHeight)
-    : renderer_(renderer), atlas_(atlas), fonts_(fonts), halfWidth_(canvasWidth / 2), halfHeight_(canvasHeight / 2) {
+    : renderer_(renderer),
+      atlas_(atlas),
+      fonts_(fonts),
+      halfWidth_(canvasWidth / 2),
+      halfHeight_(canvasHeight / 2),
+      layers_(renderer) {
     SDL_RendererInfo info{};
     snapQuads_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     glow_ = &atlas_.Get(SpriteNames::Glow);
@@ -77,20 +100,50 @@ void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& paren
         if (!c->enabled()) continue;
         if (auto* w = dynamic_cast<const Widget*>(c.get())) {
             if (!ownWidget) ownWidget = w;
-            items_.push_back({w->depth, order_++, 0, Kind::Widget, w, m, alpha, {}});
+            items_.push_back({w->depth, order_++, 0, Kind::Widget, w, m, alpha, {}, -1, {}});
         } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
-            items_.push_back({ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}});
+            items_.push_back({ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}, -1, {}});
         } else if (auto* g = dynamic_cast<const GlowLine*>(c.get())) {
-            items_.push_back({ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Line, g, m, alpha, {}});
+            items_.push_back({ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Line, g, m, alpha, {}, -1, {}});
         }
     }
     for (const auto& child : object.children()) CollectCanvas(*child, m, alpha, skip);
 }
 
+bool SceneRenderer::StartsTurningPart(const SceneObject& object, const Affine& parent) {
+    if (object.children().empty()) return false;
+    const RigidBody* body = object.GetComponent<RigidBody>();
+    if (!body || !body->enabled() || !body->isKinematic) return false;
+    // Its turn about the parent's upright must be a turn on the screen.
+    const Vec3 up = parent.ay;
+    if (std::fabs(up.x) > 1e-4f * Len(up) || std::fabs(up.z) > 1e-4f * Len(up)) return false;
+    auto [it, inserted] = turnHistory_.try_emplace(&object);
+    TurnHistory& h = it->second;
+    const float yaw = object.localEulerAngles.y;
+    if (inserted)
+        h.yaw = yaw;
+    else if (h.yaw != yaw) {
+        h.yaw = yaw;
+        h.changed = frame_;
+    }
+    h.seen = frame_;
+    return h.changed != 0 && frame_ - h.changed < kTurningFrames;
+}
+
 void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent, float parentAlpha,
-                                 Vec3 parentWidgetScale, bool parentHasWidget, const SceneObject* skip) {
+                                 Vec3 parentWidgetScale, bool parentHasWidget, const SceneObject* skip, int part,
+                                 const Affine& unturnedParent) {
     if (&object == skip || !object.activeSelf() || object.IsDestroyed()) return;
-    const Affine m = parent.Then(object.localPosition, Quat::FromEuler(object.localEulerAngles), object.localScale);
+    const Quat rotation = Quat::FromEuler(object.localEulerAngles);
+    const Affine m = parent.Then(object.localPosition, rotation, object.localScale);
+    Affine unturned = part >= 0 ? unturnedParent.Then(object.localPosition, rotation, object.localScale) : m;
+    if (part < 0 && StartsTurningPart(object, parent)) {
+        // The yaw comes last in the rotation: without it, the same part unturned.
+        const Vec3 e = object.localEulerAngles;
+        unturned = parent.Then(object.localPosition, Quat::FromEuler({e.x, 0, e.z}), object.localScale);
+        part = static_cast<int>(turning_.size());
+        turning_.push_back({&object, m, unturned});
+    }
     const float alpha = parentAlpha * object.alpha;
     const float height = m.origin.y;
     // Widgets on table objects keep canvas sizes: only the scales of widget objects above them count.
@@ -102,33 +155,34 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
         if (!c->enabled()) continue;
         if (auto* w = dynamic_cast<const Widget*>(c.get())) {
             hasWidget = true;
-            tableItems_.push_back({0, order_++, height, Kind::Widget, w, m, alpha, widgetScale});
+            tableItems_.push_back({0, order_++, height, Kind::Widget, w, m, alpha, widgetScale, part, unturned});
         } else if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
             if (!mesh) mesh = r;
         } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
-            tableItems_.push_back({0, order_++, height, Kind::Particles, p, m, alpha, widgetScale});
+            tableItems_.push_back({0, order_++, height, Kind::Particles, p, m, alpha, widgetScale, part, unturned});
         } else if (auto* g = dynamic_cast<const GlowLine*>(c.get())) {
-            tableItems_.push_back({0, order_++, height, Kind::Line, g, m, alpha, widgetScale});
+            tableItems_.push_back({0, order_++, height, Kind::Line, g, m, alpha, widgetScale, part, unturned});
         }
     }
     // A body that is round (or has no mesh) is a ball; other bodies show their mesh.
     if (body && body->enabled() && (!mesh || mesh->shape == MeshShape::Sphere))
-        tableItems_.push_back({0, order_++, height, Kind::Ball, body, m, alpha, widgetScale});
+        tableItems_.push_back({0, order_++, height, Kind::Ball, body, m, alpha, widgetScale, part, unturned});
     else if (mesh)
-        tableItems_.push_back({0, order_++, height, Kind::Mesh, mesh, m, alpha, widgetScale});
-    for (const auto& child : object.children()) CollectTable(*child, m, alpha, widgetScale, hasWidget, skip);
+        tableItems_.push_back({0, order_++, height, Kind::Mesh, mesh, m, alpha, widgetScale, part, unturned});
+    for (const auto& child : object.children())
+        CollectTable(*child, m, alpha, widgetScale, hasWidget, skip, part, unturned);
 }
 
 // ---- the frame ----
 
 void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* tableRoot) {
     stats_ = {};
-    float sx = 1, sy = 1;
-    SDL_RenderGetScale(renderer_, &sx, &sy);
-    pixelScale_ = std::max(0.01f, std::min(sx, sy));
-
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    ++frame_;
+    PlaceCanvas();
+    // Everything is recorded and drawn in output pixels: the logical size is set aside until the end.
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    list_.Clear();
+    clip_ = canvasPixels_;
     DrawBackground();
 
     items_.clear();
@@ -140,11 +194,65 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     world.FindComponents(cameras_);
     for (TableCamera* cam : cameras_)
         if (cam->enabled() && cam->gameObject().activeInHierarchy())
-            items_.push_back({cam->depth, 0, 0, Kind::Camera, cam, {}, 1, {}});
+            items_.push_back({cam->depth, 0, 0, Kind::Camera, cam, {}, 1, {}, -1, {}});
     std::sort(items_.begin(), items_.end(),
               [](const Item& a, const Item& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
+    cameraPass_ = 0;
     for (const Item& item : items_) DrawCanvasItem(item, world, tableRoot, canvasRoot);
+
+    if (!layers_.Show(list_, outputWidth_, outputHeight_)) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        list_.SendAll(renderer_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
+    stats_.calls = list_.CallsSent();
+    if (logicalWidth_ > 0 && logicalHeight_ > 0) SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
     fonts_.EndFrame();
+    if (frame_ % 256 == 0) Forget();
+}
+
+void SceneRenderer::Forget() {
+    // Parts not seen for a while are gone (a scene torn down): their pictures only hold memory.
+    for (auto it = turnHistory_.begin(); it != turnHistory_.end();)
+        it = frame_ - it->second.seen > 256 ? turnHistory_.erase(it) : std::next(it);
+    for (auto it = turningLayers_.begin(); it != turningLayers_.end();)
+        it = frame_ - it->second->LastFrame() > 256 ? turningLayers_.erase(it) : std::next(it);
+}
+
+SDL_FPoint SceneRenderer::ToPixels(Vec2 canvas) const {
+    const Vec2 l = CanvasToLogical(canvas);
+    return {canvasOrigin_.x + l.x * pixelScale_, canvasOrigin_.y + l.y * pixelScale_};
+}
+
+void SceneRenderer::PlaceCanvas() {
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    SDL_RenderGetLogicalSize(renderer_, &logicalWidth_, &logicalHeight_);
+    const float canvasW = 2 * halfWidth_, canvasH = 2 * halfHeight_;
+    if (logicalWidth_ > 0 && logicalHeight_ > 0) {
+        // Letterboxed as the logical size does it: the whole canvas, centred, as large as fits.
+        const float sx = static_cast<float>(outputWidth_) / static_cast<float>(logicalWidth_);
+        const float sy = static_cast<float>(outputHeight_) / static_cast<float>(logicalHeight_);
+        pixelScale_ = std::max(0.01f, std::min(sx, sy));
+        const int w = sx <= sy ? outputWidth_ : static_cast<int>(std::floor(static_cast<float>(logicalWidth_) * pixelScale_));
+        const int h = sx <= sy ? static_cast<int>(std::floor(static_cast<float>(logicalHeight_) * pixelScale_)) : outputHeight_;
+        canvasPixels_ = {(outputWidth_ - w) / 2, (outputHeight_ - h) / 2, w, h};
+    } else {
+        float sx = 1, sy = 1;
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        pixelScale_ = std::max(0.01f, std::min(sx, sy));
+        const SDL_Rect canvas{0, 0, static_cast<int>(std::ceil(canvasW * pixelScale_)),
+                              static_cast<int>(std::ceil(canvasH * pixelScale_))};
+        const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
+        if (!Intersect(canvas, output, canvasPixels_)) canvasPixels_ = {0, 0, 0, 0};
+    }
+    canvasOrigin_ = {static_cast<float>(canvasPixels_.x), static_cast<float>(canvasPixels_.y)};
+}
+
+void SceneRenderer::BeginItem(const Item& item) {
+    target_->dbgNext = item.component->gameObject().name.c_str();
+    target_->BeginItem(ItemKey(item.component, static_cast<uint32_t>(item.kind), cameraPass_));
 }
 
 void SceneRenderer::DrawBackground() {
@@ -152,6 +260,7 @@ void SceneRenderer::DrawBackground() {
     const Vec2 corners[4] = {
         {-halfWidth_, halfHeight_}, {halfWidth_, halfHeight_}, {halfWidth_, -halfHeight_}, {-halfWidth_, -halfHeight_}};
     const SDL_Color colours[4] = {top, top, bottom, bottom};
+    list_.BeginItem(ItemKey(this, 0, 0));
     for (int i = 0; i < 4; ++i) AddVertex(corners[i], 0, 0, colours[i]);
     indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
     Flush(nullptr);
@@ -159,6 +268,7 @@ void SceneRenderer::DrawBackground() {
 
 void SceneRenderer::DrawCanvasItem(const Item& item, World&, SceneObject* tableRoot, const SceneObject* canvasRoot) {
     const Affine& m = item.transform;
+    if (item.kind != Kind::Camera) BeginItem(item);
     switch (item.kind) {
         case Kind::Widget: {
             const Frame f{{m.origin.x, m.origin.y}, {m.ax.x, m.ax.y}, {m.ay.x, m.ay.y}};
@@ -193,24 +303,96 @@ void SceneRenderer::DrawTable(const TableCamera& camera, SceneObject* tableRoot,
     if (!tableRoot || !tableRoot->activeInHierarchy()) return;
     const Vec2 topLeft =
         CanvasToLogical({camera.canvasCenter.x - camera.viewSize.x / 2, camera.canvasCenter.y + camera.viewSize.y / 2});
-    const SDL_Rect clip{static_cast<int>(std::floor(topLeft.x)), static_cast<int>(std::floor(topLeft.y)),
-                        static_cast<int>(std::ceil(camera.viewSize.x)), static_cast<int>(std::ceil(camera.viewSize.y))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    // Whole logical pixels, scaled down to whole output pixels as a renderer's clip rectangle is.
+    const float left = std::floor(topLeft.x), top = std::floor(topLeft.y);
+    const SDL_Rect view{static_cast<int>(std::floor(canvasOrigin_.x + left * pixelScale_)),
+                        static_cast<int>(std::floor(canvasOrigin_.y + top * pixelScale_)),
+                        static_cast<int>(std::floor(std::ceil(camera.viewSize.x) * pixelScale_)),
+                        static_cast<int>(std::floor(std::ceil(camera.viewSize.y) * pixelScale_))};
+    if (!Intersect(view, canvasPixels_, clip_)) clip_ = {0, 0, 0, 0};
+    ++cameraPass_;
 
     tableItems_.clear();
-    CollectTable(*tableRoot, WorldTransformOf(tableRoot->parent()), 1.0f, Vec3::One(), false, canvasRoot);
+    turning_.clear();
+    const Affine origin = WorldTransformOf(tableRoot->parent());
+    CollectTable(*tableRoot, origin, 1.0f, Vec3::One(), false, canvasRoot, -1, origin);
     // Lower things first; at equal height, tree order (a panel before the number on it).
     std::sort(tableItems_.begin(), tableItems_.end(), [](const Item& a, const Item& b) {
         return a.height != b.height ? a.height < b.height : a.order < b.order;
     });
-    for (const Item& item : tableItems_) DrawTableItem(item, camera);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    PaintTurningParts(camera);
+    for (const Item& item : tableItems_) {
+        if (item.part >= 0 && InPicture(item) && turning_[static_cast<size_t>(item.part)].painted) {
+            // The part's picture goes where its lowest piece would.
+            TurningPart& part = turning_[static_cast<size_t>(item.part)];
+            if (part.shown) continue;
+            part.shown = true;
+            ++stats_.turned;
+            const TurningLayer& layer = *part.layer;
+            const SDL_FRect& place = layer.Place();
+            target_->BeginItem(ItemKey(part.root, static_cast<uint32_t>(Kind::Turned), cameraPass_));
+            target_->AddTurned(layer.Picture(), TextureId(layer.Picture()) ^ (layer.Version() << 40), clip_, place,
+                               part.degrees, {part.pivot.x - place.x, part.pivot.y - place.y}, layer.Reach());
+            continue;
+        }
+        DrawTableItem(item, camera, item.transform);
+    }
+    clip_ = canvasPixels_;
 }
 
-void SceneRenderer::DrawTableItem(const Item& item, const TableCamera& camera) {
-    const Affine& m = item.transform;
+bool SceneRenderer::InPicture(const Item& item) {
+    // What is drawn upright (numbers, balls, sparks) stays out: it must not turn with the picture.
+    if (item.kind == Kind::Line) return true;
+    return item.kind == Kind::Mesh && static_cast<const MeshRenderer*>(item.component)->shape != MeshShape::Sphere;
+}
+
+void SceneRenderer::PaintTurningParts(const TableCamera& camera) {
     const float u = camera.unitsPerWorld;
     auto project = [&](Vec3 w) { return Vec2{camera.canvasCenter.x + w.x * u, camera.canvasCenter.y + w.z * u}; };
+    for (size_t i = 0; i < turning_.size(); ++i) {
+        TurningPart& part = turning_[i];
+        part.pivot = ToPixels(project(part.turned.origin));
+        // Nothing further from the pivot than the view's corners can ever turn into view.
+        float farthest = 0;
+        for (int corner = 0; corner < 4; ++corner) {
+            const float x = static_cast<float>(clip_.x + (corner & 1) * clip_.w);
+            const float y = static_cast<float>(clip_.y + (corner >> 1) * clip_.h);
+            farthest = std::max(farthest, std::hypot(x - part.pivot.x, y - part.pivot.y));
+        }
+        const int reach = static_cast<int>(std::ceil(farthest)) + 2;
+        const SDL_Rect viewClip = clip_;
+        clip_ = {static_cast<int>(std::floor(part.pivot.x)) - reach, static_cast<int>(std::floor(part.pivot.y)) - reach,
+                 2 * reach, 2 * reach};
+        const Stats before = stats_;
+        partList_.Clear();
+        target_ = &partList_;
+        for (const Item& item : tableItems_)
+            if (item.part == static_cast<int>(i) && InPicture(item)) DrawTableItem(item, camera, item.unturned);
+        target_ = &list_;
+        clip_ = viewClip;
+
+        auto& layer = turningLayers_[part.root];
+        if (!layer) layer = std::make_unique<TurningLayer>(renderer_);
+        part.layer = layer.get();
+        part.painted = !partList_.Items().empty() && layer->Paint(partList_, part.pivot, frame_);
+        // Drawn piece by piece after all, they are counted then.
+        if (!part.painted) {
+            stats_ = before;
+            continue;
+        }
+        if (getenv("DBG_REACH") && frame_ % 300 == 2) fprintf(stderr, "REACH %f pivot %f %f place %f %f %f %f\n", layer->Reach(), part.pivot.x, part.pivot.y, layer->Place().x, layer->Place().y, layer->Place().w, layer->Place().h);
+        // Clockwise on the screen (y down) from the unturned part to the turned one.
+        auto onScreen = [](Vec3 v) { return Vec2{v.x, -v.z}; };
+        Vec2 from = onScreen(part.unturned.ax), to = onScreen(part.turned.ax);
+        if (Len(from) < 1e-6f) from = onScreen(part.unturned.az), to = onScreen(part.turned.az);
+        part.degrees = std::atan2(from.x * to.y - from.y * to.x, from.x * to.x + from.y * to.y) * 180.0 / kPi;
+    }
+}
+
+void SceneRenderer::DrawTableItem(const Item& item, const TableCamera& camera, const Affine& m) {
+    const float u = camera.unitsPerWorld;
+    auto project = [&](Vec3 w) { return Vec2{camera.canvasCenter.x + w.x * u, camera.canvasCenter.y + w.z * u}; };
+    BeginItem(item);
     switch (item.kind) {
         case Kind::Mesh:
             DrawMesh(*static_cast<const MeshRenderer*>(item.component), m, camera, item.alpha);
@@ -269,7 +451,12 @@ void SceneRenderer::DrawMesh(const MeshRenderer& mesh, const Affine& m, const Ta
     const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
     const float px = std::max(Len(p[1] - p[0]), Len(p[3] - p[0])) * pixelScale_;
     AddCanvasQuad(p, uv, ToSdl(colour, alpha));
-    Flush(sprite.ForSize(px));
+    if (sprite.levels.empty()) {
+        Flush(nullptr);
+        return;
+    }
+    const size_t level = sprite.LevelFor(px);
+    Flush(sprite.levels[level].get(), 0, sprite.ReachAt(level));
 }
 
 void SceneRenderer::DrawBall(const SceneObject& object, const RigidBody* body, const Affine& m,
@@ -367,8 +554,13 @@ void SceneRenderer::DrawSprite(const AtlasSprite& sprite, const Frame& f, float 
             AddQuad(f, xs[i], ys[j + 1], x1, ys[j], us[i], vs[j + 1], u1, vs[j], c);
         }
     }
-    Flush(sprite.slicePx > 0 ? sprite.levels.front().get()
-                             : sprite.ForSize(std::max(PixelsOf(f.ex, w), PixelsOf(f.ey, h))));
+    if (sprite.slicePx > 0) {
+        Flush(sprite.levels.front().get());
+        return;
+    }
+    // Shown whole, a round picture reaches only so far from its centre, however it is turned.
+    const size_t level = sprite.LevelFor(std::max(PixelsOf(f.ex, w), PixelsOf(f.ey, h)));
+    Flush(sprite.levels[level].get(), 0, fill >= 1 ? sprite.ReachAt(level) : 0);
 }
 
 void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha) {
@@ -393,11 +585,11 @@ void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha) {
         const Color oc = label.outlineColor;
         AddQuad(f, x0 - dx, y0 - dy, x0 + tw + dx, y0 + th + dy, 0, 1, 1, 0,
                 ToSdl(Color{oc.r, oc.g, oc.b, oc.a * a}, 1));
-        Flush(text->outline.get());
+        Flush(text->outline.get(), text->serial * 2 + 1);
     }
     const Color tc = label.color;
     AddQuad(f, x0, y0, x0 + tw, y0 + th, 0, 1, 1, 0, ToSdl(Color{tc.r, tc.g, tc.b, a}, 1));
-    Flush(text->fill.get());
+    Flush(text->fill.get(), text->serial * 2);
 }
 
 void SceneRenderer::DrawProgressBar(const ProgressBar& bar, const Frame& f, float alpha) {
@@ -466,7 +658,8 @@ void SceneRenderer::DrawGlow(Vec2 a, Vec2 b, float width, Color colour, float gl
 
 void SceneRenderer::AddVertex(Vec2 canvas, float u, float v, SDL_Color colour) {
     const Vec2 l = CanvasToLogical(canvas);
-    vertices_.push_back(SDL_Vertex{{l.x, l.y}, colour, {u, v}});
+    vertices_.push_back(
+        SDL_Vertex{{canvasOrigin_.x + l.x * pixelScale_, canvasOrigin_.y + l.y * pixelScale_}, colour, {u, v}});
 }
 
 void SceneRenderer::AddQuad(const Frame& f, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
@@ -495,9 +688,7 @@ void SceneRenderer::SnapLastQuad() {
                              q[2].position.y == q[3].position.y && q[3].position.x == q[0].position.x;
     if (!axisAligned) return;
     // Whole output pixels, nudged so the renderer's truncation of the start and of the size both land on them.
-    auto snap = [this](float logical, float nudge) {
-        return (std::round(logical * pixelScale_) + nudge) / pixelScale_;
-    };
+    auto snap = [](float pixel, float nudge) { return std::round(pixel) + nudge; };
     const float left = std::min(q[0].position.x, q[1].position.x), top = std::min(q[0].position.y, q[3].position.y);
     for (int i = 0; i < 4; ++i) {
         q[i].position.x = snap(q[i].position.x, q[i].position.x == left ? 0.01f : 0.02f);
@@ -505,10 +696,10 @@ void SceneRenderer::SnapLastQuad() {
     }
 }
 
-void SceneRenderer::Flush(SDL_Texture* texture) {
+void SceneRenderer::Flush(SDL_Texture* texture, uint64_t id, float reach) {
     if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+        target_->Add(texture, id ? id : TextureId(texture), clip_, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()), reach);
     vertices_.clear();
     indices_.clear();
 }

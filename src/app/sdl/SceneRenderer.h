@@ -2,14 +2,22 @@
 // Draws the UI model as it stands: the active tree under the canvas root, sorted
 // by widget depth and then tree order, with each table camera drawing the table
 // from above at its own depth. Works on any SDL renderer (window or surface).
+// A frame is recorded first and then shown through the layer cache, so what has
+// not changed since the last frames is not drawn again; a turning part of the
+// table (a kinematic body and what hangs from it) is shown as one turned picture.
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "app/sdl/Affine.h"
+#include "app/sdl/DrawList.h"
 #include "app/sdl/FontCache.h"
+#include "app/sdl/LayerCache.h"
 #include "app/sdl/SpriteAtlas.h"
+#include "app/sdl/TurningLayer.h"
 #include "platform/Math.h"
 
 namespace eggspin {
@@ -38,6 +46,8 @@ public:
         int particles = 0;
         int lines = 0;
         int cameras = 0;
+        int calls = 0;   // calls sent to the renderer
+        int turned = 0;  // turning parts shown as one picture
     };
 
     SceneRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, FontCache& fonts, float canvasWidth, float canvasHeight);
@@ -45,13 +55,16 @@ public:
     // Clears and draws one frame; the caller presents it.
     void Render(World& world, SceneObject* canvasRoot, SceneObject* tableRoot);
     const Stats& LastStats() const { return stats_; }
+    const LayerCache::Stats& LayerStats() const { return layers_.LastStats(); }
+    // The renderer lost its textures' contents (a device reset): paint everything again.
+    void Invalidate() { layers_.Invalidate(); }
 
     // Canvas units (y up, origin at the centre) to the renderer's logical pixels and back.
     Vec2 CanvasToLogical(Vec2 c) const { return {c.x + halfWidth_, halfHeight_ - c.y}; }
     Vec2 LogicalToCanvas(Vec2 l) const { return {l.x - halfWidth_, halfHeight_ - l.y}; }
 
 private:
-    enum class Kind : uint8_t { Widget, Particles, Line, Camera, Mesh, Ball };
+    enum class Kind : uint8_t { Widget, Particles, Line, Camera, Mesh, Ball, Turned };
     struct Item {
         int depth;
         uint32_t order;
@@ -61,6 +74,23 @@ private:
         Affine transform;
         float alpha;
         Vec3 widgetScale;
+        int part = -1;     // the turning part it belongs to
+        Affine unturned;   // its transform with that part not turned
+    };
+    // A kinematic body turning about the upright, with everything below it.
+    struct TurningPart {
+        const SceneObject* root;
+        Affine turned, unturned;
+        TurningLayer* layer = nullptr;
+        bool painted = false;
+        bool shown = false;
+        double degrees = 0;
+        SDL_FPoint pivot{0, 0};
+    };
+    struct TurnHistory {
+        float yaw = 0;
+        uint64_t changed = 0;
+        uint64_t seen = 0;
     };
     // Canvas point = origin + ex * local x + ey * local y.
     struct Frame {
@@ -69,12 +99,19 @@ private:
 
     void CollectCanvas(const SceneObject& object, const Affine& parent, float parentAlpha, const SceneObject* skip);
     void CollectTable(const SceneObject& object, const Affine& parent, float parentAlpha, Vec3 parentWidgetScale,
-                      bool parentHasWidget, const SceneObject* skip);
+                      bool parentHasWidget, const SceneObject* skip, int part, const Affine& unturnedParent);
+    bool StartsTurningPart(const SceneObject& object, const Affine& parent);
     static Affine WorldTransformOf(const SceneObject* object);
 
+    void PlaceCanvas();
     void DrawCanvasItem(const Item& item, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
     void DrawTable(const TableCamera& camera, SceneObject* tableRoot, const SceneObject* canvasRoot);
-    void DrawTableItem(const Item& item, const TableCamera& camera);
+    void DrawTableItem(const Item& item, const TableCamera& camera, const Affine& m);
+    void PaintTurningParts(const TableCamera& camera);
+    static bool InPicture(const Item& item);
+    void BeginItem(const Item& item);
+    SDL_FPoint ToPixels(Vec2 canvas) const;
+    void Forget();
 
     void DrawWidget(const Widget& widget, const Frame& frame, float alpha);
     void DrawSprite(const AtlasSprite& sprite, const Frame& frame, float w, float h, Color colour, float fill,
@@ -94,7 +131,8 @@ private:
                  SDL_Color colour);
     void AddCanvasQuad(const Vec2 p[4], const float uv[8], SDL_Color colour);
     void SnapLastQuad();
-    void Flush(SDL_Texture* texture);
+    // Records the buffered geometry as one command; `id` names the texture's contents.
+    void Flush(SDL_Texture* texture, uint64_t id = 0, float reach = 0);
     float PixelsOf(Vec2 axis, float length) const;
 
     SDL_Renderer* renderer_;
@@ -103,6 +141,12 @@ private:
     float halfWidth_;
     float halfHeight_;
     float pixelScale_ = 1;  // output pixels per logical pixel
+    Vec2 canvasOrigin_{0, 0};  // output pixel of the logical origin
+    SDL_Rect canvasPixels_{0, 0, 0, 0};  // the canvas on the output
+    SDL_Rect clip_{0, 0, 0, 0};  // where the current item may draw
+    int outputWidth_ = 0, outputHeight_ = 0;
+    int logicalWidth_ = 0, logicalHeight_ = 0;
+    uint32_t cameraPass_ = 0;  // table items drawn by the second camera are items of their own
     // SDL's software renderer copies axis-aligned quads as whole-pixel rectangles, cutting
     // their edges down separately; snapped edges keep nine-slice parts from leaving gaps.
     bool snapQuads_ = false;
@@ -112,6 +156,14 @@ private:
     std::vector<TableCamera*> cameras_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    DrawList list_;
+    DrawList partList_;
+    DrawList* target_ = &list_;  // where Flush records
+    LayerCache layers_;
+    uint64_t frame_ = 0;
+    std::vector<TurningPart> turning_;
+    std::unordered_map<const SceneObject*, TurnHistory> turnHistory_;
+    std::unordered_map<const SceneObject*, std::unique_ptr<TurningLayer>> turningLayers_;
     uint32_t order_ = 0;
     const AtlasSprite* glow_ = nullptr;
     const AtlasSprite* panel_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <thread>
 
 namespace eggspin {
@@ -46,15 +47,31 @@ TexturePtr Upload(SDL_Renderer* renderer, const RgbaImage& image) {
 
 }  // namespace
 
-SDL_Texture* AtlasSprite::ForSize(float screenPx) const {
-    if (levels.empty()) return nullptr;
+size_t AtlasSprite::LevelFor(float screenPx) const {
     size_t k = 0;
     float size = static_cast<float>(std::max(width, height));
     while (k + 1 < levels.size() && size * 0.5f >= screenPx) {
         size *= 0.5f;
         ++k;
     }
-    return levels[k].get();
+    return k;
+}
+
+float SpriteAtlas::ReachOf(const RgbaImage& image) {
+    if (image.Empty()) return 0;
+    // The far corner of each painted texel, one texel further for filtering.
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    float farthest = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y)[3] == 0) continue;
+            const float dx = (std::max(std::fabs(x - w / 2), std::fabs(x + 1 - w / 2)) + 1) / w;
+            const float dy = (std::max(std::fabs(y - h / 2), std::fabs(y + 1 - h / 2)) + 1) / h;
+            farthest = std::max(farthest, dx * dx + dy * dy);
+        }
+    const float reach = std::sqrt(farthest);
+    // Past the corners of the square of sides 1, a circle says nothing the quad does not.
+    return reach < 0.7f ? reach : 0;
 }
 
 std::vector<RgbaImage> SpriteAtlas::MipChain(RgbaImage base, bool sliced) {
@@ -69,10 +86,13 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, ILog& log) : renderer_(renderer
     const auto recipes = SpriteArt::All();
     // Painting is plain arithmetic on separate buffers: spread it over the cores, upload here.
     std::vector<std::vector<RgbaImage>> painted(recipes.size());
+    std::vector<std::vector<float>> reaches(recipes.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < recipes.size(); i = next++)
+        for (size_t i = next++; i < recipes.size(); i = next++) {
             painted[i] = MipChain(SpriteArt::Paint(recipes[i]), recipes[i].slicePx > 0);
+            for (const RgbaImage& level : painted[i]) reaches[i].push_back(ReachOf(level));
+        }
     };
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     std::vector<std::thread> workers;
@@ -88,6 +108,7 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, ILog& log) : renderer_(renderer
         s.slicePx = r.slicePx;
         s.sliceUnits = r.sliceUnits;
         s.fill = r.fill;
+        s.reach = std::move(reaches[i]);
         for (const RgbaImage& level : painted[i]) {
             TexturePtr t = Upload(renderer_, level);
             if (!t) {

@@ -25,9 +25,14 @@ struct AtlasSprite {
     float sliceUnits = 0;
     SpriteFillStyle fill = SpriteFillStyle::Horizontal;
     std::vector<TexturePtr> levels;  // level k is about (width >> k) x (height >> k)
+    // How far from the centre each level's painted pixels go, filtering included, in texture
+    // sizes (0.5 reaches the middle of an edge); 0 when they reach the corners anyway.
+    std::vector<float> reach;
 
     // The smallest level that still has `screenPx` pixels along the longer side.
-    SDL_Texture* ForSize(float screenPx) const;
+    size_t LevelFor(float screenPx) const;
+    SDL_Texture* ForSize(float screenPx) const { return levels.empty() ? nullptr : levels[LevelFor(screenPx)].get(); }
+    float ReachAt(size_t level) const { return level < reach.size() ? reach[level] : 0; }
 };
 
 class SpriteAtlas {
@@ -42,6 +47,8 @@ public:
     // Level 0 and its halvings down to a few pixels (sliced sprites keep only level 0,
     // since their border must stay sharp).
     static std::vector<RgbaImage> MipChain(RgbaImage base, bool sliced);
+    // How far from the centre the image's painted pixels go (see AtlasSprite::reach).
+    static float ReachOf(const RgbaImage& image);
 
 private:
     struct NameHash {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -17,6 +21,32 @@ constexpr int kCanvasW = static_cast<int>(GameSession::kCanvasWidth);
 constexpr int kCanvasH = static_cast<int>(GameSession::kCanvasHeight);
 constexpr double kMaxFrame = 0.1;  // a long stall must not jump the game ahead
 constexpr double kScreenshotStep = 1.0 / 60;
+
+// No GPU to draw with: GL here would only be a rasteriser on the CPU.
+bool WithoutGpu() {
+#ifdef __linux__
+    if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && std::string_view(forced) != "0")
+        return true;
+    std::error_code error;
+    return !std::filesystem::exists("/dev/dri", error) && !std::filesystem::exists("/dev/nvidia0", error);
+#else
+    return false;
+#endif
+}
+
+// A GL renderer that rasterises on the CPU after all (a virtual display on a machine with a GPU, say).
+bool RasterisesOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                    std::strstr(name, "Software Rasterizer"));
+}
 
 }  // namespace
 
@@ -59,8 +89,24 @@ bool WindowFrontEnd::OpenWindow(bool visible) {
     }
     SDL_SetWindowMinimumSize(window_.get(), 180, 320);
     const Uint32 vsync = options_.vsync && options_.screenshot.empty() ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is taken as it comes.
+    const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    // Where GL would rasterise on the CPU, SDL's software renderer draws the same frames on one
+    // thread, without the GL driver's memory and start-up; the layer cache keeps its work small.
+    bool software = !named && WithoutGpu();
+    if (!software) {
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | vsync));
+        if (renderer_ && !named && RasterisesOnCpu(renderer_.get())) {
+            renderer_.reset();
+            software = true;
+        }
+    }
+    if (!renderer_) {
+        // Straight onto the window's own pixels, not through a GL texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (renderer_ && software) log_.Info("Window: no GPU to draw with, using the software renderer");
+    }
     if (!renderer_) {
         log_.Error(std::string("Window: no renderer: ") + SDL_GetError());
         window_.reset();
@@ -142,6 +188,10 @@ int WindowFrontEnd::RunInteractive() {
             audioInstalled_ = true;
         }
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    // A renderer that does not wait for the display (the software one never does) is kept to the frame rate here.
+    const bool paced = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
@@ -160,7 +210,7 @@ int WindowFrontEnd::RunInteractive() {
         }
         Draw();
         SDL_RenderPresent(renderer_.get());
-        if (!options_.vsync) {
+        if (!paced) {
             // Without vsync, keep to about 60 frames a second rather than spin.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
             if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
@@ -190,6 +240,11 @@ bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
                 default:
                     break;
             }
+            return true;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // Textures drawn into lost their pixels: the next frame paints everything again.
+            if (scene_) scene_->Invalidate();
             return true;
         case SDL_APP_WILLENTERBACKGROUND:
             Pause();
