@@ -97,10 +97,11 @@ int main(int argc, char** argv) {
         if (verbose && (i % 300 == 0 || frames.back() > 6)) {
             const auto& s = front.Renderer()->LastStats();
             const auto& l = front.Renderer()->LayerStats();
-            std::printf("frame %4d: %6.2f ms (logic %.2f, drawing %.2f, present %.2f), %d calls, %d settled + %d moving "
-                        "items, %d areas (%ld px) painted again, %d turned\n",
-                        i, frames.back(), (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, s.calls, l.settledItems,
-                        l.movingItems, l.redrawnAreas, l.redrawnPixels, s.turned);
+            std::printf(
+                "frame %4d: %6.2f ms (logic %.2f, drawing %.2f, present %.2f), %d calls, items %d steady, "
+                "%d restless, %d moving, %d areas (%ld px) painted again, %d turned (%d painted)\n",
+                i, frames.back(), (t1 - t0) * 1e3, (t2 - t1) * 1e3, (t3 - t2) * 1e3, s.calls, l.steadyItems,
+                l.restlessItems, l.movingItems, l.repaintedAreas, l.repaintedPixels, s.turned, s.repainted);
         }
     }
     std::sort(frames.begin(), frames.end());

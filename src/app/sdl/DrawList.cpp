@@ -41,7 +41,8 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y =
 
 // Whole pixels around a float box, with the edge margin.
 SDL_Rect Reach(float x0, float y0, float x1, float y1) {
-    const int left = static_cast<int>(std::floor(x0 - kEdgePixels)), top = static_cast<int>(std::floor(y0 - kEdgePixels));
+    const int left = static_cast<int>(std::floor(x0 - kEdgePixels)),
+              top = static_cast<int>(std::floor(y0 - kEdgePixels));
     return {left, top, static_cast<int>(std::ceil(x1 + kEdgePixels)) - left,
             static_cast<int>(std::ceil(y1 + kEdgePixels)) - top};
 }
@@ -69,7 +70,6 @@ DrawList::DrawList() {
 
 void DrawList::Clear() {
     items_.clear();
-    dbgNames.clear();
     commands_.clear();
     parts_.clear();
     vertices_.clear();
@@ -79,13 +79,14 @@ void DrawList::Clear() {
 }
 
 void DrawList::BeginItem(uint64_t key) {
-    if (open_ && items_.back().commandCount == 0) {
-        items_.pop_back();
-        dbgNames.pop_back();
-    }
-    dbgNames.push_back(dbgNext);
-    items_.push_back({key, Mix(0xCBF29CE484222325ull, key), static_cast<int>(commands_.size()), 0, {0, 0, 0, 0},
-                      static_cast<int>(parts_.size()), 0});
+    if (open_ && items_.back().commandCount == 0) items_.pop_back();
+    items_.push_back({key,
+                      Mix(0xCBF29CE484222325ull, key),
+                      static_cast<int>(commands_.size()),
+                      0,
+                      {0, 0, 0, 0},
+                      static_cast<int>(parts_.size()),
+                      0});
     open_ = true;
 }
 
@@ -152,7 +153,7 @@ void DrawList::Add(SDL_Texture* texture, uint64_t textureId, const SDL_Rect& cli
     h = HashWords(h, &clip, sizeof clip);
     h = HashWords(h, vertices, sizeof(SDL_Vertex) * static_cast<size_t>(vertexCount));
     h = HashWords(h, indices, sizeof(int) * static_cast<size_t>(indexCount));
-    Command command{texture, clip, static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()),
+    Command command{texture,   clip, static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()),
                     indexCount};
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
     indices_.insert(indices_.end(), indices, indices + indexCount);
@@ -163,8 +164,8 @@ void DrawList::AddTurned(SDL_Texture* texture, uint64_t textureId, const SDL_Rec
                          double degrees, SDL_FPoint pivot, float reach) {
     const SDL_FPoint centre{to.x + pivot.x, to.y + pivot.y};
     SDL_Rect bounds;
-    if (!texture || !Intersect(Reach(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach), clip,
-                               bounds))
+    if (!texture ||
+        !Intersect(Reach(centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach), clip, bounds))
         return;
     if (!open_) BeginItem(0);
     parts_.push_back(Footprint::OfCircle(centre, reach));
@@ -199,17 +200,9 @@ void DrawList::Translate(int dx, int dy) {
 void DrawList::Send(SDL_Renderer* renderer, const std::vector<int>& items, const SDL_Rect* area) {
     batchVertices_.clear();
     batchIndices_.clear();
-    for (int i : items) {
-        const Item& item = items_[static_cast<size_t>(i)];
-        SDL_Rect seen;
-        if (area && !Intersect(item.bounds, *area, seen)) continue;
-        for (int c = item.firstCommand; c < item.firstCommand + item.commandCount; ++c) {
-            const Command& command = commands_[static_cast<size_t>(c)];
-            SDL_Rect clip = command.clip;
-            if (area && !Intersect(command.clip, *area, clip)) continue;
-            Queue(renderer, command, clip);
-        }
-    }
+    Visit(items, area, [&](const Command& command, const SDL_Rect& clip, const SDL_Vertex*, const int*) {
+        Queue(renderer, command, clip);
+    });
     Submit(renderer);
 }
 

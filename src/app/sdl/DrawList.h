@@ -50,21 +50,39 @@ public:
              int vertexCount, const int* indices, int indexCount, float reach = 0);
     // The whole texture onto `to`, turned clockwise by `degrees` about `pivot` (from the corner of `to`);
     // its painted pixels lie within `reach` pixels of the pivot.
-    void AddTurned(SDL_Texture* texture, uint64_t textureId, const SDL_Rect& clip, const SDL_FRect& to,
-                   double degrees, SDL_FPoint pivot, float reach);
+    void AddTurned(SDL_Texture* texture, uint64_t textureId, const SDL_Rect& clip, const SDL_FRect& to, double degrees,
+                   SDL_FPoint pivot, float reach);
     // Moves everything recorded by (dx, dy) pixels (to draw it into a texture of its own).
     void Translate(int dx, int dy);
 
     const std::vector<Item>& Items() const { return items_; }
     const Footprint* Parts(const Item& item) const { return parts_.data() + item.firstPart; }
-    std::vector<const char*> dbgNames; const char* dbgNext = "";
-    size_t CommandCount() const { return commands_.size(); }
 
     // Sends items to the renderer in the order given, only within `area` when there is one;
     // neighbouring commands with the same texture and clip go as one call.
     void Send(SDL_Renderer* renderer, const std::vector<int>& items, const SDL_Rect* area);
     void SendAll(SDL_Renderer* renderer);
-    int CallsSent() const { return calls_; }
+    int CallsSent() const { return calls_; }  // since Clear
+
+    // Calls draw(command, clip, vertices, indices) for the commands of `items` in order, clipped
+    // to `area` when there is one (vertices null for a turned copy).
+    template <class Draw>
+    void Visit(const std::vector<int>& items, const SDL_Rect* area, Draw&& draw) const {
+        for (int i : items) {
+            const Item& item = items_[static_cast<size_t>(i)];
+            SDL_Rect seen;
+            if (area && SDL_IntersectRect(&item.bounds, area, &seen) != SDL_TRUE) continue;
+            for (int c = item.firstCommand; c < item.firstCommand + item.commandCount; ++c) {
+                const Command& command = commands_[static_cast<size_t>(c)];
+                SDL_Rect clip = command.clip;
+                if (area && SDL_IntersectRect(&command.clip, area, &clip) != SDL_TRUE) continue;
+                if (command.turned)
+                    draw(command, clip, static_cast<const SDL_Vertex*>(nullptr), static_cast<const int*>(nullptr));
+                else
+                    draw(command, clip, vertices_.data() + command.firstVertex, indices_.data() + command.firstIndex);
+            }
+        }
+    }
 
 private:
     void AddCommand(const Command& command, const SDL_Rect& bounds, uint64_t signature);

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
+
+#include "app/sdl/SoftRaster.h"
 
 namespace eggspin {
 namespace {
@@ -25,6 +28,8 @@ int FontCache::SizeStep(float pixelSize) {
 
 FontCache::FontCache(SDL_Renderer* renderer, ILog& log, std::string fontPath)
     : renderer_(renderer), log_(log), path_(std::move(fontPath)) {
+    SDL_RendererInfo info{};
+    keepPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (TTF_Init() != 0) {
         log_.Error(std::string("FontCache: TTF_Init failed: ") + TTF_GetError());
         return;
@@ -64,26 +69,38 @@ bool FontCache::Render(Text& out, std::string_view text, int size, bool bold, bo
                           : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                       : TTF_WRAPPED_ALIGN_CENTER;
     const SDL_Color white{255, 255, 255, 255};
-    auto draw = [&](TTF_Font* font) -> TexturePtr {
+    auto draw = [&](TTF_Font* font, std::vector<uint32_t>& kept) -> TexturePtr {
         if (!font) return nullptr;
         TTF_SetFontWrappedAlign(font, wrapAlign);
         // Wrap length 0: lines break only at newlines.
         SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, scratch_.c_str(), white, 0));
         if (!surface) return nullptr;
+        if (keepPixels_ && surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!surface) return nullptr;
         TexturePtr t(SDL_CreateTextureFromSurface(renderer_, surface.get()));
         if (t) {
             SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+            if (keepPixels_) {
+                kept.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+                for (int y = 0; y < surface->h; ++y)
+                    std::memcpy(
+                        kept.data() + static_cast<size_t>(y) * static_cast<size_t>(surface->w),
+                        static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                        static_cast<size_t>(surface->w) * 4);
+                SoftRaster::Premultiply(kept.data(), kept.size());
+            }
         }
         return t;
     };
-    out.fill = draw(Font(size, bold, 0));
+    out.fill = draw(Font(size, bold, 0), out.fillPixels);
     if (!out.fill) return false;
     SDL_QueryTexture(out.fill.get(), nullptr, nullptr, &out.width, &out.height);
     out.pixelSize = size;
     if (outline) {
         out.outlinePx = OutlineFor(size);
-        out.outline = draw(Font(size, bold, out.outlinePx));
+        out.outline = draw(Font(size, bold, out.outlinePx), out.outlinePixels);
         if (!out.outline) out.outlinePx = 0;
     }
     return true;
@@ -109,7 +126,17 @@ const FontCache::Text* FontCache::Get(std::string_view text, float pixelSize, bo
     t.lastUsed = frame_;
     t.serial = ++rendered_;
     auto [it, inserted] = texts_.emplace(Key{std::string(text), size, flags}, std::move(t));
-    return &it->second;
+    Text& kept = it->second;
+    // Where the text now lives for good (the table's nodes do not move): the raster reads it there.
+    auto attach = [](SDL_Texture* texture, std::vector<uint32_t>& pixels, RasterImage& image) {
+        int w = 0, h = 0;
+        if (!texture || pixels.empty() || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+        image = {pixels.data(), w, h, w, true};
+        RasterImage::Attach(texture, &image);
+    };
+    attach(kept.fill.get(), kept.fillPixels, kept.fillImage);
+    attach(kept.outline.get(), kept.outlinePixels, kept.outlineImage);
+    return &kept;
 }
 
 void FontCache::EndFrame() {

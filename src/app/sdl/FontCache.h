@@ -12,7 +12,9 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
+#include "app/sdl/RasterImage.h"
 #include "app/sdl/SdlDeleter.h"
 #include "platform/Label.h"
 #include "platform/Log.h"
@@ -30,6 +32,9 @@ public:
         int pixelSize = 0;  // the font size it was rendered at
         uint64_t lastUsed = 0;
         uint64_t serial = 0;  // never reused, unlike a freed texture's address
+        // With the software renderer, the rendered pixels kept for the raster (premultiplied).
+        std::vector<uint32_t> fillPixels, outlinePixels;
+        RasterImage fillImage, outlineImage;
     };
 
     FontCache(SDL_Renderer* renderer, ILog& log, std::string fontPath);
@@ -86,6 +91,7 @@ private:
     std::string path_;
     bool ttfStarted_ = false;
     bool ready_ = false;
+    bool keepPixels_ = false;
     bool warnedRender_ = false;
     uint64_t frame_ = 0;
     uint64_t rendered_ = 0;

@@ -90,37 +90,6 @@ Footprint Footprint::OfCircle(SDL_FPoint centre, float radius) {
     return f;
 }
 
-Footprint Footprint::Grown(float pixels) const {
-    Footprint f = *this;
-    f.box = {box.x - pixels, box.y - pixels, box.w + 2 * pixels, box.h + 2 * pixels};
-    if (shape == Shape::Circle) {
-        f.radius += pixels;
-    } else if (shape == Shape::Box) {
-        f = OfBox(f.box.x, f.box.y, f.box.x + f.box.w, f.box.y + f.box.h);
-    } else {
-        // The quad with each edge moved out.
-        float area = 0;
-        for (int i = 0; i < 4; ++i) area += Cross({0, 0}, corner[i], corner[(i + 1) % 4]);
-        const float turn = area >= 0 ? 1.0f : -1.0f;
-        for (int i = 0; i < 4; ++i) {
-            const SDL_FPoint prev = corner[(i + 3) % 4], at = corner[i], next = corner[(i + 1) % 4];
-            auto normal = [&](SDL_FPoint a, SDL_FPoint b) {
-                const float dx = b.x - a.x, dy = b.y - a.y, len = std::sqrt(dx * dx + dy * dy);
-                return len > 0 ? SDL_FPoint{turn * dy / len, -turn * dx / len} : SDL_FPoint{0, 0};
-            };
-            const SDL_FPoint n1 = normal(prev, at), n2 = normal(at, next);
-            // Along the bisector, far enough that both edges end up `pixels` further out; a corner
-            // too sharp for that leaves the quad to its box.
-            const float spread = 1 + n1.x * n2.x + n1.y * n2.y;
-            if (spread < 0.25f) return OfBox(f.box.x, f.box.y, f.box.x + f.box.w, f.box.y + f.box.h);
-            const float k = pixels / spread;
-            f.corner[i] = {at.x + (n1.x + n2.x) * k, at.y + (n1.y + n2.y) * k};
-        }
-        f = OfQuad(f.corner);
-    }
-    return f;
-}
-
 bool Footprint::Overlap(const Footprint& a, const Footprint& b) {
     if (a.box.x > b.box.x + b.box.w || b.box.x > a.box.x + a.box.w || a.box.y > b.box.y + b.box.h ||
         b.box.y > a.box.y + a.box.h)

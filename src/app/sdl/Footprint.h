@@ -3,7 +3,7 @@
 // drawn with an affine mapping), a circle (a round picture, whichever way it is
 // turned) or a box. Telling whether two drawings overlap by their footprints
 // rather than their bounding boxes keeps a turning disk from claiming the
-// corners of its square.
+// corners of its square. Shapes that meet by less than half a pixel are apart.
 #include <SDL.h>
 
 namespace eggspin {
@@ -19,8 +19,6 @@ struct Footprint {
     static Footprint OfBox(float x0, float y0, float x1, float y1);
     static Footprint OfQuad(const SDL_FPoint corners[4]);
     static Footprint OfCircle(SDL_FPoint centre, float radius);
-    // Grown by `pixels` on every side (for rounding and filtering at the edges).
-    Footprint Grown(float pixels) const;
 
     static bool Overlap(const Footprint& a, const Footprint& b);
 };

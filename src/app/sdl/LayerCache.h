@@ -1,74 +1,83 @@
 #pragma once
-// Keeps what has settled on screen in a texture of its own and draws on top of
-// it only what is moving. An item is moving once it has changed twice within a
-// short while, and so is whatever is drawn after it where they overlap; the rest
-// is painted into the layer, again only in the tiles where it changed. A frame is
-// then one copy of the layer and the moving items on it.
+// Keeps what is not moving on screen in textures of its own and draws only what
+// moves on top of them. Items are told apart by how they change: moving (changed
+// again within a few frames), restless (changed lately) and steady. Steady items
+// drawn below the restless ones make the under layer, steady ones over them the
+// over layer; the frame layer is the three put together, redrawn only in the
+// tiles where one of them changed. A frame is then one copy of the frame layer
+// and the moving items, with whatever lies over them, drawn on it.
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "app/sdl/CoverageGrid.h"
 #include "app/sdl/DrawList.h"
-#include "app/sdl/SdlDeleter.h"
+#include "app/sdl/LayerStore.h"
 
 namespace eggspin {
 
 class LayerCache {
 public:
     struct Stats {
-        int settledItems = 0;
-        int movingItems = 0;
-        int redrawnAreas = 0;      // rectangles of the layer painted again
-        long redrawnPixels = 0;    // their area
+        int movingItems = 0;     // drawn this frame
+        int restlessItems = 0;   // between the under and over layers
+        int steadyItems = 0;     // in the under and over layers
+        int repaintedAreas = 0;  // rectangles of any layer painted again
+        long repaintedPixels = 0;
     };
 
+    // Keeps its layers as textures of the renderer, or as pixels of its own for the software renderer.
     explicit LayerCache(SDL_Renderer* renderer);
 
-    // Shows the list on the renderer's current target, which draws in output pixels
-    // (`output` wide and high). False when the renderer cannot keep a layer: nothing
-    // was drawn and the caller sends the list itself.
+    // Shows the list on the renderer's current target, which draws in output pixels. False
+    // when the renderer cannot keep layers: nothing was drawn and the caller sends the list itself.
     bool Show(DrawList& list, int outputWidth, int outputHeight);
-    // Forgets the layer's contents (a lost device, a new output): the next frame paints it whole.
-    void Invalidate() { layer_.reset(); }
+    // Forgets the layers' contents (a lost device): the next frame paints them whole.
+    void Invalidate();
     const Stats& LastStats() const { return stats_; }
 
-    // Frames an item must stay unchanged after its last change but one to settle again.
-    static constexpr uint64_t kSettleFrames = 4;
-    static constexpr int kTile = 32;   // pixels a side of the layer's tiles
-    static constexpr int kCell = 16;   // pixels a side of the grid that finds what lies above moving items
+    static constexpr uint64_t kMovingGap = 3;   // changes at most this many frames apart: moving
+    static constexpr uint64_t kMovingHold = 6;  // frames it stays moving after its last change
+    // Frames it stays restless after its last change: long, since settling costs a repaint of its own.
+    static constexpr uint64_t kRestless = 600;
+    static constexpr int kTile = 32;         // pixels a side of the layers' tiles
+    static constexpr long kSmallArea = 256;  // pixels: drawn again at no real cost
 
 private:
+    enum class Change : uint8_t { Steady, Restless, Moving };
     struct History {
         uint64_t signature = 0;
-        uint64_t changed = 0;        // frame of the last change
-        uint64_t changedBefore = 0;  // frame of the change before it (0: none)
+        uint64_t changed = 0;  // frame of the last change (0: none seen)
+        uint64_t movingUntil = 0;
         uint64_t seen = 0;
     };
+    // Per tile, a hash of the items of one band there: last frame's and this frame's.
+    struct TileHashes {
+        std::vector<uint64_t> shown, next;
+        bool Changed(size_t tile) const { return shown[tile] != next[tile]; }
+    };
 
-    bool EnsureLayer(int width, int height);
-    bool Moving(const DrawList::Item& item);
-    bool CoversMoving(const DrawList& list, const DrawList::Item& item) const;
-    void MarkMoving(const DrawList& list, const DrawList::Item& item);
-    void HashSettled(const DrawList& list);
-    void RepaintChangedTiles(DrawList& list);
+    bool EnsureLayers(int width, int height);
+    Change ChangeOf(const DrawList::Item& item);
+    static bool Small(const DrawList::Item& item);
+    void Hash(const DrawList& list, const std::vector<int>& band, TileHashes& tiles);
+    template <class Dirty>
+    void CollectAreas(Dirty dirty);
     void Forget();
 
-    SDL_Renderer* renderer_;
-    TexturePtr layer_;
+    std::unique_ptr<LayerStore> store_;
     bool supported_ = true;
     int width_ = 0, height_ = 0;
     int tilesX_ = 0, tilesY_ = 0;
-    int cellsX_ = 0, cellsY_ = 0;
-    uint64_t frame_ = 0;
+    uint64_t frameNumber_ = 0;
     Stats stats_;
     std::unordered_map<uint64_t, History> history_;
-    std::vector<uint64_t> tileHash_, newTileHash_;
-    std::vector<uint8_t> movingCells_;
-    std::vector<Footprint> movingParts_;
-    std::vector<int> settled_, moving_;
-    std::vector<uint8_t> dirty_;
+    CoverageGrid movingGrid_, betweenGrid_, overGrid_;
+    std::vector<int> underItems_, betweenItems_, overItems_, movingItems_;
+    TileHashes underTiles_, betweenTiles_, overTiles_;
     std::vector<SDL_Rect> areas_;
 };
 

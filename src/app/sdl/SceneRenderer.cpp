@@ -45,8 +45,8 @@ float Hash01(uint64_t a, uint64_t b) {
 bool Visible(float alpha) { return alpha > 0.002f; }
 
 uint64_t ItemKey(const void* who, uint32_t kind, uint32_t pass) {
-    uint64_t x = reinterpret_cast<uintptr_t>(who) ^ (static_cast<uint64_t>(kind) << 56) ^
-                 (static_cast<uint64_t>(pass) << 48);
+    uint64_t x =
+        reinterpret_cast<uintptr_t>(who) ^ (static_cast<uint64_t>(kind) << 56) ^ (static_cast<uint64_t>(pass) << 48);
     x ^= x >> 33;
     x *= 0xFF51AFD7ED558CCDull;
     x ^= x >> 33;
@@ -102,7 +102,8 @@ void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& paren
             if (!ownWidget) ownWidget = w;
             items_.push_back({w->depth, order_++, 0, Kind::Widget, w, m, alpha, {}, -1, {}});
         } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
-            items_.push_back({ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}, -1, {}});
+            items_.push_back(
+                {ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}, -1, {}});
         } else if (auto* g = dynamic_cast<const GlowLine*>(c.get())) {
             items_.push_back({ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Line, g, m, alpha, {}, -1, {}});
         }
@@ -208,7 +209,10 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     stats_.calls = list_.CallsSent();
-    if (logicalWidth_ > 0 && logicalHeight_ > 0) SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+    if (logicalWidth_ > 0 && logicalHeight_ > 0)
+        SDL_RenderSetLogicalSize(renderer_, logicalWidth_, logicalHeight_);
+    else
+        SDL_RenderSetScale(renderer_, scaleX_, scaleY_);
     fonts_.EndFrame();
     if (frame_ % 256 == 0) Forget();
 }
@@ -229,19 +233,20 @@ SDL_FPoint SceneRenderer::ToPixels(Vec2 canvas) const {
 void SceneRenderer::PlaceCanvas() {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     SDL_RenderGetLogicalSize(renderer_, &logicalWidth_, &logicalHeight_);
+    SDL_RenderGetScale(renderer_, &scaleX_, &scaleY_);
     const float canvasW = 2 * halfWidth_, canvasH = 2 * halfHeight_;
     if (logicalWidth_ > 0 && logicalHeight_ > 0) {
         // Letterboxed as the logical size does it: the whole canvas, centred, as large as fits.
         const float sx = static_cast<float>(outputWidth_) / static_cast<float>(logicalWidth_);
         const float sy = static_cast<float>(outputHeight_) / static_cast<float>(logicalHeight_);
         pixelScale_ = std::max(0.01f, std::min(sx, sy));
-        const int w = sx <= sy ? outputWidth_ : static_cast<int>(std::floor(static_cast<float>(logicalWidth_) * pixelScale_));
-        const int h = sx <= sy ? static_cast<int>(std::floor(static_cast<float>(logicalHeight_) * pixelScale_)) : outputHeight_;
+        const int w =
+            sx <= sy ? outputWidth_ : static_cast<int>(std::floor(static_cast<float>(logicalWidth_) * pixelScale_));
+        const int h =
+            sx <= sy ? static_cast<int>(std::floor(static_cast<float>(logicalHeight_) * pixelScale_)) : outputHeight_;
         canvasPixels_ = {(outputWidth_ - w) / 2, (outputHeight_ - h) / 2, w, h};
     } else {
-        float sx = 1, sy = 1;
-        SDL_RenderGetScale(renderer_, &sx, &sy);
-        pixelScale_ = std::max(0.01f, std::min(sx, sy));
+        pixelScale_ = std::max(0.01f, std::min(scaleX_, scaleY_));
         const SDL_Rect canvas{0, 0, static_cast<int>(std::ceil(canvasW * pixelScale_)),
                               static_cast<int>(std::ceil(canvasH * pixelScale_))};
         const SDL_Rect output{0, 0, outputWidth_, outputHeight_};
@@ -251,7 +256,6 @@ void SceneRenderer::PlaceCanvas() {
 }
 
 void SceneRenderer::BeginItem(const Item& item) {
-    target_->dbgNext = item.component->gameObject().name.c_str();
     target_->BeginItem(ItemKey(item.component, static_cast<uint32_t>(item.kind), cameraPass_));
 }
 
@@ -374,13 +378,14 @@ void SceneRenderer::PaintTurningParts(const TableCamera& camera) {
         auto& layer = turningLayers_[part.root];
         if (!layer) layer = std::make_unique<TurningLayer>(renderer_);
         part.layer = layer.get();
+        const int paintings = layer->Paintings();
         part.painted = !partList_.Items().empty() && layer->Paint(partList_, part.pivot, frame_);
+        stats_.repainted += layer->Paintings() - paintings;
         // Drawn piece by piece after all, they are counted then.
         if (!part.painted) {
             stats_ = before;
             continue;
         }
-        if (getenv("DBG_REACH") && frame_ % 300 == 2) fprintf(stderr, "REACH %f pivot %f %f place %f %f %f %f\n", layer->Reach(), part.pivot.x, part.pivot.y, layer->Place().x, layer->Place().y, layer->Place().w, layer->Place().h);
         // Clockwise on the screen (y down) from the unturned part to the turned one.
         auto onScreen = [](Vec3 v) { return Vec2{v.x, -v.z}; };
         Vec2 from = onScreen(part.unturned.ax), to = onScreen(part.turned.ax);

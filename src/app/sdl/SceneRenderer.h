@@ -46,8 +46,9 @@ public:
         int particles = 0;
         int lines = 0;
         int cameras = 0;
-        int calls = 0;   // calls sent to the renderer
-        int turned = 0;  // turning parts shown as one picture
+        int calls = 0;      // calls sent to the renderer (none when the raster draws)
+        int turned = 0;     // turning parts shown as one picture
+        int repainted = 0;  // of them, painted again this frame
     };
 
     SceneRenderer(SDL_Renderer* renderer, SpriteAtlas& atlas, FontCache& fonts, float canvasWidth, float canvasHeight);
@@ -74,8 +75,8 @@ private:
         Affine transform;
         float alpha;
         Vec3 widgetScale;
-        int part = -1;     // the turning part it belongs to
-        Affine unturned;   // its transform with that part not turned
+        int part = -1;    // the turning part it belongs to
+        Affine unturned;  // its transform with that part not turned
     };
     // A kinematic body turning about the upright, with everything below it.
     struct TurningPart {
@@ -140,15 +141,16 @@ private:
     FontCache& fonts_;
     float halfWidth_;
     float halfHeight_;
-    float pixelScale_ = 1;  // output pixels per logical pixel
-    Vec2 canvasOrigin_{0, 0};  // output pixel of the logical origin
+    float pixelScale_ = 1;               // output pixels per logical pixel
+    Vec2 canvasOrigin_{0, 0};            // output pixel of the logical origin
     SDL_Rect canvasPixels_{0, 0, 0, 0};  // the canvas on the output
-    SDL_Rect clip_{0, 0, 0, 0};  // where the current item may draw
+    SDL_Rect clip_{0, 0, 0, 0};          // where the current item may draw
     int outputWidth_ = 0, outputHeight_ = 0;
-    int logicalWidth_ = 0, logicalHeight_ = 0;
+    int logicalWidth_ = 0, logicalHeight_ = 0;  // as set on the renderer, put back after each frame
+    float scaleX_ = 1, scaleY_ = 1;
     uint32_t cameraPass_ = 0;  // table items drawn by the second camera are items of their own
-    // SDL's software renderer copies axis-aligned quads as whole-pixel rectangles, cutting
-    // their edges down separately; snapped edges keep nine-slice parts from leaving gaps.
+    // Drawing on the CPU, axis-aligned quads go on whole pixels: snapped edges keep the parts of a
+    // nine-slice from leaving gaps or overlapping.
     bool snapQuads_ = false;
     Stats stats_;
     std::vector<Item> items_;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <thread>
 
+#include "app/sdl/SoftRaster.h"
+
 namespace eggspin {
 namespace {
 
@@ -35,11 +37,12 @@ RgbaImage Halve(const RgbaImage& src) {
     return out;
 }
 
-TexturePtr Upload(SDL_Renderer* renderer, const RgbaImage& image) {
-    TexturePtr t(
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+TexturePtr Upload(SDL_Renderer* renderer, const RgbaImage& image, const std::vector<uint32_t>* argb) {
+    TexturePtr t(SDL_CreateTexture(renderer, argb ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+                                   SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!t) return t;
-    SDL_UpdateTexture(t.get(), nullptr, image.pixels.data(), image.width * 4);
+    SDL_UpdateTexture(t.get(), nullptr, argb ? static_cast<const void*>(argb->data()) : image.pixels.data(),
+                      image.width * 4);
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
     return t;
@@ -55,6 +58,16 @@ size_t AtlasSprite::LevelFor(float screenPx) const {
         ++k;
     }
     return k;
+}
+
+std::vector<uint32_t> SpriteAtlas::ToArgb(const RgbaImage& image) {
+    std::vector<uint32_t> argb(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const uint8_t* p = &image.pixels[i * 4];
+        argb[i] = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
+                  (static_cast<uint32_t>(p[1]) << 8) | p[2];
+    }
+    return argb;
 }
 
 float SpriteAtlas::ReachOf(const RgbaImage& image) {
@@ -84,14 +97,21 @@ std::vector<RgbaImage> SpriteAtlas::MipChain(RgbaImage base, bool sliced) {
 
 SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, ILog& log) : renderer_(renderer), log_(log) {
     const auto recipes = SpriteArt::All();
+    // The software renderer's frames are drawn by the raster, which reads the pixels themselves.
+    SDL_RendererInfo info{};
+    const bool keepPixels = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Painting is plain arithmetic on separate buffers: spread it over the cores, upload here.
     std::vector<std::vector<RgbaImage>> painted(recipes.size());
     std::vector<std::vector<float>> reaches(recipes.size());
+    std::vector<std::vector<std::vector<uint32_t>>> argb(recipes.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < recipes.size(); i = next++) {
             painted[i] = MipChain(SpriteArt::Paint(recipes[i]), recipes[i].slicePx > 0);
-            for (const RgbaImage& level : painted[i]) reaches[i].push_back(ReachOf(level));
+            for (const RgbaImage& level : painted[i]) {
+                reaches[i].push_back(ReachOf(level));
+                if (keepPixels) argb[i].push_back(ToArgb(level));
+            }
         }
     };
     const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
@@ -109,12 +129,21 @@ SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer, ILog& log) : renderer_(renderer
         s.sliceUnits = r.sliceUnits;
         s.fill = r.fill;
         s.reach = std::move(reaches[i]);
-        for (const RgbaImage& level : painted[i]) {
-            TexturePtr t = Upload(renderer_, level);
+        for (size_t k = 0; k < painted[i].size(); ++k) {
+            const RgbaImage& level = painted[i][k];
+            TexturePtr t = Upload(renderer_, level, keepPixels ? &argb[i][k] : nullptr);
             if (!t) {
                 log_.Error(std::string("SpriteAtlas: cannot create a texture for ") + std::string(r.name) + ": " +
                            SDL_GetError());
                 break;
+            }
+            if (keepPixels) {
+                auto kept = std::make_unique<LevelPixels>();
+                kept->argb = std::move(argb[i][k]);
+                SoftRaster::Premultiply(kept->argb.data(), kept->argb.size());
+                kept->image = {kept->argb.data(), level.width, level.height, level.width, true};
+                RasterImage::Attach(t.get(), &kept->image);
+                s.pixels.push_back(std::move(kept));
             }
             s.levels.push_back(std::move(t));
         }

@@ -5,18 +5,26 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "app/sdl/RasterImage.h"
 #include "app/sdl/RgbaImage.h"
 #include "app/sdl/SdlDeleter.h"
 #include "app/sdl/SpriteArt.h"
 #include "platform/Log.h"
 
 namespace eggspin {
+
+// A level's pixels kept for the software raster (premultiplied).
+struct LevelPixels {
+    std::vector<uint32_t> argb;
+    RasterImage image;
+};
 
 struct AtlasSprite {
     int width = 0;  // level 0, pixels
@@ -28,6 +36,7 @@ struct AtlasSprite {
     // How far from the centre each level's painted pixels go, filtering included, in texture
     // sizes (0.5 reaches the middle of an edge); 0 when they reach the corners anyway.
     std::vector<float> reach;
+    std::vector<std::unique_ptr<LevelPixels>> pixels;  // with the software renderer only
 
     // The smallest level that still has `screenPx` pixels along the longer side.
     size_t LevelFor(float screenPx) const;
@@ -49,6 +58,7 @@ public:
     static std::vector<RgbaImage> MipChain(RgbaImage base, bool sliced);
     // How far from the centre the image's painted pixels go (see AtlasSprite::reach).
     static float ReachOf(const RgbaImage& image);
+    static std::vector<uint32_t> ToArgb(const RgbaImage& image);
 
 private:
     struct NameHash {

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "app/sdl/PixelLayers.h"
+#include "app/sdl/StraightAlpha.h"
+
 namespace eggspin {
 namespace {
 
@@ -19,29 +22,47 @@ uint64_t Mix(uint64_t h, uint64_t v) {
 
 }  // namespace
 
-TurningLayer::TurningLayer(SDL_Renderer* renderer) : renderer_(renderer) {}
+TurningLayer::TurningLayer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    raster_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 bool TurningLayer::EnsureTextures(int width, int height) {
-    if (canvas_ && picture_ && width == width_ && height == height_) return true;
-    canvas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (picture_ && (raster_ || canvas_) && width == width_ && height == height_) return true;
+    if (!raster_)
+        canvas_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
     picture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
-    if (!canvas_ || !picture_) {
+    if ((!raster_ && !canvas_) || !picture_) {
         canvas_.reset();
         picture_.reset();
         return false;
     }
-    SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
+    if (canvas_) SDL_SetTextureBlendMode(canvas_.get(), SDL_BLENDMODE_NONE);
     SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_BLEND);
-    // The software renderer turns pictures smoothly only at many times the cost; it samples its
-    // turned triangles to the nearest texel too, so the disk looks as it did.
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    smooth_ = !software;
-    SDL_SetTextureScaleMode(picture_.get(), smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeLinear);
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    image_ = {pixels_.data(), width, height, width, true};
+    if (raster_) RasterImage::Attach(picture_.get(), &image_);
     return true;
+}
+
+bool TurningLayer::PaintParts(DrawList& parts) {
+    if (raster_) {
+        std::fill(pixels_.begin(), pixels_.end(), 0);
+        PixelLayers::Paint(parts, nullptr, nullptr, image_);
+        return true;
+    }
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, canvas_.get());
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    parts.SendAll(renderer_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width_ * 4);
+    SDL_SetRenderTarget(renderer_, output);
+    return read == 0;
 }
 
 bool TurningLayer::Paint(DrawList& parts, SDL_FPoint pivot, uint64_t frame) {
@@ -70,47 +91,32 @@ bool TurningLayer::Paint(DrawList& parts, SDL_FPoint pivot, uint64_t frame) {
         return false;
 
     parts.Translate(-bounds.x, -bounds.y);
-    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, canvas_.get());
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-    SDL_RenderClear(renderer_);
-    parts.SendAll(renderer_);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), width_ * 4);
-    SDL_SetRenderTarget(renderer_, output);
+    const bool painted = PaintParts(parts);
     parts.Translate(bounds.x, bounds.y);
-    if (read != 0) return false;
+    if (!painted) return false;
 
-    // Blending onto clear pixels leaves colour times alpha; divided out, the picture blends as its
-    // parts did. Meanwhile: how far from the pivot the paint goes.
+    // How far from the pivot the paint goes.
     const float px = pivot.x - static_cast<float>(bounds.x), py = pivot.y - static_cast<float>(bounds.y);
     float farthest = 0;
     for (int y = 0; y < height_; ++y) {
-        uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        const uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
         const float dy = static_cast<float>(y) + 0.5f - py;
         for (int x = 0; x < width_; ++x) {
-            const uint32_t p = row[x];
-            const uint32_t a = p >> 24;
-            if (a == 0) {
-                row[x] = 0;
-                continue;
-            }
-            if (a >= kFaint) {
-                const float dx = static_cast<float>(x) + 0.5f - px;
-                farthest = std::max(farthest, dx * dx + dy * dy);
-            }
-            if (a == 255) continue;
-            auto straight = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-            row[x] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) |
-                     straight(p & 0xFF);
+            if ((row[x] >> 24) < kFaint) continue;
+            const float dx = static_cast<float>(x) + 0.5f - px;
+            farthest = std::max(farthest, dx * dx + dy * dy);
         }
     }
-    SDL_UpdateTexture(picture_.get(), nullptr, pixels_.data(), width_ * 4);
+    // The raster reads the picture as painted; the renderer (should it ever draw it) blends plain colours.
+    std::vector<uint32_t>& plain = raster_ ? straight_ : pixels_;
+    if (raster_) plain.assign(pixels_.begin(), pixels_.end());
+    ToStraightAlpha(plain.data(), plain.size());
+    SDL_UpdateTexture(picture_.get(), nullptr, plain.data(), width_ * 4);
     place_ = {static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.w),
               static_cast<float>(bounds.h)};
     // Texel centres, as footprints are exact shapes: what only touches the picture's rim counts as apart.
-    // A smooth turn blends the next texel in as well.
-    reach_ = std::sqrt(farthest) + (smooth_ ? 1.0f : 0.0f);
+    // Turned, the next texel is blended in as well.
+    reach_ = std::sqrt(farthest) + 1.0f;
     signature_ = signature;
     lastPainted_ = frame;
     ++version_;

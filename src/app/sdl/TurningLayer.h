@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/sdl/DrawList.h"
+#include "app/sdl/RasterImage.h"
 #include "app/sdl/SdlDeleter.h"
 
 namespace eggspin {
@@ -23,7 +24,7 @@ public:
     bool Paint(DrawList& parts, SDL_FPoint pivot, uint64_t frame);
 
     SDL_Texture* Picture() const { return picture_.get(); }
-    uint64_t Version() const { return version_; }  // changes whenever the picture does
+    uint64_t Version() const { return version_; }      // changes whenever the picture does
     const SDL_FRect& Place() const { return place_; }  // the unturned picture, output pixels
     float Reach() const { return reach_; }             // pixels from the pivot its paint reaches
     int Paintings() const { return paintings_; }
@@ -34,11 +35,15 @@ public:
 
 private:
     bool EnsureTextures(int width, int height);
+    bool PaintParts(DrawList& parts);
 
     SDL_Renderer* renderer_;
-    TexturePtr canvas_;   // the parts are drawn into this
-    TexturePtr picture_;  // and their pixels, with straight alpha again, shown from this
-    std::vector<uint32_t> pixels_;
+    bool raster_ = false;           // painted by the software raster rather than the renderer
+    TexturePtr canvas_;             // the renderer draws the parts into this
+    TexturePtr picture_;            // and their pixels, with straight alpha again, are shown from this
+    std::vector<uint32_t> pixels_;  // as painted: colours times alpha
+    std::vector<uint32_t> straight_;
+    RasterImage image_;  // the picture for the raster
     int width_ = 0, height_ = 0;
     uint64_t signature_ = 0;
     uint64_t version_ = 0;
@@ -48,7 +53,6 @@ private:
     int paintings_ = 0;
     SDL_FRect place_{0, 0, 0, 0};
     float reach_ = 0;
-    bool smooth_ = true;
 };
 
 }  // namespace eggspin

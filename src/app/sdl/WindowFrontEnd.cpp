@@ -44,8 +44,8 @@ bool RasterisesOnCpu(SDL_Renderer* renderer) {
     if (!getString) return false;
     constexpr unsigned kGlRenderer = 0x1F01;
     const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
-    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
-                    std::strstr(name, "Software Rasterizer"));
+    return name &&
+           (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer"));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // keys, SDL_mixer sound, and pause / focus / quit sent to the client. With a
 // screenshot path it instead runs the game on fixed 1/60 s steps as fast as it
 // can and writes one frame to PNG: in a window when there is a display, on a
-// software surface when there is none.
+// software surface when there is none. Without a GPU (a virtual display, say)
+// the window is drawn by SDL's software renderer rather than by GL on the CPU.
 #include <SDL.h>
 
 #include <memory>

@@ -1,0 +1,127 @@
+#include "app/sdl/TextureLayers.h"
+
+#include "app/sdl/StraightAlpha.h"
+
+namespace eggspin {
+namespace {
+
+TexturePtr MakeTarget(SDL_Renderer* renderer, int width, int height, SDL_BlendMode blend) {
+    TexturePtr t(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (t) {
+        SDL_SetTextureBlendMode(t.get(), blend);
+        SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeNearest);
+    }
+    return t;
+}
+
+void ClearTarget(SDL_Renderer* renderer, SDL_Texture* texture, Uint8 alpha) {
+    SDL_Texture* output = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, texture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, alpha);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderTarget(renderer, output);
+}
+
+}  // namespace
+
+void TextureLayers::Invalidate() {
+    under_.reset();
+    overCanvas_.reset();
+    over_.reset();
+    frame_.reset();
+}
+
+bool TextureLayers::Ensure(int width, int height) {
+    if (under_ && frame_ && width == width_ && height == height_) return true;
+    Invalidate();
+    if (!SDL_RenderTargetSupported(renderer_) || width <= 0 || height <= 0) return false;
+    under_ = MakeTarget(renderer_, width, height, SDL_BLENDMODE_NONE);
+    frame_ = MakeTarget(renderer_, width, height, SDL_BLENDMODE_NONE);
+    if (!under_ || !frame_) {
+        Invalidate();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    ClearTarget(renderer_, under_.get(), 255);
+    ClearTarget(renderer_, frame_.get(), 255);
+    return true;
+}
+
+bool TextureLayers::EnsureOver() {
+    if (overCanvas_ && over_) return true;
+    overCanvas_ = MakeTarget(renderer_, width_, height_, SDL_BLENDMODE_NONE);
+    over_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width_, height_));
+    if (!overCanvas_ || !over_) {
+        overCanvas_.reset();
+        over_.reset();
+        return false;
+    }
+    SDL_SetTextureBlendMode(over_.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(over_.get(), SDL_ScaleModeNearest);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
+    SDL_UpdateTexture(over_.get(), nullptr, pixels_.data(), width_ * 4);
+    ClearTarget(renderer_, overCanvas_.get(), 0);
+    return true;
+}
+
+void TextureLayers::Clear(const SDL_Rect& area, Uint8 alpha) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &mode);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
+    SDL_RenderFillRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+}
+
+void TextureLayers::PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) {
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, under_.get());
+    for (const SDL_Rect& area : areas) {
+        // From black, as the whole layer started, so what is painted does not depend on what was there.
+        Clear(area, 255);
+        list.Send(renderer_, items, &area);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, output);
+}
+
+void TextureLayers::PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) {
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, overCanvas_.get());
+    for (const SDL_Rect& area : areas) {
+        Clear(area, 0);
+        list.Send(renderer_, items, &area);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const SDL_Rect& area : areas) {
+        if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), area.w * 4) != 0) continue;
+        ToStraightAlpha(pixels_.data(), static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+        SDL_UpdateTexture(over_.get(), &area, pixels_.data(), area.w * 4);
+    }
+    SDL_SetRenderTarget(renderer_, output);
+}
+
+void TextureLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<SDL_Rect>& areas) {
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, frame_.get());
+    for (const SDL_Rect& area : areas) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, under_.get(), &area, &area);
+        list.Send(renderer_, between, &area);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (over_) SDL_RenderCopy(renderer_, over_.get(), &area, &area);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, output);
+}
+
+void TextureLayers::Show(DrawList& list, const std::vector<int>& moving) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    list.Send(renderer_, moving, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+}  // namespace eggspin

@@ -1,0 +1,37 @@
+#pragma once
+// Layers kept as the renderer's own textures and drawn by the renderer: for a GPU.
+// The over layer is drawn into a texture of its own and read back once painted,
+// since blending onto clear pixels leaves colours multiplied by alpha.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/sdl/LayerStore.h"
+#include "app/sdl/SdlDeleter.h"
+
+namespace eggspin {
+
+class TextureLayers final : public LayerStore {
+public:
+    explicit TextureLayers(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    bool Ensure(int width, int height) override;
+    bool EnsureOver() override;
+    bool HasOver() const override { return over_ != nullptr; }
+    void Invalidate() override;
+    void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) override;
+    void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) override;
+    void Compose(DrawList& list, const std::vector<int>& between, const std::vector<SDL_Rect>& areas) override;
+    void Show(DrawList& list, const std::vector<int>& moving) override;
+
+private:
+    void Clear(const SDL_Rect& area, Uint8 alpha);
+
+    SDL_Renderer* renderer_;
+    TexturePtr under_, overCanvas_, over_, frame_;
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+}  // namespace eggspin

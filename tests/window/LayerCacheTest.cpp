@@ -1,0 +1,187 @@
+// The layer cache draws only what changed: a steady frame paints nothing again,
+// a change repaints only around itself, and over a whole round the frames it
+// shows are the frames a fresh drawing of the same moment shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "ImageProbe.h"
+#include "TestScene.h"
+#include "app/GameSession.h"
+#include "app/sdl/SessionClient.h"
+#include "app/sdl/WindowFrontEnd.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/RigidBody.h"
+#include "platform/WallClock.h"
+#include "platform/ads/ScriptedAdNetwork.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin {
+namespace {
+
+using test::ImageProbe;
+
+// Pixels whose largest channel difference is above `threshold`, and the largest difference.
+struct Difference {
+    long pixels = 0;
+    int largest = 0;
+};
+Difference Compare(const RgbaImage& a, const RgbaImage& b, int threshold, const SDL_Rect* outside = nullptr) {
+    Difference d;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            if (outside && x >= outside->x && x < outside->x + outside->w && y >= outside->y &&
+                y < outside->y + outside->h)
+                continue;
+            const uint8_t *p = a.At(x, y), *q = b.At(x, y);
+            int m = 0;
+            for (int c = 0; c < 3; ++c) m = std::max(m, std::abs(p[c] - q[c]));
+            d.largest = std::max(d.largest, m);
+            d.pixels += m > threshold;
+        }
+    return d;
+}
+
+WindowOptions Pinned() {
+    WindowOptions options;
+    options.softwareRenderer = true;
+    options.sound = false;
+    return options;
+}
+
+class LayerCacheTest : public ::testing::Test {
+protected:
+    WindowFrontEnd& FrontEnd() {
+        if (!frontEnd) frontEnd = std::make_unique<WindowFrontEnd>(scene, Pinned(), log);
+        return *frontEnd;
+    }
+    void Frame() {
+        scene.Step(1.0 / 60);
+        FrontEnd().Renderer()->Render(scene.world, scene.canvas, scene.table);
+    }
+    const LayerCache::Stats& Layers() { return FrontEnd().Renderer()->LayerStats(); }
+    // The same scene drawn by a front-end that has seen no frame before.
+    RgbaImage Fresh() { return WindowFrontEnd(scene, Pinned(), log).Capture(); }
+
+    test::TestScene scene;
+    MemoryLog log;
+    std::unique_ptr<WindowFrontEnd> frontEnd;
+};
+
+TEST_F(LayerCacheTest, ASteadyFramePaintsNothingAgainAndAChangeOnlyAroundItself) {
+    scene.AddSprite(scene.canvas, "Panel", "ui_panel", {-200, 400}, {160, 100}, Color::Rgba8(40, 90, 200));
+    Sprite* lamp = scene.AddSprite(scene.canvas, "Lamp", "ui_circle", {200, -400}, {60, 60}, Color::Red());
+    scene.AddLabel(scene.canvas, "Title", "Eggspin", {0, 560, 0}, 48)->outline = true;
+    FrontEnd().Capture();
+    Frame();
+    EXPECT_EQ(Layers().repaintedPixels, 0);
+    EXPECT_EQ(Layers().movingItems, 0);
+
+    lamp->color = Color::Green();
+    Frame();
+    // Around the lamp only: the few tiles it touches, in the under layer and in the frame.
+    EXPECT_GT(Layers().repaintedPixels, 0);
+    EXPECT_LE(Layers().repaintedPixels, 2 * 9 * LayerCache::kTile * LayerCache::kTile);
+    const ImageProbe probe(FrontEnd().Capture());
+    const test::Rgb seen = probe.At({200, -400});
+    EXPECT_TRUE(seen.g > 150 && seen.r < 80) << seen;
+    EXPECT_LT(Compare(FrontEnd().Capture(), Fresh(), 2).pixels, 1);
+}
+
+TEST_F(LayerCacheTest, WhatMovesIsDrawnEveryFrameWhereItIsAndLeavesNothingBehind) {
+    scene.AddSprite(scene.canvas, "Back", "ui_panel", {0, 0}, {600, 600}, Color::Rgba8(60, 60, 70));
+    Sprite* ball = scene.AddSprite(scene.canvas, "Ball", "ui_circle", {-200, 0}, {60, 60}, Color::Yellow());
+    // Drawn after the ball and over its path: it must follow the ball out of the layers.
+    scene.AddSprite(scene.canvas, "Glass", "ui_panel", {0, 0}, {120, 120}, Color{1, 1, 1, 0.4f});
+    FrontEnd().Capture();
+    for (int i = 0; i <= 40; ++i) {
+        ball->gameObject().localPosition.x = -200.0f + 5.0f * static_cast<float>(i);
+        Frame();
+    }
+    EXPECT_EQ(Layers().movingItems, 2);  // the ball and the glass now over it
+    const RgbaImage shot = FrontEnd().Capture();
+    const ImageProbe probe(shot);
+    const test::Rgb at = probe.At({0, 0});
+    EXPECT_TRUE(at.r > 180 && at.g > 160 && at.b < 150) << at;
+    EXPECT_LT(probe.At({-200, 0}).Luma(), 100) << "the ball left a trail";
+    EXPECT_LT(Compare(shot, Fresh(), 2).pixels, 1);
+}
+
+TEST_F(LayerCacheTest, ATurningDiskIsShownAsOnePictureThatLooksLikeItsParts) {
+    scene.BuildTable([](int k) { return k % 2 ? Color::Rgba8(230, 60, 40) : Color::Rgba8(60, 110, 230); });
+    // A kinematic body turned by the game: the renderer may draw it and what hangs from it as one piece.
+    scene.disk->AddComponent<RigidBody>()->isKinematic = true;
+    FrontEnd().Capture();
+    for (int i = 0; i < 30; ++i) {
+        scene.disk->localEulerAngles.y += 1.5f;
+        Frame();
+    }
+    const auto& stats = FrontEnd().Renderer()->LastStats();
+    EXPECT_EQ(stats.turned, 1);
+    EXPECT_EQ(stats.meshes, 26);
+    EXPECT_EQ(stats.texts, 25);
+    EXPECT_LE(Layers().movingItems, 1 + 25);  // the picture and the upright numbers
+    const RgbaImage shot = FrontEnd().Capture();
+    const RgbaImage fresh = Fresh();
+    // Turned as a picture, edges are sampled once more: a thin seam of pixels may differ, no more.
+    const Difference d = Compare(shot, fresh, 60);
+    EXPECT_LT(static_cast<double>(d.pixels) / (shot.width * shot.height), 0.01) << d.pixels;
+    const ImageProbe probe(shot);
+    for (int k : {1, 2, 13}) {
+        const Vec2 at = test::TestScene::Project(scene.panels[k - 1]->WorldPosition());
+        const test::Rgb seen = probe.At({at.x, at.y - 18});
+        EXPECT_TRUE(k % 2 ? seen.r > seen.b + 60 : seen.b > seen.r + 60) << "panel " << k << " shows " << seen;
+    }
+}
+
+// The real game through a round: launches, landings, lamps, the four boards.
+TEST(LayerCacheGame, ThroughARoundTheFramesShownAreTheFramesAFreshDrawingShows) {
+    MemoryLog log;
+    FakeWallClock clock;
+    MemoryPreferenceStore store;
+    ScriptedAdNetwork ads;
+    SessionOptions o;
+    o.seed = 9;
+    o.log = &log;
+    o.clock = &clock;
+    o.store = &store;
+    o.adNetwork = &ads;
+    GameSession session(o);
+    SessionClient client(session);
+    WindowFrontEnd front(client, Pinned(), log);
+    front.Capture();
+    GeneralGameUIManager::nBingoLandBet = 50;
+    GeneralGameUIManager::nSugorokuBet = 50;
+    session.Controller()->onClickStartBtn();
+    int checked = 0;
+    for (int frame = 1; frame <= 60 * 24; ++frame) {
+        session.Step(1.0 / 60);
+        if (frame % 240 != 0) {
+            front.Renderer()->Render(session.world(), session.CanvasRoot(), session.TableRoot());
+            continue;
+        }
+        const RgbaImage shown = front.Capture();
+        const RgbaImage fresh = WindowFrontEnd(client, Pinned(), log).Capture();
+        ASSERT_FALSE(shown.Empty());
+        // The turning disk is the one thing drawn another way (as one picture): outside it, the same pixels.
+        std::vector<TableCamera*> cameras;
+        session.world().FindComponents(cameras);
+        ASSERT_FALSE(cameras.empty());
+        const TableCamera& cam = *cameras.front();
+        const float s = static_cast<float>(shown.width) / 720.0f;
+        const SDL_Rect table{static_cast<int>((cam.canvasCenter.x - cam.viewSize.x / 2 + 360) * s) - 1,
+                             static_cast<int>((640 - cam.canvasCenter.y - cam.viewSize.y / 2) * s) - 1,
+                             static_cast<int>(cam.viewSize.x * s) + 3, static_cast<int>(cam.viewSize.y * s) + 3};
+        EXPECT_EQ(Compare(shown, fresh, 2, &table).pixels, 0) << "at frame " << frame;
+        const Difference inTable = Compare(shown, fresh, 60);
+        EXPECT_LT(static_cast<double>(inTable.pixels) / (table.w * table.h), 0.02) << "at frame " << frame;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 6);
+}
+
+}  // namespace
+}  // namespace eggspin

@@ -1,0 +1,139 @@
+// The software raster and the footprints the layer cache tells overlaps by:
+// which pixels a shape covers, that a quad's two triangles draw each pixel
+// once, how textures are sampled, tinted and blended.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/sdl/Footprint.h"
+#include "app/sdl/SoftRaster.h"
+
+namespace eggspin {
+namespace {
+
+struct Canvas {
+    Canvas(int w, int h, uint32_t fill = 0xFF000000u)
+        : pixels(static_cast<size_t>(w) * h, fill), image{pixels.data(), w, h, w, true} {}
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * image.width + x]; }
+    static int Red(uint32_t p) { return static_cast<int>((p >> 16) & 0xFF); }
+    std::vector<uint32_t> pixels;
+    RasterImage image;
+};
+
+const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
+void Quad(Canvas& c, const SDL_FPoint corner[4], SDL_Color colour, const RasterImage* texture = nullptr) {
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex v[4];
+    for (int k = 0; k < 4; ++k) v[k] = {corner[k], colour, uv[k]};
+    SoftRaster::Draw(c.image, {0, 0, c.image.width, c.image.height}, v, 4, kQuad, 6, texture);
+}
+
+TEST(SoftRaster, AQuadCoversThePixelsWhoseCentresItHoldsAndEachOnlyOnce) {
+    // Square to the pixels: from (2, 1) to (5, 3) holds the centres of x 2..4, y 1..2.
+    Canvas square(8, 6);
+    const SDL_FPoint box[4] = {{2, 1}, {5, 1}, {5, 3}, {2, 3}};
+    Quad(square, box, {255, 255, 255, 255});
+    int covered = 0;
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 2 && x <= 4 && y >= 1 && y <= 2;
+            EXPECT_EQ(Canvas::Red(square.At(x, y)), inside ? 255 : 0) << x << "," << y;
+            covered += inside;
+        }
+    EXPECT_EQ(covered, 6);
+
+    // Turned, half see-through: a pixel on the diagonal the two triangles share is blended once, not twice.
+    Canvas turned(64, 64);
+    SDL_FPoint diamond[4];
+    for (int k = 0; k < 4; ++k) {
+        const double a = 0.5 + k * 3.14159265358979 / 2;
+        diamond[k] = {static_cast<float>(32 + 24 * std::cos(a)), static_cast<float>(32 + 24 * std::sin(a))};
+    }
+    Quad(turned, diamond, {255, 255, 255, 128});
+    int half = 0;
+    for (uint32_t p : turned.pixels) {
+        const int r = Canvas::Red(p);
+        EXPECT_TRUE(r == 0 || std::abs(r - 128) <= 2) << r;
+        half += r > 0;
+    }
+    // The area of the diamond, give or take its rim.
+    EXPECT_NEAR(half, 2 * 24 * 24, 2 * 24 * 4);
+
+    // Its picture turned a quarter, a square quad goes as two triangles whose shared edge runs right
+    // through pixel centres: still each pixel once, and all of them.
+    std::vector<uint32_t> white(4, 0xFFFFFFFFu);
+    const RasterImage plain{white.data(), 2, 2, 2, true};
+    Canvas diagonal(16, 16);
+    const SDL_Vertex v[4] = {{{0, 0}, {255, 255, 255, 128}, {0, 1}},
+                             {{16, 0}, {255, 255, 255, 128}, {0, 0}},
+                             {{16, 16}, {255, 255, 255, 128}, {1, 0}},
+                             {{0, 16}, {255, 255, 255, 128}, {1, 1}}};
+    SoftRaster::Draw(diagonal.image, {0, 0, 16, 16}, v, 4, kQuad, 6, &plain);
+    for (uint32_t p : diagonal.pixels) EXPECT_NEAR(Canvas::Red(p), 128, 2);
+}
+
+TEST(SoftRaster, TexturesAreSampledBetweenTexelsTintedAndBlended) {
+    // Black and white texels stretched over 40 pixels: black at the left, white at the right, grey between.
+    std::vector<uint32_t> texels = {0xFF000000u, 0xFFFFFFFFu};
+    const RasterImage ramp{texels.data(), 2, 1, 2, true};
+    Canvas c(40, 4);
+    const SDL_FPoint wide[4] = {{0, 0}, {40, 0}, {40, 4}, {0, 4}};
+    Quad(c, wide, {255, 255, 255, 255}, &ramp);
+    EXPECT_LE(Canvas::Red(c.At(2, 2)), 2);
+    EXPECT_GE(Canvas::Red(c.At(37, 2)), 253);
+    EXPECT_NEAR(Canvas::Red(c.At(20, 2)), 128, 10);
+    for (int x = 1; x < 40; ++x) EXPECT_GE(Canvas::Red(c.At(x, 2)), Canvas::Red(c.At(x - 1, 2)));
+
+    struct Case {
+        SDL_Color tint;
+        uint32_t under;
+        int red, green;
+    };
+    // White texels tinted, over what is there: colour by alpha plus what shows through.
+    const Case cases[] = {
+        {{255, 0, 0, 255}, 0xFF0000FFu, 255, 0},
+        {{255, 0, 0, 128}, 0xFF000000u, 128, 0},
+        {{255, 255, 255, 64}, 0xFF00FF00u, 64, 255},
+        {{0, 0, 0, 0}, 0xFF00FF00u, 0, 255},
+    };
+    std::vector<uint32_t> white(16, 0xFFFFFFFFu);
+    const RasterImage plain{white.data(), 4, 4, 4, true};
+    for (const Case& k : cases) {
+        Canvas over(8, 8, k.under);
+        const SDL_FPoint all[4] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
+        Quad(over, all, k.tint, &plain);
+        const uint32_t p = over.At(4, 4);
+        EXPECT_NEAR(Canvas::Red(p), k.red, 2);
+        EXPECT_NEAR(static_cast<int>((p >> 8) & 0xFF), k.green, 2);
+    }
+}
+
+TEST(Footprint, OverlapsByShapeNotByBox) {
+    const SDL_FPoint turned[4] = {{10, 0}, {20, 10}, {10, 20}, {0, 10}};  // a diamond in the box (0, 0)-(20, 20)
+    const Footprint diamond = Footprint::OfQuad(turned);
+    struct Case {
+        const char* what;
+        Footprint other;
+        bool overlaps;
+    };
+    const Case cases[] = {
+        {"a box in the diamond's corner of its box", Footprint::OfBox(0, 0, 3, 3), false},
+        {"a box across its middle", Footprint::OfBox(8, 8, 12, 12), true},
+        {"a circle beside its edge", Footprint::OfCircle({18, 18}, 3), false},
+        {"a circle over its edge", Footprint::OfCircle({15, 15}, 3), true},
+        {"a box just beside its top corner", Footprint::OfBox(10.2f, 0, 30, 0.1f), false},
+        {"a box far away", Footprint::OfBox(40, 40, 50, 50), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Footprint::Overlap(diamond, c.other), c.overlaps) << c.what;
+        EXPECT_EQ(Footprint::Overlap(c.other, diamond), c.overlaps) << c.what << " (the other way)";
+    }
+    // A round picture turning in place: its circle, not its square, is what it covers.
+    EXPECT_FALSE(Footprint::Overlap(Footprint::OfCircle({0, 0}, 10), Footprint::OfBox(8, 8, 12, 12)));
+    EXPECT_TRUE(Footprint::Overlap(Footprint::OfCircle({0, 0}, 10), Footprint::OfCircle({15, 0}, 6)));
+}
+
+}  // namespace
+}  // namespace eggspin
