@@ -2,10 +2,12 @@
 //   eggspin_screens OUTDIR [name ...]
 // Screens: betting round sugoroku rockcrush colorblast result menu help offer video
 //          eggchance bingochance jackpot levelup diamond
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -72,6 +74,19 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          s.Controller()->showAdvertiseWindow();
          run(s, 0.5);
      }},
+    {"video",
+     [](GameSession& s) {
+         // The simulated network loads on its own clock: wait for the video, then watch it.
+         for (int i = 0; i < 400 && !s.Controller()->rewardBasedVideo->IsLoaded(); ++i) {
+             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+             s.Step(1.0 / 60);
+         }
+         s.Controller()->advert_state = Global::AD_COIN;
+         s.Controller()->showAdvertiseWindow();
+         run(s, 0.5);
+         s.Controller()->showGoogleAdvertisement();
+         run(s, 1);
+     }},
     {"eggchance",
      [](GameSession& s) {
          MainGameManager::Instance()->nPlayerGetEggs = {0, 3, 5, 8, 13, -1, -1, -1, -1, -1,
@@ -124,7 +139,8 @@ int main(int argc, char** argv) {
         options.log = &log;
         options.clock = &clock;
         options.store = &store;
-        options.adNetwork = &ads;
+        // The video screen needs the simulated network the game plays with.
+        if (name != "video") options.adNetwork = &ads;
         GameSession session(options);
         it->second(session);
         SessionClient client(session);

@@ -13,16 +13,18 @@ namespace {
 using namespace scene;
 
 // The card keeps the turn animation's pitch of 111 x 112 units and is scaled
-// down to fit the side-game area beside its egg column and prize panel.
+// down to fit the side-game area beside its egg column and prize panel, clear of
+// the next-game arrows at the area's edges.
 constexpr float kPitchX = BingoLandUIManager::CELL_PITCH_X;
 constexpr float kPitchY = BingoLandUIManager::CELL_PITCH_Y;
 constexpr float kCellSize = 100;
-constexpr float kCardScale = 0.8f;
-constexpr Vec2 kCardCenter{-124, -4};
+constexpr float kCardScale = 0.74f;
+constexpr Vec2 kCardCenter{-109, -4};
 constexpr float kEggColumnX = 330;  // card units, right of the last column
 constexpr float kFrameW = 4 * kPitchX + kCellSize + 20;
 constexpr float kFrameH = 4 * kPitchY + kCellSize + 20;
-constexpr float kPrizeX = 262;  // table units, right of the egg column
+constexpr float kPrizeX = 250;
+constexpr float kPrizeW = 140;  // table units, right of the egg column
 
 constexpr Color kFrameColor = Color::Rgba8(28, 44, 96);
 constexpr Color kNormalCell = Color::Rgba8(250, 244, 226);
@@ -137,30 +139,32 @@ void buildCard(BingoLandUIManager* table, SceneObject* view) {
 
 Label* buildPrizeRow(SceneObject* panel, std::string name, float y, std::string_view caption) {
     SceneObject* row = Make(panel, std::move(name), {0, y});
-    AddSprite(row, SpriteNames::Panel, 150, 62, Color::Rgba8(40, 56, 120), Depth::kBoard + 1);
-    MakeLabel(row, "Caption", {0, 15}, caption, 20, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, 150, 26);
-    MakeSprite(row, "Coin", {-52, -12}, SpriteNames::Coin, 24, 24, Color::White(), Depth::kBoard + 2);
-    Label* value = MakeLabel(row, "Value", {10, -12}, "0", 28, kGold, Depth::kBoard + 2, 110, 32);
+    AddSprite(row, SpriteNames::Panel, kPrizeW - 12, 62, Color::Rgba8(40, 56, 120), Depth::kBoard + 1);
+    MakeLabel(row, "Caption", {0, 15}, caption, 20, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW - 12, 26);
+    MakeSprite(row, "Coin", {-44, -12}, SpriteNames::Coin, 24, 24, Color::White(), Depth::kBoard + 2);
+    Label* value = MakeLabel(row, "Value", {10, -12}, "0", 28, kGold, Depth::kBoard + 2, 96, 32);
     value->bold = true;
     return value;
 }
 
 void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
     SceneObject* panel = Make(view, "Prizes", {kPrizeX, 70});
-    AddSprite(panel, SpriteNames::PanelFrame, 164, 300, kPanelDark, Depth::kBoard);
-    Label* title = MakeLabel(panel, "Title", {0, 122}, "LINE PRIZES", 24, Color::White(), Depth::kBoard + 2, 160, 32);
+    AddSprite(panel, SpriteNames::PanelFrame, kPrizeW, 300, kPanelDark, Depth::kBoard);
+    Label* title = MakeLabel(panel, "Title", {0, 122}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW, 32);
     title->bold = true;
     table->ThreeBingoLb = buildPrizeRow(panel, "Line3", 66, "3 IN A LINE");
     table->FourBingoLb = buildPrizeRow(panel, "Line4", -4, "4 IN A LINE");
     table->FiveBingoLb = buildPrizeRow(panel, "Line5", -74, "5 IN A LINE");
-    MakeLabel(panel, "Note", {0, -126}, "row line wins its egg", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2,
-              160, 24);
+    MakeLabel(panel, "Note", {0, -124}, "A row line wins", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2,
+              kPrizeW, 22);
+    MakeLabel(panel, "Note2", {0, -144}, "that row's egg", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2,
+              kPrizeW, 22);
 }
 
 void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
     SceneObject* think = Make(view, "ThinkObj", {kPrizeX, -160});
-    AddSprite(think, SpriteNames::PanelFrame, 164, 130, kPanelDark, Depth::kBoard + 2);
-    MakeLabel(think, "Caption", {0, 44}, "THINK", 24, kGold, Depth::kBoard + 3, 160, 30)->bold = true;
+    AddSprite(think, SpriteNames::PanelFrame, kPrizeW, 130, kPanelDark, Depth::kBoard + 2);
+    MakeLabel(think, "Caption", {0, 44}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
     SceneObject* digits = Make(think, "TimeBg", {0, -14});
     for (int i = 1; i <= 5; ++i) {
         SceneObject* digit = Make(digits, std::to_string(i));

@@ -440,21 +440,34 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
 }
 
 void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
-    // Each side game's view shows its two neighbours' winnings at its edges.
-    auto pair = [&](SceneObject* item, const char* leftName, Label*& left, const char* rightName, Label*& right) {
-        if (!item) return;
-        const float y = Layout::kSideGameHeight * 0.5f - 16;
-        left = MakeLabel(item, leftName, {-300, y}, "0", 20, kGold, Depth::kBoardTop, 100, 24);
-        right = MakeLabel(item, rightName, {300, y}, "0", 20, kGold, Depth::kBoardTop, 100, 24);
+    // Each side game's view shows its two neighbours' winnings in its top corners,
+    // each under the neighbour's name so the player knows whose coins they are.
+    constexpr float kCornerX = 270;  // centre of a corner box that ends at the area's edge
+    constexpr float kBoxW = 140;
+    const float y = Layout::kSideGameHeight * 0.5f - 16;
+    auto corner = [&](SceneObject* item, float x, std::string_view neighbour, const char* name) {
+        Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, neighbour, 16,
+                                   Color::Rgba8(190, 200, 235), Depth::kBoardTop, kBoxW, 24);
+        caption->align = TextAlign::Left;
+        Label* value = MakeLabel(item, name, {x, y}, "0", 20, kGold, Depth::kBoardTop, kBoxW, 24);
+        value->align = TextAlign::Right;
+        value->bold = true;
+        return value;
     };
-    pair(selector.BingoLandObj, "BingolandSide_RockCrushLb", c.BingolandSide_RockCrushLb, "BingolandSide_SugorokuLb",
-         c.BingolandSide_SugorokuLb);
-    pair(selector.SugorokuObj, "SugorokuSide_BingolandLb", c.SugorokuSide_BingolandLb, "SugorokuSide_ColorBlastLb",
-         c.SugorokuSide_ColorBlastLb);
-    pair(selector.ColorBlastObj, "ColorBlastSide_SugorokuLb", c.ColorBlastSide_SugorokuLb,
+    auto pair = [&](SceneObject* item, std::string_view leftGame, const char* leftName, Label*& left,
+                    std::string_view rightGame, const char* rightName, Label*& right) {
+        if (!item) return;
+        left = corner(item, -kCornerX, leftGame, leftName);
+        right = corner(item, kCornerX, rightGame, rightName);
+    };
+    pair(selector.BingoLandObj, "RockCrush", "BingolandSide_RockCrushLb", c.BingolandSide_RockCrushLb, "Sugoroku",
+         "BingolandSide_SugorokuLb", c.BingolandSide_SugorokuLb);
+    pair(selector.SugorokuObj, "BingoLand", "SugorokuSide_BingolandLb", c.SugorokuSide_BingolandLb, "ColorBlast",
+         "SugorokuSide_ColorBlastLb", c.SugorokuSide_ColorBlastLb);
+    pair(selector.ColorBlastObj, "Sugoroku", "ColorBlastSide_SugorokuLb", c.ColorBlastSide_SugorokuLb, "RockCrush",
          "ColorBlastSide_RockCrushLb", c.ColorBlastSide_RockCrushLb);
-    pair(selector.RockCrushObj, "RockCrushSide_ColorBlastLb", c.RockCrushSide_ColorBlastLb,
-         "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
+    pair(selector.RockCrushObj, "ColorBlast", "RockCrushSide_ColorBlastLb", c.RockCrushSide_ColorBlastLb,
+         "BingoLand", "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
 }
 
 void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {

@@ -22,7 +22,8 @@ constexpr float kFieldSize = Table::COLS * kPitch;
 constexpr float kHRocketStartX = -Table::HROCKET_FLIGHT.x / 2;  // right of the field, flying left
 constexpr float kVRocketStartY = -Table::VROCKET_FLIGHT.y / 2;  // below the field, flying up
 constexpr float kRocketFlightSeconds = 0.7f;
-constexpr float kInfoX = 224;  // the side panel, right of the field
+constexpr float kInfoX = 212;  // the side panel, right of the field
+constexpr float kInfoW = 200;  // ends clear of the next-game arrow
 
 constexpr Color kSoil = Color::Rgba8(58, 38, 24);
 constexpr Color kFrame = Color::Rgba8(120, 84, 48);
@@ -116,22 +117,22 @@ void buildField(Table* table, SceneObject* view) {
 
 void buildLegendRow(SceneObject* panel, int i, std::string_view sprite, std::string_view text) {
     SceneObject* row = Make(panel, "Legend" + std::to_string(i), {0, 30.0f - 32.0f * static_cast<float>(i)});
-    MakeSprite(row, "Icon", {-78, 0}, sprite, 30, 30, Color::White(), Depth::kBoard + 2);
-    Label* caption = MakeLabel(row, "Text", {18, 0}, text, 18, Color::Rgba8(236, 224, 206), Depth::kBoard + 2, 160, 28);
+    MakeSprite(row, "Icon", {-72, 0}, sprite, 30, 30, Color::White(), Depth::kBoard + 2);
+    Label* caption = MakeLabel(row, "Text", {24, 0}, text, 18, Color::Rgba8(236, 224, 206), Depth::kBoard + 2, 150, 28);
     caption->align = TextAlign::Left;
 }
 
 void buildInfoPanel(Table* table, SceneObject* view) {
     // Kept below the neighbours' winnings in the item's top corners.
     SceneObject* panel = Make(view, "Info", {kInfoX, -12});
-    AddSprite(panel, SpriteNames::PanelFrame, 226, 396, kPanelDark, Depth::kBoard);
-    Label* title = MakeLabel(panel, "Title", {0, 168}, "ROCK CRUSH", 28, kGold, Depth::kBoard + 2, 220, 36);
+    AddSprite(panel, SpriteNames::PanelFrame, kInfoW, 396, kPanelDark, Depth::kBoard);
+    Label* title = MakeLabel(panel, "Title", {0, 168}, "ROCK CRUSH", 28, kGold, Depth::kBoard + 2, kInfoW - 6, 36);
     title->bold = true;
 
     SceneObject* bonus = Make(panel, "AllItems", {0, 104});
-    AddSprite(bonus, SpriteNames::Panel, 200, 96, Color::Rgba8(92, 60, 30), Depth::kBoard + 1);
-    MakeLabel(bonus, "Caption", {0, 26}, "ALL 10 ITEMS", 20, Color::Rgba8(255, 236, 200), Depth::kBoard + 2, 200, 28);
-    MakeSprite(bonus, "Coin", {-62, -14}, SpriteNames::Coin, 32, 32, Color::White(), Depth::kBoard + 2);
+    AddSprite(bonus, SpriteNames::Panel, kInfoW - 24, 96, Color::Rgba8(92, 60, 30), Depth::kBoard + 1);
+    MakeLabel(bonus, "Caption", {0, 26}, "ALL 10 ITEMS", 20, Color::Rgba8(255, 236, 200), Depth::kBoard + 2, kInfoW - 24, 28);
+    MakeSprite(bonus, "Coin", {-58, -14}, SpriteNames::Coin, 32, 32, Color::White(), Depth::kBoard + 2);
     Label* value = MakeLabel(bonus, "BetBonusLb", {16, -14}, "0", 34, kGold, Depth::kBoard + 2, 130, 40);
     value->bold = true;
     table->BetBonusLb = value;
@@ -142,8 +143,8 @@ void buildInfoPanel(Table* table, SceneObject* view) {
     buildLegendRow(panel, 3, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], "wins the egg");
     buildLegendRow(panel, 4, SpriteNames::RcPresent, "a present");
     MakeLabel(panel, "ClearAll", {0, -136}, "Empty field at the end:", 17, Color::Rgba8(236, 224, 206),
-              Depth::kBoard + 2, 220, 26);
-    MakeLabel(panel, "ClearAllPrize", {0, -164}, "5 x stake", 22, kGold, Depth::kBoard + 2, 220, 30)->bold = true;
+              Depth::kBoard + 2, kInfoW - 6, 26);
+    MakeLabel(panel, "ClearAllPrize", {0, -164}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold = true;
 }
 
 void buildNotices(Table* table, SceneObject* view) {

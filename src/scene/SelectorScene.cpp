@@ -126,11 +126,11 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
             float x;
             std::string_view arrow;
         };
-        for (const Side& side : {Side{"Prev", prev, -kHalfWidth + 30, SpriteNames::ArrowLeft},
-                                 Side{"Next", next, kHalfWidth - 30, SpriteNames::ArrowRight}}) {
-            // Kept short: they cover little of the board beneath.
+        for (const Side& side : {Side{"Prev", prev, -kHalfWidth + 15, SpriteNames::ArrowLeft},
+                                 Side{"Next", next, kHalfWidth - 15, SpriteNames::ArrowRight}}) {
+            // Slim and at the very edge: the boards keep clear of this strip.
             SceneObject* button = Make(ui, std::string(side.name), {side.x, 0});
-            AddSprite(button, side.arrow, 36, 72, side.to.color, Depth::kBoardTop);
+            AddSprite(button, side.arrow, 26, 64, side.to.color, Depth::kBoardTop);
             const GoFn go = side.to.go;
             // The touch area is larger than the arrow: a finger needs about 60 units.
             AddButton(button, [selector, go] { (selector->*go)(); }, {60, 90});
@@ -185,10 +185,10 @@ NormalGameManager* BuildSelector(SceneObject* parent) {
     BuildLogos(logos);
     SceneObject* hints = Make(root, "NextGameUIs");
     BuildNextGameUIs(hints, selector);
-    // Clear of the winnings label at the top right corner.
+    // Just right of the game's name, clear of the neighbours' winnings in the corners.
     // A small mark, with a touch area the size of a finger around it.
     Button* rules = MakeButton(
-        root, "RuleBtn", {kHalfWidth - 126, kHalfHeight - 20}, {40, 40}, "?",
+        root, "RuleBtn", {104, kHalfHeight - 18}, {40, 40}, "?",
         [selector] { selector->onClickRuleWindow(); }, Color::Rgba8(60, 140, 230), Depth::kBoardTop, 26);
     rules->size = {60, 60};
     SceneObject* windows = Make(root, "RuleWindows");
