@@ -7,6 +7,7 @@
 #include "app/sdl/SdlDeleter.h"
 #include "app/sdl/SpriteArt.h"
 #include "app/sdl/SpriteAtlas.h"
+#include "app/sdl/SpriteCanvas.h"
 #include "core/Global.h"
 #include "scene/SpriteNames.h"
 
@@ -59,6 +60,18 @@ TEST(SpriteArt, DrawsEveryNameTheSceneUsesWithSoftEdges) {
         }
         EXPECT_GT(coverage, img.width * img.height / 20.0) << name << " is nearly empty";
         EXPECT_GT(soft, 0) << name << " has hard edges";
+    }
+}
+
+// Skipping tiles by their centre's distance must never drop a pixel: a shape whose
+// distance grows faster than the margin allows would lose part of its edge.
+TEST(SpriteArt, SkippingTilesPaintsExactlyWhatAFullPassPaints) {
+    for (const SpriteRecipe& recipe : SpriteArt::All()) {
+        SpriteCanvas::cullTiles = false;
+        const RgbaImage full = SpriteArt::Paint(recipe);
+        SpriteCanvas::cullTiles = true;
+        const RgbaImage culled = SpriteArt::Paint(recipe);
+        EXPECT_TRUE(full.pixels == culled.pixels) << recipe.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "app/sdl/SdlAudio.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,6 +15,20 @@ namespace {
 constexpr int kSourceChannels = 8;
 constexpr int kAllChannels = 32;
 
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints several lines of its own to stderr before SDL
+// gives up on it; our single log line below says the same, so its output is muted.
+// SDL loads the library itself, so it is only looked up here, never linked.
+void MuteAlsaMessages() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaMessage);
+    // Kept open: the handler must stay in place for as long as ALSA may call it.
+}
+
 int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 }  // namespace
@@ -21,6 +36,7 @@ int MixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX
 SdlAudio::SdlAudio(ILog& log) : log_(log) { open_ = Open(); }
 
 bool SdlAudio::Open() {
+    MuteAlsaMessages();
     auto tryOpen = [this] {
         if (!SDL_WasInit(SDL_INIT_AUDIO)) {
             if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;

@@ -26,6 +26,9 @@ struct Rgba {
 
 class SpriteCanvas {
 public:
+    // Off only to check the tile skipping against a full pass.
+    static inline bool cullTiles = true;
+
     SpriteCanvas(int width, int height)
         : width_(width),
           height_(height),
@@ -39,17 +42,35 @@ public:
     float halfHeight() const { return height_ * 0.5f / unit_; }
 
     // Paints where the distance is negative; `feather` widens the soft edge (in pixels).
+    // Tiles far outside the shape are skipped on the distance at their centre alone.
     template <class Distance, class Paint>
     void Fill(Distance&& distance, Paint&& paint, float feather = 1.0f) {
         const float inv = 1.0f / unit_;
-        for (int py = 0; py < height_; ++py) {
-            const float y = (py + 0.5f - height_ * 0.5f) * inv;
-            for (int px = 0; px < width_; ++px) {
-                const float x = (px + 0.5f - width_ * 0.5f) * inv;
-                const float d = distance(x, y) * unit_;
-                const float cover = std::clamp(0.5f - d / feather, 0.0f, 1.0f);
-                if (cover <= 0) continue;
-                Blend(static_cast<size_t>(py) * width_ + px, paint(x, y), cover);
+        // A pixel's distance differs from its tile centre's by at most the slope times the gap;
+        // the art's distances are true or close to it, so a slope of 2 leaves a wide margin.
+        const float skipBeyond = 0.5f * feather + 2.0f * kTileHalfDiagonal;
+        for (int ty = 0; ty < height_; ty += kTile) {
+            const int yEnd = std::min(height_, ty + kTile);
+            for (int tx = 0; tx < width_; tx += kTile) {
+                const int xEnd = std::min(width_, tx + kTile);
+                bool whollyInside = false;
+                if (cullTiles) {
+                    const float cx = ((tx + xEnd) * 0.5f - width_ * 0.5f) * inv;
+                    const float cy = ((ty + yEnd) * 0.5f - height_ * 0.5f) * inv;
+                    const float centre = distance(cx, cy) * unit_;
+                    if (centre > skipBeyond) continue;
+                    whollyInside = centre < -skipBeyond;  // every pixel fully covered
+                }
+                for (int py = ty; py < yEnd; ++py) {
+                    const float y = (py + 0.5f - height_ * 0.5f) * inv;
+                    for (int px = tx; px < xEnd; ++px) {
+                        const float x = (px + 0.5f - width_ * 0.5f) * inv;
+                        const float d = whollyInside ? -feather : distance(x, y) * unit_;
+                        const float cover = std::clamp(0.5f - d / feather, 0.0f, 1.0f);
+                        if (cover <= 0) continue;
+                        Blend(static_cast<size_t>(py) * width_ + px, paint(x, y), cover);
+                    }
+                }
             }
         }
     }
@@ -68,6 +89,9 @@ public:
     RgbaImage ToImage() const;
 
 private:
+    static constexpr int kTile = 8;
+    static constexpr float kTileHalfDiagonal = 0.7072f * kTile;  // from a tile's centre to its far corner
+
     void Blend(size_t i, Rgba c, float cover) {
         float* d = &px_[i * 4];
         const float a = std::clamp(c.a * cover, 0.0f, 1.0f);
