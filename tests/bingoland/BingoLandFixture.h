@@ -1,8 +1,7 @@
 #pragma once
-// A world with the BingoLand table built by its scene builder, a round
-// controller that only serves the table's calls (its start-up never runs), a
-// speed button and a seeded random source. Cells are addressed by card
-// position; the numbers come from the card the table dealt.
+// The BingoLand table on the shared side-game set-up, with a speed button.
+// Cells are addressed by card position; the numbers come from the card the
+// table dealt.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,17 +9,13 @@
 
 #include "core/MainGameManager.h"
 #include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
-#include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/World.h"
 #include "scene/BingoLandScene.h"
 #include "sidegames/bingoland/BingoLandEngine.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
+#include "support/SideGameFixture.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
 
@@ -29,43 +24,13 @@ namespace eggspin::bingoland_test {
 using E = BingoLandEngine;
 using G = GeneralGameUIManager;
 
-struct Services_ {
-    explicit Services_(uint64_t seed) : random(seed) {
-        Services::Install(&random);
-        Services::Install(&log);
-        Services::Install(&prefs);
-    }
-    ~Services_() {
-        Services::Install(static_cast<IRandom*>(nullptr));
-        Services::Install(static_cast<ILog*>(nullptr));
-        Services::Install(static_cast<IPreferenceStore*>(nullptr));
-    }
-    Pcg32Random random;
-    MemoryLog log;
-    MemoryPreferenceStore prefs;
-};
-
-class BingoLandFixture : public ::testing::Test {
+class BingoLandFixture : public test::SideGameFixture<BingoLandUIManager> {
 protected:
-    explicit BingoLandFixture(uint64_t seed = 11) : services(seed) {
-        // The controller sits on an inactive object: its start-up and frame tick stay out of the way.
-        SceneObject* hub = world.CreateObject("Controller");
-        hub->SetActive(false);
-        controller = hub->AddComponent<GeneralGameUIManager>();
-        G::ME = controller;
+    explicit BingoLandFixture(uint64_t seed = 11) : SideGameFixture(seed) {
         speed = world.CreateObject("FastButton")->AddComponent<FastButton>();
-
-        SceneObject* item = world.CreateObject("BingoLand");
-        table = BuildBingoLandTable(item);
-        world.AwakePending();
-
-        profile = MainGameManager::Instance();
-        profile->nPlayerGetEggs.fill(Global::EGG_NONE);
-        G::nBingoLandBet = 0;
-        G::nBingoLandBetResult = 0;
+        buildTable("BingoLand", BuildBingoLandTable);
         G::nCurrentBallIndex = 0;
-        table->init();
-        world.RunFor(0.6);  // past the fade-in
+        resetTable(G::nBingoLandBet, G::nBingoLandBetResult);
     }
 
     void setStake(int32_t stake) { G::nBingoLandBet = stake; }
@@ -140,16 +105,7 @@ protected:
         world.Step(1.0 / 60);
     }
 
-    std::string winNoticeText() const {
-        return table->BingoWinNotice->Find("Coins/Value")->GetComponent<Label>()->text;
-    }
-
-    World world;
-    Services_ services;
-    GeneralGameUIManager* controller = nullptr;
     FastButton* speed = nullptr;
-    BingoLandUIManager* table = nullptr;
-    MainGameManager* profile = nullptr;
 };
 
 }  // namespace eggspin::bingoland_test

@@ -6,6 +6,7 @@
 #include "platform/Sprite.h"
 #include "sidegames/bingoland/BingoLandEngine.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
+#include "support/SideGameRound.h"
 #include "support/TestWorld.h"
 
 namespace eggspin {
@@ -15,21 +16,13 @@ using test::TestWorld;
 using E = BingoLandEngine;
 using G = GeneralGameUIManager;
 
-constexpr const char* kTable = "SubGames/NormalGame/ScrollView/Panel/Grid/BingoLand";
-
 // BingoLand played through the whole game: the real scene, controller and ball waves.
-class BingoLandRound : public ::testing::Test {
+class BingoLandRound : public test::SideGameRound<BingoLandUIManager> {
 protected:
-    TestWorld t;
-    BingoLandUIManager* table = nullptr;
+    BingoLandRound()
+        : SideGameRound("BingoLand", [](G& c) { return dynamic_cast<BingoLandUIManager*>(c.sideTables[0]); }) {}
 
-    void SetUp() override {
-        t.Frame();  // the controller's start-up resets the table and deals the card
-        table = dynamic_cast<BingoLandUIManager*>(t.controller().sideTables[0]);
-        ASSERT_NE(table, nullptr);
-    }
     static int32_t numberAt(int row, int col) { return E::NumberMap(row, col); }
-    static std::string path(const std::string& below) { return std::string(kTable) + "/" + below; }
 
     // Presses start and runs until the tables have been told the round began.
     void startRound() {

@@ -131,7 +131,7 @@ TEST_F(Table, LinesThroughTheLandedNumberPay) {
         EXPECT_FALSE(IsShown(table->BingoObj)) << c.name;
         EXPECT_EQ(IsShown(table->BingoWinNotice), !c.noticeOfLast.empty()) << c.name;
         if (!c.noticeOfLast.empty()) {
-            EXPECT_EQ(winNoticeText(), c.noticeOfLast) << c.name;
+            EXPECT_EQ(noticeText(), c.noticeOfLast) << c.name;
         }
         world.RunFor(1.0);
         EXPECT_FALSE(IsShown(table->BingoWinNotice)) << c.name;

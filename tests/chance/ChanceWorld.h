@@ -14,20 +14,14 @@
 #include "platform/Random.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
+#include "support/EggSlots.h"
 #include "support/TestWorld.h"
 
 namespace eggspin::chance_test {
 
 using G = GeneralGameUIManager;
-using Eggs = std::array<int32_t, MainGameManager::EGG_SLOT_COUNT>;
-
-inline Eggs EggSlots(std::initializer_list<int32_t> first) {
-    Eggs eggs;
-    eggs.fill(Global::EGG_NONE);
-    size_t i = 0;
-    for (int32_t kind : first) eggs[i++] = kind;
-    return eggs;
-}
+using test::Eggs;
+using test::EggSlots;
 
 inline int EggsHeld(const MainGameManager& p) {
     int n = 0;

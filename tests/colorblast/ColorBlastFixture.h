@@ -1,8 +1,6 @@
 #pragma once
-// A world with the ColorBlast table built by its scene builder, a round
-// controller that only serves the table's calls (its start-up never runs) and
-// a seeded random source. Tests start a round, lay a known board over the one
-// the round dealt and feed landed numbers.
+// The ColorBlast table on the shared side-game set-up. Tests start a round, lay
+// a known board over the one the round dealt and feed landed numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,17 +11,13 @@
 #include "core/Grid.h"
 #include "core/MainGameManager.h"
 #include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
-#include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/World.h"
 #include "scene/ColorBlastScene.h"
 #include "sidegames/colorblast/ColorBlastEngine.h"
 #include "sidegames/colorblast/ColorBlastUIManager.h"
+#include "support/SideGameFixture.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin::colorblast_test {
@@ -90,43 +84,13 @@ inline int emptyCells() {
     return empty;
 }
 
-struct ColorBlastServices {
-    explicit ColorBlastServices(uint64_t seed) : random(seed) {
-        Services::Install(&random);
-        Services::Install(&log);
-        Services::Install(&prefs);
-    }
-    ~ColorBlastServices() {
-        Services::Install(static_cast<IRandom*>(nullptr));
-        Services::Install(static_cast<ILog*>(nullptr));
-        Services::Install(static_cast<IPreferenceStore*>(nullptr));
-    }
-    Pcg32Random random;
-    MemoryLog log;
-    MemoryPreferenceStore prefs;
-};
-
-class ColorBlastFixture : public ::testing::Test {
+class ColorBlastFixture : public test::SideGameFixture<ColorBlastUIManager> {
 protected:
     static constexpr double kFrame = 1.0 / 60;
 
-    ColorBlastFixture() : services(21) {
-        // The controller sits on an inactive object: its start-up and frame tick stay out of the way.
-        SceneObject* hub = world.CreateObject("Controller");
-        hub->SetActive(false);
-        controller = hub->AddComponent<GeneralGameUIManager>();
-        G::ME = controller;
-
-        SceneObject* item = world.CreateObject("ColorBlast");
-        table = scene::BuildColorBlastTable(item);
-        world.AwakePending();
-
-        profile = MainGameManager::Instance();
-        profile->nPlayerGetEggs.fill(Global::EGG_NONE);
-        G::nColorBlastBet = 0;
-        G::nColorBlastBetResult = 0;
-        table->init();
-        world.RunFor(0.6);  // past the fade-in
+    ColorBlastFixture() : SideGameFixture(21) {
+        buildTable("ColorBlast", scene::BuildColorBlastTable);
+        resetTable(G::nColorBlastBet, G::nColorBlastBetResult);
     }
 
     // Starts the round with a stake and lays a known board over the dealt one.
@@ -173,12 +137,6 @@ protected:
             egg->GetComponent<Sprite>()->spriteName = std::string(Global::EGG_SPRITE_NAME[size_t(kind)]);
         }
     }
-
-    World world;
-    ColorBlastServices services;
-    GeneralGameUIManager* controller = nullptr;
-    ColorBlastUIManager* table = nullptr;
-    MainGameManager* profile = nullptr;
 };
 
 }  // namespace eggspin::colorblast_test

@@ -5,6 +5,7 @@
 #include "colorblast/ColorBlastFixture.h"
 #include "platform/SceneOps.h"
 #include "platform/Sprite.h"
+#include "support/SideGameRound.h"
 #include "support/TestWorld.h"
 
 namespace eggspin::colorblast_test {
@@ -12,19 +13,10 @@ namespace {
 
 using test::TestWorld;
 
-constexpr const char* kTablePath = "SubGames/NormalGame/ScrollView/Panel/Grid/ColorBlast";
-
 // ColorBlast played through the whole game: the real scene, controller and ball waves.
-class ColorBlastRound : public ::testing::Test {
+class ColorBlastRound : public test::SideGameRound<ColorBlastUIManager> {
 protected:
-    TestWorld t;
-    ColorBlastUIManager* table = nullptr;
-
-    void SetUp() override {
-        t.Frame();  // the controller's start-up resets the tables
-        table = t.controller().colorBlast;
-        ASSERT_NE(table, nullptr);
-    }
+    ColorBlastRound() : SideGameRound("ColorBlast", [](G& c) { return c.colorBlast; }) {}
 
     // Presses start and, once the table has dealt its board, lays a known one over it: three
     // normal bombs in a row at the bottom left carrying 1, 2 and 3, nothing else. Seven landings
@@ -76,7 +68,7 @@ TEST_F(ColorBlastRound, WithAStakeTheTotalResultWaitsForTheTableAndPaysItsColumn
     EXPECT_EQ(t.controller().ColorBlastTotalLb->text, "5560");
     EXPECT_EQ(t.profile().nPlayerCoin, 1000 - 100 + 5560);
     EXPECT_EQ(t.profile().nPlayerDiamond, 200 + 5560 / 150);
-    EXPECT_TRUE(t.Shown(std::string(kTablePath) + "/MainView/Board/AllNotic"));
+    EXPECT_TRUE(t.Shown(path("MainView/Board/AllNotic")));
 
     // Both outer columns were won: their eggs reach the tray and the result window.
     EXPECT_EQ(t.Find("TotalResultWindow/ColorBlast/Egg1")->GetComponent<Sprite>()->spriteName, eggs[0]);

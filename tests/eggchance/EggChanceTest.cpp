@@ -138,16 +138,17 @@ TEST(EggChance, WavesFollowTheLandingCountAndTheOfferFollowsTheThirteenthBall) {
     EXPECT_EQ(G::nLunchedBalls, 13);
 }
 
+// Unless a case says otherwise, the offer goes unpaid and the whole tray is spent.
 struct OutcomeCase {
     const char* name;
     Eggs eggs;
     std::array<int32_t, 3> picks;
     std::vector<int32_t> landings;  // the first 13 balls
-    bool paidOffer;
-    std::vector<int32_t> extra;  // the offer's three balls
     int32_t coinsWon;
-    Eggs eggsAfter;
     const char* caption;  // the prize row that flashes
+    bool paidOffer = false;
+    std::vector<int32_t> extra = {};  // the offer's three balls
+    Eggs eggsAfter = EggSlots({});
 };
 
 class Outcomes : public ::testing::TestWithParam<OutcomeCase> {};
@@ -208,57 +209,40 @@ TEST_P(Outcomes, PayTheTrayAndHandTheTableBack) {
 
 const Eggs kWhiteTray = EggSlots({W, W, W, W, W});
 
-INSTANTIATE_TEST_SUITE_P(EggChance, Outcomes,
-                         ::testing::Values(
-                             // No hit: the tray is spent and the consolation egg takes the first free slot.
-                             OutcomeCase{"NoHit",
-                                         EggSlots({W, W, W, W, W, Global::EGG_GOLDEN}),
-                                         {1, 2, 3},
-                                         {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
-                                         false,
-                                         {},
-                                         0,
-                                         EggSlots({Global::EGG_GOLDEN, Global::EGG_Lv1}),
-                                         "0Hit/Text"},
-                             OutcomeCase{"OneHitOfFivePoints",
-                                         kWhiteTray,
-                                         {1, 2, 3},
-                                         {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 2},
-                                         false,
-                                         {},
-                                         2,
-                                         EggSlots({}),
-                                         "1Hit/Text"},
-                             // A number hit twice counts once.
-                             OutcomeCase{"TwoHitsOneOfThemTwice",
-                                         kWhiteTray,
-                                         {1, 2, 3},
-                                         {1, 5, 1, 7, 8, 9, 10, 3, 12, 13, 14, 1, 16},
-                                         false,
-                                         {},
-                                         5,
-                                         EggSlots({}),
-                                         "2Hit/Text"},
-                             OutcomeCase{"OneHitOfTheRichestTray",
-                                         EggSlots({L10, L10, L10, L10, L10}),
-                                         {20, 21, 22},
-                                         {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22},
-                                         false,
-                                         {},
-                                         775,
-                                         EggSlots({}),
-                                         "1Hit/Text"},
-                             // The three paid balls count like the others.
-                             OutcomeCase{"PaidBallsAddAHit",
-                                         kWhiteTray,
-                                         {1, 2, 3},
-                                         {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16},
-                                         true,
-                                         {17, 3, 18},
-                                         2,
-                                         EggSlots({}),
-                                         "1Hit/Text"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Balls on 4 to 15, which no case picks, then the thirteenth on `last`.
+std::vector<int32_t> twelveMissesThen(int32_t last) { return {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, last}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    EggChance, Outcomes,
+    ::testing::Values(
+        // No hit: the tray is spent and the consolation egg takes the first free slot.
+        OutcomeCase{"NoHit",
+                    EggSlots({W, W, W, W, W, Global::EGG_GOLDEN}),
+                    {1, 2, 3},
+                    twelveMissesThen(16),
+                    0,
+                    "0Hit/Text",
+                    false,
+                    {},
+                    EggSlots({Global::EGG_GOLDEN, Global::EGG_Lv1})},
+        OutcomeCase{"OneHitOfFivePoints", kWhiteTray, {1, 2, 3}, twelveMissesThen(2), 2, "1Hit/Text"},
+        // A number hit twice counts once.
+        OutcomeCase{"TwoHitsOneOfThemTwice",
+                    kWhiteTray,
+                    {1, 2, 3},
+                    {1, 5, 1, 7, 8, 9, 10, 3, 12, 13, 14, 1, 16},
+                    5,
+                    "2Hit/Text"},
+        OutcomeCase{"OneHitOfTheRichestTray",
+                    EggSlots({L10, L10, L10, L10, L10}),
+                    {20, 21, 22},
+                    twelveMissesThen(22),
+                    775,
+                    "1Hit/Text"},
+        // The three paid balls count like the others.
+        OutcomeCase{
+            "PaidBallsAddAHit", kWhiteTray, {1, 2, 3}, twelveMissesThen(16), 2, "1Hit/Text", true, {17, 3, 18}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EggChance, ThreeHitsByTheThirteenthBallGoStraightToTheJackpot) {
     EggChanceWorld w(EggSlots({W, Global::EGG_Lv1, W, W, W, Global::EGG_Lv3}));

@@ -12,21 +12,15 @@
 #include "chance/EggChanceUIManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/SceneOps.h"
+#include "support/EggSlots.h"
 #include "support/TestWorld.h"
 
 namespace eggspin::eggchance_test {
 
 using G = GeneralGameUIManager;
 using E = EggChanceUIManager;
-using Eggs = std::array<int32_t, MainGameManager::EGG_SLOT_COUNT>;
-
-inline Eggs EggSlots(std::initializer_list<int32_t> first) {
-    Eggs eggs;
-    eggs.fill(Global::EGG_NONE);
-    size_t i = 0;
-    for (int32_t kind : first) eggs[i++] = kind;
-    return eggs;
-}
+using test::Eggs;
+using test::EggSlots;
 
 // Times of every launch and landing, in game seconds.
 struct BallClock {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engines2/SeededServices.h"
+#include "support/SeededServices.h"
 #include "sidegames/colorblast/ColorBlastEngine.h"
 
 namespace eggspin {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engines2/SeededServices.h"
+#include "support/SeededServices.h"
 #include "sidegames/rockcrush/RockCrushEngine.h"
 
 namespace eggspin {

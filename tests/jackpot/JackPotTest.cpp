@@ -10,6 +10,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Sprite.h"
+#include "support/EggSlots.h"
 #include "support/TestWorld.h"
 
 namespace eggspin {
@@ -18,17 +19,10 @@ namespace {
 using test::TestWorld;
 using G = GeneralGameUIManager;
 using J = JackPotUIManager;
-using Eggs = std::array<int32_t, MainGameManager::EGG_SLOT_COUNT>;
+using test::Eggs;
+using test::EggSlots;
 
 constexpr int32_t W = Global::EGG_WHITE;
-
-Eggs EggSlots(std::initializer_list<int32_t> first) {
-    Eggs eggs;
-    eggs.fill(Global::EGG_NONE);
-    size_t i = 0;
-    for (int32_t kind : first) eggs[i++] = kind;
-    return eggs;
-}
 
 std::string At(std::string_view path) { return "SubGames/JackPotGame/" + std::string(path); }
 

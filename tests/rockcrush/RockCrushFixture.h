@@ -1,8 +1,6 @@
 #pragma once
-// A world with the RockCrush table built by its scene builder, a round
-// controller that only serves the table's calls (its start-up never runs) and
-// a seeded random source. Tests deal the table a known field after the round
-// start and follow the bulldozer frame by frame.
+// The RockCrush table on the shared side-game set-up. Tests deal the table a
+// known field after the round start and follow the bulldozer frame by frame.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -13,17 +11,13 @@
 
 #include "core/MainGameManager.h"
 #include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
-#include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/World.h"
 #include "scene/RockCrushScene.h"
 #include "sidegames/rockcrush/RockCrushEngine.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
+#include "support/SideGameFixture.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
@@ -45,22 +39,6 @@ using Heading = RockCrushUIManager::Heading;
 // A rock number no test lands: fills the cells a test does not care about.
 constexpr int32_t kFiller = 25;
 
-struct Services_ {
-    explicit Services_(uint64_t seed) : random(seed) {
-        Services::Install(&random);
-        Services::Install(&log);
-        Services::Install(&prefs);
-    }
-    ~Services_() {
-        Services::Install(static_cast<IRandom*>(nullptr));
-        Services::Install(static_cast<ILog*>(nullptr));
-        Services::Install(static_cast<IPreferenceStore*>(nullptr));
-    }
-    Pcg32Random random;
-    MemoryLog log;
-    MemoryPreferenceStore prefs;
-};
-
 // What the bulldozer did while the test ran: every cell it entered, every turn
 // it made, and the game time at which each queued number was done with.
 struct TripLog {
@@ -69,25 +47,11 @@ struct TripLog {
     std::vector<double> doneAt;
 };
 
-class RockCrushFixture : public ::testing::Test {
+class RockCrushFixture : public test::SideGameFixture<Table> {
 protected:
-    explicit RockCrushFixture(uint64_t seed = 7) : services(seed) {
-        // The controller sits on an inactive object: its start-up and frame tick stay out of the way.
-        SceneObject* hub = world.CreateObject("Controller");
-        hub->SetActive(false);
-        controller = hub->AddComponent<GeneralGameUIManager>();
-        G::ME = controller;
-
-        SceneObject* item = world.CreateObject("RockCrush");
-        table = scene::BuildRockCrushTable(item);
-        world.AwakePending();
-
-        profile = MainGameManager::Instance();
-        profile->nPlayerGetEggs.fill(Global::EGG_NONE);
-        G::nRockCrushBet = 0;
-        G::nRockCrushBetResult = 0;
-        table->init();
-        world.RunFor(0.6);  // past the fade-in
+    explicit RockCrushFixture(uint64_t seed = 7) : SideGameFixture(seed) {
+        buildTable("RockCrush", scene::BuildRockCrushTable);
+        resetTable(G::nRockCrushBet, G::nRockCrushBetResult);
     }
 
     // A field of filler rocks with the bulldozer's start cell empty; `cells` are (row, col, code).
@@ -139,7 +103,6 @@ protected:
     std::string coinLabel(int32_t row, int32_t col) const {
         return part(row, col, "Coin/Label")->GetComponent<Label>()->text;
     }
-    std::string noticeText() const { return table->BingoWinNotice->Find("Coins/Value")->GetComponent<Label>()->text; }
 
     // Every cell shows exactly what the engine's field holds.
     void expectFieldDrawn() const {
@@ -160,12 +123,6 @@ protected:
             }
         }
     }
-
-    World world;
-    Services_ services;
-    GeneralGameUIManager* controller = nullptr;
-    Table* table = nullptr;
-    MainGameManager* profile = nullptr;
 };
 
 }  // namespace eggspin::rockcrush_test

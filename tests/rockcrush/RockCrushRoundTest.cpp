@@ -7,6 +7,7 @@
 #include "platform/Sprite.h"
 #include "sidegames/rockcrush/RockCrushEngine.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
+#include "support/SideGameRound.h"
 #include "support/TestWorld.h"
 
 namespace eggspin {
@@ -17,16 +18,9 @@ using E = RockCrushEngine;
 using G = GeneralGameUIManager;
 
 // RockCrush played through the whole game: the real scene, controller and ball waves.
-class RockCrushRound : public ::testing::Test {
+class RockCrushRound : public test::SideGameRound<RockCrushUIManager> {
 protected:
-    TestWorld t;
-    RockCrushUIManager* table = nullptr;
-
-    void SetUp() override {
-        t.Frame();  // the controller's start-up resets the table and deals a field
-        table = t.controller().rockCrush;
-        ASSERT_NE(table, nullptr);
-    }
+    RockCrushRound() : SideGameRound("RockCrush", [](G& c) { return c.rockCrush; }) {}
 
     // Presses start and, once the table has begun the round, lays a known field on it.
     void startRound(std::initializer_list<std::tuple<int, int, int32_t>> cells, int32_t fill) {

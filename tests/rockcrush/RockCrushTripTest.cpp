@@ -8,7 +8,26 @@
 namespace eggspin::rockcrush_test {
 namespace {
 
-using Trips = RockCrushFixture;
+class Trips : public RockCrushFixture {
+protected:
+    // Ten items on two trips. Trip 1 (rock 1) collects nine: four coins, the egg, the present, both
+    // bombs and the column rocket; trip 2 (rock 2) runs along row 5 into the row rocket, the tenth.
+    static Grid<int32_t> tenItemField() {
+        return fieldOf({{0, 4, 28},
+                        {0, 3, 29},
+                        {0, 2, 30},
+                        {0, 1, 31},
+                        {0, 0, 26},
+                        {1, 0, 27},
+                        {2, 0, 32},
+                        {3, 0, 33},
+                        {4, 0, 34},
+                        {5, 0, 1},
+                        {5, 3, 35},
+                        {5, 4, 2}});
+    }
+};
+
 using Cells = std::vector<std::pair<int32_t, int32_t>>;
 using Headings = std::vector<Heading>;
 constexpr Heading L = Heading::Left, R = Heading::Right, U = Heading::Up, D = Heading::Down;
@@ -236,18 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Stakes, EggAndPresent, ::testing::Values(ItemCase{500, 
 
 TEST_F(Trips, TheTenthItemPaysFiveTimesTheStakeAtOnceAndOnlyOnce) {
     // Trip 1 collects nine items: four coins, the egg, the present, both bombs and the column rocket.
-    startRound(100, fieldOf({{0, 4, 28},
-                             {0, 3, 29},
-                             {0, 2, 30},
-                             {0, 1, 31},
-                             {0, 0, 26},
-                             {1, 0, 27},
-                             {2, 0, 32},
-                             {3, 0, 33},
-                             {4, 0, 34},
-                             {5, 0, 1},
-                             {5, 3, 35},
-                             {5, 4, 2}}));
+    startRound(100, tenItemField());
     play({1}, 1);
     EXPECT_EQ(table->nGetItemCnt, 9);
     EXPECT_EQ(G::nRockCrushBetResult, 80) << "the coins only";
@@ -263,18 +271,7 @@ TEST_F(Trips, TheTenthItemPaysFiveTimesTheStakeAtOnceAndOnlyOnce) {
 }
 
 TEST_F(Trips, AllItemsWithoutAStakeAddNothing) {
-    startRound(0, fieldOf({{0, 4, 28},
-                           {0, 3, 29},
-                           {0, 2, 30},
-                           {0, 1, 31},
-                           {0, 0, 26},
-                           {1, 0, 27},
-                           {2, 0, 32},
-                           {3, 0, 33},
-                           {4, 0, 34},
-                           {5, 0, 1},
-                           {5, 3, 35},
-                           {5, 4, 2}}));
+    startRound(0, tenItemField());
     play({1, 2}, 2);
     EXPECT_EQ(table->nGetItemCnt, 10);
     EXPECT_EQ(G::nRockCrushBetResult, 0);

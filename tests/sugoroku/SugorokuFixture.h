@@ -1,8 +1,6 @@
 #pragma once
-// A world with the Sugoroku table built by its scene builder, a round
-// controller that only serves the table's calls (its start-up never runs) and
-// a seeded random source. Tests put the bus on a square, land numbers and run
-// the moves out.
+// The Sugoroku table on the shared side-game set-up. Tests put the bus on a
+// square, land numbers and run the moves out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,16 +8,12 @@
 
 #include "core/MainGameManager.h"
 #include "platform/Label.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
-#include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/World.h"
 #include "scene/SugorokuScene.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
+#include "support/SideGameFixture.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin::sugoroku_test {
@@ -32,39 +26,12 @@ inline std::string describe(Square s) {
     return "Line" + std::to_string(s.line + 1) + " square " + std::to_string(s.index);
 }
 
-struct Services_ {
-    explicit Services_(uint64_t seed) : random(seed) {
-        Services::Install(&random);
-        Services::Install(&log);
-        Services::Install(&prefs);
-    }
-    ~Services_() {
-        Services::Install(static_cast<IRandom*>(nullptr));
-        Services::Install(static_cast<ILog*>(nullptr));
-        Services::Install(static_cast<IPreferenceStore*>(nullptr));
-    }
-    Pcg32Random random;
-    MemoryLog log;
-    MemoryPreferenceStore prefs;
-};
-
-class SugorokuFixture : public ::testing::Test {
+class SugorokuFixture : public test::SideGameFixture<SugorokuUIManager> {
 protected:
     static constexpr double kFps = 60.0;
 
-    SugorokuFixture() : services(21) {
-        // The controller sits on an inactive object: its start-up and frame tick stay out of the way.
-        SceneObject* hub = world.CreateObject("Controller");
-        hub->SetActive(false);
-        controller = hub->AddComponent<GeneralGameUIManager>();
-        G::ME = controller;
-
-        SceneObject* item = world.CreateObject("Sugoroku");
-        table = scene::BuildSugorokuTable(item);
-        world.AwakePending();
-
-        profile = MainGameManager::Instance();
-        profile->nPlayerGetEggs.fill(Global::EGG_NONE);
+    SugorokuFixture() : SideGameFixture(21) {
+        buildTable("Sugoroku", scene::BuildSugorokuTable);
         newRound(0);
     }
 
@@ -99,13 +66,6 @@ protected:
     Square busSquare() const { return {table->nCurrentLine, table->nCurrentIndex}; }
     SceneObject* square(Square s) const { return table->squareAt(s); }
     Sprite* eggSprite() const { return table->EggsSet->GetComponent<Sprite>(); }
-    std::string noticeText() const { return table->BingoWinNotice->Find("Coins/Value")->GetComponent<Label>()->text; }
-
-    World world;
-    Services_ services;
-    GeneralGameUIManager* controller = nullptr;
-    SugorokuUIManager* table = nullptr;
-    MainGameManager* profile = nullptr;
 };
 
 }  // namespace eggspin::sugoroku_test

@@ -5,6 +5,7 @@
 #include "platform/SceneOps.h"
 #include "platform/Sprite.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
+#include "support/SideGameRound.h"
 #include "support/TestWorld.h"
 
 namespace eggspin {
@@ -14,22 +15,17 @@ using test::TestWorld;
 using G = GeneralGameUIManager;
 using S = SugorokuUIManager;
 
-constexpr const char* kTable = "SubGames/NormalGame/ScrollView/Panel/Grid/Sugoroku";
-
 // Sugoroku played through the whole game: the real scene, controller and ball waves.
-class SugorokuRound : public ::testing::Test {
+class SugorokuRound : public test::SideGameRound<SugorokuUIManager> {
 protected:
-    TestWorld t;
-    SugorokuUIManager* table = nullptr;
+    SugorokuRound() : SideGameRound("Sugoroku", [](G& c) { return dynamic_cast<S*>(c.sideTables[1]); }) {}
 
     void SetUp() override {
-        t.Frame();  // the controller's start-up resets the table
-        table = dynamic_cast<SugorokuUIManager*>(t.controller().sideTables[1]);
-        ASSERT_NE(table, nullptr);
+        SideGameRound::SetUp();
+        if (HasFatalFailure()) return;
         // A level whose threshold these stakes stay under, so each round leads to the next.
         t.profile().nPlayerLevel = 4;
     }
-    static std::string path(const std::string& below) { return std::string(kTable) + "/" + below; }
     std::string eggSpriteOnTrack() {
         return t.Find(path("MainView/Track/EggsSet"))->GetComponent<Sprite>()->spriteName;
     }

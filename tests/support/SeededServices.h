@@ -1,6 +1,6 @@
 #pragma once
 // Installs a seeded random source and a memory log for one test, and puts the
-// defaults back afterwards, so each engine test replays on its own.
+// defaults back afterwards, so each test replays on its own.
 #include <cstdint>
 #include <deque>
 #include <memory>

@@ -1,0 +1,71 @@
+#pragma once
+// One side-game table built by its scene builder in a world of its own, a round
+// controller that only serves the table's calls (its start-up never runs) and
+// a seeded random source, a memory log and a memory store. Each side game's
+// fixture builds its table on this and adds what its tests look at.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "core/MainGameManager.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/Services.h"
+#include "platform/World.h"
+#include "support/SeededServices.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin::test {
+
+// The seeded random source and the log, with a memory store besides, installed for its lifetime.
+struct SideGameServices : testing::SeededServices {
+    explicit SideGameServices(uint64_t seed) : SeededServices(seed) { Services::Install(&prefs); }
+    ~SideGameServices() { Services::Install(static_cast<IPreferenceStore*>(nullptr)); }
+
+    MemoryPreferenceStore prefs;
+};
+
+template <class TableT>
+class SideGameFixture : public ::testing::Test {
+protected:
+    explicit SideGameFixture(uint64_t seed) : services(seed) {
+        // The controller sits on an inactive object: its start-up and frame tick stay out of the way.
+        SceneObject* hub = world.CreateObject("Controller");
+        hub->SetActive(false);
+        controller = hub->AddComponent<GeneralGameUIManager>();
+        GeneralGameUIManager::ME = controller;
+    }
+
+    // Builds the table on a new object of that name, wakes it and empties the player's egg tray.
+    void buildTable(const char* name, TableT* (*build)(SceneObject*)) {
+        table = build(world.CreateObject(name));
+        world.AwakePending();
+        profile = MainGameManager::Instance();
+        profile->nPlayerGetEggs.fill(Global::EGG_NONE);
+    }
+
+    // Clears the game's stake and winnings, resets the table and runs past its fade-in.
+    void resetTable(int32_t& stake, int32_t& winnings) {
+        stake = 0;
+        winnings = 0;
+        table->init();
+        world.RunFor(0.6);
+    }
+
+    // The coins the win notice shows.
+    std::string noticeText() const {
+        return table->BingoWinNotice->Find("Coins/Value")->template GetComponent<Label>()->text;
+    }
+
+    World world;
+    SideGameServices services;
+    GeneralGameUIManager* controller = nullptr;
+    TableT* table = nullptr;
+    MainGameManager* profile = nullptr;
+};
+
+}  // namespace eggspin::test
