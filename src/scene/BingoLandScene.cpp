@@ -99,9 +99,8 @@ void buildLock(BingoLandUIManager* table, SceneObject* card) {
     SceneObject* lock = Make(card, "LockObj");
     AddSprite(lock, SpriteNames::Panel, kFrameW, kFrameH, Color::Rgba8(0, 0, 0, 150), Depth::kBoardTop);
     MakeSprite(lock, "Icon", {0, 70}, SpriteNames::Lock, 130, 130, kGold, Depth::kBoardTop + 1);
-    Label* title = MakeLabel(lock, "Title", {0, -50}, "THINK TIME", 58, kGold, Depth::kBoardTop + 1, kFrameW, 70);
-    title->bold = true;
-    title->outline = true;
+    MakeOutlinedLabel(lock, "Title", {0, -50}, "THINK TIME", 58, kGold, Depth::kBoardTop + 1, kFrameW, 70,
+                      Color::Black());
     MakeLabel(lock, "Hint", {0, -115}, "Turn a corner before the ball counts", 30, Color::White(), Depth::kBoardTop + 1,
               kFrameW, 50);
     AddAlphaTween(lock, 0, 1, 0.3f);
