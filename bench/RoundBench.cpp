@@ -3,24 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
+#include "app/InMemoryServices.h"
 #include "core/MainGameManager.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/WallClock.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
 
 void BM_NormalRound(benchmark::State& state) {
-    MemoryLog log;
-    FakeWallClock clock;
-    MemoryPreferenceStore store;
-    SessionOptions options;
-    options.seed = 7;
-    options.log = &log;
-    options.clock = &clock;
-    options.store = &store;
+    InMemoryServices services;
+    SessionOptions options = services.Options(7);
+    options.adNetwork = nullptr;  // the session's own simulated network, as a player's game has
     GameSession session(options);
     GeneralGameUIManager& c = *session.Controller();
     double gameSeconds = 0;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/InMemoryServices.h"
 #include "app/sdl/PngWriter.h"
 #include "app/sdl/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
@@ -19,9 +20,6 @@
 #include "chance/JackPotUIManager.h"
 #include "core/MainGameManager.h"
 #include "platform/Button.h"
-#include "platform/Log.h"
-#include "platform/WallClock.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
 #include "table/NormalGameManager.h"
@@ -130,24 +128,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no screen %s\n", name.c_str());
             continue;
         }
-        MemoryLog log;
-        FakeWallClock clock;
-        MemoryPreferenceStore store;
-        ScriptedAdNetwork ads;
-        SessionOptions options;
-        options.seed = 11;
-        options.log = &log;
-        options.clock = &clock;
-        options.store = &store;
+        InMemoryServices services;
+        SessionOptions options = services.Options(11);
         // The video screen needs the simulated network the game plays with.
-        if (name != "video") options.adNetwork = &ads;
+        if (name == "video") options.adNetwork = nullptr;
         GameSession session(options);
         it->second(session);
         SessionClient client(session);
         WindowOptions wo;
         wo.softwareRenderer = true;
         wo.sound = false;
-        WindowFrontEnd front(client, wo, log);
+        WindowFrontEnd front(client, wo, services.log);
         const RgbaImage image = front.Capture();
         const std::string path = dir + "/" + name + ".png";
         std::printf("%s %s\n", path.c_str(), PngWriter::Write(path, image) ? "written" : "FAILED");

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/InMemoryServices.h"
 #include "app/sdl/WindowClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/Log.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "table/GeneralGameUIManager.h"
 
 using namespace eggspin;
@@ -50,13 +50,10 @@ int main(int argc, char** argv) {
     const bool verbose = argc > 1 && std::string(argv[1]) == "-v";
     const auto started = std::chrono::steady_clock::now();
     StderrLog log;
-    MemoryPreferenceStore store;
-    ScriptedAdNetwork ads;
-    SessionOptions options;
-    options.seed = 9;
-    options.log = &log;
-    options.store = &store;
-    options.adNetwork = &ads;
+    InMemoryServices services;
+    SessionOptions options = services.Options(9);
+    options.log = &log;       // the slow-frame lines go to the terminal
+    options.clock = nullptr;  // the system clock, as a player's game has
     GameSession session(options);
     Client client(session);
     WindowOptions wo;

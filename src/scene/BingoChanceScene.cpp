@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chance/BingoChanceManager.h"
+#include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SpriteNames.h"
 
@@ -15,6 +16,7 @@ constexpr Color kBack = Color::Rgba8(60, 14, 50, 235);
 constexpr Color kPanelDark = Color::Rgba8(30, 10, 34, 235);
 constexpr Color kCell = Color::Rgba8(250, 244, 226);
 constexpr Color kLine = Color::Rgba8(255, 90, 60, 210);
+constexpr Color kOutline = Color::Rgba8(90, 20, 10);
 
 // The bet window is hidden in chance games, so the board reaches below the side-game area.
 constexpr float kBoardCenterY = -45;
@@ -24,15 +26,6 @@ constexpr float kPitch = 146;
 constexpr float kCellSize = 134;
 constexpr float kCardSpan = 3 * kPitch;
 constexpr float kPanelX = 232;
-
-Label* boldLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int size, Color color,
-                 int depth, float w, float h, Color outline = Color::Rgba8(90, 20, 10)) {
-    Label* l = MakeLabel(parent, std::move(name), pos, text, size, color, depth, w, h);
-    l->bold = true;
-    l->outline = true;
-    l->outlineColor = outline;
-    return l;
-}
 
 Vec2 cellPosition(int row, int col) {
     return {(static_cast<float>(col) - 1) * kPitch, (1 - static_cast<float>(row)) * kPitch};
@@ -44,15 +37,7 @@ void buildCell(SceneObject* cells, int i) {
     AddSprite(cell, SpriteNames::Panel, kCellSize, kCellSize, centre ? Color::Rgba8(255, 226, 150) : kCell,
               Depth::kBoard + 1);
 
-    // A ring that bobs and breathes on a cell that would complete a line.
-    SceneObject* mark = Make(cell, "Mark");
-    AddSprite(mark, SpriteNames::Ring, kCellSize - 8, kCellSize - 8, Color::Rgba8(40, 120, 255), Depth::kBoard + 2);
-    Tween* bob = AddPositionTween(mark, {0, -4, 0}, {0, 4, 0}, 0.45f);
-    bob->style = TweenStyle::PingPong;
-    bob->curve = TweenCurve::EaseInOut;
-    Tween* breathe = AddScaleTween(mark, 0.9f, 1.06f, 0.6f, TweenCurve::EaseInOut);
-    breathe->style = TweenStyle::PingPong;
-    mark->SetActive(false);
+    MakeHintRing(cell, "Mark", kCellSize - 8, 4)->SetActive(false);
 
     SceneObject* star = Make(cell, "Star");
     AddSprite(star, SpriteNames::Star, kCellSize - 14, kCellSize - 14, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
@@ -60,9 +45,12 @@ void buildCell(SceneObject* cells, int i) {
     AddScaleTween(star, 1.8f, 1.0f, 0.3f);
     star->SetActive(centre);
 
-    if (centre) boldLabel(cell, "Free", {0, -4}, "FREE", 30, Color::White(), Depth::kBoard + 4, kCellSize, 40);
-    Label* number = boldLabel(cell, "Number", {0, 0}, centre ? "" : std::to_string(i + 1), 60, Color::Rgba8(40, 30, 90),
-                              Depth::kBoard + 4, kCellSize, kCellSize, Color::White());
+    if (centre)
+        MakeOutlinedLabel(cell, "Free", {0, -4}, "FREE", 30, Color::White(), Depth::kBoard + 4, kCellSize, 40,
+                          kOutline);
+    Label* number =
+        MakeOutlinedLabel(cell, "Number", {0, 0}, centre ? "" : std::to_string(i + 1), 60, Color::Rgba8(40, 30, 90),
+                          Depth::kBoard + 4, kCellSize, kCellSize, Color::White());
     if (centre) number->gameObject().SetActive(false);
 }
 
@@ -105,7 +93,8 @@ void buildSidePanel(BingoChanceManager* game, SceneObject* root) {
     SceneObject* balls = Make(panel, "Balls", {0, 200});
     MakeLabel(balls, "Caption", {0, 34}, "BALLS", 20, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 200, 24);
     MakeSprite(balls, "Icon", {-78, -10}, SpriteNames::Ball, 34, 34, Color::White(), Depth::kBoard + 2);
-    game->BallCntLabel = boldLabel(balls, "Count", {-20, -10}, "0", 40, Color::White(), Depth::kBoard + 2, 70, 48);
+    game->BallCntLabel =
+        MakeOutlinedLabel(balls, "Count", {-20, -10}, "0", 40, Color::White(), Depth::kBoard + 2, 70, 48, kOutline);
     Label* target =
         MakeLabel(balls, "Target", {52, -10}, "/ 25 球", 28, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 100, 40);
     game->BallTagetLabel = target;
@@ -136,33 +125,24 @@ SceneObject* notice(SceneObject* root, std::string name, Vec2 at, Vec2 size) {
 
 void buildNotices(BingoChanceManager* game, SceneObject* root) {
     const int d = Depth::kBoardTop + 3;
-    SceneObject* bingo = Make(root, "BingoMark", kCardCenter);
-    AddSprite(bingo, SpriteNames::Star, 320, 320, kGold, Depth::kBoardTop + 2);
-    boldLabel(bingo, "Text", {0, -6}, "BINGO!", 76, Color::White(), d, 360, 100, Color::Rgba8(137, 38, 4));
-    AddScaleTween(bingo, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
-    bingo->SetActive(false);
-    game->BingoMark = bingo;
+    game->BingoMark = MakeBingoBurst(root, "BingoMark", kCardCenter, 320);
 
     SceneObject* win = notice(root, "BingoWinNotice", {0, kBoardCenterY}, {400, 170});
     MakeLabel(win, "Title", {0, 44}, "LINE PRIZE", 34, Color::White(), d, 380, 44)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -24});
     MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 56, 56, Color::White(), d);
-    boldLabel(coins, "Value", {20, 0}, "0", 62, kGold, d, 240, 72);
+    MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 62, kGold, d, 240, 72, kOutline);
     game->BingoWinNotice = win;
 
     SceneObject* jackpot = notice(root, "JackpotNotice", {0, kBoardCenterY}, {520, 220});
-    boldLabel(jackpot, "Title", {0, 40}, "8 LINES!", 70, kGold, d, 500, 86);
-    boldLabel(jackpot, "Text", {0, -50}, "ON TO THE JACKPOT", 40, Color::Rgba8(255, 120, 200), d, 500, 52);
+    MakeOutlinedLabel(jackpot, "Title", {0, 40}, "8 LINES!", 70, kGold, d, 500, 86, kOutline);
+    MakeOutlinedLabel(jackpot, "Text", {0, -50}, "ON TO THE JACKPOT", 40, Color::Rgba8(255, 120, 200), d, 500, 52,
+                      kOutline);
     game->JackpotNotice = jackpot;
 
-    SceneObject* start = Make(root, "StartTextSprite", {0, kBoardCenterY});
-    AddSprite(start, SpriteNames::Panel, 520, 120, Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 4);
-    boldLabel(start, "Text", {0, 0}, "BINGO CHANCE!", 66, kGold, Depth::kBoardTop + 5, 520, 90);
-    AddScaleTween(start, 3.0f, 1.0f, 0.4f);
-    AddAlphaTween(start, 0.0f, 1.0f, 0.3f);
-    Tween* fade = AddAlphaTween(start, 1.0f, 0.0f, 0.3f);
-    fade->delay = 0.9f;
-    start->SetActive(false);
+    SceneObject* start = MakeFlashCaption(root, "StartTextSprite", {0, kBoardCenterY}, {520, 120},
+                                          Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 4);
+    MakeOutlinedLabel(start, "Text", {0, 0}, "BINGO CHANCE!", 66, kGold, Depth::kBoardTop + 5, 520, 90, kOutline);
     game->StartTextSprite = start;
 }
 
@@ -174,7 +154,7 @@ BingoChanceManager* BuildBingoChanceTable(SceneObject* parent) {
 
     SceneObject* bg = Make(root, "BG", {0, kBoardCenterY});
     AddSprite(bg, SpriteNames::Panel, Layout::kSideGameWidth, kBoardHeight, kBack, Depth::kBoard - 1);
-    boldLabel(root, "Title", {kCardCenter.x, 208}, "BINGO CHANCE", 34, kGold, Depth::kBoard, 440, 44);
+    MakeOutlinedLabel(root, "Title", {kCardCenter.x, 208}, "BINGO CHANCE", 34, kGold, Depth::kBoard, 440, 44, kOutline);
 
     buildCard(game, root);
     buildSidePanel(game, root);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Global.h"
+#include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SpriteNames.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
@@ -44,20 +45,10 @@ void buildCell(SceneObject* cells, int k, Vec2 home) {
                Depth::kBoard + 1);
     SceneObject* indicate = Make(cell, "IndicateBG");
     AddSprite(indicate, SpriteNames::Panel, kCellSize, kCellSize, kCandidateCell, Depth::kBoard + 1);
-    // A ring that bobs and breathes on a cell that would complete a line.
-    SceneObject* sel = Make(indicate, "sel");
-    AddSprite(sel, SpriteNames::Ring, kCellSize - 4, kCellSize - 4, Color::Rgba8(40, 120, 255), Depth::kBoard + 2);
-    Tween* bob = AddPositionTween(sel, {0, -3, 0}, {0, 3, 0}, 0.45f);
-    bob->style = TweenStyle::PingPong;
-    bob->curve = TweenCurve::EaseInOut;
-    Tween* breathe = AddScaleTween(sel, 0.9f, 1.06f, 0.6f, TweenCurve::EaseInOut);
-    breathe->style = TweenStyle::PingPong;
+    MakeHintRing(indicate, "sel", kCellSize - 4, 3);
 
-    Label* number = MakeLabel(cell, "Number", {0, 0}, std::to_string(k + 1), 46, Color::White(), Depth::kBoard + 3,
-                              kCellSize, kCellSize);
-    number->bold = true;
-    number->outline = true;
-    number->outlineColor = Color::Blue();
+    MakeOutlinedLabel(cell, "Number", {0, 0}, std::to_string(k + 1), 46, Color::White(), Depth::kBoard + 3, kCellSize,
+                      kCellSize, Color::Blue());
     // A turn sets from, to and duration itself; this only gives the cell its tween.
     AddPositionTween(cell, {home.x, home.y, 0}, {home.x, home.y, 0}, BingoLandUIManager::ROTATE_TWEEN_SECONDS);
 }
@@ -108,9 +99,8 @@ void buildLock(BingoLandUIManager* table, SceneObject* card) {
     SceneObject* lock = Make(card, "LockObj");
     AddSprite(lock, SpriteNames::Panel, kFrameW, kFrameH, Color::Rgba8(0, 0, 0, 150), Depth::kBoardTop);
     MakeSprite(lock, "Icon", {0, 70}, SpriteNames::Lock, 130, 130, kGold, Depth::kBoardTop + 1);
-    Label* title = MakeLabel(lock, "Title", {0, -50}, "THINK TIME", 58, kGold, Depth::kBoardTop + 1, kFrameW, 70);
-    title->bold = true;
-    title->outline = true;
+    MakeOutlinedLabel(lock, "Title", {0, -50}, "THINK TIME", 58, kGold, Depth::kBoardTop + 1, kFrameW, 70,
+                      Color::Black());
     MakeLabel(lock, "Hint", {0, -115}, "Turn a corner before the ball counts", 30, Color::White(), Depth::kBoardTop + 1,
               kFrameW, 50);
     AddAlphaTween(lock, 0, 1, 0.3f);
@@ -169,36 +159,22 @@ void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
     for (int i = 1; i <= 5; ++i) {
         SceneObject* digit = Make(digits, std::to_string(i));
         AddSprite(digit, SpriteNames::Circle, 74, 74, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
-        Label* value =
-            MakeLabel(digit, "Value", {0, 0}, std::to_string(i), 46, Color::White(), Depth::kBoard + 4, 74, 74);
-        value->bold = true;
-        value->outline = true;
-        value->outlineColor = Color::Rgba8(154, 91, 3);
+        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 46, Color::White(), Depth::kBoard + 4, 74, 74,
+                          Color::Rgba8(154, 91, 3));
     }
     think->SetActive(false);
     table->ThinkObj = think;
 }
 
 void buildNotices(BingoLandUIManager* table, SceneObject* view) {
-    SceneObject* bingo = Make(view, "BingoObj", {0, 20});
-    AddSprite(bingo, SpriteNames::Star, 300, 300, kGold, Depth::kBoardTop + 2);
-    Label* word = MakeLabel(bingo, "Text", {0, -6}, "BINGO!", 76, Color::White(), Depth::kBoardTop + 3, 360, 100);
-    word->bold = true;
-    word->outline = true;
-    word->outlineColor = Color::Rgba8(137, 38, 4);
-    AddScaleTween(bingo, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
-    bingo->SetActive(false);
-    table->BingoObj = bingo;
+    table->BingoObj = MakeBingoBurst(view, "BingoObj", {0, 20}, 300);
 
     SceneObject* win = Make(view, "BingoWinNotice", {0, 0});
     AddSprite(win, SpriteNames::PanelFrame, 380, 160, kPanelDark, Depth::kBoardTop + 2);
     MakeLabel(win, "Title", {0, 42}, "LINE WIN", 34, Color::White(), Depth::kBoardTop + 3, 360, 44)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -24});
     MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 52, 52, Color::White(), Depth::kBoardTop + 3);
-    Label* value = MakeLabel(coins, "Value", {20, 0}, "0", 60, kGold, Depth::kBoardTop + 3, 240, 70);
-    value->bold = true;
-    value->outline = true;
-    value->outlineColor = Color::Rgba8(137, 38, 4);
+    MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 60, kGold, Depth::kBoardTop + 3, 240, 70, Color::Rgba8(137, 38, 4));
     AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

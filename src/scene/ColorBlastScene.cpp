@@ -54,10 +54,8 @@ void buildCell(SceneObject* cells, int index) {
     pulse->style = TweenStyle::PingPong;
     AddAlphaTween(bg, 1, 0, ColorBlastUIManager::POP_FADE_SECONDS);
 
-    Label* number = MakeLabel(cell, "Number", {0, 0}, "", 32, Color::White(), Depth::kBoard + 5, kCellSize, kCellSize);
-    number->bold = true;
-    number->outline = true;
-    number->outlineColor = kNumberOutline;
+    Label* number = MakeOutlinedLabel(cell, "Number", {0, 0}, "", 32, Color::White(), Depth::kBoard + 5, kCellSize,
+                                      kCellSize, kNumberOutline);
     Hide(&number->gameObject());
 
     SceneObject* hit = Make(cell, "Hit");
@@ -119,9 +117,7 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
         SceneObject* holder = Make(holders, std::to_string(col), {columnX(col), kHolderY});
         AddSprite(holder, Global::COLORBLAST_ITEM_SPRITE_NAME[Engine::COLOR_BLAST_BOMB_NOR], 46, 46, Color::White(),
                   Depth::kBoard + 3);
-        Label* count = MakeLabel(holder, "Number", {14, -14}, "", 22, kGold, Depth::kBoard + 4, 40, 26);
-        count->bold = true;
-        count->outline = true;
+        MakeOutlinedLabel(holder, "Number", {14, -14}, "", 22, kGold, Depth::kBoard + 4, 40, 26, Color::Black());
         holder->SetActive(false);
     }
     table->TopBombObjSet = holders;
@@ -150,10 +146,7 @@ void buildMovingParts(ColorBlastUIManager* table, SceneObject* board) {
     SceneObject* bomb = Make(flying, "BombTemplate");
     AddSprite(bomb, Global::COLORBLAST_ITEM_SPRITE_NAME[Engine::COLOR_BLAST_BOMB_NOR], 50, 50, Color::White(),
               Depth::kBoard + 9);
-    Label* number = MakeLabel(bomb, "Number", {0, 0}, "", 28, Color::White(), Depth::kBoard + 10, 50, 50);
-    number->bold = true;
-    number->outline = true;
-    number->outlineColor = kNumberOutline;
+    MakeOutlinedLabel(bomb, "Number", {0, 0}, "", 28, Color::White(), Depth::kBoard + 10, 50, 50, kNumberOutline);
     AddPositionTween(bomb, {0, 0, 0}, {0, 0, 0}, ColorBlastUIManager::STEP_DELAY);
     bomb->SetActive(false);
     table->BombTemplate = bomb;
@@ -185,10 +178,8 @@ void buildBoard(ColorBlastUIManager* table, SceneObject* view) {
 
     SceneObject* notice = Make(board, "AllNotic", {0, 0});
     AddSprite(notice, SpriteNames::Star, 380, 380, kGold, Depth::kBoardTop + 2);
-    Label* word = MakeLabel(notice, "Text", {0, -4}, "ALL CLEAR!", 64, Color::White(), Depth::kBoardTop + 3, 420, 90);
-    word->bold = true;
-    word->outline = true;
-    word->outlineColor = Color::Rgba8(137, 38, 4);
+    MakeOutlinedLabel(notice, "Text", {0, -4}, "ALL CLEAR!", 64, Color::White(), Depth::kBoardTop + 3, 420, 90,
+                      Color::Rgba8(137, 38, 4));
     AddScaleTween(notice, 0.2f, 1.0f, 0.4f, TweenCurve::Overshoot);
     Tween* beat = AddScaleTween(notice, 1.0f, 1.08f, 0.5f, TweenCurve::EaseInOut);
     beat->style = TweenStyle::PingPong;

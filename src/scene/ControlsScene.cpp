@@ -50,9 +50,8 @@ FastButton* BuildFastButton(SceneObject* parent) {
     image->depth = Depth::kHud;
     image->color = Color(1, 1, 1, 0);  // faded in when a round starts
 
-    Label* fastNow = MakeLabel(o, "FastNowTxt", {0, 68}, "FAST x2", 24, kNoticeText, Depth::kHud + 1, 140, 36);
-    fastNow->outline = true;
-    fastNow->bold = true;
+    Label* fastNow = MakeOutlinedLabel(o, "FastNowTxt", {0, 68}, "FAST x2", 24, kNoticeText, Depth::kHud + 1, 140, 36,
+                                       Color::Black());
     Hide(&fastNow->gameObject());
 
     // The pause notice sits at the foot of the disk, centred on the table.
@@ -73,9 +72,8 @@ TimeOut* BuildTimeOut(SceneObject* parent) {
     SceneObject* o = Make(parent, "TimeOut");
     SceneObject* notice = Make(o, "TimeOutObj", Layout::kDiskCenter);
     AddSprite(notice, SpriteNames::PanelFrame, 420, 120, Color::Rgba8(20, 20, 40, 220), Depth::kWindow);
-    Label* title = MakeLabel(notice, "Title", {0, 18}, "TIME OUT", 44, kNoticeText, Depth::kWindow + 1, 380, 56);
-    title->outline = true;
-    title->bold = true;
+    MakeOutlinedLabel(notice, "Title", {0, 18}, "TIME OUT", 44, kNoticeText, Depth::kWindow + 1, 380, 56,
+                      Color::Black());
     MakeLabel(notice, "Text", {0, -32}, "The ball goes back to its start", 24, Color::White(), Depth::kWindow + 1, 380,
               32);
     Hide(notice);

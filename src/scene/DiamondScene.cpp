@@ -18,6 +18,7 @@ constexpr Color kPanelDark = Color::Rgba8(10, 20, 48, 235);
 constexpr Color kGreen = Color::Rgba8(60, 190, 110);
 constexpr Color kRed = Color::Rgba8(220, 70, 70);
 constexpr Color kBlue = Color::Rgba8(60, 140, 230);
+constexpr Color kOutline = Color::Rgba8(10, 30, 70);
 
 // The bet window is hidden in chance games, so the board reaches below the side-game area.
 constexpr float kBoardCenterY = -45;
@@ -27,15 +28,6 @@ constexpr float kBubblePitch = 170;
 constexpr float kBubbleSize = 150;
 constexpr float kPotY = -140;
 constexpr float kButtonsY = -270;
-
-Label* boldLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int size, Color color,
-                 int depth, float w, float h) {
-    Label* l = MakeLabel(parent, std::move(name), pos, text, size, color, depth, w, h);
-    l->bold = true;
-    l->outline = true;
-    l->outlineColor = Color::Rgba8(10, 30, 70);
-    return l;
-}
 
 // Swallows taps over the area, so a window's board beneath stays untouched.
 void addTouchCatcher(SceneObject* o, Vec2 size, Color dim, int depth) {
@@ -62,13 +54,13 @@ void buildBubble(DiamonGameUIManager* game, SceneObject* set, int index) {
 
     SceneObject* coins = Make(bubble, "CoinPart");
     MakeSprite(coins, "Icon", {0, 22}, SpriteNames::Coin, 76, 76, Color::White(), d + 1);
-    boldLabel(coins, "Value", {0, -42}, "0", 40, kGold, d + 2, 150, 48);
+    MakeOutlinedLabel(coins, "Value", {0, -42}, "0", 40, kGold, d + 2, 150, 48, kOutline);
     AddScaleTween(coins, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     coins->SetActive(false);
 
     SceneObject* diamonds = Make(bubble, "DiamondPart");
     MakeSprite(diamonds, "Icon", {0, 22}, SpriteNames::Diamond, 72, 72, Color::White(), d + 1);
-    boldLabel(diamonds, "Value", {0, -42}, "0", 40, kIce, d + 2, 150, 48);
+    MakeOutlinedLabel(diamonds, "Value", {0, -42}, "0", 40, kIce, d + 2, 150, 48, kOutline);
     AddScaleTween(diamonds, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     diamonds->SetActive(false);
 
@@ -79,7 +71,7 @@ void buildBubble(DiamonGameUIManager* game, SceneObject* set, int index) {
 
     SceneObject* failed = Make(bubble, "Failed");
     AddSprite(failed, SpriteNames::Close, 90, 90, kRed, d + 1);
-    boldLabel(failed, "Text", {0, -58}, "EMPTY", 30, Color::White(), d + 2, 150, 36);
+    MakeOutlinedLabel(failed, "Text", {0, -58}, "EMPTY", 30, Color::White(), d + 2, 150, 36, kOutline);
     AddScaleTween(failed, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     failed->SetActive(false);
 
@@ -89,7 +81,7 @@ void buildBubble(DiamonGameUIManager* game, SceneObject* set, int index) {
 Label* potCount(SceneObject* pot, std::string name, float x, std::string_view sprite, Vec2 iconSize, Color color) {
     SceneObject* item = Make(pot, std::move(name), {x, -10});
     MakeSprite(item, "Icon", {0, 14}, sprite, iconSize.x, iconSize.y, Color::White(), Depth::kBoard + 2);
-    return boldLabel(item, "Value", {0, -30}, "0", 26, color, Depth::kBoard + 3, 90, 30);
+    return MakeOutlinedLabel(item, "Value", {0, -30}, "0", 26, color, Depth::kBoard + 3, 90, 30, kOutline);
 }
 
 void buildPot(DiamonGameUIManager* game, SceneObject* root) {
@@ -123,11 +115,11 @@ void buildButtons(DiamonGameUIManager* game, SceneObject* root) {
     Button* next = MakeButton(
         root, "ContinueBtn", {-150, kButtonsY}, {260, 76}, "", [game] { game->onContinue(); }, kGreen, d, 28);
     SceneObject* nextObj = &next->gameObject();
-    boldLabel(nextObj, "Label", {-40, 0}, "CONTINUE", 28, Color::White(), d + 1, 170, 40);
+    MakeOutlinedLabel(nextObj, "Label", {-40, 0}, "CONTINUE", 28, Color::White(), d + 1, 170, 40, kOutline);
     SceneObject* price = Make(nextObj, "Circle", {82, 0});
     AddSprite(price, SpriteNames::Circle, 72, 60, Color::Rgba8(12, 40, 80), d + 1);
     MakeSprite(price, "Icon", {-16, 0}, SpriteNames::Diamond, 26, 26, Color::White(), d + 2);
-    boldLabel(price, "Value", {12, 0}, "20", 24, kIce, d + 2, 44, 30);
+    MakeOutlinedLabel(price, "Value", {12, 0}, "20", 24, kIce, d + 2, 44, 30, kOutline);
     nextObj->SetActive(false);
     game->ContinueBtn = nextObj;
 
@@ -148,7 +140,7 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
 
     SceneObject* taken = Make(root, "GetNotic", {0, kBubbleY});
     AddSprite(taken, SpriteNames::PanelFrame, 460, 170, Color::Rgba8(20, 30, 70), Depth::kBoardTop + 4);
-    boldLabel(taken, "Title", {0, 26}, "POT TAKEN!", 56, kGold, Depth::kBoardTop + 5, 440, 70);
+    MakeOutlinedLabel(taken, "Title", {0, 26}, "POT TAKEN!", 56, kGold, Depth::kBoardTop + 5, 440, 70, kOutline);
     MakeLabel(taken, "Text", {0, -40}, "Everything in it is yours", 26, Color::White(), Depth::kBoardTop + 5, 440, 34);
     AddScaleTween(taken, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     taken->SetActive(false);
@@ -158,7 +150,7 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     SceneObject* confirm = Make(root, "GiveUpNotice", {0, kBoardCenterY});
     addTouchCatcher(confirm, area, Color(0, 0, 0, 0.55f), wd);
     AddSprite(Make(confirm, "Frame"), SpriteNames::PanelFrame, 500, 280, Color::Rgba8(30, 40, 70), wd + 1);
-    boldLabel(confirm, "Title", {0, 90}, "GIVE UP?", 48, kGold, wd + 2, 480, 60);
+    MakeOutlinedLabel(confirm, "Title", {0, 90}, "GIVE UP?", 48, kGold, wd + 2, 480, 60, kOutline);
     MakeLabel(confirm, "Text", {0, 30}, "Your pot will be lost.", 28, Color::White(), wd + 2, 480, 36);
     MakeButton(
         confirm, "GiveUpBtn", {-110, -70}, {190, 72}, "GIVE UP", [game] { game->OnGiveUp(); }, kRed, wd + 2, 28);
@@ -170,7 +162,7 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     SceneObject* rules = Make(root, "ruleWindow", {0, kBoardCenterY});
     addTouchCatcher(rules, area, Color(0, 0, 0, 0.45f), wd);
     AddSprite(Make(rules, "Frame"), SpriteNames::PanelFrame, 640, 500, Color::Rgba8(30, 40, 70), wd + 1);
-    boldLabel(rules, "Title", {0, 200}, "DIAMOND BUBBLES", 44, kIce, wd + 2, 600, 56);
+    MakeOutlinedLabel(rules, "Title", {0, 200}, "DIAMOND BUBBLES", 44, kIce, wd + 2, 600, 56, kOutline);
     const std::string_view lines[] = {
         "Tap a bubble: it bursts and its prize",           "goes into your pot. Tap again, or take the pot.",
         "From the second tap on a bubble may be empty:",   "pay diamonds to go on, or give up and lose the pot.",
@@ -185,14 +177,14 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     Button* play = MakeButton(
         rules, "PlayBtn", {0, -180}, {300, 84}, "", [game] { game->initPlay(); }, kGreen, wd + 2, 30);
     SceneObject* playObj = &play->gameObject();
-    boldLabel(playObj, "Label", {-34, 0}, "PLAY", 34, Color::White(), wd + 3, 140, 44);
+    MakeOutlinedLabel(playObj, "Label", {-34, 0}, "PLAY", 34, Color::White(), wd + 3, 140, 44, kOutline);
     MakeSprite(playObj, "Icon", {52, 0}, SpriteNames::Diamond, 34, 34, Color::White(), wd + 3);
-    boldLabel(playObj, "Price", {92, 0}, "20", 30, kIce, wd + 3, 60, 40);
+    MakeOutlinedLabel(playObj, "Price", {92, 0}, "20", 30, kIce, wd + 3, 60, 40, kOutline);
     game->ruleWindow = rules;
 
     SceneObject* alert = Make(root, "alertObj", {0, kBoardCenterY});
     AddSprite(alert, SpriteNames::PanelFrame, 520, 200, Color::Rgba8(90, 20, 30), wd + 5);
-    boldLabel(alert, "Title", {0, 40}, "NOT ENOUGH DIAMONDS", 36, kGold, wd + 6, 500, 46);
+    MakeOutlinedLabel(alert, "Title", {0, 40}, "NOT ENOUGH DIAMONDS", 36, kGold, wd + 6, 500, 46, kOutline);
     MakeLabel(alert, "Text", {0, -30}, "You need 20 diamonds to play.", 28, Color::White(), wd + 6, 500, 36);
     alert->SetActive(false);
     game->alertObj = alert;
@@ -206,14 +198,14 @@ DiamonGameUIManager* BuildDiamondTable(SceneObject* parent) {
 
     SceneObject* bg = Make(root, "BG", {0, kBoardCenterY});
     AddSprite(bg, SpriteNames::Panel, Layout::kSideGameWidth, kBoardHeight, kBack, Depth::kBoard - 1);
-    boldLabel(root, "Title", {0, 205}, "DIAMOND BUBBLES", 34, kIce, Depth::kBoard, 600, 44);
+    MakeOutlinedLabel(root, "Title", {0, 205}, "DIAMOND BUBBLES", 34, kIce, Depth::kBoard, 600, 44, kOutline);
 
     SceneObject* set = Make(root, "BubbleSet");
     for (int i = 0; i < DiamonGameUIManager::BUBBLE_COUNT; ++i) buildBubble(game, set, i);
 
     SceneObject* required = Make(root, "RequiredNotice", {0, kBubbleY + 118});
     MakeSprite(required, "Hand", {-150, 0}, SpriteNames::Hand, 44, 44, Color::White(), Depth::kBoard + 2);
-    boldLabel(required, "Text", {20, 0}, "Pick a bubble!", 32, kGold, Depth::kBoard + 2, 300, 40);
+    MakeOutlinedLabel(required, "Text", {20, 0}, "Pick a bubble!", 32, kGold, Depth::kBoard + 2, 300, 40, kOutline);
     game->RequiredNotice = required;
 
     buildPot(game, root);

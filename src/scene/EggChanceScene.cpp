@@ -5,6 +5,7 @@
 
 #include "chance/EggChanceUIManager.h"
 #include "core/Global.h"
+#include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SpriteNames.h"
 
@@ -31,9 +32,7 @@ void buildLogo(EggChanceUIManager* table, SceneObject* root) {
     AddSprite(logo, SpriteNames::PanelFrame, Layout::kSideGameWidth, Layout::kSideGameHeight, kPanelDark,
               Depth::kBoard);
     MakeSprite(logo, "Glow", {0, 60}, SpriteNames::Glow, 560, 300, Color::Rgba8(255, 200, 90, 110), Depth::kBoard + 1);
-    Label* title = MakeBoldLabel(logo, "Title", {0, 110}, "EGG CHANCE", 84, kGold, Depth::kBoard + 3, 660, 100);
-    title->outline = true;
-    title->outlineColor = kOutline;
+    MakeOutlinedLabel(logo, "Title", {0, 110}, "EGG CHANCE", 84, kGold, Depth::kBoard + 3, 660, 100, kOutline);
     // Eggs of rising value across the panel: the tray is what is at stake.
     const int kinds[5] = {Global::EGG_SILVER, Global::EGG_Lv1, Global::EGG_Lv10, Global::EGG_Lv5, Global::EGG_GOLDEN};
     for (int i = 0; i < 5; ++i) {
@@ -51,25 +50,14 @@ void buildLogo(EggChanceUIManager* table, SceneObject* root) {
 }
 
 void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
-    SceneObject* grid = Make(step, "Numbers", kGridCenter);
-    AddSprite(grid, SpriteNames::PanelFrame, 5 * kPitch + 14, 5 * kPitch + 14, kPanelDark, Depth::kBoard + 1);
-    for (int k = 0; k < EggChanceUIManager::NUMBER_COUNT; ++k) {
-        const Vec2 at{(static_cast<float>(k % 5) - 2) * kPitch, (2 - static_cast<float>(k / 5)) * kPitch};
-        SceneObject* item = Make(grid, std::to_string(k + 1), at);
-        AddSprite(item, SpriteNames::Panel, kCellSize, kCellSize, kCellColor, Depth::kBoard + 2);
-        MakeSprite(item, "Black", {0, 0}, Global::JACKPOT_ITEM_SPRITE_NAME[0], kCellSize - 6, kCellSize - 6,
-                   Color::White(), Depth::kBoard + 3);
-        Label* number = MakeBoldLabel(item, "NumberLb", {0, 0}, std::to_string(k + 1), 36, Color::White(),
-                                  Depth::kBoard + 4, kCellSize, kCellSize);
-        number->outline = true;
-        number->outlineColor = Color::Rgba8(0, 0, 0, 140);
-        AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize});
-        table->NumberSet[size_t(k)] = item;
-    }
-    Label* choose = MakeBoldLabel(step, "ChooseThreeText", {kGridCenter.x, 212}, "PICK 3 NUMBERS", 30, kGold,
-                              Depth::kBoard + 2, 400, 40);
-    choose->outline = true;
-    choose->outlineColor = kOutline;
+    const NumberBoardLook look{kPitch, kCellSize, kPanelDark, kCellColor, "NumberLb", 36, Color::Rgba8(0, 0, 0, 140)};
+    MakeNumberBoard(step, "Numbers", kGridCenter, EggChanceUIManager::NUMBER_COUNT, look,
+                    [table](int k, SceneObject* item) {
+                        AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize});
+                        table->NumberSet[size_t(k)] = item;
+                    });
+    Label* choose = MakeOutlinedLabel(step, "ChooseThreeText", {kGridCenter.x, 212}, "PICK 3 NUMBERS", 30, kGold,
+                                      Depth::kBoard + 2, 400, 40, kOutline);
     table->ChooseThreeText = &choose->gameObject();
 }
 
@@ -91,9 +79,7 @@ void buildPrizes(EggChanceUIManager* table, SceneObject* step) {
     MakeBoldLabel(prizes, "Title", {0, 118}, "PRIZES", 26, kSoft, Depth::kBoard + 2, 240, 32);
 
     SceneObject* three = prizeRow(prizes, "3Hit", 72, "3 HITS");
-    Label* jackpot = MakeBoldLabel(three, "Prize", {60, 0}, "JACKPOT", 24, kGold, Depth::kBoard + 3, 130, 34);
-    jackpot->outline = true;
-    jackpot->outlineColor = kOutline;
+    MakeOutlinedLabel(three, "Prize", {60, 0}, "JACKPOT", 24, kGold, Depth::kBoard + 3, 130, 34, kOutline);
 
     for (const auto& [name, y, caption] : {std::tuple{"2Hit", 16.0f, "2 HITS"}, std::tuple{"1Hit", -40.0f, "1 HIT"}}) {
         SceneObject* row = prizeRow(prizes, name, y, caption);
@@ -113,7 +99,8 @@ void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
     SceneObject* count = Make(step, "BallCount", {kSideX, -102});
     AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 74, kPanelDark, Depth::kBoard + 1);
     MakeLabel(count, "Caption", {-94, 0}, "BALLS", 22, kSoft, Depth::kBoard + 2, 80, 30);
-    Label* launched = MakeBoldLabel(count, "BallCntLabel", {-12, 0}, "0", 42, Color::White(), Depth::kBoard + 2, 80, 50);
+    Label* launched =
+        MakeBoldLabel(count, "BallCntLabel", {-12, 0}, "0", 42, Color::White(), Depth::kBoard + 2, 80, 50);
     launched->align = TextAlign::Right;
     Label* target = MakeLabel(count, "BallTagetLabel", {94, -2}, EggChanceUIManager::TARGET_TEXT, 28, kSoft,
                               Depth::kBoard + 2, 110, 40);
@@ -145,36 +132,24 @@ void buildPicking(EggChanceUIManager* table, SceneObject* root) {
 }
 
 SceneObject* noticePanel(SceneObject* root, std::string name, Vec2 size, std::string_view title, Color titleColor) {
-    SceneObject* notice = Make(root, std::move(name), {0, 10});
-    AddSprite(notice, SpriteNames::Panel, size.x, size.y, Color::Rgba8(30, 20, 70), Depth::kBoardTop + 1);
-    MakeSprite(notice, "Frame", {0, 0}, SpriteNames::PanelFrame, size.x, size.y, Color::Rgba8(70, 60, 150),
-               Depth::kBoardTop + 2);
-    Label* t =
-        MakeBoldLabel(notice, "Title", {0, size.y * 0.5f - 46}, title, 46, titleColor, Depth::kBoardTop + 3, size.x, 56);
-    t->outline = true;
-    t->outlineColor = kOutline;
+    SceneObject* notice = MakeFramedPanel(root, std::move(name), {0, 10}, size, Color::Rgba8(30, 20, 70),
+                                          Color::Rgba8(70, 60, 150), Depth::kBoardTop + 1);
+    MakeOutlinedLabel(notice, "Title", {0, size.y * 0.5f - 46}, title, 46, titleColor, Depth::kBoardTop + 3, size.x, 56,
+                      kOutline);
     notice->SetActive(false);
     return notice;
 }
 
 void buildNotices(EggChanceUIManager* table, SceneObject* root) {
-    SceneObject* caption = Make(root, "StartTextSprite", {0, 10});
-    AddSprite(caption, SpriteNames::Panel, 320, 100, Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 5);
-    Label* go = MakeBoldLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100);
-    go->outline = true;
-    go->outlineColor = kOutline;
-    AddScaleTween(caption, 3.0f, 1.0f, 0.4f);
-    AddAlphaTween(caption, 0, 1, 0.3f);
-    AddAlphaTween(caption, 1, 0, 0.3f)->delay = 0.9f;
-    caption->SetActive(false);
+    SceneObject* caption = MakeFlashCaption(root, "StartTextSprite", {0, 10}, {320, 100}, Color::Rgba8(20, 10, 40, 220),
+                                            Depth::kBoardTop + 5);
+    MakeOutlinedLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100, kOutline);
     table->StartTextSprite = caption;
 
     SceneObject* win = noticePanel(root, "BingoWinNotice", {440, 210}, "YOU WIN!", kGold);
     SceneObject* coins = Make(win, "Coins", {0, -30});
     MakeSprite(coins, "Icon", {-120, 0}, SpriteNames::Coin, 60, 60, Color::White(), Depth::kBoardTop + 3);
-    Label* value = MakeBoldLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 260, 76);
-    value->outline = true;
-    value->outlineColor = kOutline;
+    MakeOutlinedLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 260, 76, kOutline);
     AddScaleTween(win, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     table->BingoWinNotice = win;
 
@@ -186,13 +161,9 @@ void buildNotices(EggChanceUIManager* table, SceneObject* root) {
 
     SceneObject* jackpot = Make(root, "JackpotNotice", {0, 10});
     AddSprite(jackpot, SpriteNames::Star, 440, 440, Color::Rgba8(255, 190, 40, 235), Depth::kBoardTop + 2);
-    Label* hits = MakeBoldLabel(jackpot, "Hits", {0, 56}, "3 HITS!", 50, Color::White(), Depth::kBoardTop + 3, 400, 60);
-    hits->outline = true;
-    hits->outlineColor = kOutline;
-    Label* word =
-        MakeBoldLabel(jackpot, "Text", {0, -10}, "JACKPOT", 72, Color::Rgba8(255, 60, 60), Depth::kBoardTop + 3, 420, 86);
-    word->outline = true;
-    word->outlineColor = Color::White();
+    MakeOutlinedLabel(jackpot, "Hits", {0, 56}, "3 HITS!", 50, Color::White(), Depth::kBoardTop + 3, 400, 60, kOutline);
+    MakeOutlinedLabel(jackpot, "Text", {0, -10}, "JACKPOT", 72, Color::Rgba8(255, 60, 60), Depth::kBoardTop + 3, 420,
+                      86, Color::White());
     MakeLabel(jackpot, "Next", {0, -72}, "GAME", 40, Color::White(), Depth::kBoardTop + 3, 300, 50)->bold = true;
     AddScaleTween(jackpot, 0.2f, 1.0f, 0.4f, TweenCurve::Overshoot);
     jackpot->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "chance/JackPotUIManager.h"
 #include "core/Global.h"
+#include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SpriteNames.h"
 
@@ -24,35 +25,21 @@ constexpr Color kCellColor = Color::Rgba8(96, 34, 70);
 constexpr Color kGold = Color::Rgba8(255, 214, 64);
 constexpr Color kSoft = Color::Rgba8(255, 210, 230);
 constexpr Color kOutline = Color::Rgba8(120, 30, 0);
+constexpr Color kNoticeRim = Color::Rgba8(200, 60, 110);
 
 void buildBanner(SceneObject* board) {
     SceneObject* top = Make(board, "Top", {0, 192});
     AddSprite(top, SpriteNames::PanelFrame, 670, 74, Color::Rgba8(120, 30, 60), Depth::kBoard + 1);
-    Label* title = MakeBoldLabel(top, "Title", {-180, 0}, "JACKPOT", 46, kGold, Depth::kBoard + 2, 300, 60);
-    title->outline = true;
-    title->outlineColor = kOutline;
+    MakeOutlinedLabel(top, "Title", {-180, 0}, "JACKPOT", 46, kGold, Depth::kBoard + 2, 300, 60, kOutline);
     MakeSprite(top, "CoinIcon", {30, 0}, SpriteNames::Coin, 44, 44, Color::White(), Depth::kBoard + 2);
-    Label* coins = MakeBoldLabel(top, "Coins", {160, 0}, "0", 44, kGold, Depth::kBoard + 2, 220, 56);
-    coins->align = TextAlign::Left;
-    coins->outline = true;
-    coins->outlineColor = kOutline;
+    MakeOutlinedLabel(top, "Coins", {160, 0}, "0", 44, kGold, Depth::kBoard + 2, 220, 56, kOutline)->align =
+        TextAlign::Left;
 }
 
 void buildCells(JackPotUIManager* table, SceneObject* board) {
-    SceneObject* grid = Make(board, "NumberSet", kGridCenter);
-    AddSprite(grid, SpriteNames::PanelFrame, 5 * kPitch + 14, 5 * kPitch + 14, kPanelDark, Depth::kBoard + 1);
-    for (int k = 0; k < JackPotUIManager::NUMBER_COUNT; ++k) {
-        const Vec2 at{(static_cast<float>(k % 5) - 2) * kPitch, (2 - static_cast<float>(k / 5)) * kPitch};
-        SceneObject* cell = Make(grid, std::to_string(k + 1), at);
-        AddSprite(cell, SpriteNames::Panel, kCellSize, kCellSize, kCellColor, Depth::kBoard + 2);
-        MakeSprite(cell, "Black", {0, 0}, Global::JACKPOT_ITEM_SPRITE_NAME[0], kCellSize - 6, kCellSize - 6,
-                   Color::White(), Depth::kBoard + 3);
-        Label* number = MakeBoldLabel(cell, "Number", {0, 0}, std::to_string(k + 1), 32, Color::White(), Depth::kBoard + 4,
-                                  kCellSize, kCellSize);
-        number->outline = true;
-        number->outlineColor = Color::Rgba8(0, 0, 0, 160);
-        table->NumberSet[size_t(k)] = cell;
-    }
+    const NumberBoardLook look{kPitch, kCellSize, kPanelDark, kCellColor, "Number", 32, Color::Rgba8(0, 0, 0, 160)};
+    MakeNumberBoard(board, "NumberSet", kGridCenter, JackPotUIManager::NUMBER_COUNT, look,
+                    [table](int k, SceneObject* cell) { table->NumberSet[size_t(k)] = cell; });
 }
 
 SceneObject* counterBox(SceneObject* board, std::string name, float y, std::string_view caption) {
@@ -102,15 +89,9 @@ void buildBoard(JackPotUIManager* table, SceneObject* root) {
 }
 
 void buildNotices(JackPotUIManager* table, SceneObject* root) {
-    SceneObject* caption = Make(root, "StartTextSprite", {0, 0});
-    AddSprite(caption, SpriteNames::Panel, 320, 100, Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 5);
-    Label* go = MakeBoldLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100);
-    go->outline = true;
-    go->outlineColor = kOutline;
-    AddScaleTween(caption, 3.0f, 1.0f, 0.4f);
-    AddAlphaTween(caption, 0, 1, 0.3f);
-    AddAlphaTween(caption, 1, 0, 0.3f)->delay = 0.9f;
-    caption->SetActive(false);
+    SceneObject* caption = MakeFlashCaption(root, "StartTextSprite", {0, 0}, {320, 100}, Color::Rgba8(20, 10, 40, 220),
+                                            Depth::kBoardTop + 5);
+    MakeOutlinedLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100, kOutline);
     table->StartTextSprite = caption;
 
     // The announcement: two bursts around a big star that fades in.
@@ -122,44 +103,30 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
     star->height = 460;
     star->color = Color::Rgba8(255, 200, 40);
     star->depth = Depth::kBoardTop + 2;
-    Label* word =
-        MakeBoldLabel(texture, "Text", {0, -8}, "JACKPOT!", 74, Color::Rgba8(255, 50, 60), Depth::kBoardTop + 3, 440, 90);
-    word->outline = true;
-    word->outlineColor = Color::White();
+    MakeOutlinedLabel(texture, "Text", {0, -8}, "JACKPOT!", 74, Color::Rgba8(255, 50, 60), Depth::kBoardTop + 3, 440,
+                      90, Color::White());
     AddAlphaTween(texture, 0, 1, 0.6f);
     AddParticles(Make(notice, "Effect1"), 0.8f, kGold, 48, 300);
     AddParticles(Make(notice, "Effect2"), 0.8f, Color::Rgba8(255, 120, 200), 64, 360);
     notice->SetActive(false);
     table->JackpotNotic = notice;
 
-    SceneObject* prize = Make(root, "NoticePart", {0, 0});
-    AddSprite(prize, SpriteNames::Panel, 560, 300, Color::Rgba8(64, 14, 44), Depth::kBoardTop + 1);
-    MakeSprite(prize, "Frame", {0, 0}, SpriteNames::PanelFrame, 560, 300, Color::Rgba8(200, 60, 110),
-               Depth::kBoardTop + 2);
-    Label* title = MakeBoldLabel(prize, "Title", {0, 90}, "JACKPOT WIN", 52, kGold, Depth::kBoardTop + 3, 540, 64);
-    title->outline = true;
-    title->outlineColor = kOutline;
+    SceneObject* prize = MakeFramedPanel(root, "NoticePart", {0, 0}, {560, 300}, Color::Rgba8(64, 14, 44), kNoticeRim,
+                                         Depth::kBoardTop + 1);
+    MakeOutlinedLabel(prize, "Title", {0, 90}, "JACKPOT WIN", 52, kGold, Depth::kBoardTop + 3, 540, 64, kOutline);
     MakeSprite(prize, "CoinIcon", {0, 20}, SpriteNames::Coin, 56, 56, Color::White(), Depth::kBoardTop + 3);
-    Label* won = MakeBoldLabel(prize, "Bet", {0, -60}, "0", 80, Color::White(), Depth::kBoardTop + 3, 540, 96);
-    won->outline = true;
-    won->outlineColor = kOutline;
+    MakeOutlinedLabel(prize, "Bet", {0, -60}, "0", 80, Color::White(), Depth::kBoardTop + 3, 540, 96, kOutline);
     AddParticles(Make(prize, "Effect"), 1.0f, kGold, 60, 340)->loop = true;
     AddAlphaTween(prize, 0, 1, 0.5f);
     prize->SetActive(false);
     table->NoticePart = prize;
 
-    SceneObject* win = Make(root, "BingoWinNotice", {0, 0});
-    AddSprite(win, SpriteNames::Panel, 460, 220, Color::Rgba8(50, 12, 36), Depth::kBoardTop + 1);
-    MakeSprite(win, "Frame", {0, 0}, SpriteNames::PanelFrame, 460, 220, Color::Rgba8(200, 60, 110),
-               Depth::kBoardTop + 2);
-    Label* caption2 = MakeBoldLabel(win, "Title", {0, 62}, "POINTS WON", 44, kGold, Depth::kBoardTop + 3, 440, 56);
-    caption2->outline = true;
-    caption2->outlineColor = kOutline;
+    SceneObject* win = MakeFramedPanel(root, "BingoWinNotice", {0, 0}, {460, 220}, Color::Rgba8(50, 12, 36), kNoticeRim,
+                                       Depth::kBoardTop + 1);
+    MakeOutlinedLabel(win, "Title", {0, 62}, "POINTS WON", 44, kGold, Depth::kBoardTop + 3, 440, 56, kOutline);
     SceneObject* coins = Make(win, "Coins", {0, -28});
     MakeSprite(coins, "Icon", {-130, 0}, SpriteNames::Coin, 60, 60, Color::White(), Depth::kBoardTop + 3);
-    Label* value = MakeBoldLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 280, 76);
-    value->outline = true;
-    value->outlineColor = kOutline;
+    MakeOutlinedLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 280, 76, kOutline);
     AddScaleTween(win, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

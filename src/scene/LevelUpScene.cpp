@@ -19,6 +19,7 @@ constexpr Color kBrown = Color::Rgba8(160, 100, 50);
 constexpr Color kRed = Color::Rgba8(235, 50, 60);
 constexpr Color kBlue = Color::Rgba8(50, 120, 255);
 constexpr Color kGreen = Color::Rgba8(40, 190, 90);
+constexpr Color kOutline = Color::Rgba8(80, 30, 0);
 
 // The bet window is hidden in chance games, so the board reaches below the side-game area.
 constexpr float kBoardCenterY = -45;
@@ -28,15 +29,6 @@ constexpr float kRungPitch = 86;
 constexpr float kRungW = 270;
 constexpr float kRungH = 76;
 constexpr float kLegendX = 175;
-
-Label* boldLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int size, Color color,
-                 int depth, float w, float h, Color outline = Color::Rgba8(80, 30, 0)) {
-    Label* l = MakeLabel(parent, std::move(name), pos, text, size, color, depth, w, h);
-    l->bold = true;
-    l->outline = true;
-    l->outlineColor = outline;
-    return l;
-}
 
 float rungY(int stage) { return kBoardCenterY - 2 * kRungPitch + kRungPitch * static_cast<float>(stage); }
 
@@ -88,7 +80,7 @@ void buildLegendRow(SceneObject* legend, int row, Color swatch, std::string_view
 void buildLegend(SceneObject* root) {
     SceneObject* legend = Make(root, "Legend", {kLegendX, kBoardCenterY});
     AddSprite(legend, SpriteNames::PanelFrame, 330, 360, kPanelDark, Depth::kBoard);
-    boldLabel(legend, "Title", {0, 160}, "ONE BALL A STAGE", 24, kGold, Depth::kBoard + 2, 320, 32);
+    MakeOutlinedLabel(legend, "Title", {0, 160}, "ONE BALL A STAGE", 24, kGold, Depth::kBoard + 2, 320, 32, kOutline);
     buildLegendRow(legend, 0, kBrown, "1-5", "PRIZE");
     buildLegendRow(legend, 1, kRed, "6-10, 16-20", "CLIMB");
     buildLegendRow(legend, 2, kBlue, "11-15, 21-25", "OUT");
@@ -101,10 +93,10 @@ void buildOpening(LevelUPGameUIManager* game, SceneObject* root) {
     const int d = Depth::kBoardTop;
     SceneObject* first = Make(root, "Notice1", {0, kBoardCenterY + 20});
     AddSprite(first, SpriteNames::PanelFrame, 560, 340, Color::Rgba8(60, 24, 110), d);
-    boldLabel(first, "Title", {0, 105}, "LEVEL UP!", 78, kGold, d + 2, 540, 96);
+    MakeOutlinedLabel(first, "Title", {0, 105}, "LEVEL UP!", 78, kGold, d + 2, 540, 96, kOutline);
     SceneObject* level = Make(first, "Level", {0, -40});
     AddSprite(level, SpriteNames::Star, 150, 150, kGold, d + 1);
-    game->LevelLB = boldLabel(level, "Value", {0, -6}, "2", 56, Color::White(), d + 2, 140, 70);
+    game->LevelLB = MakeOutlinedLabel(level, "Value", {0, -6}, "2", 56, Color::White(), d + 2, 140, 70, kOutline);
     MakeLabel(first, "Caption", {0, -140}, "You reached a new level", 26, Color::White(), d + 2, 520, 34);
     SceneObject* start = Make(first, "Start", {0, -40});
     AddParticles(Make(start, "Effect"), 2.5f, kGold, 40, 220);
@@ -114,7 +106,7 @@ void buildOpening(LevelUPGameUIManager* game, SceneObject* root) {
 
     SceneObject* second = Make(root, "Notice2", {0, kBoardCenterY + 20});
     AddSprite(second, SpriteNames::PanelFrame, 560, 340, Color::Rgba8(60, 24, 110), d);
-    boldLabel(second, "Title", {0, 110}, "BONUS LADDER", 54, kGold, d + 2, 540, 70);
+    MakeOutlinedLabel(second, "Title", {0, 110}, "BONUS LADDER", 54, kGold, d + 2, 540, 70, kOutline);
     MakeLabel(second, "Line0", {60, 30}, "Five stages, one ball each.", 26, Color::White(), d + 2, 400, 34);
     MakeLabel(second, "Line1", {60, -10}, "Red panels climb to the next", 26, Color::White(), d + 2, 400, 34);
     MakeLabel(second, "Line2", {60, -50}, "stage, brown panels win.", 26, Color::White(), d + 2, 400, 34);
@@ -141,7 +133,7 @@ void buildStageCaptions(LevelUPGameUIManager* game, SceneObject* root) {
         AddSprite(caption, SpriteNames::Panel, 420, 120, Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop);
         const std::string text =
             stage == LevelUPGameUIManager::LAST_STAGE ? "FINAL STAGE" : "STAGE " + std::to_string(stage + 1);
-        boldLabel(caption, "Text", {0, 0}, text, 64, kGold, Depth::kBoardTop + 1, 420, 90);
+        MakeOutlinedLabel(caption, "Text", {0, 0}, text, 64, kGold, Depth::kBoardTop + 1, 420, 90, kOutline);
         AddScaleTween(caption, 2.5f, 1.0f, 0.35f);
         caption->SetActive(false);
     }
@@ -152,7 +144,7 @@ SceneObject* noticeFrame(SceneObject* root, std::string name, std::string_view t
     const int d = Depth::kBoardTop + 4;
     SceneObject* notice = Make(root, std::move(name), {0, kBoardCenterY});
     AddSprite(notice, SpriteNames::PanelFrame, 420, 200, Color::Rgba8(20, 10, 40), d);
-    boldLabel(notice, "Title", {0, 52}, title, 44, titleColor, d + 1, 400, 56);
+    MakeOutlinedLabel(notice, "Title", {0, 52}, title, 44, titleColor, d + 1, 400, 56, kOutline);
     AddScaleTween(notice, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     notice->SetActive(false);
     return notice;
@@ -163,12 +155,12 @@ void buildResultNotices(LevelUPGameUIManager* game, SceneObject* root) {
     SceneObject* win = noticeFrame(root, "BingoWinNotice", "YOU WIN", kGold);
     SceneObject* coins = Make(win, "Coins", {0, -26});
     MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 64, 64, Color::White(), d);
-    boldLabel(coins, "Value", {30, 0}, "0", 64, kGold, d, 240, 76);
+    MakeOutlinedLabel(coins, "Value", {30, 0}, "0", 64, kGold, d, 240, 76, kOutline);
     game->BingoWinNotice = win;
 
     SceneObject* egg = noticeFrame(root, "BingoEggNotice", "YOU WIN", kGold);
     MakeSprite(egg, "Egg", {-60, -30}, Global::EGG_SPRITE_NAME[Global::EGG_GOLDEN], 72, 90, Color::White(), d);
-    boldLabel(egg, "Label", {50, -30}, "×1", 60, Color::White(), d, 140, 76);
+    MakeOutlinedLabel(egg, "Label", {50, -30}, "×1", 60, Color::White(), d, 140, 76, kOutline);
     game->BingoEggNotice = egg;
 
     SceneObject* next = noticeFrame(root, "NextNotice", "NEXT STAGE!", Color::Rgba8(255, 120, 120));

@@ -346,17 +346,9 @@ void buildDiskView(SceneObject* canvas, SceneObject* table) {
 
 void buildCaptions(SceneObject* canvas, GeneralGameUIManager& c) {
     auto caption = [&](std::string name, std::string_view text, Color color) {
-        SceneObject* o = Make(canvas, std::move(name), {Layout::kDiskCenter.x, Layout::kDiskCenter.y});
-        AddSprite(o, SpriteNames::Panel, 300, 90, Color::Rgba8(20, 10, 40, 200), Depth::kBoardTop + 5);
-        Label* l = MakeLabel(o, "Text", {0, 0}, text, 64, color, Depth::kBoardTop + 6, 300, 90);
-        l->outline = true;
-        l->outlineColor = Color::Rgba8(90, 30, 0);
-        l->bold = true;
-        AddScaleTween(o, 3.0f, 1.0f, 0.4f);
-        AddAlphaTween(o, 0.0f, 1.0f, 0.3f);
-        Tween* fade = AddAlphaTween(o, 1.0f, 0.0f, 0.3f);
-        fade->delay = 0.9f;
-        o->SetActive(false);
+        SceneObject* o = MakeFlashCaption(canvas, std::move(name), Layout::kDiskCenter, {300, 90},
+                                          Color::Rgba8(20, 10, 40, 200), Depth::kBoardTop + 5);
+        MakeOutlinedLabel(o, "Text", {0, 0}, text, 64, color, Depth::kBoardTop + 6, 300, 90, Color::Rgba8(90, 30, 0));
         return o;
     };
     c.StartTextSprite = caption("StartTextSprite", "START", kGold);
@@ -428,10 +420,8 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
 
     SceneObject* start = Make(canvas, "StartBtn", {265, Layout::kBetY});
     AddSprite(start, SpriteNames::Button, 170, 96, kAccent, Depth::kHud + 1);
-    Label* startText = MakeLabel(start, "Label", {0, 0}, "START", 36, Color::White(), Depth::kHud + 2, 170, 96);
-    startText->bold = true;
-    startText->outline = true;
-    startText->outlineColor = Color::Rgba8(120, 40, 0);
+    MakeOutlinedLabel(start, "Label", {0, 0}, "START", 36, Color::White(), Depth::kHud + 2, 170, 96,
+                      Color::Rgba8(120, 40, 0));
     AddButton(start, [&c] { c.onClickStartBtn(); }, {170, 96});
     const Vec3 home = start->localPosition;
     AddPositionTween(start, home + Vec3{300, 0, 0}, home, 0.35f)->curve = TweenCurve::EaseOut;
@@ -511,10 +501,8 @@ SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::
     SceneObject* w = Make(canvas, std::move(name), {0, 60});
     AddSprite(w, SpriteNames::Panel, 720, 1280, Color::Rgba8(0, 0, 0, 150), depth - 1);  // dims the table
     AddSprite(Make(w, "Frame"), SpriteNames::PanelFrame, size.x, size.y, kPanelMid, depth);
-    Label* t = MakeLabel(w, "Title", {0, size.y * 0.5f - 44}, title, 40, kGold, depth + 1, size.x, 50);
-    t->bold = true;
-    t->outline = true;
-    t->outlineColor = Color::Rgba8(80, 30, 0);
+    MakeOutlinedLabel(w, "Title", {0, size.y * 0.5f - 44}, title, 40, kGold, depth + 1, size.x, 50,
+                      Color::Rgba8(80, 30, 0));
     w->SetActive(false);
     return w;
 }

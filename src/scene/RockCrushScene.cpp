@@ -51,19 +51,13 @@ void buildCell(Table* table, SceneObject* cells, int index) {
     const int col = index % Table::COLS;
     SceneObject* cell = Make(cells, "Cell" + std::to_string(index), cellPosition(row, col));
     MakeSprite(cell, "BG", {0, 0}, SpriteNames::Rock, kPitch - 4, kPitch - 4, kRockTint, Depth::kBoard + 2);
-    Label* number = MakeLabel(cell, "Number", {0, 0}, std::to_string(index + 1), 66, Color::White(), Depth::kBoard + 4,
-                              kPitch, kPitch);
-    number->bold = true;
-    number->outline = true;
-    number->outlineColor = kNumberOutline;
+    MakeOutlinedLabel(cell, "Number", {0, 0}, std::to_string(index + 1), 66, Color::White(), Depth::kBoard + 4, kPitch,
+                      kPitch, kNumberOutline);
 
     MakeSprite(cell, "Bomb", {0, 4}, SpriteNames::RcBomb, 112, 112, Color::White(), Depth::kBoard + 3);
     SceneObject* coin = Make(cell, "Coin");
     AddSprite(coin, SpriteNames::RcCoin, 108, 108, Color::White(), Depth::kBoard + 3);
-    Label* prize = MakeLabel(coin, "Label", {0, -46}, "", 44, kGold, Depth::kBoard + 5, kPitch, 50);
-    prize->bold = true;
-    prize->outline = true;
-    prize->outlineColor = kNumberOutline;
+    MakeOutlinedLabel(coin, "Label", {0, -46}, "", 44, kGold, Depth::kBoard + 5, kPitch, 50, kNumberOutline);
     MakeSprite(cell, "Rocket", {0, 0}, SpriteNames::RcRocket, 112, 112, Color::White(), Depth::kBoard + 3);
     MakeSprite(cell, "Egg", {0, 2}, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 88, 110, Color::White(),
                Depth::kBoard + 3);
@@ -150,10 +144,8 @@ void buildInfoPanel(Table* table, SceneObject* view) {
 void buildNotices(Table* table, SceneObject* view) {
     SceneObject* crush = Make(view, "BingoObj", {0, 20});
     AddSprite(crush, SpriteNames::Star, 300, 300, kGold, Depth::kBoardTop + 2);
-    Label* word = MakeLabel(crush, "Text", {0, -6}, "CRUSH!", 72, Color::White(), Depth::kBoardTop + 3, 360, 100);
-    word->bold = true;
-    word->outline = true;
-    word->outlineColor = kNumberOutline;
+    MakeOutlinedLabel(crush, "Text", {0, -6}, "CRUSH!", 72, Color::White(), Depth::kBoardTop + 3, 360, 100,
+                      kNumberOutline);
     AddScaleTween(crush, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     crush->SetActive(false);
     table->BingoObj = crush;
@@ -163,10 +155,7 @@ void buildNotices(Table* table, SceneObject* view) {
     MakeLabel(win, "Title", {0, 40}, "COINS DUG UP", 32, Color::White(), Depth::kBoardTop + 3, 340, 42)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -22});
     MakeSprite(coins, "Icon", {-100, 0}, SpriteNames::Coin, 50, 50, Color::White(), Depth::kBoardTop + 3);
-    Label* value = MakeLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66);
-    value->bold = true;
-    value->outline = true;
-    value->outlineColor = kNumberOutline;
+    MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66, kNumberOutline);
     AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

@@ -16,6 +16,7 @@
 #include "platform/TextureWidget.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
+#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 
@@ -88,6 +89,15 @@ inline Label* MakeBoldLabel(SceneObject* parent, std::string name, Vec2 pos, std
     return l;
 }
 
+// Bold text with an outline: headings, prizes and counts that must read over any board.
+inline Label* MakeOutlinedLabel(SceneObject* parent, std::string name, Vec2 pos, std::string_view text, int fontSize,
+                                Color color, int depth, float w, float h, Color outline) {
+    Label* l = MakeBoldLabel(parent, std::move(name), pos, text, fontSize, color, depth, w, h);
+    l->outline = true;
+    l->outlineColor = outline;
+    return l;
+}
+
 inline Sprite* MakeSprite(SceneObject* parent, std::string name, Vec2 pos, std::string_view spriteName, float w,
                           float h, Color color = Color::White(), int depth = Depth::kBoard) {
     return AddSprite(Make(parent, std::move(name), pos), spriteName, w, h, color, depth);
@@ -130,6 +140,28 @@ inline Tween* AddAlphaTween(SceneObject* o, float from, float to, float duration
     Tween* t = AddTween(*o, TweenKind::Alpha, duration);
     t->SetFromTo(from, to);
     return t;
+}
+
+// A caption that lands big, holds and fades ("START"): its plate, hidden until played.
+// The caller puts the text on it.
+inline SceneObject* MakeFlashCaption(SceneObject* parent, std::string name, Vec2 pos, Vec2 size, Color plateColor,
+                                     int depth) {
+    SceneObject* caption = Make(parent, std::move(name), pos);
+    AddSprite(caption, SpriteNames::Panel, size.x, size.y, plateColor, depth);
+    AddScaleTween(caption, 3.0f, 1.0f, 0.4f);
+    AddAlphaTween(caption, 0, 1, 0.3f);
+    AddAlphaTween(caption, 1, 0, 0.3f)->delay = 0.9f;
+    caption->SetActive(false);
+    return caption;
+}
+
+// A notice plate: a panel of `size` and its rim one depth above.
+inline SceneObject* MakeFramedPanel(SceneObject* parent, std::string name, Vec2 pos, Vec2 size, Color panelColor,
+                                    Color frameColor, int depth) {
+    SceneObject* panel = Make(parent, std::move(name), pos);
+    AddSprite(panel, SpriteNames::Panel, size.x, size.y, panelColor, depth);
+    MakeSprite(panel, "Frame", {0, 0}, SpriteNames::PanelFrame, size.x, size.y, frameColor, depth + 1);
+    return panel;
 }
 
 inline ParticleSystem* AddParticles(SceneObject* o, float duration, Color color, int count = 24,

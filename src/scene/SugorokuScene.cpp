@@ -104,11 +104,8 @@ void buildJunctionFace(SceneObject* square, Square from, Square to, std::string_
     SceneObject* arrow = Make(square, "Arrow", {0, 16});
     AddSprite(arrow, SpriteNames::ArrowUp, 28, 28, Color::White(), Depth::kBoard + 2);
     arrow->localEulerAngles = {0, 0, arrowAngleTowards(from, to)};
-    Label* caption = MakeLabel(square, "Caption", {0, -14}, name == "In" ? "IN" : "OUT", 24, Color::White(),
-                               Depth::kBoard + 2, kSquareSize, 30);
-    caption->bold = true;
-    caption->outline = true;
-    caption->outlineColor = Color::Rgba8(20, 30, 60);
+    MakeOutlinedLabel(square, "Caption", {0, -14}, name == "In" ? "IN" : "OUT", 24, Color::White(), Depth::kBoard + 2,
+                      kSquareSize, 30, Color::Rgba8(20, 30, 60));
 }
 
 SceneObject* buildSquare(SceneObject* line, Square at, Cell cell) {
@@ -173,9 +170,8 @@ void buildTrack(SugorokuUIManager* table, SceneObject* view) {
 void buildNotices(SugorokuUIManager* table, SceneObject* view) {
     SceneObject* bingo = Make(view, "BingoObj", {0, 20});
     AddSprite(bingo, SpriteNames::Star, 280, 280, kGold, Depth::kBoardTop + 2);
-    Label* word = MakeLabel(bingo, "Text", {0, -6}, "GOAL!", 70, Color::White(), Depth::kBoardTop + 3, 340, 90);
-    word->bold = true;
-    word->outline = true;
+    MakeOutlinedLabel(bingo, "Text", {0, -6}, "GOAL!", 70, Color::White(), Depth::kBoardTop + 3, 340, 90,
+                      Color::Black());
     AddScaleTween(bingo, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     bingo->SetActive(false);
     table->BingoObj = bingo;
@@ -185,10 +181,7 @@ void buildNotices(SugorokuUIManager* table, SceneObject* view) {
     MakeLabel(win, "Title", {0, 38}, "BUS STOP PRIZE", 30, Color::White(), Depth::kBoardTop + 3, 340, 40)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -24});
     MakeSprite(coins, "Icon", {-100, 0}, SpriteNames::Coin, 50, 50, Color::White(), Depth::kBoardTop + 3);
-    Label* value = MakeLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66);
-    value->bold = true;
-    value->outline = true;
-    value->outlineColor = Color::Rgba8(120, 60, 0);
+    MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66, Color::Rgba8(120, 60, 0));
     AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

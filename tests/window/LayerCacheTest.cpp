@@ -10,13 +10,11 @@
 #include "ImageProbe.h"
 #include "TestScene.h"
 #include "app/GameSession.h"
+#include "app/InMemoryServices.h"
 #include "app/sdl/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 #include "platform/RigidBody.h"
-#include "platform/WallClock.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
@@ -139,19 +137,10 @@ TEST_F(LayerCacheTest, ATurningDiskIsShownAsOnePictureThatLooksLikeItsParts) {
 
 // The real game through a round: launches, landings, lamps, the four boards.
 TEST(LayerCacheGame, ThroughARoundTheFramesShownAreTheFramesAFreshDrawingShows) {
-    MemoryLog log;
-    FakeWallClock clock;
-    MemoryPreferenceStore store;
-    ScriptedAdNetwork ads;
-    SessionOptions o;
-    o.seed = 9;
-    o.log = &log;
-    o.clock = &clock;
-    o.store = &store;
-    o.adNetwork = &ads;
-    GameSession session(o);
+    InMemoryServices services;
+    GameSession session(services.Options(9));
     SessionClient client(session);
-    WindowFrontEnd front(client, Pinned(), log);
+    WindowFrontEnd front(client, Pinned(), services.log);
     front.Capture();
     GeneralGameUIManager::nBingoLandBet = 50;
     GeneralGameUIManager::nSugorokuBet = 50;
@@ -164,7 +153,7 @@ TEST(LayerCacheGame, ThroughARoundTheFramesShownAreTheFramesAFreshDrawingShows) 
             continue;
         }
         const RgbaImage shown = front.Capture();
-        const RgbaImage fresh = WindowFrontEnd(client, Pinned(), log).Capture();
+        const RgbaImage fresh = WindowFrontEnd(client, Pinned(), services.log).Capture();
         ASSERT_FALSE(shown.Empty());
         // The turning disk is the one thing drawn another way (as one picture): outside it, the same pixels.
         std::vector<TableCamera*> cameras;

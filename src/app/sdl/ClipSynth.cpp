@@ -40,17 +40,8 @@ public:
     // A note with a short attack and an exponential decay; `wrap` lets its tail come round a loop.
     void Tone(float start, float length, float freq, float gain, Wave wave, float decay = 3.0f, float slide = 0.0f,
               bool wrap = false) {
-        const size_t n = samples_.size();
-        const auto from = static_cast<size_t>(start * rate_);
-        const auto count = static_cast<size_t>(length * rate_);
         double phase = 0;
-        for (size_t i = 0; i < count; ++i) {
-            size_t at = from + i;
-            if (at >= n) {
-                if (!wrap) break;
-                at %= n;
-            }
-            const float t = static_cast<float>(i) / rate_;
+        Mix(start, length, wrap, [&](float t) {
             const float f = freq * (1 + slide * t / std::max(0.001f, length));
             phase += f / rate_;
             const float p = static_cast<float>(phase - std::floor(phase));
@@ -71,25 +62,16 @@ public:
             }
             const float attack = std::min(1.0f, t / 0.006f);
             const float release = std::min(1.0f, (length - t) / 0.02f);
-            samples_[at] += v * gain * attack * release * std::exp(-decay * t);
-        }
+            return v * gain * attack * release * std::exp(-decay * t);
+        });
     }
     void Noise(float start, float length, float gain, float decay, Rng& rng, float lowpass = 0.5f, bool wrap = false) {
-        const size_t n = samples_.size();
-        const auto from = static_cast<size_t>(start * rate_);
-        const auto count = static_cast<size_t>(length * rate_);
         float smooth = 0;
-        for (size_t i = 0; i < count; ++i) {
-            size_t at = from + i;
-            if (at >= n) {
-                if (!wrap) break;
-                at %= n;
-            }
-            const float t = static_cast<float>(i) / rate_;
+        Mix(start, length, wrap, [&](float t) {
             smooth += (rng.Signed() - smooth) * lowpass;
             const float release = std::min(1.0f, (length - t) / 0.01f);
-            samples_[at] += smooth * gain * release * std::exp(-decay * t);
-        }
+            return smooth * gain * release * std::exp(-decay * t);
+        });
     }
     std::vector<float> Finish(float peak) {
         float top = 0;
@@ -100,6 +82,22 @@ public:
     }
 
 private:
+    // Adds `sample(t)` from `start` for `length` seconds; `wrap` lets the tail come round a loop.
+    template <typename Sample>
+    void Mix(float start, float length, bool wrap, Sample sample) {
+        const size_t n = samples_.size();
+        const auto from = static_cast<size_t>(start * rate_);
+        const auto count = static_cast<size_t>(length * rate_);
+        for (size_t i = 0; i < count; ++i) {
+            size_t at = from + i;
+            if (at >= n) {
+                if (!wrap) break;
+                at %= n;
+            }
+            samples_[at] += sample(static_cast<float>(i) / rate_);
+        }
+    }
+
     int rate_;
     std::vector<float> samples_;
 };
