@@ -117,8 +117,8 @@ Help* BuildHelp(SceneObject* parent) {
     Label* keysTitle = MakeLabel(keys, "Title", {0, y}, "Keys", 32, kNoticeText, body, 600, 44);
     keysTitle->bold = true;
     constexpr std::pair<std::string_view, std::string_view> kShortcuts[] = {
-        {"Space / Enter", "Start"}, {"F", "Speed"},   {"Left / Right", "Side game"},
-        {"Escape", "Menu"},         {"H", "Help"},    {"Q", "Quit"},
+        {"Space / Enter", "Start"}, {"F", "Speed"}, {"Left / Right", "Side game"},
+        {"Escape", "Menu"},         {"H", "Help"},  {"Q", "Quit"},
     };
     int row = 0;
     for (const auto& [key, action] : kShortcuts) {
