@@ -1,5 +1,7 @@
 #include "table/GeneralGameUIManager.h"
 
+#include <algorithm>
+
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -309,8 +311,8 @@ void GeneralGameUIManager::onEndGame() {
 
 void GeneralGameUIManager::Update() {
     // An open offer is answered first; the egg chance waits for the table it would replace.
-    const bool offerOpen = IsShown(AdvertiseCoin) || IsShown(AdvertiseJackpot) || IsShown(AdvertiseEggchance) ||
-                           IsShown(AdvertiseBingochance) || (shownVideo.IsOpen() && !shownVideo.Settled());
+    const bool offerOpen =
+        std::ranges::any_of(offerWindows(), IsShown) || (shownVideo.IsOpen() && !shownVideo.Settled());
     if (startButtonEnabled() && !offerOpen && checkEggChance()) {
         Hide(StartBtn);
         initEggChanceGame();

@@ -345,6 +345,9 @@ private:
     void StartRewardSequence();
     MainGameManager& profile() const;
     void hideAllAdvertiseWindows();
+    // The offer window of an ad kind (none for the game-end and free-coin kinds).
+    SceneObject* offerWindow(int32_t kind) const;
+    std::array<SceneObject*, 4> offerWindows() const;
     void ClickBet(int32_t step, bool up);
     void SetStartButtonEnabled(bool on);
     bool startButtonEnabled() const;
