@@ -366,6 +366,8 @@ private:
     void playCaption(SceneObject* caption);
     // The normal table's look: roulette effect 6 or 4, even chance.
     int32_t drawTableRouletteEffect();
+    // A full egg tray leads on to the egg chance, the profile saved first; false otherwise.
+    bool enterEggChanceWhenTrayFull();
     // The side game the selector has in front (BingoLand while there is no selector).
     static int32_t centredGame();
     // Each side game's view shows its two neighbours' winnings.

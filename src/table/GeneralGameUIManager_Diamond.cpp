@@ -49,12 +49,8 @@ void GeneralGameUIManager::enterDiamondTable() {
 }
 
 void GeneralGameUIManager::onDiamondGameEnd() {
+    if (enterEggChanceWhenTrayFull()) return;
     MainGameManager& p = profile();
-    if (checkEggChance()) {
-        p.SavePlayerInfo();
-        initEggChanceGame();
-        return;
-    }
     updateTopCoinUI();
     updateTopDiamondUI();
     updateBottomEggUI();

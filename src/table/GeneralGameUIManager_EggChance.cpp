@@ -32,6 +32,13 @@ void GeneralGameUIManager::initEggChanceGame() {
     playEggChanceBgAudio();
 }
 
+bool GeneralGameUIManager::enterEggChanceWhenTrayFull() {
+    if (!checkEggChance()) return false;
+    profile().SavePlayerInfo();
+    initEggChanceGame();
+    return true;
+}
+
 void GeneralGameUIManager::enterEggChanceTable() {
     if (EggChanceUIManager* table = eggChanceTable()) table->init();
 }

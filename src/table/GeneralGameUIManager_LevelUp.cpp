@@ -81,12 +81,8 @@ Sequence GeneralGameUIManager::ActiveEndLevelUp() {
     Hide(FinishTextSprite);
     co_await Wait(1.0f);
 
+    if (enterEggChanceWhenTrayFull()) co_return;
     MainGameManager& p = profile();
-    if (checkEggChance()) {
-        p.SavePlayerInfo();
-        initEggChanceGame();
-        co_return;
-    }
     p.CurrentGameID = Global::GEME_NORMAL;
     init();
     p.SavePlayerInfo();
