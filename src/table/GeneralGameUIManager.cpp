@@ -1,5 +1,7 @@
 #include "table/GeneralGameUIManager.h"
 
+#include <algorithm>
+
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -49,16 +51,11 @@ void GeneralGameUIManager::Start() {
 }
 
 void GeneralGameUIManager::init() {
-    refreshHeaderAndTray();
-
-    initHistoryBalls();
-
-    nLunchedBalls = 0;
-    Hide(StartTextSprite);
-    Hide(FinishTextSprite);
+    resetHeaderAndBalls();
+    hideCaptions();
     initPresentUI();
 
-    initRouletteEffect(Services::Random().Range(0, 1) == 1 ? 6 : 4);
+    initRouletteEffect(drawTableRouletteEffect());
 
     init3DNumberPanels();
     initBetWindows();
@@ -70,8 +67,7 @@ void GeneralGameUIManager::init() {
     Show(StartBtn);
     SetStartButtonEnabled(true);
     if (StartBtn) PlayTween(StartBtn, TweenKind::Position, 0);
-    if (DiamondGameBtn)
-        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = true;
+    setDiamondGameButtonEnabled(true);
 
     activeSubGame(profile().CurrentGameID);
 
@@ -89,6 +85,32 @@ bool GeneralGameUIManager::startButtonEnabled() const {
     auto* b = StartBtn->GetComponent<Button>();
     return b && b->isEnabled;
 }
+
+void GeneralGameUIManager::setDiamondGameButtonEnabled(bool on) {
+    if (!DiamondGameBtn) return;
+    if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = on;
+}
+
+void GeneralGameUIManager::resetHeaderAndBalls() {
+    refreshHeaderAndTray();
+    initHistoryBalls();
+    nLunchedBalls = 0;
+}
+
+void GeneralGameUIManager::hideCaptions() {
+    Hide(StartTextSprite);
+    Hide(FinishTextSprite);
+}
+
+void GeneralGameUIManager::playCaption(SceneObject* caption) {
+    if (caption == nullptr) return;
+    Show(caption);
+    PlayTween(caption, TweenKind::Scale, 0);
+    PlayTween(caption, TweenKind::Alpha, 0);
+    PlayTween(caption, TweenKind::Alpha, 1);
+}
+
+int32_t GeneralGameUIManager::drawTableRouletteEffect() { return Services::Random().Range(0, 1) == 1 ? 6 : 4; }
 
 void GeneralGameUIManager::activeSubGame(int32_t gameID) {
     for (SceneObject* game : SubGames) Hide(game);
@@ -127,8 +149,7 @@ void GeneralGameUIManager::onClickStartBtn() {
     checkAdvertiseCoinTime(false);
 
     showBetResultWindow();
-    if (DiamondGameBtn)
-        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
+    setDiamondGameButtonEnabled(false);
 
     MainGameManager& p = profile();
     p.nPlayerCoin -= TotalStake();
@@ -165,13 +186,8 @@ Sequence GeneralGameUIManager::ActiveStartActions() {
     }
     co_await Wait(1.0f);
 
-    if (StartTextSprite) {
-        StartTextSprite->localScale = {3, 3, 3};
-        Show(StartTextSprite);
-        PlayTween(StartTextSprite, TweenKind::Scale, 0);
-        PlayTween(StartTextSprite, TweenKind::Alpha, 0);
-        PlayTween(StartTextSprite, TweenKind::Alpha, 1);
-    }
+    if (StartTextSprite) StartTextSprite->localScale = {3, 3, 3};
+    playCaption(StartTextSprite);
     co_await Wait(1.2f);
 
     Hide(StartTextSprite);
@@ -233,13 +249,8 @@ void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
 Sequence GeneralGameUIManager::ActiveFinishActions() {
     co_await Wait(0.5f);
 
-    if (FinishTextSprite) {
-        FinishTextSprite->localScale = {3, 3, 3};
-        Show(FinishTextSprite);
-        PlayTween(FinishTextSprite, TweenKind::Scale, 0);
-        PlayTween(FinishTextSprite, TweenKind::Alpha, 0);
-        PlayTween(FinishTextSprite, TweenKind::Alpha, 1);
-    }
+    if (FinishTextSprite) FinishTextSprite->localScale = {3, 3, 3};
+    playCaption(FinishTextSprite);
     co_await Wait(1.2f);
 
     Hide(FinishTextSprite);
@@ -300,8 +311,8 @@ void GeneralGameUIManager::onEndGame() {
 
 void GeneralGameUIManager::Update() {
     // An open offer is answered first; the egg chance waits for the table it would replace.
-    const bool offerOpen = IsShown(AdvertiseCoin) || IsShown(AdvertiseJackpot) || IsShown(AdvertiseEggchance) ||
-                           IsShown(AdvertiseBingochance) || (shownVideo.IsOpen() && !shownVideo.Settled());
+    const bool offerOpen =
+        std::ranges::any_of(offerWindows(), IsShown) || (shownVideo.IsOpen() && !shownVideo.Settled());
     if (startButtonEnabled() && !offerOpen && checkEggChance()) {
         Hide(StartBtn);
         initEggChanceGame();

@@ -345,9 +345,33 @@ private:
     void StartRewardSequence();
     MainGameManager& profile() const;
     void hideAllAdvertiseWindows();
+    // The offer window of an ad kind (none for the game-end and free-coin kinds).
+    SceneObject* offerWindow(int32_t kind) const;
+    std::array<SceneObject*, 4> offerWindows() const;
     void ClickBet(int32_t step, bool up);
     void SetStartButtonEnabled(bool on);
     bool startButtonEnabled() const;
+
+    // Steps the chance-game entries share with each other and with the table reset.
+    // Header and tray up to date; ball history and launch count back to zero.
+    void resetHeaderAndBalls();
+    // The normal table's controls make way: bingo time, help, the free-coin button
+    // (where the game asks for it), the start button and both captions.
+    void hideTableControls(bool hideFreeCoinButton);
+    // Plain panels, no bet windows, no diamond button; then the game itself.
+    void openChanceGame(int32_t gameID);
+    void hideCaptions();
+    void setDiamondGameButtonEnabled(bool on);
+    // Shows a caption and plays its scale tween and both alpha tweens from their start.
+    void playCaption(SceneObject* caption);
+    // The normal table's look: roulette effect 6 or 4, even chance.
+    int32_t drawTableRouletteEffect();
+    // A full egg tray leads on to the egg chance, the profile saved first; false otherwise.
+    bool enterEggChanceWhenTrayFull();
+    // The side game the selector has in front (BingoLand while there is no selector).
+    static int32_t centredGame();
+    // Each side game's view shows its two neighbours' winnings.
+    void showNeighbourWinnings();
 };
 
 }  // namespace eggspin

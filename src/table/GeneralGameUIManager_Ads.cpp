@@ -65,6 +65,13 @@ CoinAnyTimeRecord readCoinAnyTime() {
     return record;
 }
 
+// The chance table behind an offer, logged when the scene has none.
+template <class Table>
+Table* offerTable(const char* missingTableLog) {
+    if (Table::ME == nullptr) Services::Log().Error(missingTableLog);
+    return Table::ME;
+}
+
 }  // namespace
 
 // ---- set-up ----
@@ -131,8 +138,27 @@ void GeneralGameUIManager::RequestRewardedVideo() {
 
 // ---- offer windows ----
 
+SceneObject* GeneralGameUIManager::offerWindow(int32_t kind) const {
+    switch (kind) {
+        case Global::AD_EGG_CHANCE:
+            return AdvertiseEggchance;
+        case Global::AD_JACKPOT:
+            return AdvertiseJackpot;
+        case Global::AD_COIN:
+            return AdvertiseCoin;
+        case Global::AD_BINGO_CHANCE:
+            return AdvertiseBingochance;
+        default:
+            return nullptr;
+    }
+}
+
+std::array<SceneObject*, 4> GeneralGameUIManager::offerWindows() const {
+    return {AdvertiseEggchance, AdvertiseJackpot, AdvertiseCoin, AdvertiseBingochance};
+}
+
 void GeneralGameUIManager::updateAdsUI(bool adsReady) {
-    for (SceneObject* window : {AdvertiseEggchance, AdvertiseJackpot, AdvertiseCoin, AdvertiseBingochance}) {
+    for (SceneObject* window : offerWindows()) {
         if (!window) continue;
         if (SceneObject* ok = window->Find("OKBtn"))
             if (auto* b = ok->GetComponent<Button>()) b->isEnabled = adsReady;
@@ -141,33 +167,16 @@ void GeneralGameUIManager::updateAdsUI(bool adsReady) {
 }
 
 void GeneralGameUIManager::hideAllAdvertiseWindows() {
-    Hide(AdvertiseEggchance);
-    Hide(AdvertiseJackpot);
-    Hide(AdvertiseCoin);
-    Hide(AdvertiseBingochance);
+    for (SceneObject* window : offerWindows()) Hide(window);
 }
 
 void GeneralGameUIManager::showAdvertiseWindow() {
     isEndAdvertise = false;
-    switch (advert_state) {
-        case Global::AD_EGG_CHANCE:
-            Show(AdvertiseEggchance);
-            break;
-        case Global::AD_JACKPOT:
-            Show(AdvertiseJackpot);
-            break;
-        case Global::AD_COIN:
-            Show(AdvertiseCoin);
-            break;
-        case Global::AD_BINGO_CHANCE:
-            Show(AdvertiseBingochance);
-            break;
-        case Global::AD_GAME_END:
-            showGoogleAdvertisement();
-            break;
-        default:
-            break;
-    }
+    // The game-end offer has no window: its interstitial comes at once.
+    if (advert_state == Global::AD_GAME_END)
+        showGoogleAdvertisement();
+    else
+        Show(offerWindow(advert_state));
 }
 
 void GeneralGameUIManager::showGoogleAdvertisement() {
@@ -187,26 +196,17 @@ void GeneralGameUIManager::showGoogleAdvertisement() {
 
 void GeneralGameUIManager::closeAdvertiseWindow() {
     isEndAdvertise = false;
+    Hide(offerWindow(advert_state));
     switch (advert_state) {
         case Global::AD_EGG_CHANCE:
-            Hide(AdvertiseEggchance);
-            if (EggChanceUIManager* table = EggChanceUIManager::ME)
+            if (auto* table =
+                    offerTable<EggChanceUIManager>("ads: the egg chance offer was declined with no egg chance table"))
                 table->StartSequence(table->startEndAction(), "startEndAction");
-            else
-                Services::Log().Error("ads: the egg chance offer was declined with no egg chance table");
-            break;
-        case Global::AD_JACKPOT:
-            Hide(AdvertiseJackpot);
-            break;
-        case Global::AD_COIN:
-            Hide(AdvertiseCoin);
             break;
         case Global::AD_BINGO_CHANCE:
-            Hide(AdvertiseBingochance);
-            if (BingoChanceManager* table = BingoChanceManager::ME)
+            if (auto* table = offerTable<BingoChanceManager>(
+                    "ads: the bingo chance offer was declined with no bingo chance table"))
                 table->onEndGame();
-            else
-                Services::Log().Error("ads: the bingo chance offer was declined with no bingo chance table");
             break;
         default:
             break;
@@ -301,30 +301,27 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoRewarded() {
     co_await Wait(kRewardDelaySeconds);
     isEndAdvertise = true;
     MainGameManager& p = profile();
+    // Coins are saved at once; the header shows them a moment later.
+    auto payCoins = [this, &p](int32_t coins) {
+        p.nPlayerCoin += coins;
+        StartSequence(strangeProc(), "strangeProc");
+        p.SavePlayerInfo();
+    };
     // The offer the video was shown for pays, whatever has been offered since.
-    switch (shownVideo.Kind()) {
-        case Global::AD_EGG_CHANCE:
-            Hide(AdvertiseEggchance);
-            break;
-        case Global::AD_BINGO_CHANCE:
-            Hide(AdvertiseBingochance);
-            break;
+    // The chance offers pay nothing here: the close step goes on with the game.
+    const int32_t kind = shownVideo.Kind();
+    Hide(offerWindow(kind));
+    switch (kind) {
         case Global::AD_JACKPOT:
-            Hide(AdvertiseJackpot);
             addEggShowList(Global::EGG_Lv1);
             updateBottomEggUI();
             p.SavePlayerInfo();
             break;
         case Global::AD_COIN:
-            Hide(AdvertiseCoin);
-            p.nPlayerCoin += kCoinOfferReward;
-            StartSequence(strangeProc(), "strangeProc");
-            p.SavePlayerInfo();
+            payCoins(kCoinOfferReward);
             break;
         case Global::AD_COIN_ANUYTIME:
-            p.nPlayerCoin += kCoinAnyTimeReward;
-            StartSequence(strangeProc(), "strangeProc");
-            p.SavePlayerInfo();
+            payCoins(kCoinAnyTimeReward);
             break;
         default:
             break;
@@ -352,32 +349,22 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoClosed() {
     });
     shownVideo.Settle();
 
+    // A paid chance offer goes on with its extra balls; an unpaid one ends the game.
+    Hide(offerWindow(kind));
     switch (kind) {
         case Global::AD_EGG_CHANCE:
-            Hide(AdvertiseEggchance);
-            if (isEndAdvertise) {
+            if (isEndAdvertise)
                 ShootBallEggChanceLogic4();
-            } else if (EggChanceUIManager* table = EggChanceUIManager::ME) {
+            else if (auto* table =
+                         offerTable<EggChanceUIManager>("ads: the egg chance video closed with no egg chance table"))
                 table->onEndGame();
-            } else {
-                Services::Log().Error("ads: the egg chance video closed with no egg chance table");
-            }
-            break;
-        case Global::AD_JACKPOT:
-            Hide(AdvertiseJackpot);
-            break;
-        case Global::AD_COIN:
-            Hide(AdvertiseCoin);
             break;
         case Global::AD_BINGO_CHANCE:
-            Hide(AdvertiseBingochance);
-            if (isEndAdvertise) {
+            if (isEndAdvertise)
                 ShootBallBingoChanceLogic2();
-            } else if (BingoChanceManager* table = BingoChanceManager::ME) {
+            else if (auto* table = offerTable<BingoChanceManager>(
+                         "ads: the bingo chance video closed with no bingo chance table"))
                 table->onEndGame();
-            } else {
-                Services::Log().Error("ads: the bingo chance video closed with no bingo chance table");
-            }
             break;
         default:
             break;

@@ -28,11 +28,9 @@ int32_t* GeneralGameUIManager::ResultOf(int32_t gameID) {
     }
 }
 
-namespace {
-int32_t centredGame() {
+int32_t GeneralGameUIManager::centredGame() {
     return NormalGameManager::ME ? NormalGameManager::ME->nSubMainGameID : Global::GEME_BINGOLAND;
 }
-}  // namespace
 
 void GeneralGameUIManager::initBetWindows() {
     Show(BetWindow);
@@ -44,14 +42,7 @@ void GeneralGameUIManager::initBetWindows() {
 
 void GeneralGameUIManager::refreshBetWindow() {
     if (const int32_t* stake = StakeOf(centredGame())) SetText(BetLabel, *stake);
-    SetText(BingolandSide_SugorokuLb, nSugorokuBetResult);
-    SetText(BingolandSide_RockCrushLb, nRockCrushBetResult);
-    SetText(SugorokuSide_BingolandLb, nBingoLandBetResult);
-    SetText(SugorokuSide_ColorBlastLb, nColorBlastBetResult);
-    SetText(RockCrushSide_BingolandLb, nBingoLandBetResult);
-    SetText(RockCrushSide_ColorBlastLb, nColorBlastBetResult);
-    SetText(ColorBlastSide_RockCrushLb, nRockCrushBetResult);
-    SetText(ColorBlastSide_SugorokuLb, nSugorokuBetResult);
+    showNeighbourWinnings();
 }
 
 void GeneralGameUIManager::ClickBet(int32_t step, bool up) {

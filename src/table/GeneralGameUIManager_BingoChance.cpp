@@ -3,7 +3,6 @@
 #include "chance/BingoChanceManager.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
-#include "platform/Button.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "table/GeneralGameUIManager.h"
@@ -35,27 +34,11 @@ Sequence playBingoChanceMusic(GeneralGameUIManager& c) {
 
 void GeneralGameUIManager::initBingoChanceGame() {
     ++entered.bingoChance;
-
-    refreshHeaderAndTray();
-
-    initHistoryBalls();
-    nLunchedBalls = 0;
-
-    Hide(BingoTimePart);
-    Hide(HelpButton);
-    Hide(StartBtn);
-    Hide(StartTextSprite);
-    Hide(FinishTextSprite);
-
-    initRouletteEffect(Services::Random().Range(0, 1) == 1 ? 6 : 4);
-    init3DNumberPanels();
-    Hide(BetWindow);
-    Hide(BetResultWindow);
-    if (DiamondGameBtn)
-        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
-
-    activeSubGame(Global::GEME_BINGOCHANCE);
-
+    resetHeaderAndBalls();
+    // Unlike the other chance games, the bingo chance leaves the free-coin button as it is.
+    hideTableControls(false);
+    initRouletteEffect(drawTableRouletteEffect());
+    openChanceGame(Global::GEME_BINGOCHANCE);
     StartSequence(playBingoChanceMusic(*this), "playBingoChanceBgAudio");
 }
 
@@ -98,10 +81,7 @@ void GeneralGameUIManager::onBingoChanceLanding(int32_t number) {
 
 Sequence GeneralGameUIManager::ActiveEndBingoChance1() {
     co_await Wait(0.5f);
-    Show(FinishTextSprite);
-    PlayTween(FinishTextSprite, TweenKind::Scale, 0);
-    PlayTween(FinishTextSprite, TweenKind::Alpha, 0);
-    PlayTween(FinishTextSprite, TweenKind::Alpha, 1);
+    playCaption(FinishTextSprite);
     co_await Wait(1.2f);
     Hide(FinishTextSprite);
     co_await Wait(3.0f);

@@ -1,8 +1,26 @@
-// Which chance game a table entry or a landed ball belongs to.
+// Which chance game a table entry or a landed ball belongs to, and the steps
+// the chance-game entries share.
 #include "core/MainGameManager.h"
+#include "platform/SceneOps.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
+
+void GeneralGameUIManager::hideTableControls(bool hideFreeCoinButton) {
+    Hide(BingoTimePart);
+    Hide(HelpButton);
+    if (hideFreeCoinButton) checkAdvertiseCoinTime(false);
+    Hide(StartBtn);
+    hideCaptions();
+}
+
+void GeneralGameUIManager::openChanceGame(int32_t gameID) {
+    init3DNumberPanels();
+    Hide(BetWindow);
+    Hide(BetResultWindow);
+    setDiamondGameButtonEnabled(false);
+    activeSubGame(gameID);
+}
 
 void GeneralGameUIManager::EnterChanceTable(int32_t gameID) {
     switch (gameID) {

@@ -2,7 +2,6 @@
 // hand-back (or on to the egg chance when the pot filled the tray).
 #include "chance/DiamonGameUIManager.h"
 #include "core/MainGameManager.h"
-#include "platform/Button.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "table/GeneralGameUIManager.h"
@@ -31,14 +30,8 @@ void GeneralGameUIManager::initDiamondGame() {
 
     initHistoryBalls();
 
-    Hide(BingoTimePart);
-    Hide(HelpButton);
-    checkAdvertiseCoinTime(false);
-    Hide(StartBtn);
-    Hide(StartTextSprite);
-    Hide(FinishTextSprite);
-    if (DiamondGameBtn)
-        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
+    hideTableControls(true);
+    setDiamondGameButtonEnabled(false);
 
     init3DNumberPanels();
     Hide(BetWindow);
@@ -56,12 +49,8 @@ void GeneralGameUIManager::enterDiamondTable() {
 }
 
 void GeneralGameUIManager::onDiamondGameEnd() {
+    if (enterEggChanceWhenTrayFull()) return;
     MainGameManager& p = profile();
-    if (checkEggChance()) {
-        p.SavePlayerInfo();
-        initEggChanceGame();
-        return;
-    }
     updateTopCoinUI();
     updateTopDiamondUI();
     updateBottomEggUI();

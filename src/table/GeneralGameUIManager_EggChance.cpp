@@ -4,7 +4,6 @@
 #include "chance/JackPotUIManager.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
-#include "platform/Button.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "table/GeneralGameUIManager.h"
@@ -22,40 +21,22 @@ EggChanceUIManager* eggChanceTable() {
     return EggChanceUIManager::ME;
 }
 
-void playCaption(SceneObject* caption) {
-    if (caption == nullptr) return;
-    Show(caption);
-    PlayTween(caption, TweenKind::Scale, 0);
-    PlayTween(caption, TweenKind::Alpha, 0);
-    PlayTween(caption, TweenKind::Alpha, 1);
-}
-
 }  // namespace
 
 void GeneralGameUIManager::initEggChanceGame() {
     ++entered.eggChance;
-    refreshHeaderAndTray();
-
-    initHistoryBalls();
-    nLunchedBalls = 0;
-
-    Hide(BingoTimePart);
-    Hide(HelpButton);
-    checkAdvertiseCoinTime(false);
-    Hide(StartBtn);
-    Hide(StartTextSprite);
-    Hide(FinishTextSprite);
-
-    initRouletteEffect(Services::Random().Range(0, 1) == 1 ? 6 : 4);
-    init3DNumberPanels();
-
-    Hide(BetWindow);
-    Hide(BetResultWindow);
-    if (DiamondGameBtn)
-        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
-
-    activeSubGame(Global::GEME_SUB_EGGCHANCE);
+    resetHeaderAndBalls();
+    hideTableControls(true);
+    initRouletteEffect(drawTableRouletteEffect());
+    openChanceGame(Global::GEME_SUB_EGGCHANCE);
     playEggChanceBgAudio();
+}
+
+bool GeneralGameUIManager::enterEggChanceWhenTrayFull() {
+    if (!checkEggChance()) return false;
+    profile().SavePlayerInfo();
+    initEggChanceGame();
+    return true;
 }
 
 void GeneralGameUIManager::enterEggChanceTable() {

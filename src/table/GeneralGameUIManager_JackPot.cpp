@@ -5,7 +5,6 @@
 #include "chance/JackPotUIManager.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
-#include "platform/Button.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "table/GeneralGameUIManager.h"
@@ -24,27 +23,10 @@ JackPotUIManager* jackPotTable() {
 
 void GeneralGameUIManager::initJackPotGame() {
     ++entered.jackpot;
-    refreshHeaderAndTray();
-
-    initHistoryBalls();
-    nLunchedBalls = 0;
-
-    Hide(BingoTimePart);
-    Hide(HelpButton);
-    checkAdvertiseCoinTime(false);
-    Hide(StartBtn);
-    Hide(StartTextSprite);
-    Hide(FinishTextSprite);
-
+    resetHeaderAndBalls();
+    hideTableControls(true);
     initRouletteEffect(8);
-    init3DNumberPanels();
-
-    Hide(BetWindow);
-    Hide(BetResultWindow);
-    if (DiamondGameBtn)
-        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
-
-    activeSubGame(Global::GEME_SUB_JACKPOT);
+    openChanceGame(Global::GEME_SUB_JACKPOT);
     playJackPotBgAudio(0);
 }
 

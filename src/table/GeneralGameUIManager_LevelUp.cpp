@@ -3,7 +3,6 @@
 #include "chance/LevelUPGameUIManager.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
-#include "platform/Button.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "table/GeneralGameUIManager.h"
@@ -23,21 +22,15 @@ LevelUPGameUIManager* levelUpTable(const GeneralGameUIManager& c) {
 
 void GeneralGameUIManager::initLevelUpGame() {
     ++entered.levelUp;
-
-    refreshHeaderAndTray();
-
-    initHistoryBalls();
-    nLunchedBalls = 0;
-
-    Hide(StartTextSprite);
-    Hide(FinishTextSprite);
+    resetHeaderAndBalls();
+    // Entered straight from a round, whose start press already put the bet window and controls away.
+    hideCaptions();
 
     init3DNumberPanels();
     changeLevelUpGamePanel(0);
 
     Hide(BetResultWindow);
-    if (DiamondGameBtn)
-        if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = false;
+    setDiamondGameButtonEnabled(false);
 
     activeSubGame(Global::GEME_SUB_LEVELUP);
     playLvUPBgAudio();
@@ -83,20 +76,13 @@ void GeneralGameUIManager::LevelUpGameEnd() {
 
 Sequence GeneralGameUIManager::ActiveEndLevelUp() {
     co_await Wait(0.5f);
-    Show(FinishTextSprite);
-    PlayTween(FinishTextSprite, TweenKind::Scale, 0);
-    PlayTween(FinishTextSprite, TweenKind::Alpha, 0);
-    PlayTween(FinishTextSprite, TweenKind::Alpha, 1);
+    playCaption(FinishTextSprite);
     co_await Wait(1.2f);
     Hide(FinishTextSprite);
     co_await Wait(1.0f);
 
+    if (enterEggChanceWhenTrayFull()) co_return;
     MainGameManager& p = profile();
-    if (checkEggChance()) {
-        p.SavePlayerInfo();
-        initEggChanceGame();
-        co_return;
-    }
     p.CurrentGameID = Global::GEME_NORMAL;
     init();
     p.SavePlayerInfo();

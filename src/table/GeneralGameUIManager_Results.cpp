@@ -8,18 +8,21 @@
 #include "sidegames/SideGameTable.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 #include "table/GeneralGameUIManager.h"
-#include "table/NormalGameManager.h"
 
 namespace eggspin {
 
 void GeneralGameUIManager::showBetResultWindow() {
     Hide(BetWindow);
     Show(BetResultWindow);
-    const int32_t game = NormalGameManager::ME ? NormalGameManager::ME->nSubMainGameID : Global::GEME_BINGOLAND;
+    const int32_t game = centredGame();
     if (const int32_t* stake = StakeOf(game)) {
         SetText(TransformUtils::GetChild<Label>(BetResultWindow, "Bet/Value"), *stake);
         SetText(TransformUtils::GetChild<Label>(BetResultWindow, "Win/Value"), *ResultOf(game));
     }
+    showNeighbourWinnings();
+}
+
+void GeneralGameUIManager::showNeighbourWinnings() {
     SetText(BingolandSide_SugorokuLb, nSugorokuBetResult);
     SetText(BingolandSide_RockCrushLb, nRockCrushBetResult);
     SetText(SugorokuSide_BingolandLb, nBingoLandBetResult);
