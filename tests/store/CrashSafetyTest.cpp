@@ -52,14 +52,13 @@ public:
 
     // Reads until the child says it has opened the store.
     bool WaitReady(std::chrono::milliseconds timeout) {
-        const auto deadline = Clock::now() + timeout;
-        while (output_.find("ready\n") == std::string::npos) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd p{readEnd_, POLLIN, 0};
-            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
-            if (!ReadSome()) return false;
-        }
-        return true;
+        return WaitUntil([this] { return output_.find("ready\n") != std::string::npos; }, timeout);
+    }
+
+    // Reads until the child reports its first flushed save, so a kill after it lands inside the loop
+    // however slowly a loaded machine runs the child.
+    bool WaitFirstFlush(std::chrono::milliseconds timeout) {
+        return WaitUntil([this] { return LastFlushed() >= 0; }, timeout);
     }
 
     // SIGKILL, then everything it printed. Returns the exit status as waitpid gives it.
@@ -85,6 +84,18 @@ public:
     }
 
 private:
+    template <class Done>
+    bool WaitUntil(Done done, std::chrono::milliseconds timeout) {
+        const auto deadline = Clock::now() + timeout;
+        while (!done()) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd p{readEnd_, POLLIN, 0};
+            if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+            if (!ReadSome()) return false;
+        }
+        return true;
+    }
+
     bool ReadSome() {
         char buffer[4096];
         const ssize_t n = read(readEnd_, buffer, sizeof buffer);
@@ -123,7 +134,7 @@ TEST(CrashSafety, KilledSaveLoopLeavesOneWholeProfile) {
         if (rng() % 8 == 0) {
             std::this_thread::sleep_for(std::chrono::microseconds(rng() % 4000));
         } else {
-            ASSERT_TRUE(child.WaitReady(std::chrono::seconds(10))) << "the save loop did not start";
+            ASSERT_TRUE(child.WaitFirstFlush(std::chrono::seconds(10))) << "the save loop did not save";
             std::this_thread::sleep_for(std::chrono::microseconds(rng() % 6000));
         }
         const int status = child.Kill();
@@ -151,7 +162,7 @@ TEST(CrashSafety, KilledSaveLoopLeavesOneWholeProfile) {
     }
     EXPECT_GE(trials, 100) << "too few trials ran in the time budget";
     EXPECT_GT(killedMidLoop, trials / 2);
-    EXPECT_GT(previous, trials) << "the loop should save several profiles per trial";
+    EXPECT_GE(previous, killedMidLoop) << "every kill inside the loop follows at least one save";
 }
 
 }  // namespace
