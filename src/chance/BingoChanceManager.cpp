@@ -5,6 +5,7 @@
 
 #include "chance/BingoChanceEngine.h"
 #include "chance/JackPotUIManager.h"
+#include "core/Caption.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
 #include "core/TransformUtils.h"
@@ -31,13 +32,6 @@ int32_t numberShownBy(const Label* label) {
     const std::string& text = label->text;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
-
-void playCaption(SceneObject* caption) {
-    Show(caption);
-    PlayTween(caption, TweenKind::Scale, 0);
-    PlayTween(caption, TweenKind::Alpha, 0);
-    PlayTween(caption, TweenKind::Alpha, 1);
 }
 
 }  // namespace
@@ -156,7 +150,7 @@ void BingoChanceManager::updateNumberPanel() {
 Sequence BingoChanceManager::startAction() {
     co_await Wait(3.0f);
     playBingoChanceStartSnd();
-    playCaption(StartTextSprite);
+    PlayCaption(StartTextSprite);
     co_await Wait(1.2f);
     Hide(StartTextSprite);
     if (GeneralGameUIManager* c = controller()) c->ShootBallBingoChanceLogic1();
@@ -274,7 +268,7 @@ Sequence BingoChanceManager::ActiveEndBingoChance2() {
     co_await Wait(0.5f);
     if (c->isEndAdvertise) {
         c->isEndAdvertise = false;
-        playCaption(c->FinishTextSprite);
+        PlayCaption(c->FinishTextSprite);
         co_await Wait(1.2f);
         Hide(c->FinishTextSprite);
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/Caption.h"
 #include "core/Global.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
@@ -172,10 +173,7 @@ void EggChanceUIManager::onClickStartBtn() {
 
 Sequence EggChanceUIManager::startAction() {
     co_await Wait(kStartDelaySeconds);
-    Show(StartTextSprite);
-    PlayTween(StartTextSprite, TweenKind::Scale, 0);
-    PlayTween(StartTextSprite, TweenKind::Alpha, 0);
-    PlayTween(StartTextSprite, TweenKind::Alpha, 1);
+    PlayCaption(StartTextSprite);
     co_await Wait(kCaptionSeconds);
     Hide(StartTextSprite);
     if (GeneralGameUIManager* c = controller()) c->ShootBallEggChanceLogic1();

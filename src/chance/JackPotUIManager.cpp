@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chance/EggChanceUIManager.h"
+#include "core/Caption.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
 #include "core/TransformUtils.h"
@@ -109,10 +110,7 @@ void JackPotUIManager::init() {
 Sequence JackPotUIManager::ActiveStartActions() {
     co_await Wait(kOpeningSeconds);
     if (GeneralGameUIManager* c = controller()) c->playJackpotStartSnd();
-    Show(StartTextSprite);
-    PlayTween(StartTextSprite, TweenKind::Scale, 0);
-    PlayTween(StartTextSprite, TweenKind::Alpha, 0);
-    PlayTween(StartTextSprite, TweenKind::Alpha, 1);
+    PlayCaption(StartTextSprite);
     co_await Wait(kCaptionSeconds);
     Hide(StartTextSprite);
     if (GeneralGameUIManager* c = controller()) c->ShootBallJackPotLogic1();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Caption.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
@@ -102,14 +103,6 @@ void GeneralGameUIManager::hideCaptions() {
     Hide(FinishTextSprite);
 }
 
-void GeneralGameUIManager::playCaption(SceneObject* caption) {
-    if (caption == nullptr) return;
-    Show(caption);
-    PlayTween(caption, TweenKind::Scale, 0);
-    PlayTween(caption, TweenKind::Alpha, 0);
-    PlayTween(caption, TweenKind::Alpha, 1);
-}
-
 int32_t GeneralGameUIManager::drawTableRouletteEffect() { return Services::Random().Range(0, 1) == 1 ? 6 : 4; }
 
 void GeneralGameUIManager::activeSubGame(int32_t gameID) {
@@ -187,7 +180,7 @@ Sequence GeneralGameUIManager::ActiveStartActions() {
     co_await Wait(1.0f);
 
     if (StartTextSprite) StartTextSprite->localScale = {3, 3, 3};
-    playCaption(StartTextSprite);
+    PlayCaption(StartTextSprite);
     co_await Wait(1.2f);
 
     Hide(StartTextSprite);
@@ -250,7 +243,7 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
     co_await Wait(0.5f);
 
     if (FinishTextSprite) FinishTextSprite->localScale = {3, 3, 3};
-    playCaption(FinishTextSprite);
+    PlayCaption(FinishTextSprite);
     co_await Wait(1.2f);
 
     Hide(FinishTextSprite);

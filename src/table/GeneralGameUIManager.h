@@ -362,8 +362,6 @@ private:
     void openChanceGame(int32_t gameID);
     void hideCaptions();
     void setDiamondGameButtonEnabled(bool on);
-    // Shows a caption and plays its scale tween and both alpha tweens from their start.
-    void playCaption(SceneObject* caption);
     // The normal table's look: roulette effect 6 or 4, even chance.
     int32_t drawTableRouletteEffect();
     // A full egg tray leads on to the egg chance, the profile saved first; false otherwise.

@@ -1,6 +1,7 @@
 // The bingo chance's door: entry from the bingo-time button, its ball waves,
 // the ball-count actions and the end sequence that leads to the offer.
 #include "chance/BingoChanceManager.h"
+#include "core/Caption.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
 #include "platform/SceneOps.h"
@@ -81,7 +82,7 @@ void GeneralGameUIManager::onBingoChanceLanding(int32_t number) {
 
 Sequence GeneralGameUIManager::ActiveEndBingoChance1() {
     co_await Wait(0.5f);
-    playCaption(FinishTextSprite);
+    PlayCaption(FinishTextSprite);
     co_await Wait(1.2f);
     Hide(FinishTextSprite);
     co_await Wait(3.0f);

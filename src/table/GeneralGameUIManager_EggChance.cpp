@@ -2,6 +2,7 @@
 // ball and the hand-back to the normal table or onward to the jackpot game.
 #include "chance/EggChanceUIManager.h"
 #include "chance/JackPotUIManager.h"
+#include "core/Caption.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
 #include "platform/SceneOps.h"
@@ -88,7 +89,7 @@ void GeneralGameUIManager::ShootBallEggChanceLogic4() {
 
 Sequence GeneralGameUIManager::ActiveEndEggChance1() {
     co_await Wait(kEndPauseSeconds);
-    playCaption(FinishTextSprite);
+    PlayCaption(FinishTextSprite);
     co_await Wait(kCaptionSeconds);
     Hide(FinishTextSprite);
     co_await Wait(kAfterCaptionSeconds);
@@ -122,7 +123,7 @@ Sequence GeneralGameUIManager::ActiveEndEggChance2() {
     if (isEndAdvertise) {
         // The extra balls were paid for: close them with the finish caption too.
         isEndAdvertise = false;
-        playCaption(FinishTextSprite);
+        PlayCaption(FinishTextSprite);
         co_await Wait(kCaptionSeconds);
         Hide(FinishTextSprite);
     }

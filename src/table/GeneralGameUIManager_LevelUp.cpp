@@ -1,6 +1,7 @@
 // The level-up game's door: entry after a level rise, the disk turns of the
 // first and last stages, and the hand-back (or on to the egg chance).
 #include "chance/LevelUPGameUIManager.h"
+#include "core/Caption.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
 #include "platform/SceneOps.h"
@@ -76,7 +77,7 @@ void GeneralGameUIManager::LevelUpGameEnd() {
 
 Sequence GeneralGameUIManager::ActiveEndLevelUp() {
     co_await Wait(0.5f);
-    playCaption(FinishTextSprite);
+    PlayCaption(FinishTextSprite);
     co_await Wait(1.2f);
     Hide(FinishTextSprite);
     co_await Wait(1.0f);
