@@ -84,5 +84,31 @@ TEST_F(CoinAnyTime, HiddenWhileARoundRuns) {
     EXPECT_FALSE(t.Shown("CoinAdvertisePart"));
 }
 
+// The egg chance, the jackpot and the diamond game take the button away; the bingo
+// chance and the level-up game leave it where the idle table put it.
+TEST_F(CoinAnyTime, ChanceGamesThatTakeOverTheButtonHideIt) {
+    struct Case {
+        const char* game;
+        void (GeneralGameUIManager::*enter)();
+        bool stays;
+    };
+    const Case cases[] = {
+        {"egg chance", &GeneralGameUIManager::initEggChanceGame, false},
+        {"jackpot", &GeneralGameUIManager::initJackPotGame, false},
+        {"diamond game", &GeneralGameUIManager::initDiamondGame, false},
+        {"bingo chance", &GeneralGameUIManager::initBingoChanceGame, true},
+        {"level-up game", &GeneralGameUIManager::initLevelUpGame, true},
+    };
+    for (const Case& game : cases) {
+        SCOPED_TRACE(game.game);
+        t.profile().CurrentGameID = Global::GEME_NORMAL;  // handed back, as each game's end does
+        c().init();
+        ASSERT_TRUE(t.Shown("CoinAdvertisePart"));
+        (c().*game.enter)();
+        t.Frame();
+        EXPECT_EQ(t.Shown("CoinAdvertisePart"), game.stays);
+    }
+}
+
 }  // namespace
 }  // namespace eggspin::test
