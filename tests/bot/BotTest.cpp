@@ -2,32 +2,21 @@
 
 #include "app/Bot.h"
 #include "app/GameSession.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
-#include "platform/WallClock.h"
-#include "platform/ads/ScriptedAdNetwork.h"
+#include "app/InMemoryServices.h"
 
 namespace eggspin {
 namespace {
 
 // A bot run on a fresh headless game: the report, and the session for a look afterwards.
 BotReport play(uint64_t seed, int rounds, bool physics = false) {
-    MemoryLog log;
-    FakeWallClock clock(1'800'000'000);
-    MemoryPreferenceStore store;
-    ScriptedAdNetwork ads;
-    SessionOptions options;
-    options.seed = seed;
-    options.log = &log;
-    options.clock = &clock;
-    options.store = &store;
-    options.adNetwork = &ads;
+    InMemoryServices services;
+    SessionOptions options = services.Options(seed);
     options.scriptedLandings = !physics;
     GameSession session(options);
     BotOptions bot;
     bot.rounds = rounds;
     bot.seed = seed;
-    Bot player(session, bot, &ads);
+    Bot player(session, bot, &services.ads);
     for (double t = 0; !player.Done() && t < 700.0 * (rounds + 1); t += 1.0 / 60) {
         player.Act();
         session.Step(1.0 / 60);

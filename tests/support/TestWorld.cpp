@@ -5,14 +5,9 @@
 namespace eggspin::test {
 
 TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> seedStore) {
-    if (seedStore) seedStore(store_);
-    SessionOptions options;
-    options.seed = seed;
-    options.log = &log_;
-    options.clock = &clock_;
-    options.store = &store_;
+    if (seedStore) seedStore(services_.store);
+    SessionOptions options = services_.Options(seed);
     options.scriptedLandings = true;
-    options.adNetwork = &ads_;
     session_ = std::make_unique<GameSession>(options);
 }
 

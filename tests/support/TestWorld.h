@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/GameSession.h"
+#include "app/InMemoryServices.h"
 #include "core/MainGameManager.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -31,11 +32,11 @@ public:
     GeneralGameUIManager& controller() { return *session_->Controller(); }
     MainGameManager& profile() { return *MainGameManager::Instance(); }
     ScriptedLandings& landings() { return *session_->Landings(); }
-    MemoryPreferenceStore& store() { return store_; }
-    FakeWallClock& clock() { return clock_; }
-    MemoryLog& log() { return log_; }
+    MemoryPreferenceStore& store() { return services_.store; }
+    FakeWallClock& clock() { return services_.clock; }
+    MemoryLog& log() { return services_.log; }
     // Nothing loads or plays by itself: the test raises the network's events.
-    ScriptedAdNetwork& ads() { return ads_; }
+    ScriptedAdNetwork& ads() { return services_.ads; }
 
     // An object by its path below the canvas ("BetWindow/BetUpBtn"); fails the test when missing.
     SceneObject* Find(std::string_view path);
@@ -64,10 +65,7 @@ public:
 private:
     Vec2 CanvasPoint(SceneObject* o);
 
-    FakeWallClock clock_;
-    MemoryLog log_;
-    MemoryPreferenceStore store_;
-    ScriptedAdNetwork ads_;  // outlives the session, whose controller holds its objects
+    InMemoryServices services_;  // outlives the session, whose controller holds the network's objects
     std::unique_ptr<GameSession> session_;
 };
 

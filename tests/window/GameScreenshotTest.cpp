@@ -3,41 +3,28 @@
 #include <gtest/gtest.h>
 
 #include "app/GameSession.h"
+#include "app/InMemoryServices.h"
 #include "app/sdl/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
-#include "platform/Log.h"
-#include "platform/PreferenceStore.h"
 #include "platform/TableCamera.h"
-#include "platform/WallClock.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
 
-
 struct GameScreenshot : ::testing::Test {
-    MemoryLog log;
-    FakeWallClock clock;
-    MemoryPreferenceStore store;
-    ScriptedAdNetwork ads;
+    InMemoryServices services;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<SessionClient> client;
     std::unique_ptr<WindowFrontEnd> front;
 
     void SetUp() override {
-        SessionOptions o;
-        o.seed = 5;
-        o.log = &log;
-        o.clock = &clock;
-        o.store = &store;
-        o.adNetwork = &ads;
-        session = std::make_unique<GameSession>(o);
+        session = std::make_unique<GameSession>(services.Options(5));
         client = std::make_unique<SessionClient>(*session);
         WindowOptions wo;
         wo.softwareRenderer = true;  // pinned backend: no display, same pixels everywhere
         wo.sound = false;
-        front = std::make_unique<WindowFrontEnd>(*client, wo, log);
+        front = std::make_unique<WindowFrontEnd>(*client, wo, services.log);
         for (int i = 0; i < 30; ++i) session->Step(1.0 / 60);
     }
 
