@@ -38,21 +38,14 @@ void KeyboardShortcuts::Update() {
     if (in.KeyPressed(Key::Start)) press(c.StartBtn);
     if (in.KeyPressed(Key::Speed)) press(fastButton);
     if (in.KeyPressed(Key::Help) && help && c.HelpButton && c.HelpButton->activeInHierarchy()) press(c.HelpButton);
-    if (NormalGameManager* selector = NormalGameManager::ME; selector && !c.isStartGame) {
-        if (in.KeyPressed(Key::Left) || in.KeyPressed(Key::Right)) {
-            // The ring BingoLand - Sugoroku - ColorBlast - RockCrush.
-            static constexpr int32_t ring[4] = {Global::GEME_BINGOLAND, Global::GEME_SUGOROKU,
-                                                Global::GEME_COLORBLAST, Global::GEME_ROCKCRUSH};
-            int at = 0;
-            for (int i = 0; i < 4; ++i)
-                if (ring[i] == selector->nSubMainGameID) at = i;
-            const int next = (at + (in.KeyPressed(Key::Right) ? 1 : 3)) % 4;
-            switch (ring[next]) {
-                case Global::GEME_BINGOLAND: selector->goBingoLand(); break;
-                case Global::GEME_SUGOROKU: selector->goSugoroku(); break;
-                case Global::GEME_COLORBLAST: selector->goColorBlast(); break;
-                default: selector->goRockCrush(); break;
-            }
+    // The arrows press the front game's own arrow buttons, so they work exactly when a finger could.
+    const bool right = in.KeyPressed(Key::Right);
+    if (NormalGameManager* selector = NormalGameManager::ME;
+        selector && selector->NextGameUIs && (right || in.KeyPressed(Key::Left))) {
+        for (const auto& ui : selector->NextGameUIs->children()) {
+            if (!ui->activeSelf()) continue;
+            press(ui->Find(right ? "Next" : "Prev"));
+            break;  // the press shows the neighbour's arrows, which must wait for the next key
         }
     }
 }

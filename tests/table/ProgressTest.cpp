@@ -170,35 +170,6 @@ TEST(Results, EndGameOffersFollowThePlayersMeans) {
 namespace eggspin {
 namespace {
 
-TEST(Keys, ShortcutsActOnlyWhereTheButtonCouldBePressed) {
-    test::TestWorld t;
-    t.world().InputState().KeyDown(Key::Speed);
-    t.Frame();
-    EXPECT_EQ(t.world().TimeScale(), 1.0f) << "no fast mode while betting";
-    t.world().InputState().KeyDown(Key::Start);
-    t.Frame();
-    EXPECT_TRUE(t.Shown("BettingError")) << "start with no stake";
-    test::TestWorld::SetStakes(0, 10, 0, 0);
-    t.Run(0.2);
-    t.world().InputState().KeyDown(Key::Start);
-    t.Frame();
-    EXPECT_TRUE(t.controller().isStartGame);
-    t.world().InputState().KeyDown(Key::Menu);
-    t.Frame();
-    EXPECT_TRUE(t.Shown("MenuWindow"));
-    EXPECT_EQ(t.world().TimeScale(), 0.0f);
-    t.world().InputState().KeyDown(Key::Menu);
-    t.Frame();
-    EXPECT_FALSE(t.Shown("MenuWindow"));
-    EXPECT_EQ(t.world().TimeScale(), 1.0f);
-}
-
-}  // namespace
-}  // namespace eggspin
-
-namespace eggspin {
-namespace {
-
 TEST(Menu, SoundSwitchInTheEggChanceSavesOnlyTheSound) {
     test::TestWorld t;
     t.profile().CurrentGameID = Global::GEME_SUB_EGGCHANCE;

@@ -1,0 +1,84 @@
+// The keys do what their buttons do, when and only when a finger could press them.
+#include <gtest/gtest.h>
+
+#include "support/TestWorld.h"
+#include "table/NormalGameManager.h"
+
+namespace eggspin {
+namespace {
+
+using test::TestWorld;
+using G = GeneralGameUIManager;
+
+struct Keys : ::testing::Test {
+    TestWorld t;
+
+    void Key(eggspin::Key key) {
+        t.world().InputState().KeyDown(key);
+        t.Frame();
+        t.Run(0.7);  // the list glides the new game to the front
+    }
+    int32_t Front() const { return NormalGameManager::ME->nSubMainGameID; }
+};
+
+TEST_F(Keys, ArrowsWalkTheSideGameRingBothWaysAlsoDuringARound) {
+    t.Run(1);
+    ASSERT_EQ(Front(), Global::GEME_BINGOLAND);
+    Key(Key::Right);
+    EXPECT_EQ(Front(), Global::GEME_SUGOROKU);
+    Key(Key::Right);
+    EXPECT_EQ(Front(), Global::GEME_COLORBLAST);
+    Key(Key::Left);
+    Key(Key::Left);
+    Key(Key::Left);
+    EXPECT_EQ(Front(), Global::GEME_ROCKCRUSH);
+
+    TestWorld::SetStakes(10, 0, 0, 0);
+    Key(Key::Start);
+    ASSERT_TRUE(t.controller().isStartGame);
+    Key(Key::Right);
+    EXPECT_EQ(Front(), Global::GEME_BINGOLAND) << "the on-screen arrows work in a round, so the keys do too";
+}
+
+TEST_F(Keys, TheMenuStopsTimeAndHoldsBackEveryOtherKey) {
+    t.Run(1);
+    TestWorld::SetStakes(10, 0, 0, 0);
+    Key(Key::Menu);
+    ASSERT_TRUE(t.Shown("MenuWindow"));
+    EXPECT_EQ(t.world().TimeScale(), 0);
+    Key(Key::Start);
+    Key(Key::Right);
+    EXPECT_FALSE(t.controller().isStartGame);
+    EXPECT_EQ(Front(), Global::GEME_BINGOLAND);
+    Key(Key::Menu);
+    EXPECT_FALSE(t.Shown("MenuWindow"));
+    EXPECT_EQ(t.world().TimeScale(), 1);
+    Key(Key::Start);
+    EXPECT_TRUE(t.controller().isStartGame);
+    EXPECT_EQ(t.profile().nPlayerCoin, 990);
+}
+
+TEST_F(Keys, ShortcutsActOnlyWhereTheButtonCouldBePressed) {
+    t.world().InputState().KeyDown(Key::Speed);
+    t.Frame();
+    EXPECT_EQ(t.world().TimeScale(), 1.0f) << "no fast mode while betting";
+    t.world().InputState().KeyDown(Key::Start);
+    t.Frame();
+    EXPECT_TRUE(t.Shown("BettingError")) << "start with no stake";
+    test::TestWorld::SetStakes(0, 10, 0, 0);
+    t.Run(0.2);
+    t.world().InputState().KeyDown(Key::Start);
+    t.Frame();
+    EXPECT_TRUE(t.controller().isStartGame);
+    t.world().InputState().KeyDown(Key::Menu);
+    t.Frame();
+    EXPECT_TRUE(t.Shown("MenuWindow"));
+    EXPECT_EQ(t.world().TimeScale(), 0.0f);
+    t.world().InputState().KeyDown(Key::Menu);
+    t.Frame();
+    EXPECT_FALSE(t.Shown("MenuWindow"));
+    EXPECT_EQ(t.world().TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace eggspin
