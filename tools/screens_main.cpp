@@ -1,6 +1,6 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [name ...]
-// Screens: betting round sugoroku rockcrush colorblast result menu help offer video
+// Screens: betting round sugoroku rockcrush colorblast result rules menu help offer video
 //          eggchance bingochance jackpot levelup diamond
 #include <chrono>
 #include <cstdio>
@@ -60,6 +60,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          for (int i = 0; i < 200 * 60 && !s.Controller()->TotalResultWindow->activeSelf(); ++i) s.Step(1.0 / 60);
          run(s, 0.5);
      }},
+    {"rules", [](GameSession& s) { run(s, 1); NormalGameManager::ME->onClickRuleWindow(); run(s, 0.2); }},
     {"menu", [](GameSession& s) { s.Controller()->onClickMenuBtn(); run(s, 0.2); }},
     {"help",
      [](GameSession& s) {

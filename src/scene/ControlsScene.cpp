@@ -19,12 +19,6 @@ constexpr Color kNoticeText = Color::Rgba8(255, 226, 90);
 constexpr Color kWindowBack = Color::Rgba8(30, 40, 70, 240);
 constexpr Color kDim = Color(0, 0, 0, 0.55f);
 
-// A full-canvas touch catcher: taps on an open window never reach the table below.
-void AddTouchCatcher(SceneObject* o, float opacity, int depth) {
-    AddSprite(o, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, Color(0, 0, 0, opacity), depth);
-    AddButton(o, nullptr, {Layout::kWidth, Layout::kHeight});
-}
-
 // One label per line, top down from `top`.
 float AddLines(SceneObject* parent, std::string_view prefix, float top, float lineHeight,
                std::initializer_list<std::string_view> lines, int fontSize, Color color, int depth, float width) {

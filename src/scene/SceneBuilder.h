@@ -110,6 +110,13 @@ inline Button* AddButton(SceneObject* o, std::function<void()> onClick, Vec2 siz
     return b;
 }
 
+// A full-canvas touch catcher: taps on an open window never reach the table below.
+// `o` must sit at the canvas centre.
+inline void AddTouchCatcher(SceneObject* o, float opacity, int depth) {
+    AddSprite(o, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, Color(0, 0, 0, opacity), depth);
+    AddButton(o, nullptr, {Layout::kWidth, Layout::kHeight});
+}
+
 // A labelled push button: sprite background, caption, click handler.
 inline Button* MakeButton(SceneObject* parent, std::string name, Vec2 pos, Vec2 size, std::string_view caption,
                           std::function<void()> onClick, Color color = Color::Rgba8(60, 140, 230),

@@ -140,7 +140,9 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
 void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
     for (const SideGameLook& game : SideGames()) {
         SceneObject* window = Make(windows, std::string(game.name) + "_RuleWindow");
-        // The panel swallows taps so that the board under the window stays untouched.
+        // Like every window, it holds the whole table back until it is closed: the dim sits at
+        // the canvas centre, above the side-game area the window belongs to.
+        AddTouchCatcher(Make(window, "Dim", {0, -Layout::kSideGameY}), 0.55f, Depth::kWindow - 1);
         SceneObject* panel = Make(window, "Panel");
         AddSprite(panel, SpriteNames::PanelFrame, 660, 450, Color::Rgba8(30, 40, 70, 245), Depth::kWindow);
         AddButton(panel, nullptr, {660, 450});

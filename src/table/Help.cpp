@@ -44,4 +44,8 @@ void Help::Update() {
     CloseHelp();
 }
 
+bool Help::TakesThisFrameInput() const {
+    return IsShown(HelpPart) || closedFrame_ == world().Time().frameCount;
+}
+
 }  // namespace eggspin

@@ -21,6 +21,10 @@ public:
 
     void Update() override;
 
+    // Whether the window is open, or was closed by this frame's key or touch: either way
+    // that input belongs to the help window and nothing else should act on it.
+    bool TakesThisFrameInput() const;
+
 private:
     Sequence PopPhase(float fromSize, float toSize);
 

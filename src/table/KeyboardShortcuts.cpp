@@ -11,11 +11,14 @@
 namespace eggspin {
 namespace {
 
-// The button's own handler, when a finger could press it now.
-bool press(SceneObject* o) {
+// The button's own handler, when a finger could press it now: shown, enabled and
+// not under a window (a tap on its centre would reach it).
+bool press(const World& world, SceneObject* o) {
     if (!o || !o->activeInHierarchy()) return false;
     auto* b = o->GetComponent<Button>();
     if (!b || !b->isEnabled || !b->IsActiveAndEnabled()) return false;
+    const Vec3 centre = o->WorldPosition();
+    if (world.ButtonAt({centre.x, centre.y}) != b) return false;
     b->Click();
     return true;
 }
@@ -26,25 +29,27 @@ void KeyboardShortcuts::Update() {
     const Input& in = world().InputState();
     if (!controller) return;
     GeneralGameUIManager& c = *controller;
+    // A key that the help window takes (to close it) does nothing else.
+    if (help && help->TakesThisFrameInput()) return;
     const bool menuOpen = c.MenuWindow && c.MenuWindow->activeSelf();
     if (in.KeyPressed(Key::Menu)) {
         if (menuOpen)
             c.onClickMenuOKBtn();
-        else if (c.MenuBtn && c.MenuBtn->activeInHierarchy())
-            c.onClickMenuBtn();
+        else
+            press(world(), c.MenuBtn);
         return;
     }
     if (menuOpen) return;
-    if (in.KeyPressed(Key::Start)) press(c.StartBtn);
-    if (in.KeyPressed(Key::Speed)) press(fastButton);
-    if (in.KeyPressed(Key::Help) && help && c.HelpButton && c.HelpButton->activeInHierarchy()) press(c.HelpButton);
+    if (in.KeyPressed(Key::Start)) press(world(), c.StartBtn);
+    if (in.KeyPressed(Key::Speed)) press(world(), fastButton);
+    if (in.KeyPressed(Key::Help) && help) press(world(), c.HelpButton);
     // The arrows press the front game's own arrow buttons, so they work exactly when a finger could.
     const bool right = in.KeyPressed(Key::Right);
     if (NormalGameManager* selector = NormalGameManager::ME;
         selector && selector->NextGameUIs && (right || in.KeyPressed(Key::Left))) {
         for (const auto& ui : selector->NextGameUIs->children()) {
             if (!ui->activeSelf()) continue;
-            press(ui->Find(right ? "Next" : "Prev"));
+            press(world(), ui->Find(right ? "Next" : "Prev"));
             break;  // the press shows the neighbour's arrows, which must wait for the next key
         }
     }

@@ -58,6 +58,37 @@ TEST_F(Keys, TheMenuStopsTimeAndHoldsBackEveryOtherKey) {
     EXPECT_EQ(t.profile().nPlayerCoin, 990);
 }
 
+// The key that closes the help window is spent on it: Space there must not also start
+// a round and take the stake, nor H open the window again.
+TEST_F(Keys, TheKeyThatClosesTheHelpDoesNothingElse) {
+    t.Run(1);
+    TestWorld::SetStakes(10, 0, 0, 0);
+    for (eggspin::Key closer : {Key::Start, Key::Help, Key::Right}) {
+        Key(Key::Help);
+        ASSERT_TRUE(t.Shown("Help/HelpPart"));
+        Key(closer);
+        EXPECT_FALSE(t.Shown("Help/HelpPart"));
+        EXPECT_FALSE(t.controller().isStartGame);
+        EXPECT_EQ(Front(), Global::GEME_BINGOLAND);
+    }
+    EXPECT_EQ(t.profile().nPlayerCoin, 1000);
+}
+
+// A rule window covers the table: no key reaches a button under it, as no finger does.
+TEST_F(Keys, KeysDoNotReachButtonsUnderARuleWindow) {
+    t.Run(1);
+    TestWorld::SetStakes(10, 0, 0, 0);
+    NormalGameManager::ME->onClickRuleWindow();
+    t.Frame();
+    Key(Key::Start);
+    Key(Key::Right);
+    EXPECT_FALSE(t.controller().isStartGame);
+    EXPECT_EQ(Front(), Global::GEME_BINGOLAND);
+    NormalGameManager::ME->onCloseRuleWindow();
+    Key(Key::Right);
+    EXPECT_EQ(Front(), Global::GEME_SUGOROKU);
+}
+
 TEST_F(Keys, ShortcutsActOnlyWhereTheButtonCouldBePressed) {
     t.world().InputState().KeyDown(Key::Speed);
     t.Frame();
