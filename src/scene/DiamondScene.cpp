@@ -180,6 +180,8 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     MakeOutlinedLabel(playObj, "Label", {-34, 0}, "PLAY", 34, Color::White(), wd + 3, 140, 44, kOutline);
     MakeSprite(playObj, "Icon", {52, 0}, SpriteNames::Diamond, 34, 34, Color::White(), wd + 3);
     MakeOutlinedLabel(playObj, "Price", {92, 0}, "20", 30, kIce, wd + 3, 60, 40, kOutline);
+    // A way back for a player who opened the game by mistake: it leaves without charging.
+    MakeButton(rules, "CloseBtn", {276, 206}, {64, 64}, "X", [game] { game->initClose(); }, kRed, wd + 2, 30);
     game->ruleWindow = rules;
 
     SceneObject* alert = Make(root, "alertObj", {0, kBoardCenterY});

@@ -58,6 +58,18 @@ public:
     }
 };
 
+TEST(Diamond, TheRulesWindowCanBeLeftWithoutPaying) {
+    DiamondGame g;
+    g.Open();
+    ASSERT_EQ(g.currentGame(), Global::GEME_SUB_DIAMOND);
+    g.t.Tap(At("ruleWindow/CloseBtn"));
+    EXPECT_EQ(g.currentGame(), Global::GEME_NORMAL);
+    EXPECT_EQ(g.t.profile().nPlayerDiamond, 200);
+    EXPECT_TRUE(g.t.Tappable("StartBtn"));
+    EXPECT_TRUE(g.t.Tappable("DiamondGameBtn"));
+    EXPECT_EQ(g.t.store().Flushed().at(std::string(ProfileKeys::PlayerDiamond)), "200");
+}
+
 TEST(Diamond, PlayingCostsTwentyDiamondsAndOpensTheBubbles) {
     DiamondGame g;
     g.Open();
