@@ -3,6 +3,7 @@
 #include <string>
 
 #include "colorblast/ColorBlastFixture.h"
+#include "platform/Label.h"
 #include "platform/SceneOps.h"
 #include "platform/Sprite.h"
 #include "support/SideGameRound.h"
@@ -82,6 +83,27 @@ TEST_F(ColorBlastRound, WithAStakeTheTotalResultWaitsForTheTableAndPaysItsColumn
     EXPECT_FALSE(table->isFinished);
     EXPECT_EQ(table->nGetEggs[0], Global::EGG_NONE);
     EXPECT_EQ(G::nColorBlastBetResult, 0);
+}
+
+// Between rounds the prizes over the board are those of the stake being set, blank for none;
+// in a round they stay those of the round's stake.
+TEST_F(ColorBlastRound, PrizeLabelsFollowTheStakeUntilTheRoundStarts) {
+    auto text = [&](SceneObject* o) { return o->GetComponent<Label>()->text; };
+    EXPECT_EQ(text(table->AllWinObject), "");
+    TestWorld::SetStakes(0, 0, 0, 20);
+    t.Frame();
+    EXPECT_EQ(text(table->AllWinObject), std::to_string(ColorBlastEngine::allClearPayout(20)));
+    for (int32_t col = 0; col < ColorBlastEngine::COLS; ++col)
+        EXPECT_EQ(text(table->OddObjects[size_t(col)]), std::to_string(ColorBlastEngine::columnPayout(col, 20)));
+    TestWorld::SetStakes(0, 0, 0, 0);
+    t.Frame();
+    EXPECT_EQ(text(table->OddObjects[0]), "");
+
+    TestWorld::SetStakes(0, 0, 0, 30);
+    t.Frame();
+    t.Tap("StartBtn");
+    ASSERT_TRUE(t.RunUntil([&] { return table->IsRunning("processPanelAction"); }, 10));
+    EXPECT_EQ(text(table->AllWinObject), std::to_string(ColorBlastEngine::allClearPayout(30)));
 }
 
 TEST_F(ColorBlastRound, WithoutAStakeTheTotalResultDoesNotWaitForTheTable) {

@@ -78,6 +78,19 @@ TEST_F(RockCrushRound, AnEmptiedFieldPaysFiveTimesTheStakeAndTheWonPresentIsDraw
               Global::EGG_SPRITE_NAME[size_t(egg)]);
 }
 
+// Between rounds the all-items prize is that of the stake being set, not the last round's.
+TEST_F(RockCrushRound, TheAllItemsPrizeFollowsTheStakeBetweenRounds) {
+    TestWorld::SetStakes(0, 0, 20, 0);
+    t.Frame();
+    EXPECT_EQ(table->BetBonusLb->text, "100");
+    TestWorld::SetStakes(0, 0, 30, 0);
+    t.Frame();
+    EXPECT_EQ(table->BetBonusLb->text, "150");
+    TestWorld::SetStakes(0, 0, 0, 0);
+    t.Frame();
+    EXPECT_EQ(table->BetBonusLb->text, "0");
+}
+
 TEST_F(RockCrushRound, AFieldWithRocksLeftPaysOnlyWhatTheTripsDug) {
     TestWorld::SetStakes(0, 0, 100, 0);
     t.Script({{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {7, 3}, {8, 3}});

@@ -94,6 +94,7 @@ void ColorBlastUIManager::init() {
     }
     SetText(labelOf(AllWinObject), "");
     initOddLabels();
+    stakeShown_ = -1;
     Hide(AllNotic);
     Hide(BingoObj);
     Hide(BingoWinNotice);
@@ -188,21 +189,34 @@ void ColorBlastUIManager::updateEggPart() {
 
 void ColorBlastUIManager::initBetLbs() {
     const int32_t stake = G::nColorBlastBet;
+    showStakePrizes(stake);
+    for (int32_t col = 0; col < Engine::COLS; ++col) {
+        SceneObject* won = OddBottomObjects[size_t(col)];
+        if (stake == 0) {
+            SetText(labelOf(won), "");
+            Hide(won);
+        } else {
+            SetText(labelOf(won), Engine::columnPayout(col, stake));
+        }
+    }
+}
+
+void ColorBlastUIManager::showStakePrizes(int32_t stake) {
+    stakeShown_ = stake;
     if (stake == 0) {
         SetText(labelOf(AllWinObject), "");
-        for (int32_t col = 0; col < Engine::COLS; ++col) {
-            SetText(labelOf(OddObjects[size_t(col)]), "");
-            SetText(labelOf(OddBottomObjects[size_t(col)]), "");
-            Hide(OddBottomObjects[size_t(col)]);
-        }
+        for (SceneObject* label : OddObjects) SetText(labelOf(label), "");
         return;
     }
     SetText(labelOf(AllWinObject), Engine::allClearPayout(stake));
-    for (int32_t col = 0; col < Engine::COLS; ++col) {
-        const int32_t payout = Engine::columnPayout(col, stake);
-        SetText(labelOf(OddObjects[size_t(col)]), payout);
-        SetText(labelOf(OddBottomObjects[size_t(col)]), payout);
-    }
+    for (int32_t col = 0; col < Engine::COLS; ++col)
+        SetText(labelOf(OddObjects[size_t(col)]), Engine::columnPayout(col, stake));
+}
+
+void ColorBlastUIManager::Update() {
+    const G* controller = G::ME;
+    if (controller == nullptr || controller->isStartGame || G::nColorBlastBet == stakeShown_) return;
+    showStakePrizes(G::nColorBlastBet);
 }
 
 // ---- a landed number ----

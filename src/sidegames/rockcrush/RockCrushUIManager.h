@@ -78,6 +78,8 @@ public:
     // ---- lifecycle ----
     void Awake() override;
     void OnDestroy() override;
+    // Between rounds the all-items prize follows the stake being set.
+    void Update() override;
 
     // ---- called by the round controller ----
     void init() override;
@@ -107,6 +109,7 @@ public:
     SceneObject* cellAt(int32_t row, int32_t col) const;
 
 private:
+    int32_t bonusStakeShown_ = -1;  // the stake the all-items prize was last shown for
     void turnBuldozel(Heading to);
     void parkBuldozel();
     Sequence blinkTarget(SceneObject* cell);
