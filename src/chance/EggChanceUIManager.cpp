@@ -41,10 +41,18 @@ int32_t numberNamedBy(const SceneObject* item) {
     return error == std::errc() && end == name.data() + name.size() ? number : 0;
 }
 
+// The board's numbers are outlined dark on the dark gems and light on the white gem of a pick.
+constexpr Color kOutlineOnDark = Color::Rgba8(0, 0, 0, 140);
+constexpr Color kOutlineOnLight = Color::Rgba8(255, 255, 255, 180);
+
 void paintNumber(SceneObject* item, std::string_view gem, Color text) {
     if (item == nullptr) return;
     SetSprite(TransformUtils::GetChild<Sprite>(item, "Black"), gem);
-    if (Label* label = TransformUtils::GetChild<Label>(item, "NumberLb")) label->color = text;
+    if (Label* label = TransformUtils::GetChild<Label>(item, "NumberLb")) {
+        label->color = text;
+        const bool darkText = text.r + text.g + text.b < 1.5f;
+        label->outlineColor = darkText ? kOutlineOnLight : kOutlineOnDark;
+    }
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ bool GeneralGameUIManager::startButtonEnabled() const {
 void GeneralGameUIManager::setDiamondGameButtonEnabled(bool on) {
     if (!DiamondGameBtn) return;
     if (auto* b = DiamondGameBtn->GetComponent<Button>()) b->isEnabled = on;
+    // Faded while it cannot be pressed, so it does not look like a dead button.
+    DiamondGameBtn->alpha = on ? 1.0f : 0.4f;
 }
 
 void GeneralGameUIManager::resetHeaderAndBalls() {
