@@ -48,11 +48,13 @@ FastButton* BuildFastButton(SceneObject* parent) {
                                        Color::Black());
     Hide(&fastNow->gameObject());
 
-    // The pause notice sits at the foot of the disk, centred on the table.
+    // The pause notice sits at the foot of the disk, centred on the table, on a dark band
+    // that keeps it readable over the turning numbers.
     Label* pause = MakeLabel(o, "PauseInfo", {-pos.x, 0}, "PAUSE - turn your BingoLand blocks", 28, kNoticeText,
                              Depth::kHud + 1, 520, 44);
     pause->outline = true;
-    pause->SetAlpha(0);
+    AddSprite(Make(&pause->gameObject(), "Band"), SpriteNames::Panel, 470, 46, Color(0, 0, 0, 0.6f), Depth::kHud);
+    pause->gameObject().alpha = 0;
 
     auto* fast = o->AddComponent<FastButton>();
     fast->image = image;

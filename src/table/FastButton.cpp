@@ -165,7 +165,8 @@ void FastButton::SetImageOpacity(float opacity) {
 }
 
 void FastButton::SetPauseInfoOpacity(float opacity) {
-    if (pauseInfo) pauseInfo->SetAlpha(opacity);
+    // On the notice's object, so its backing band fades with the text.
+    if (pauseInfo) pauseInfo->gameObject().alpha = opacity;
 }
 
 }  // namespace eggspin

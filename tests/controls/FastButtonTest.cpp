@@ -18,7 +18,7 @@ struct SpeedButton : testing::ControlsFixture {
     SpeedButton() { Frame(); }
 
     float ImageOpacity() const { return fast->image->color.a; }
-    float PauseOpacity() const { return fast->pauseInfo->alpha(); }
+    float PauseOpacity() const { return fast->pauseInfo->gameObject().alpha; }
     bool FastTextShown() const { return IsShown(fast->fastNowTxtObj); }
     Vec2 ButtonPoint() const {
         const Vec3 p = fast->gameObject().WorldPosition();
