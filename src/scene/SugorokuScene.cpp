@@ -161,7 +161,8 @@ void buildTrack(SugorokuUIManager* table, SceneObject* view) {
 
     const Vec2 start = cellPosition(kLine1Cells[0]);
     SceneObject* bus = Make(track, "BusItem", start);
-    AddSprite(bus, SpriteNames::Bus, 66, 40, Color::White(), Depth::kBoard + 4);
+    // Drawn over the top of its square, so the square's prize stays in view under it.
+    MakeSprite(bus, "Picture", {0, 16}, SpriteNames::Bus, 60, 36, Color::White(), Depth::kBoard + 4);
     // Each hop sets from, to and duration itself.
     AddPositionTween(bus, {start.x, start.y, 0}, {start.x, start.y, 0}, SugorokuUIManager::HOP_SECONDS);
     table->BusItem = bus;
