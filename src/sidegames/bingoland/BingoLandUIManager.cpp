@@ -152,6 +152,7 @@ void BingoLandUIManager::initRotatePart() { Hide(RotatePart); }
 // ---- round start ----
 
 void BingoLandUIManager::StartGame() {
+    showLinePrizes();  // the round's own stake, even one set in the very frame of the start
     updateEggPart();
     StartSequence(actionRotatePart(), "actionRotatePart");
 }
@@ -391,6 +392,10 @@ void BingoLandUIManager::Update() {
     // Between rounds the prize labels follow the stake being set.
     const GeneralGameUIManager* controller = GeneralGameUIManager::ME;
     if (controller != nullptr && controller->isStartGame) return;
+    showLinePrizes();
+}
+
+void BingoLandUIManager::showLinePrizes() {
     SetText(ThreeBingoLb, prizeOfLine(3));
     SetText(FourBingoLb, prizeOfLine(4));
     SetText(FiveBingoLb, prizeOfLine(5));

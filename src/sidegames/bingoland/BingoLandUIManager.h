@@ -51,6 +51,8 @@ public:
     void OnDestroy() override;
     void OnDisable() override;
     void Update() override;
+    // The line prizes of the current stake on the prize panel.
+    void showLinePrizes();
 
     // ---- called by the round controller ----
     void init() override;

@@ -187,7 +187,11 @@ void SugorokuUIManager::initEggPart() {
 
 // ---- round start ----
 
-void SugorokuUIManager::StartGame() { StartSequence(updateEggPart(), "updateEggPart"); }
+void SugorokuUIManager::StartGame() {
+    // The squares show the round's own stake, even one set in the very frame of the start.
+    refreshPrizeLabels();
+    StartSequence(updateEggPart(), "updateEggPart");
+}
 
 Sequence SugorokuUIManager::updateEggPart() {
     const int32_t kind = decideEggfromBet(GeneralGameUIManager::nSugorokuBet);
