@@ -152,7 +152,7 @@ void BingoLandUIManager::initRotatePart() { Hide(RotatePart); }
 // ---- round start ----
 
 void BingoLandUIManager::StartGame() {
-    showLinePrizes();  // the round's own stake, even one set in the very frame of the start
+    refreshStakePrizes();  // the round's own stake, even one set in the very frame of the start
     updateEggPart();
     StartSequence(actionRotatePart(), "actionRotatePart");
 }
@@ -388,14 +388,9 @@ Sequence BingoLandUIManager::checkEggWithNumber(int32_t number) {
 
 // ---- frame tick ----
 
-void BingoLandUIManager::Update() {
-    // Between rounds the prize labels follow the stake being set.
-    const GeneralGameUIManager* controller = GeneralGameUIManager::ME;
-    if (controller != nullptr && controller->isStartGame) return;
-    showLinePrizes();
-}
+int32_t BingoLandUIManager::stake() const { return GeneralGameUIManager::nBingoLandBet; }
 
-void BingoLandUIManager::showLinePrizes() {
+void BingoLandUIManager::showStakePrizes() {
     SetText(ThreeBingoLb, prizeOfLine(3));
     SetText(FourBingoLb, prizeOfLine(4));
     SetText(FiveBingoLb, prizeOfLine(5));

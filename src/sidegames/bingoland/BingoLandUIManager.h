@@ -50,9 +50,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void OnDisable() override;
-    void Update() override;
-    // The line prizes of the current stake on the prize panel.
-    void showLinePrizes();
 
     // ---- called by the round controller ----
     void init() override;
@@ -81,6 +78,8 @@ public:
     std::array<SceneObject*, 4>* rotateSet(int32_t part);
 
 private:
+    int32_t stake() const override;
+    void showStakePrizes() override;
     void placeEgg(int32_t row);
     void startScoring(int32_t number);
 

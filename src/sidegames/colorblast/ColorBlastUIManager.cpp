@@ -94,7 +94,7 @@ void ColorBlastUIManager::init() {
     }
     SetText(labelOf(AllWinObject), "");
     initOddLabels();
-    stakeShown_ = -1;
+    refreshStakePrizes();
     Hide(AllNotic);
     Hide(BingoObj);
     Hide(BingoWinNotice);
@@ -189,7 +189,7 @@ void ColorBlastUIManager::updateEggPart() {
 
 void ColorBlastUIManager::initBetLbs() {
     const int32_t stake = G::nColorBlastBet;
-    showStakePrizes(stake);
+    refreshStakePrizes();
     for (int32_t col = 0; col < Engine::COLS; ++col) {
         SceneObject* won = OddBottomObjects[size_t(col)];
         if (stake == 0) {
@@ -201,8 +201,11 @@ void ColorBlastUIManager::initBetLbs() {
     }
 }
 
-void ColorBlastUIManager::showStakePrizes(int32_t stake) {
-    stakeShown_ = stake;
+int32_t ColorBlastUIManager::stake() const { return G::nColorBlastBet; }
+
+// The prizes over the board: blank for no stake.
+void ColorBlastUIManager::showStakePrizes() {
+    const int32_t stake = this->stake();
     if (stake == 0) {
         SetText(labelOf(AllWinObject), "");
         for (SceneObject* label : OddObjects) SetText(labelOf(label), "");
@@ -213,11 +216,6 @@ void ColorBlastUIManager::showStakePrizes(int32_t stake) {
         SetText(labelOf(OddObjects[size_t(col)]), Engine::columnPayout(col, stake));
 }
 
-void ColorBlastUIManager::Update() {
-    const G* controller = G::ME;
-    if (controller == nullptr || controller->isStartGame || G::nColorBlastBet == stakeShown_) return;
-    showStakePrizes(G::nColorBlastBet);
-}
 
 // ---- a landed number ----
 

@@ -69,8 +69,6 @@ public:
     // ---- lifecycle ----
     void Awake() override { ME = this; }
     void OnDestroy() override;
-    // Between rounds the prize labels follow the stake being set.
-    void Update() override;
 
     // ---- called by the round controller ----
     void init() override;
@@ -93,6 +91,8 @@ public:
     SceneObject* holderAt(int32_t col) const;
 
 private:
+    int32_t stake() const override;
+    void showStakePrizes() override;
     Sequence playBlastChain(std::vector<BlastHit> wave);
     Sequence returnWaitingBombs();
     Sequence playCascades();
@@ -100,9 +100,6 @@ private:
 
     void initCells();
     void initOddLabels();
-    // The prizes of a stake on the labels over the board (blank for no stake).
-    void showStakePrizes(int32_t stake);
-    int32_t stakeShown_ = -1;  // the stake the labels were last filled for, -1 after a reset
     void hideHolders();
     void showWaitingHolders();
     // Starts the fall of every piece with holes below it; true when any falls.

@@ -150,20 +150,16 @@ void RockCrushUIManager::turnBuldozel(Heading to) {
     if (Buldozel != nullptr) Buldozel->localEulerAngles = HeadingRotation(to);
 }
 
-void RockCrushUIManager::Update() {
-    const GeneralGameUIManager* controller = GeneralGameUIManager::ME;
-    const int32_t stake = GeneralGameUIManager::nRockCrushBet;
-    if (controller == nullptr || controller->isStartGame || stake == bonusStakeShown_) return;
-    bonusStakeShown_ = stake;
-    SetText(BetBonusLb, stake * 5);
-}
+int32_t RockCrushUIManager::stake() const { return GeneralGameUIManager::nRockCrushBet; }
+
+// The all-items prize.
+void RockCrushUIManager::showStakePrizes() { SetText(BetBonusLb, stake() * 5); }
 
 // ---- round start ----
 
 void RockCrushUIManager::StartGame() {
     nShowEggLevel = decideEggfromBet(GeneralGameUIManager::nRockCrushBet);
-    SetText(BetBonusLb, GeneralGameUIManager::nRockCrushBet * 5);
-    bonusStakeShown_ = GeneralGameUIManager::nRockCrushBet;
+    refreshStakePrizes();
     nGetItemCnt = 0;
     updateNumberPanel();
     StopSequence(kTripSequence);  // one bulldozer, one trip sequence

@@ -78,8 +78,6 @@ public:
     // ---- lifecycle ----
     void Awake() override;
     void OnDestroy() override;
-    // Between rounds the all-items prize follows the stake being set.
-    void Update() override;
 
     // ---- called by the round controller ----
     void init() override;
@@ -109,7 +107,8 @@ public:
     SceneObject* cellAt(int32_t row, int32_t col) const;
 
 private:
-    int32_t bonusStakeShown_ = -1;  // the stake the all-items prize was last shown for
+    int32_t stake() const override;
+    void showStakePrizes() override;
     void turnBuldozel(Heading to);
     void parkBuldozel();
     Sequence blinkTarget(SceneObject* cell);

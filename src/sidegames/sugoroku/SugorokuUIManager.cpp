@@ -156,7 +156,7 @@ void SugorokuUIManager::init() {
     Hide(BingoWinNotice);
     initEggPart();
     PlayTween(MainView, TweenKind::Alpha);
-    refreshPrizeLabels();
+    refreshStakePrizes();
 }
 
 void SugorokuUIManager::putBusOn(Square square) {
@@ -189,7 +189,7 @@ void SugorokuUIManager::initEggPart() {
 
 void SugorokuUIManager::StartGame() {
     // The squares show the round's own stake, even one set in the very frame of the start.
-    refreshPrizeLabels();
+    refreshStakePrizes();
     StartSequence(updateEggPart(), "updateEggPart");
 }
 
@@ -326,15 +326,9 @@ Sequence SugorokuUIManager::CheckBingoResult(int32_t nGetCoin) {
 
 // ---- frame tick ----
 
-void SugorokuUIManager::Update() {
-    // Between rounds the prize squares follow the stake being set.
-    const GeneralGameUIManager* controller = GeneralGameUIManager::ME;
-    if (controller != nullptr && controller->isStartGame) return;
-    if (labelledStake_ != GeneralGameUIManager::nSugorokuBet) refreshPrizeLabels();
-}
+int32_t SugorokuUIManager::stake() const { return GeneralGameUIManager::nSugorokuBet; }
 
-void SugorokuUIManager::refreshPrizeLabels() {
-    labelledStake_ = GeneralGameUIManager::nSugorokuBet;
+void SugorokuUIManager::showStakePrizes() {
     for (const PrizeSquare& p : kPrizeSquares)
         if (SceneObject* square = squareAt(p.square))
             SetText(TransformUtils::GetChild<Label>(square, "Prize"), prizeOf(p.share));

@@ -60,7 +60,6 @@ public:
     // ---- lifecycle ----
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;
 
     // ---- called by the round controller ----
     void init() override;
@@ -99,18 +98,18 @@ public:
     int32_t queuedMoves() const { return nQueuedCount; }
 
 private:
+    int32_t stake() const override;
+    void showStakePrizes() override;
     Sequence playQueuedMoves();
     Sequence hop(Vec3 target, float seconds);
     void putBusOn(Square square);
     void resetSquares();
-    void refreshPrizeLabels();
 
     // The landed numbers of the round in order; moves play them one at a time.
     std::array<int32_t, MAX_MOVES_PER_ROUND> nQueuedNumbers{};
     int32_t nQueuedCount = 0;
     int32_t nPlayedCount = 0;
     SequenceHandle moveRunner_;
-    std::optional<int32_t> labelledStake_;  // the stake the prize labels show
 };
 
 }  // namespace eggspin
