@@ -23,6 +23,16 @@ struct Chase : ::testing::Test {
         for (auto* r : renderers) s += r->material() ? r->material()->name + " " : std::string("- ");
         return s;
     }
+    // The materials after each of the first `count` changes, over at most 200 physics steps.
+    std::vector<std::string> Changes(size_t count) {
+        std::vector<std::string> seen;
+        for (int i = 0; i < 200 && seen.size() < count; ++i) {
+            const std::string before = Materials();
+            world.Step(0.02);
+            if (Materials() != before) seen.push_back(Materials());
+        }
+        return seen;
+    }
 };
 
 TEST_F(Chase, Rotate4RecoloursOneRendererPerChangeThenTheNextMaterial) {
@@ -31,12 +41,7 @@ TEST_F(Chase, Rotate4RecoloursOneRendererPerChangeThenTheNextMaterial) {
     chase->CurMatList = renderers;
     chase->NewMatList = {&m0, &m1};
     chase->fAniTime = 0.05f;
-    std::vector<std::string> seen;
-    for (int i = 0; i < 200 && seen.size() < 7; ++i) {
-        const std::string before = Materials();
-        world.Step(0.02);
-        if (Materials() != before) seen.push_back(Materials());
-    }
+    const std::vector<std::string> seen = Changes(7);
     ASSERT_GE(seen.size(), 6u);
     EXPECT_EQ(seen[0], "m0 - - ");
     EXPECT_EQ(seen[2], "m0 m0 m0 ");
@@ -50,12 +55,7 @@ TEST_F(Chase, Rotate5RecoloursPairsAndTheOddOneAlone) {
     chase->CurMatList = renderers;
     chase->NewMatList = {&m0, &m1};
     chase->fAniTime = 0.05f;
-    std::vector<std::string> seen;
-    for (int i = 0; i < 200 && seen.size() < 4; ++i) {
-        const std::string before = Materials();
-        world.Step(0.02);
-        if (Materials() != before) seen.push_back(Materials());
-    }
+    const std::vector<std::string> seen = Changes(4);
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0], "m0 m0 - - - ");
     EXPECT_EQ(seen[1], "m0 m0 m0 m0 - ");

@@ -75,26 +75,26 @@ void TextureLayers::Clear(const SDL_Rect& area, Uint8 alpha) {
     SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
-void TextureLayers::PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) {
-    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, under_.get());
+void TextureLayers::PaintAreas(SDL_Texture* target, Uint8 clearAlpha, DrawList& list, const std::vector<int>& items,
+                               const std::vector<SDL_Rect>& areas) {
+    SDL_SetRenderTarget(renderer_, target);
     for (const SDL_Rect& area : areas) {
-        // From black, as the whole layer started, so what is painted does not depend on what was there.
-        Clear(area, 255);
+        // From the layer's empty state, so what is painted does not depend on what was there.
+        Clear(area, clearAlpha);
         list.Send(renderer_, items, &area);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void TextureLayers::PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) {
+    SDL_Texture* output = SDL_GetRenderTarget(renderer_);
+    PaintAreas(under_.get(), 255, list, items, areas);  // opaque black, as the whole layer started
     SDL_SetRenderTarget(renderer_, output);
 }
 
 void TextureLayers::PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) {
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, overCanvas_.get());
-    for (const SDL_Rect& area : areas) {
-        Clear(area, 0);
-        list.Send(renderer_, items, &area);
-    }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    PaintAreas(overCanvas_.get(), 0, list, items, areas);  // see-through
     for (const SDL_Rect& area : areas) {
         if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), area.w * 4) != 0) continue;
         ToStraightAlpha(pixels_.data(), static_cast<size_t>(area.w) * static_cast<size_t>(area.h));

@@ -27,6 +27,9 @@ public:
 
 private:
     void Clear(const SDL_Rect& area, Uint8 alpha);
+    // Clears each area of the target to black of that alpha and draws the items into it.
+    void PaintAreas(SDL_Texture* target, Uint8 clearAlpha, DrawList& list, const std::vector<int>& items,
+                    const std::vector<SDL_Rect>& areas);
 
     SDL_Renderer* renderer_;
     TexturePtr under_, overCanvas_, over_, frame_;
