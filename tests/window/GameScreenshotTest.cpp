@@ -4,7 +4,7 @@
 
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
-#include "app/sdl/SessionClient.h"
+#include "app/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/TableCamera.h"
 #include "table/GeneralGameUIManager.h"
@@ -64,7 +64,8 @@ TEST_F(GameScreenshot, PanelsAndHeaderShowWhereAndAsTheyShould) {
     auto blueish = [](int r, int g, int b) { return b > 170 && b > r + 60 && b > g + 30; };
     for (int n : {1, 7, 13, 19, 25}) {
         const auto p = Pixel(before, PanelCanvas(n));
-        EXPECT_GT(Share(before, p, 5, greyish), 0.3) << "panel " << n << " is not grey at " << p.first << "," << p.second;
+        EXPECT_GT(Share(before, p, 5, greyish), 0.3)
+            << "panel " << n << " is not grey at " << p.first << "," << p.second;
         EXPECT_LT(Share(before, p, 5, blueish), 0.1) << "panel " << n;
     }
     session->Controller()->changeColor3DNumberPanel(7, Global::NUMBER_3DPANEL_BLUE);
