@@ -27,6 +27,8 @@ TEST(ClipSynth, ChoosesTheSoundFromWordsInTheName) {
         {"bomb_effect", S::Explosion},
         {"coin_get", S::Coin},
         {"button_click", S::Click},
+        {"ui_dull_tick", S::Dull},
+        {"coin_tick", S::Tick},
         {"zzz", S::Blip},
         {"", S::Blip},
     };

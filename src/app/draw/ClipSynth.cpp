@@ -204,6 +204,17 @@ std::vector<float> Effect(ClipSynth::Sound sound, uint64_t seed, int rate) {
             t.Noise(0, 0.02f, 0.3f, 150, rng, 0.9f);
             return t.Finish(0.5f);
         }
+        case S::Dull: {
+            // A refused tap: low, soft and short, felt more than heard.
+            Track t(rate, 0.09f);
+            t.Tone(0, 0.08f, 190, 0.45f, Wave::Triangle, 45, -0.2f);
+            return t.Finish(0.35f);
+        }
+        case S::Tick: {
+            Track t(rate, 0.04f);
+            t.Tone(0, 0.035f, Midi(93.0f + rng.Below(3)), 0.35f, Wave::Square, 90);
+            return t.Finish(0.3f);
+        }
         case S::Whoosh: {
             Track t(rate, 0.5f);
             t.Noise(0, 0.5f, 0.6f, 4.0f, rng, 0.12f);
@@ -246,6 +257,8 @@ ClipSynth::Sound ClipSynth::Classify(std::string_view name) {
     if (s.size() >= 2 && (s.ends_with("bg") || Has(s, "_bg") || Has(s, "bgm") || Has(s, "music"))) return Sound::Tune;
     if (Has(s, "remain") || Has(s, "alarm") || Has(s, "timeout") || Has(s, "warn")) return Sound::Alarm;
     if (Has(s, "jackpot")) return Sound::Jackpot;
+    if (Has(s, "dull")) return Sound::Dull;
+    if (Has(s, "tick")) return Sound::Tick;
     if (Has(s, "start") || Has(s, "fanfare")) return Sound::Fanfare;
     if (Has(s, "bomb") || Has(s, "explo") || Has(s, "crush") || Has(s, "rock")) return Sound::Explosion;
     if (Has(s, "coin") || Has(s, "diamond") || Has(s, "pay")) return Sound::Coin;

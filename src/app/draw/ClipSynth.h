@@ -10,7 +10,23 @@ namespace eggspin {
 
 class ClipSynth {
 public:
-    enum class Sound { Tune, Fanfare, Jackpot, Alarm, Explosion, Coin, Win, Click, Whoosh, Pluck, Fail, Rise, Blip };
+    enum class Sound {
+        Tune,
+        Fanfare,
+        Jackpot,
+        Alarm,
+        Explosion,
+        Coin,
+        Win,
+        Click,
+        Whoosh,
+        Pluck,
+        Fail,
+        Rise,
+        Blip,
+        Dull,
+        Tick
+    };
 
     static Sound Classify(std::string_view name);
     static bool IsMusic(std::string_view name) { return Classify(name) == Sound::Tune; }

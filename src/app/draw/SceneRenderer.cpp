@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/Button.h"
 #include "platform/GlowLine.h"
 #include "platform/Label.h"
 #include "platform/MeshRenderer.h"
@@ -15,6 +16,7 @@
 #include "platform/TableCamera.h"
 #include "platform/TextureWidget.h"
 #include "platform/Widget.h"
+#include "platform/WindowFeel.h"
 #include "platform/World.h"
 #include "scene/SpriteNames.h"
 
@@ -85,25 +87,80 @@ Affine SceneRenderer::WorldTransformOf(const SceneObject* object) {
     return parent.Then(object->localPosition, Quat::FromEuler(object->localEulerAngles), object->localScale);
 }
 
+namespace {
+
+// A full-canvas dim or catcher is a window's backdrop: it fades with the window but keeps its size.
+bool CoversCanvas(const Widget& w, float canvasWidth, float canvasHeight) {
+    return w.width >= canvasWidth && w.height >= canvasHeight;
+}
+
+bool IsBackdrop(const SceneObject& object, float canvasWidth, float canvasHeight) {
+    if (const Button* b = object.GetComponent<Button>(); b && !b->Answers()) {
+        const Vec2 size = b->Size();
+        if (size.x >= canvasWidth && size.y >= canvasHeight) return true;
+    }
+    const Widget* w = object.GetComponent<Widget>();
+    return w && CoversCanvas(*w, canvasWidth, canvasHeight);
+}
+
+}  // namespace
+
+SceneRenderer::Look SceneRenderer::ButtonLook(const Button& b, Vec3& position, Vec3& scale) const {
+    Look look;
+    if (!b.Answers()) return look;
+    // Held: a little smaller and darker; the spring's overshoot makes it pop back.
+    const float p = b.pressLook;
+    if (p != 0) {
+        scale = scale * (1 - kPressShrink * p);
+        look.shade = 1 - kPressDarken * std::max(0.0f, p);
+    }
+    if (b.refusing > 0) {
+        // A refused tap: a small shake that dies away.
+        const float left = b.refusing / World::kRefuseSeconds;
+        position.x += std::sin((1 - left) * 6 * kPi) * 7 * left;
+    }
+    if (!b.isEnabled) {
+        look.grey = kDisabledGrey;
+        look.shade *= kDisabledShade;
+    }
+    return look;
+}
+
 void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& parent, float parentAlpha,
-                                  const SceneObject* skip) {
-    if (&object == skip || !object.activeSelf() || object.IsDestroyed()) return;
-    const Affine m = parent.Then(object.localPosition, Quat::FromEuler(object.localEulerAngles), object.localScale);
-    const float alpha = parentAlpha * object.alpha;
+                                  const SceneObject* skip, Look parentLook) {
+    if (&object == skip || object.IsDestroyed()) return;
+    const WindowFeel* feel = object.GetComponent<WindowFeel>();
+    if (!object.activeSelf() && !(feel && feel->Closing())) return;
+    Vec3 position = object.localPosition, scale = object.localScale;
+    Look look = parentLook;
+    if (const Button* b = object.GetComponent<Button>()) look = look.Then(ButtonLook(*b, position, scale));
+    float alpha = parentAlpha * object.alpha;
+    const Affine plain = parent.Then(position, Quat::FromEuler(object.localEulerAngles), scale);
+    Affine m = plain;
+    if (feel) {
+        const float t = feel->Openness();
+        alpha *= WindowFeel::AlphaAt(t);
+        m = parent.Then(position, Quat::FromEuler(object.localEulerAngles), scale * WindowFeel::ScaleAt(t));
+    }
     const Widget* ownWidget = nullptr;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
         if (auto* w = dynamic_cast<const Widget*>(c.get())) {
             if (!ownWidget) ownWidget = w;
-            items_.push_back({w->depth, order_++, 0, Kind::Widget, w, m, alpha, {}, -1, {}});
+            const bool backdrop = feel && CoversCanvas(*w, 2 * halfWidth_, 2 * halfHeight_);
+            items_.push_back({w->depth, order_++, 0, Kind::Widget, w, backdrop ? plain : m, alpha, {}, -1, {}, look});
         } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
             items_.push_back(
-                {ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}, -1, {}});
+                {ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}, -1, {}, look});
         } else if (auto* g = dynamic_cast<const GlowLine*>(c.get())) {
-            items_.push_back({ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Line, g, m, alpha, {}, -1, {}});
+            items_.push_back(
+                {ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Line, g, m, alpha, {}, -1, {}, look});
         }
     }
-    for (const auto& child : object.children()) CollectCanvas(*child, m, alpha, skip);
+    for (const auto& child : object.children()) {
+        const bool backdrop = feel && IsBackdrop(*child, 2 * halfWidth_, 2 * halfHeight_);
+        CollectCanvas(*child, backdrop ? plain : m, alpha, skip, look);
+    }
 }
 
 bool SceneRenderer::StartsTurningPart(const SceneObject& object, const Affine& parent) {
@@ -183,7 +240,7 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     items_.clear();
     order_ = 1;
     if (canvasRoot && canvasRoot->activeInHierarchy())
-        CollectCanvas(*canvasRoot, WorldTransformOf(canvasRoot->parent()), 1.0f, tableRoot);
+        CollectCanvas(*canvasRoot, WorldTransformOf(canvasRoot->parent()), 1.0f, tableRoot, {});
     // Table cameras may sit anywhere in the scene; order 0 puts the table under widgets of its depth.
     cameras_.clear();
     world.FindComponents(cameras_);
@@ -262,7 +319,7 @@ void SceneRenderer::DrawCanvasItem(const Item& item, World&, SceneObject* tableR
     switch (item.kind) {
         case Kind::Widget: {
             const Frame f{{m.origin.x, m.origin.y}, {m.ax.x, m.ax.y}, {m.ay.x, m.ay.y}};
-            DrawWidget(*static_cast<const Widget*>(item.component), f, item.alpha);
+            DrawWidget(*static_cast<const Widget*>(item.component), f, item.alpha, item.look);
             break;
         }
         case Kind::Particles: {
@@ -396,7 +453,7 @@ void SceneRenderer::DrawTableItem(const Item& item, const TableCamera& camera, c
         case Kind::Widget: {
             // Upright at the projected point, so numbers on a turning disk stay readable.
             const Frame f{project(m.origin), {item.widgetScale.x, 0}, {0, item.widgetScale.y}};
-            DrawWidget(*static_cast<const Widget*>(item.component), f, item.alpha);
+            DrawWidget(*static_cast<const Widget*>(item.component), f, item.alpha, item.look);
             break;
         }
         case Kind::Particles:
@@ -473,10 +530,19 @@ void SceneRenderer::DrawBall(const SceneObject& object, const RigidBody* body, c
 
 // ---- widgets ----
 
-void SceneRenderer::DrawWidget(const Widget& widget, const Frame& frame, float alpha) {
+Color WidgetLook::Apply(Color c) const {
+    if (grey > 0) {
+        const float y = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        c = {c.r + (y - c.r) * grey, c.g + (y - c.g) * grey, c.b + (y - c.b) * grey, c.a};
+    }
+    return {c.r * shade, c.g * shade, c.b * shade, c.a};
+}
+
+void SceneRenderer::DrawWidget(const Widget& widget, const Frame& frame, float alpha, Look look) {
     const float a = widget.color.a * alpha;
     if (!Visible(a)) return;
-    const Color tint{widget.color.r, widget.color.g, widget.color.b, a};
+    const Color shown = look.Apply(widget.color);
+    const Color tint{shown.r, shown.g, shown.b, a};
     if (auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
         // An empty name shows nothing (an empty egg place, say).
         if (sprite->spriteName.empty() || sprite->fillAmount <= 0) return;
@@ -487,7 +553,7 @@ void SceneRenderer::DrawWidget(const Widget& widget, const Frame& frame, float a
         ++stats_.sprites;
         DrawSprite(atlas_.Get(texture->textureName), frame, widget.width, widget.height, tint, 1);
     } else if (auto* label = dynamic_cast<const Label*>(&widget)) {
-        DrawLabel(*label, frame, alpha);
+        DrawLabel(*label, frame, alpha, look);
     } else if (auto* bar = dynamic_cast<const ProgressBar*>(&widget)) {
         DrawProgressBar(*bar, frame, alpha);
     }
@@ -554,7 +620,7 @@ void SceneRenderer::DrawSprite(const AtlasSprite& sprite, const Frame& f, float 
     Flush(sprite.levels[level].get(), 0, fill >= 1 ? sprite.ReachAt(level) : 0);
 }
 
-void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha) {
+void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha, Look look) {
     if (label.text.empty() || label.fontSize <= 0) return;
     const float wanted = PixelsOf(f.ey, static_cast<float>(label.fontSize));
     if (wanted < 2) return;
@@ -577,7 +643,7 @@ void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha) {
                 ToBytes(Color{oc.r, oc.g, oc.b, oc.a * a}, 1));
         Flush(text->outline.get(), text->serial * 2 + 1);
     }
-    const Color tc = label.color;
+    const Color tc = look.Apply(label.color);
     AddQuad(f, x0, y0, x0 + tw, y0 + th, 0, 1, 1, 0, ToBytes(Color{tc.r, tc.g, tc.b, a}, 1));
     Flush(text->fill.get(), text->serial * 2);
 }

@@ -5,6 +5,7 @@
 // A frame is recorded first and then shown through the layer cache, so what has
 // not changed since the last frames is not drawn again; a turning part of the
 // table (a kinematic body and what hangs from it) is shown as one turned picture.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -21,6 +22,7 @@
 
 namespace eggspin {
 
+class Button;
 class Component;
 class GlowLine;
 class Label;
@@ -32,6 +34,14 @@ class SceneObject;
 class TableCamera;
 class Widget;
 class World;
+
+// How a button's state changes what is drawn of it and below it.
+struct WidgetLook {
+    float shade = 1;  // colour multiplier
+    float grey = 0;   // 0 own colours .. 1 grey
+    WidgetLook Then(WidgetLook inner) const { return {shade * inner.shade, std::max(grey, inner.grey)}; }
+    Color Apply(Color c) const;
+};
 
 class SceneRenderer {
 public:
@@ -65,6 +75,11 @@ public:
 
 private:
     enum class Kind : uint8_t { Widget, Particles, Line, Camera, Mesh, Ball, Turned };
+    using Look = WidgetLook;
+    static constexpr float kPressShrink = 0.05f;
+    static constexpr float kPressDarken = 0.2f;
+    static constexpr float kDisabledGrey = 0.75f;
+    static constexpr float kDisabledShade = 0.7f;
     struct Item {
         int depth;
         uint32_t order;
@@ -76,6 +91,7 @@ private:
         Vec3 widgetScale;
         int part = -1;    // the turning part it belongs to
         Affine unturned;  // its transform with that part not turned
+        Look look{};
     };
     // A kinematic body turning about the upright, with everything below it.
     struct TurningPart {
@@ -97,7 +113,9 @@ private:
         Vec2 origin, ex, ey;
     };
 
-    void CollectCanvas(const SceneObject& object, const Affine& parent, float parentAlpha, const SceneObject* skip);
+    void CollectCanvas(const SceneObject& object, const Affine& parent, float parentAlpha, const SceneObject* skip,
+                       Look parentLook);
+    Look ButtonLook(const Button& b, Vec3& position, Vec3& scale) const;
     void CollectTable(const SceneObject& object, const Affine& parent, float parentAlpha, Vec3 parentWidgetScale,
                       bool parentHasWidget, const SceneObject* skip, int part, const Affine& unturnedParent);
     bool StartsTurningPart(const SceneObject& object, const Affine& parent);
@@ -113,10 +131,10 @@ private:
     PointF ToPixels(Vec2 canvas) const;
     void Forget();
 
-    void DrawWidget(const Widget& widget, const Frame& frame, float alpha);
+    void DrawWidget(const Widget& widget, const Frame& frame, float alpha, Look look = {});
     void DrawSprite(const AtlasSprite& sprite, const Frame& frame, float w, float h, Color colour, float fill,
                     float border = -1);
-    void DrawLabel(const Label& label, const Frame& frame, float alpha);
+    void DrawLabel(const Label& label, const Frame& frame, float alpha, Look look);
     void DrawProgressBar(const ProgressBar& bar, const Frame& frame, float alpha);
     void DrawParticles(const ParticleSystem& particles, Vec2 centre, float scale, float alpha);
     void DrawGlow(Vec2 a, Vec2 b, float width, Color colour, float glowFactor);

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "support/SeededServices.h"
 #include "sidegames/rockcrush/RockCrushEngine.h"
+#include "support/SeededServices.h"
 
 namespace eggspin {
 namespace {

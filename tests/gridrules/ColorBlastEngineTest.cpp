@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/SeededServices.h"
 #include "sidegames/colorblast/ColorBlastEngine.h"
+#include "support/SeededServices.h"
 
 namespace eggspin {
 namespace {
