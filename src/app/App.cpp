@@ -1,23 +1,21 @@
 #include "app/App.h"
 
-#include <cstdio>
-#include <iostream>
-
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
+#include <iostream>
 
 #include "ads/VideoOverlay.h"
 #include "app/Bot.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
-
 
 namespace eggspin {
 namespace {
@@ -27,11 +25,12 @@ std::string profileDirOf(const CommandLine& cl) {
     return dir.string();
 }
 
-// Loads the profile exactly as the game does at start and prints it.
+// Loads the profile exactly as the game does at start and prints it. Reads only: it runs
+// beside a game that is playing and never creates or changes a save.
 int printProfile(const CommandLine& cl) {
     StderrLog log(cl.verbose);
     SystemWallClock clock;
-    auto store = OpenProfileStore(ProfileDirectory::Resolve(cl.profileDir), log);
+    auto store = ReadProfileStore(ProfileDirectory::Resolve(cl.profileDir), log);
     Services::Install(&log);
     Services::Install(&clock);
     Services::Install(store.get());
@@ -39,7 +38,9 @@ int printProfile(const CommandLine& cl) {
         World world;
         MainGameManager* p = MainGameManager::Instance();
         world.AwakePending();
-        std::cout << "PlayerLevel=" << p->nPlayerLevel << "\n"
+        // The header shows the level counted from 1; the save counts from 0.
+        std::cout << "Level=" << p->nPlayerLevel + 1 << "\n"
+                  << "PlayerLevel=" << p->nPlayerLevel << "\n"
                   << "PlayerCoin=" << p->nPlayerCoin << "\n"
                   << "PlayerDiamond=" << p->nPlayerDiamond << "\n"
                   << "BingoTime=" << p->nBingoTime << "\n";
@@ -54,6 +55,12 @@ int printProfile(const CommandLine& cl) {
     return 0;
 }
 
+// A second copy of the game on the same save says so and stops.
+int refuseInUse(const GameSession& session, const std::string& dir) {
+    std::cerr << "eggspin: " << session.InUse() << " (" << dir << ")\n";
+    return 1;
+}
+
 // The whole game on the virtual clock for S seconds of game time, then the pause path.
 int runHeadless(const CommandLine& cl) {
     SessionOptions options;
@@ -62,6 +69,7 @@ int runHeadless(const CommandLine& cl) {
     options.verbose = cl.verbose;
     options.scriptedLandings = true;
     GameSession session(options);
+    if (!session.InUse().empty()) return refuseInUse(session, options.profileDir);
     // Nobody watches: a video that opens is sat through.
     if (VideoOverlay* overlay = session.Overlay()) overlay->policy = [] { return VideoOverlay::Choice::WatchToEnd; };
     const double seconds = cl.seconds.value_or(0);
@@ -81,8 +89,10 @@ int runBot(const CommandLine& cl) {
     MemoryPreferenceStore memory;
     SessionOptions options;
     // The bot never touches the player's save unless told where to play.
-    if (!cl.profileDir.empty()) options.profileDir = cl.profileDir;
-    else options.store = &memory;
+    if (!cl.profileDir.empty())
+        options.profileDir = cl.profileDir;
+    else
+        options.store = &memory;
     options.seed = cl.seed.value_or(1);
     options.verbose = cl.verbose;
     options.scriptedLandings = cl.landings == "scripted";
@@ -91,6 +101,7 @@ int runBot(const CommandLine& cl) {
     ScriptedAdNetwork ads;   // answered by the bot, frame by frame: no timing of threads
     options.adNetwork = &ads;
     GameSession session(options);
+    if (!session.InUse().empty()) return refuseInUse(session, options.profileDir);
     BotOptions botOptions;
     botOptions.rounds = cl.rounds.value_or(100);
     botOptions.seed = options.seed;

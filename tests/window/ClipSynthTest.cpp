@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/sdl/ClipSynth.h"
+#include "app/draw/ClipSynth.h"
 #include "app/sdl/SdlAudio.h"
 
 namespace eggspin {

@@ -4,7 +4,7 @@
 
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
-#include "app/sdl/SessionClient.h"
+#include "app/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/TableCamera.h"
 #include "table/GeneralGameUIManager.h"
