@@ -23,6 +23,7 @@ public:
     float defaultFSpeed = 0;
     Vec3 defaultPos;
     float timeOut = 0;
+    int32_t launchPoint = -1;  // which of the launch points it was shot from
 
     static constexpr float kCarryFloor = 85;
     static constexpr float kTimeOutSeconds = 30;

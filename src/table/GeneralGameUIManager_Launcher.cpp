@@ -1,10 +1,13 @@
 // Launching balls, colouring the number panels, roulette effects and the ball history.
+#include <cmath>
+
 #include "core/MainGameManager.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "table/BallAction.h"
 #include "table/GeneralGameUIManager.h"
+#include "table/RotateObj.h"
 
 namespace eggspin {
 
@@ -20,6 +23,7 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
     if (auto* action = ball->GetComponent<BallAction>()) {
         action->GeneralGameUI = &gameObject();
         action->Index = index;
+        action->launchPoint = k;
     }
     Show(ball);
     ++nLunchedBalls;
@@ -55,6 +59,13 @@ void GeneralGameUIManager::init3DNumberPanels() {
     for (int n = 1; n <= 25; ++n) changeColor3DNumberPanel(n, Global::NUMBER_3DPANEL_GREY);
     const int32_t a = Services::Random().Range(-6, 6);
     if (RouletteNumberPanel) RouletteNumberPanel->localEulerAngles = {0, 60.0f * static_cast<float>(a), 0};
+}
+
+float GeneralGameUIManager::ringAngle() const {
+    float degrees = RouletteNumberPanel ? RouletteNumberPanel->localEulerAngles.y : 0.0f;
+    if (RotateObj::me) degrees += RotateObj::me->gameObject().localEulerAngles.y;
+    degrees = std::fmod(degrees, 360.0f);
+    return degrees < 0 ? degrees + 360.0f : degrees;
 }
 
 void GeneralGameUIManager::initRouletteEffect(int32_t index) {
