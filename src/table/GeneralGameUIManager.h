@@ -13,10 +13,10 @@
 //   GeneralGameUIManager_Ads.cpp        offers, videos and rewards
 //   GeneralGameUIManager_<Game>.cpp     entry, waves and exit of each chance game
 #include <array>
-#include <initializer_list>
-#include <utility>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/ShownVideo.h"
@@ -67,8 +67,7 @@ public:
     float Bingotime = 0;
     float pauseTime = 0;
     bool isPause = false;
-    bool isPressBetUpBtn = false, isPressBetDownBtn = false, isPressBetLastDownBtn = false,
-         isPressBetLastUpBtn = false;
+    bool isPressBetUpBtn = false, isPressBetDownBtn = false, isPressBetLastDownBtn = false, isPressBetLastUpBtn = false;
     bool isEndAdvertise = false;
 
     // ---- scene references (wired by the scene builders) ----
@@ -90,8 +89,8 @@ public:
     SceneObject* HelpButton = nullptr;
     SceneObject* CoinAdvertisePart = nullptr;
 
-    SceneObject* StartBtn = nullptr;          // Button + position tweens 0 and 1
-    SceneObject* StartTextSprite = nullptr;   // scale tween, two alpha tweens
+    SceneObject* StartBtn = nullptr;         // Button + position tweens 0 and 1
+    SceneObject* StartTextSprite = nullptr;  // scale tween, two alpha tweens
     SceneObject* FinishTextSprite = nullptr;
     SceneObject* DiamondGameBtn = nullptr;
     SceneObject* MenuBtn = nullptr;
@@ -99,13 +98,13 @@ public:
     TextureWidget* MenuSndBtn = nullptr;
     std::array<std::string, 2> MenuSndTextures{"ui_speaker_off", "ui_speaker"};
 
-    SceneObject* BallHistoryObj = nullptr;    // position tween
+    SceneObject* BallHistoryObj = nullptr;      // position tween
     std::array<SceneObject*, 8> BallHistory{};  // each with "BallIn" and "BallIn/Number"
 
     Label* BetLabel = nullptr;
     SceneObject* BetWindow = nullptr;
-    SceneObject* BetResultWindow = nullptr;   // "Bet/Value", "Win/Value"
-    SceneObject* TotalResultWindow = nullptr; // egg sprites at "BingoLand/Egg1" ...
+    SceneObject* BetResultWindow = nullptr;    // "Bet/Value", "Win/Value"
+    SceneObject* TotalResultWindow = nullptr;  // egg sprites at "BingoLand/Egg1" ...
     SceneObject* PresentPart = nullptr;
     Label* BingolandSide_SugorokuLb = nullptr;
     Label* BingolandSide_RockCrushLb = nullptr;
@@ -123,8 +122,8 @@ public:
     Label* ResultTotalBetLb = nullptr;
 
     std::vector<SceneObject*> BallPosSet;
-    SceneObject* BallItem = nullptr;          // ball template
-    SceneObject* BallParent = nullptr;        // where launched balls live (the table)
+    SceneObject* BallItem = nullptr;    // ball template
+    SceneObject* BallParent = nullptr;  // where launched balls live (the table)
     std::array<SceneObject*, 25> NumberPanels{};
     const Material* NormalPanelMaterial = nullptr;
     const Material* BluePanelMaterial = nullptr;
@@ -329,6 +328,8 @@ public:
     // The ring's turn when the last START was pressed or the last chance game began:
     // what a player could have timed.
     float diskAngleAtStart = 0;
+    // The disk's turn in degrees per second, with its direction (positive: the way balls are carried).
+    float diskTurnSpeed() const;
 
     // Per chance game (each in its GeneralGameUIManager_<Game>.cpp): the entry
     // operation activeSubGame calls, and the per-ball call with the ball-count
