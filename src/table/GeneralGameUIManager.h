@@ -11,6 +11,7 @@
 //   GeneralGameUIManager_Launcher.cpp   balls, panels, roulette effects, history
 //   GeneralGameUIManager_Controls.cpp   menu, sound, support, application pause
 //   GeneralGameUIManager_Ads.cpp        offers, videos and rewards
+//   GeneralGameUIManager_Host.cpp       what the games ask of the round (RoundHost)
 //   GeneralGameUIManager_<Game>.cpp     entry, waves and exit of each chance game
 #include <array>
 #include <cstdint>
@@ -21,6 +22,7 @@
 
 #include "ads/ShownVideo.h"
 #include "core/Global.h"
+#include "core/RoundHost.h"
 #include "platform/Component.h"
 #include "platform/MeshRenderer.h"
 
@@ -42,7 +44,7 @@ class IRewardedVideo;
 class IInterstitial;
 struct AdReward;
 
-class GeneralGameUIManager : public Component {
+class GeneralGameUIManager : public Component, public RoundHost {
 public:
     static constexpr const char* TypeName = "GeneralGameUIManager";
 
@@ -218,7 +220,7 @@ public:
     // ---- level, eggs, bingo time ----
     bool checkLevelUP();
     // Level, coins, diamonds and the egg tray, all at once.
-    void refreshHeaderAndTray();
+    void refreshHeaderAndTray() override;
     void updateTopLevelUI();
     void updateTopCoinUI();
     void updateTopDiamondUI();
@@ -283,6 +285,9 @@ public:
     void ShootBallBingoChanceLogic1();
     void ShootBallBingoChanceLogic2();
     Sequence ActiveEndBingoChance1();
+    // The bingo chance has paid: on to the jackpot game or back to the table.
+    void endBingoChance();
+    Sequence ActiveEndBingoChance2();
 
     void onDiamondGameBtn();
     void initDiamondGame();
@@ -316,6 +321,30 @@ public:
     Sequence THandleRewardBasedVideoRewarded();
     Sequence THandleRewardBasedVideoClosed();
     Sequence strangeProc();
+
+    // ---- what the games ask of the round ----
+    int32_t stakeOf(int32_t gameID) const override;
+    bool isRoundRunning() const override { return isStartGame; }
+    int32_t landedBalls() const override { return nCurrentBallIndex; }
+    int32_t launchedBalls() const override { return nLunchedBalls; }
+    int32_t winningsOf(int32_t gameID) const override;
+    void addWinnings(int32_t gameID, int32_t coins) override;
+    void addWinningsShownLater(int32_t gameID, int32_t coins) override;
+    void setWinnings(int32_t gameID, int32_t coins) override;
+    void showWinnings() override { showBetResultWindow(); }
+    void addEgg(int32_t kind) override { addEggShowList(kind); }
+    void refreshEggTray() override { updateBottomEggUI(); }
+    void refreshCoins() override { updateTopCoinUI(); }
+    void refreshDiamonds() override { updateTopDiamondUI(); }
+    void colorPanel(int32_t number, int32_t colorIndex) override { changeColor3DNumberPanel(number, colorIndex); }
+    int32_t diskDirection() const override { return directionOfRotation; }
+    void showRouletteEffect(int32_t index) override { initRouletteEffect(index); }
+    void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
+    void pauseFastMode(bool pause) override;
+    void launchChanceBalls(int32_t gameID) override;
+    void launchBall(float delay) override { ShootGeneralBall(delay); }
+    void chanceGameOver(int32_t gameID) override;
+    void playChanceSound(ChanceSound sound) override;
 
     // For tests and the bot: which chance-game entries were reached.
     struct EntryCounts {
