@@ -1,28 +1,25 @@
 #include "app/App.h"
 
-#include <cstdio>
-#include <iostream>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <vector>
 
 #include "ads/VideoOverlay.h"
 #include "app/Bot.h"
 #include "app/LandingRecorder.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
-
 
 namespace eggspin {
 namespace {
@@ -32,11 +29,12 @@ std::string profileDirOf(const CommandLine& cl) {
     return dir.string();
 }
 
-// Loads the profile exactly as the game does at start and prints it.
+// Loads the profile exactly as the game does at start and prints it. Reads only: it runs
+// beside a game that is playing and never creates or changes a save.
 int printProfile(const CommandLine& cl) {
     StderrLog log(cl.verbose);
     SystemWallClock clock;
-    auto store = OpenProfileStore(ProfileDirectory::Resolve(cl.profileDir), log);
+    auto store = ReadProfileStore(ProfileDirectory::Resolve(cl.profileDir), log);
     Services::Install(&log);
     Services::Install(&clock);
     Services::Install(store.get());
@@ -44,7 +42,9 @@ int printProfile(const CommandLine& cl) {
         World world;
         MainGameManager* p = MainGameManager::Instance();
         world.AwakePending();
-        std::cout << "PlayerLevel=" << p->nPlayerLevel << "\n"
+        // The header shows the level counted from 1; the save counts from 0.
+        std::cout << "Level=" << p->nPlayerLevel + 1 << "\n"
+                  << "PlayerLevel=" << p->nPlayerLevel << "\n"
                   << "PlayerCoin=" << p->nPlayerCoin << "\n"
                   << "PlayerDiamond=" << p->nPlayerDiamond << "\n"
                   << "BingoTime=" << p->nBingoTime << "\n";
@@ -59,6 +59,12 @@ int printProfile(const CommandLine& cl) {
     return 0;
 }
 
+// A second copy of the game on the same save says so and stops.
+int refuseInUse(const GameSession& session, const std::string& dir) {
+    std::cerr << "eggspin: " << session.InUse() << " (" << dir << ")\n";
+    return 1;
+}
+
 // The whole game on the virtual clock for S seconds of game time, then the pause path.
 int runHeadless(const CommandLine& cl) {
     SessionOptions options;
@@ -67,6 +73,7 @@ int runHeadless(const CommandLine& cl) {
     options.verbose = cl.verbose;
     options.scriptedLandings = true;
     GameSession session(options);
+    if (!session.InUse().empty()) return refuseInUse(session, options.profileDir);
     // Nobody watches: a video that opens is sat through.
     if (VideoOverlay* overlay = session.Overlay()) overlay->policy = [] { return VideoOverlay::Choice::WatchToEnd; };
     const double seconds = cl.seconds.value_or(0);
@@ -82,12 +89,14 @@ int runHeadless(const CommandLine& cl) {
 }
 
 // One bot run of `rounds` rounds with `seed`; writes its landings to `csv` when given.
-BotReport playBot(const CommandLine& cl, uint64_t seed, int rounds, std::ostream* csv, bool showProgress) {
+int playBot(const CommandLine& cl, uint64_t seed, int rounds, std::ostream* csv, bool showProgress, BotReport& report) {
     MemoryPreferenceStore memory;
     SessionOptions options;
     // The bot never touches the player's save unless told where to play.
-    if (!cl.profileDir.empty()) options.profileDir = cl.profileDir;
-    else options.store = &memory;
+    if (!cl.profileDir.empty())
+        options.profileDir = cl.profileDir;
+    else
+        options.store = &memory;
     options.seed = seed;
     options.verbose = cl.verbose;
     options.scriptedLandings = cl.landings == "scripted";
@@ -96,6 +105,7 @@ BotReport playBot(const CommandLine& cl, uint64_t seed, int rounds, std::ostream
     ScriptedAdNetwork ads;   // answered by the bot, frame by frame: no timing of threads
     options.adNetwork = &ads;
     GameSession session(options);
+    if (!session.InUse().empty()) return refuseInUse(session, options.profileDir);
     if (csv && session.Controller()) LandingRecorder::Attach(*session.Controller(), *csv);
     BotOptions botOptions;
     botOptions.rounds = rounds;
@@ -113,7 +123,8 @@ BotReport playBot(const CommandLine& cl, uint64_t seed, int rounds, std::ostream
         }
     }
     if (showProgress) std::fprintf(stderr, "\n");
-    return bot.Report();
+    report = bot.Report();
+    return 0;
 }
 
 // A job's own seed, derived from the run's seed so that jobs never share a sequence.
@@ -140,7 +151,8 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
             close(fd[0]);
             std::ofstream csv;
             if (!cl.landingsCsv.empty()) csv.open(cl.landingsCsv + ".job" + std::to_string(j), std::ios::binary);
-            const BotReport r = playBot(cl, jobSeed(seed, j), share, csv.is_open() ? &csv : nullptr, false);
+            BotReport r;
+            if (playBot(cl, jobSeed(seed, j), share, csv.is_open() ? &csv : nullptr, false, r) != 0) _exit(1);
             csv.close();
             const std::string text = r.Serialize();
             size_t sent = 0;
@@ -205,6 +217,10 @@ int runBot(const CommandLine& cl) {
     const int jobs = std::min(cl.jobs.value_or(1), std::max(rounds, 1));
     BotReport report;
     if (jobs > 1) {
+        if (!cl.profileDir.empty()) {
+            std::cerr << "eggspin: --jobs plays in memory; it does not go with --profile-dir\n";
+            return 2;
+        }
         if (!playJobs(cl, seed, rounds, jobs, report)) return 1;
     } else {
         std::ofstream csv;
@@ -215,7 +231,8 @@ int runBot(const CommandLine& cl) {
                 return 1;
             }
         }
-        report = playBot(cl, seed, rounds, csv.is_open() ? &csv : nullptr, isatty(STDERR_FILENO) != 0);
+        if (playBot(cl, seed, rounds, csv.is_open() ? &csv : nullptr, isatty(STDERR_FILENO) != 0, report) != 0)
+            return 1;
         csv.close();
         if (!cl.landingsCsv.empty() && !csv) {
             std::cerr << "eggspin: cannot write " << cl.landingsCsv << "\n";
