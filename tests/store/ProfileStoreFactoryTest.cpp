@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT);"
                                "INSERT INTO preferences VALUES ('PlayerCoin', '5')");
                     }}),
-    [](const ::testing::TestParamInfo<BadSaveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadSaveCase>& c) { return std::string(c.param.name); });
 
 TEST(ProfileStoreFactory, CompanionFilesTravelWithTheBadSave) {
     StoreTestDir dir;
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LockedCase{"UnreadableDirectory", fs::perms::owner_write | fs::perms::owner_exec, kReadWrite},
                       LockedCase{"ReadOnlyFile", fs::perms::owner_all, fs::perms::owner_read},
                       LockedCase{"UnreadableFile", fs::perms::owner_all, fs::perms::none}),
-    [](const ::testing::TestParamInfo<LockedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LockedCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace eggspin
