@@ -29,6 +29,7 @@
 #include "scene/ControlsScene.h"
 #include "scene/DiamondScene.h"
 #include "scene/EggChanceScene.h"
+#include "scene/FeelScene.h"
 #include "scene/JackPotScene.h"
 #include "scene/LevelUpScene.h"
 #include "scene/RockCrushScene.h"
@@ -508,6 +509,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
 
 SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::string_view title, int depth) {
     SceneObject* w = Make(canvas, std::move(name), {0, 60});
+    w->AddComponent<WindowFeel>();
     AddSprite(w, SpriteNames::Panel, 720, 1280, Color::Rgba8(0, 0, 0, 150), depth - 1);  // dims the table
     AddSprite(Make(w, "Frame"), SpriteNames::PanelFrame, size.x, size.y, kPanelMid, depth);
     MakeOutlinedLabel(w, "Title", {0, size.y * 0.5f - 44}, title, 40, kGold, depth + 1, size.x, 50,
@@ -692,6 +694,7 @@ GameScene BuildGame(World& world) {
     keys->fastButton = &fast->gameObject();
     buildMenu(canvas, *c);
     buildOffers(canvas, *c);
+    BuildFeel(canvas, *c);
 
     out.canvas = canvas;
     out.table = table;

@@ -314,8 +314,9 @@ void GeneralGameUIManager::onEndGame() {
 
 void GeneralGameUIManager::Update() {
     // An open offer is answered first; the egg chance waits for the table it would replace.
-    const bool offerOpen =
-        std::ranges::any_of(offerWindows(), IsShown) || (shownVideo.IsOpen() && !shownVideo.Settled());
+    const auto offers = offerWindows();
+    const bool offerOpen = std::any_of(offers.begin(), offers.end(), IsShown) ||
+                           (shownVideo.IsOpen() && !shownVideo.Settled());
     if (startButtonEnabled() && !offerOpen && checkEggChance()) {
         Hide(StartBtn);
         initEggChanceGame();
