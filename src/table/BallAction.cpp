@@ -36,7 +36,7 @@ void BallAction::OnDestroy() {
 void BallAction::FixedUpdate() {
     if (fSpeed > kCarryFloor) {
         if (rotate1) gameObject().RotateAround(rotate1->WorldPosition(), {0, 1, 0}, World::kFixedDeltaTime * fSpeed);
-        fSpeed -= 0.1f;
+        fSpeed -= kCarryLoss;
     } else {
         fSpeed = 0;
     }

@@ -32,8 +32,10 @@ public:
     float timeOut = 0;
     // Where the landing goes (given by the ball's builder; copies keep it).
     std::function<void(const BallLanding&)> onLanded;
+    int32_t launchPoint = -1;  // which of the launch points it was shot from
 
     static constexpr float kCarryFloor = 85;
+    static constexpr float kCarryLoss = 0.1f;  // speed lost per physics step of the carry
     static constexpr float kTimeOutSeconds = 30;
 
     void Start() override;

@@ -111,6 +111,7 @@ void GeneralGameUIManager::activeSubGame(int32_t gameID) {
     for (SceneObject* game : SubGames) Hide(game);
     profile().CurrentGameID = gameID;
     if (gameID < 0 || gameID >= Global::GAME_COUNT) return;
+    if (gameID != Global::GEME_NORMAL) diskAngleAtStart = ringAngle();
     Show(SubGames[gameID]);
     switch (gameID) {
         case Global::GEME_NORMAL:
@@ -153,6 +154,8 @@ void GeneralGameUIManager::onClickStartBtn() {
     p.SavePlayerInfo();
     updateTopCoinUI();
 
+    ++entered.rounds;
+    diskAngleAtStart = ringAngle();
     StartGame();
     isStartGame = true;
 }
