@@ -83,7 +83,7 @@ void buildGuide(SceneObject* feel, GeneralGameUIManager& c) {
     auto* guide = feel->AddComponent<FirstRunGuide>();
     guide->controller = &c;
     if (auto* bingoLand = dynamic_cast<BingoLandUIManager*>(c.sideTables[0])) {
-        guide->thinking = [bingoLand] { return bingoLand->isThinking(); };
+        guide->inThinkTime = [bingoLand] { return bingoLand->isThinking(); };
         guide->corner = bingoLand->RotatePart ? bingoLand->RotatePart->Find("1") : nullptr;
     }
     if (SceneObject* arrows = feel->world().FindByName("BingoLand_NextGameUI")) guide->gameArrow = arrows->Find("Next");

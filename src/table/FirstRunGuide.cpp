@@ -82,7 +82,7 @@ void FirstRunGuide::Update() {
     if (step_ == Step::Off || !controller) return;
     const GeneralGameUIManager& c = *controller;
     const bool staked = GeneralGameUIManager::TotalStake() > 0;
-    const bool thinking = this->thinking && this->thinking();
+    const bool thinking = inThinkTime && inThinkTime();
     switch (step_) {
         case Step::ChooseGame:
             if (c.isStartGame)

@@ -21,7 +21,7 @@ public:
     enum class Step { Off, ChooseGame, SetStake, PressStart, WaitForThink, TurnCorner, RoundEnd };
 
     GeneralGameUIManager* controller = nullptr;
-    std::function<bool()> thinking;  // BingoLand's think time: its corners can be turned
+    std::function<bool()> inThinkTime;  // BingoLand's think time: its corners can be turned
     // The coach mark: a bubble with its text, a ring round what to tap and a hand pointing at it.
     SceneObject* mark = nullptr;
     SceneObject* bubble = nullptr;
