@@ -60,7 +60,9 @@ WindowFrontEnd::WindowFrontEnd(WindowClient& client, WindowOptions options, ILog
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+    if (soundThread_.joinable()) soundThread_.join();
     if (audioInstalled_) InstallAudio(nullptr);
+    openingAudio_.reset();
     audio_.reset();
     scene_.reset();
     fonts_.reset();
@@ -174,20 +176,43 @@ int WindowFrontEnd::Run() {
 
 // ---- playing ----
 
-int WindowFrontEnd::RunInteractive() {
-    if (options_.sound && !audio_) {
-        audio_ = std::make_unique<SdlAudio>(log_);
-        if (audio_->Ready()) {
-            // The scene's clips now, so the first round does not stall on synthesis.
-            std::vector<AudioSource*> sources;
-            client_.GameWorld().FindComponents(sources);
-            std::vector<std::string> names;
-            for (const AudioSource* s : sources) names.push_back(s->clip);
-            audio_->Preload(names);
-            InstallAudio(audio_.get());
-            audioInstalled_ = true;
-        }
+void WindowFrontEnd::StartSound() {
+    if (!options_.sound || audio_ || soundThread_.joinable()) return;
+    // The scene's clips now, so the first round does not stall on synthesis.
+    std::vector<AudioSource*> sources;
+    client_.GameWorld().FindComponents(sources);
+    std::vector<std::string> names;
+    for (const AudioSource* s : sources) names.push_back(s->clip);
+    // Opening the device alone takes about a tenth of a second: the window does not wait for it.
+    soundThread_ = std::thread([this, names = std::move(names)] {
+        auto audio = std::make_unique<SdlAudio>(log_);
+        if (audio->Ready()) audio->Preload(names);
+        openingAudio_ = std::move(audio);
+        soundOpened_.store(true, std::memory_order_release);
+    });
+}
+
+void WindowFrontEnd::TakeSoundWhenReady() {
+    if (!soundOpened_.load(std::memory_order_acquire) || !soundThread_.joinable()) return;
+    soundThread_.join();
+    if (!openingAudio_->Ready()) {
+        openingAudio_.reset();
+        return;
     }
+    audio_ = std::move(openingAudio_);
+    if (paused_) audio_->SetPaused(true);
+    InstallAudio(audio_.get());
+    audioInstalled_ = true;
+}
+
+void WindowFrontEnd::ShowFrame() {
+    Draw();
+    SDL_RenderPresent(renderer_.get());
+    TakeSoundWhenReady();
+}
+
+int WindowFrontEnd::RunInteractive() {
+    StartSound();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     // A renderer that does not wait for the display (the software one never does) is kept to the frame rate here.
@@ -208,8 +233,7 @@ int WindowFrontEnd::RunInteractive() {
             SDL_Delay(50);
             continue;
         }
-        Draw();
-        SDL_RenderPresent(renderer_.get());
+        ShowFrame();
         if (!paced) {
             // Without vsync, keep to about 60 frames a second rather than spin.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
