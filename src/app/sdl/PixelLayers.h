@@ -8,6 +8,7 @@
 
 #include "app/sdl/LayerStore.h"
 #include "app/sdl/RasterImage.h"
+#include "app/sdl/RasterWorkers.h"
 #include "app/sdl/SdlDeleter.h"
 
 namespace eggspin {
@@ -35,12 +36,20 @@ private:
         RasterImage image;
     };
     void Make(Buffer& buffer, uint32_t fill);
+    // Each area cut into bands of rows, paint(band) called for each band on the workers.
+    template <class PaintBand>
+    void InBands(const std::vector<SDL_Rect>& areas, PaintBand&& paint);
+
+    static constexpr int kBandRows = 32;
 
     SDL_Renderer* renderer_;
     Buffer under_, over_, frame_;
     TexturePtr output_;  // the shown frame, written each frame
     int width_ = 0, height_ = 0;
     bool hasOver_ = false;
+    RasterWorkers workers_;
+    std::vector<SDL_Rect> bands_;
+    std::vector<SDL_Rect> whole_;  // the one area of the whole output
 };
 
 }  // namespace eggspin

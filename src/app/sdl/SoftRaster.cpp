@@ -440,3 +440,61 @@ void SoftRaster::Premultiply(uint32_t* pixels, size_t count) {
 }
 
 }  // namespace eggspin
+
+namespace eggspin {
+
+void SoftRaster::DrawTurned(const RasterImage& target, const SDL_Rect& clip, const RasterImage& picture,
+                            const SDL_FRect& to, double degrees, SDL_FPoint pivot) {
+    SDL_Rect inside;
+    if (target.Empty() || picture.Empty() || to.w <= 0 || to.h <= 0 || !Clipped(target, clip, inside)) return;
+    // Each pixel centre turned back about the pivot, then into texel coordinates (texel centres at
+    // whole numbers): both are linear in the pixel, so a step across or down adds a constant.
+    const double a = degrees * 3.14159265358979 / 180.0, c = std::cos(a), s = std::sin(a);
+    const double kx = picture.width / static_cast<double>(to.w), ky = picture.height / static_cast<double>(to.h);
+    const double px = to.x + pivot.x, py = to.y + pivot.y;
+    const double uX = c * kx, uY = s * kx, vX = -s * ky, vY = c * ky;
+    const double uAt = (px - to.x) * kx - 0.5 - (px * uX + py * uY);
+    const double vAt = (py - to.y) * ky - 0.5 - (px * vX + py * vY);
+    const double uEnd = picture.width - 0.5, vEnd = picture.height - 0.5;
+    const int32_t uStep = Fixed(uX), vStep = Fixed(vX);
+    const int lastX = picture.width - 1, lastY = picture.height - 1;
+    // Where along the row a coordinate starting at `at` and growing by `step` stays in [-0.5, end).
+    auto narrow = [](double at, double step, double end, double& from, double& until) {
+        if (step == 0) {
+            if (at < -0.5 || at >= end) until = from;
+            return;
+        }
+        const double t0 = (-0.5 - at) / step, t1 = (end - at) / step;
+        from = std::max(from, std::min(t0, t1));
+        until = std::min(until, std::max(t0, t1));
+    };
+    // In blocks of columns: a block's pixels, row after row, read a small patch of the picture that
+    // stays in the cache, where whole rows of a turned picture would each read all over it.
+    constexpr int kBlock = 64;
+    for (int bx = inside.x; bx < inside.x + inside.w; bx += kBlock) {
+        const int bw = std::min(kBlock, inside.x + inside.w - bx);
+        for (int y = inside.y; y < inside.y + inside.h; ++y) {
+            const double cy = y + 0.5, cx = bx + 0.5;
+            const double u0 = uAt + cx * uX + cy * uY, v0 = vAt + cx * vX + cy * vY;
+            double from = 0, until = bw;
+            narrow(u0, uX, uEnd, from, until);
+            narrow(v0, vX, vEnd, from, until);
+            const int first = std::max(0, static_cast<int>(std::ceil(from)));
+            const int end = std::min(bw, static_cast<int>(std::ceil(until)));
+            if (first >= end) continue;
+            uint32_t* row = target.Row(y) + bx;
+            int32_t u = Fixed(u0 + first * uX), v = Fixed(v0 + first * vX);
+            for (int x = first; x < end; ++x, u += uStep, v += vStep) {
+                const int tx = u >> 16, ty = v >> 16;
+                const int x0 = std::clamp(tx, 0, lastX), x1 = std::clamp(tx + 1, 0, lastX);
+                const int y0 = std::clamp(ty, 0, lastY), y1 = std::clamp(ty + 1, 0, lastY);
+                const uint32_t p =
+                    Bilinear(picture.Row(y0), picture.Row(y1), x0, x1, static_cast<uint32_t>((u >> 8) & 0xFF),
+                             static_cast<uint32_t>((v >> 8) & 0xFF));
+                if (p >> 24) eggspin::Over(row[x], p);
+            }
+        }
+    }
+}
+
+}  // namespace eggspin
