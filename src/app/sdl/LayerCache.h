@@ -37,6 +37,11 @@ public:
     bool Show(DrawList& list, int outputWidth, int outputHeight);
     // Forgets the layers' contents (a lost device): the next frame paints them whole.
     void Invalidate();
+    // Draws the frames straight into these pixels, which keep what was shown (a window's own
+    // surface, say): each frame then changes them only where it differs from the last.
+    void SetOutput(SDL_Surface* surface) { store_->SetOutput(surface); }
+    // Where the last frame changed the output it was drawn straight into (empty otherwise).
+    const std::vector<SDL_Rect>& ShownAreas() const { return *shown_; }
     const Stats& LastStats() const { return stats_; }
 
     static constexpr uint64_t kMovingGap = 3;   // changes at most this many frames apart: moving
@@ -65,7 +70,8 @@ private:
     static bool Small(const DrawList::Item& item);
     void Hash(const DrawList& list, const std::vector<int>& band, TileHashes& tiles);
     template <class Dirty>
-    void CollectAreas(Dirty dirty);
+    void CollectAreas(Dirty dirty, bool repainted = true);
+    void MarkTiles(const DrawList& list, const std::vector<int>& band, std::vector<uint8_t>& tiles);
     void Forget();
 
     std::unique_ptr<LayerStore> store_;
@@ -79,6 +85,10 @@ private:
     std::vector<int> underItems_, betweenItems_, overItems_, movingItems_;
     TileHashes underTiles_, betweenTiles_, overTiles_;
     std::vector<SDL_Rect> areas_;
+    // Tiles something moving was drawn on, this frame and the last.
+    std::vector<uint8_t> movedNow_, movedBefore_;
+    const std::vector<SDL_Rect> noAreas_;
+    const std::vector<SDL_Rect>* shown_ = &noAreas_;
 };
 
 }  // namespace eggspin

@@ -27,8 +27,15 @@ public:
     virtual void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) = 0;
     // Each area of the frame layer: the under layer, the restless items, the over layer.
     virtual void Compose(DrawList& list, const std::vector<int>& between, const std::vector<SDL_Rect>& areas) = 0;
-    // The frame layer onto the renderer's current target (which draws in output pixels) and the moving items on it.
-    virtual void Show(DrawList& list, const std::vector<int>& moving) = 0;
+    // The frame layer onto the output and the moving items on it. A store that keeps the output
+    // from frame to frame shows only the `changed` areas (where the frame layer changed or
+    // something moves, this frame or the last) and returns what it showed; one that draws the
+    // output whole returns nothing.
+    virtual const std::vector<SDL_Rect>& Show(DrawList& list, const std::vector<int>& moving,
+                                              const std::vector<SDL_Rect>& changed) = 0;
+    // Pixels to draw the output straight into, kept from frame to frame (null: through the renderer).
+    virtual void SetOutput(SDL_Surface*) {}
+    virtual bool KeepsOutput() const { return false; }
 };
 
 }  // namespace eggspin

@@ -4,7 +4,20 @@
 
 namespace eggspin {
 
+void PixelLayers::SetOutput(SDL_Surface* surface) {
+    const Uint32 format = surface && surface->format ? surface->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    RasterImage image;
+    if ((format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) && surface->pitch % 4 == 0 &&
+        !SDL_MUSTLOCK(surface))
+        image = {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4, true};
+    if (image.pixels != direct_.pixels || image.width != direct_.width || image.height != direct_.height ||
+        image.pitch != direct_.pitch)
+        directFresh_ = true;
+    direct_ = image;
+}
+
 void PixelLayers::Invalidate() {
+    directFresh_ = true;
     output_.reset();
     under_ = {};
     over_ = {};
@@ -96,10 +109,22 @@ void PixelLayers::Compose(DrawList& list, const std::vector<int>& between, const
     });
 }
 
-void PixelLayers::Show(DrawList& list, const std::vector<int>& moving) {
+const std::vector<SDL_Rect>& PixelLayers::Show(DrawList& list, const std::vector<int>& moving,
+                                               const std::vector<SDL_Rect>& changed) {
+    if (direct_.width == width_ && direct_.height == height_) {
+        // The output still holds the last frame: only where it changes is painted again.
+        shown_ = directFresh_ ? whole_ : changed;
+        directFresh_ = false;
+        InBands(shown_, [&](const SDL_Rect& band) {
+            SoftRaster::Copy(direct_, frame_.image, band);
+            Paint(list, &moving, &band, direct_);
+        });
+        return shown_;
+    }
+    shown_.clear();
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(output_.get(), nullptr, &pixels, &pitch) != 0) return;
+    if (SDL_LockTexture(output_.get(), nullptr, &pixels, &pitch) != 0) return shown_;
     const RasterImage out{static_cast<uint32_t*>(pixels), width_, height_, pitch / 4, true};
     InBands(whole_, [&](const SDL_Rect& band) {
         SoftRaster::Copy(out, frame_.image, band);
@@ -108,6 +133,7 @@ void PixelLayers::Show(DrawList& list, const std::vector<int>& moving) {
     SDL_UnlockTexture(output_.get());
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, output_.get(), nullptr, nullptr);
+    return shown_;
 }
 
 }  // namespace eggspin

@@ -24,7 +24,11 @@ public:
     void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) override;
     void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) override;
     void Compose(DrawList& list, const std::vector<int>& between, const std::vector<SDL_Rect>& areas) override;
-    void Show(DrawList& list, const std::vector<int>& moving) override;
+    const std::vector<SDL_Rect>& Show(DrawList& list, const std::vector<int>& moving,
+                                      const std::vector<SDL_Rect>& changed) override;
+    // Straight into the surface when it holds 32-bit pixels with red, green and blue where ours are.
+    void SetOutput(SDL_Surface* surface) override;
+    bool KeepsOutput() const override { return !direct_.Empty(); }
 
     // The list's items (all when `items` is null) drawn into `target`, within `area` when there is one.
     static void Paint(const DrawList& list, const std::vector<int>* items, const SDL_Rect* area,
@@ -50,6 +54,9 @@ private:
     RasterWorkers workers_;
     std::vector<SDL_Rect> bands_;
     std::vector<SDL_Rect> whole_;  // the one area of the whole output
+    RasterImage direct_;           // the output's own pixels, when drawn straight into
+    bool directFresh_ = true;      // what they hold is not the last frame shown
+    std::vector<SDL_Rect> shown_;
 };
 
 }  // namespace eggspin

@@ -59,6 +59,9 @@ public:
     const LayerCache::Stats& LayerStats() const { return layers_.LastStats(); }
     // The renderer lost its textures' contents (a device reset): paint everything again.
     void Invalidate() { layers_.Invalidate(); }
+    // Frames go straight into these pixels when the renderer draws on the CPU (see LayerCache).
+    void SetOutput(SDL_Surface* surface) { layers_.SetOutput(surface); }
+    const std::vector<SDL_Rect>& ShownAreas() const { return layers_.ShownAreas(); }
 
     // Canvas units (y up, origin at the centre) to the renderer's logical pixels and back.
     Vec2 CanvasToLogical(Vec2 c) const { return {c.x + halfWidth_, halfHeight_ - c.y}; }

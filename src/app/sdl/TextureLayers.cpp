@@ -117,11 +117,13 @@ void TextureLayers::Compose(DrawList& list, const std::vector<int>& between, con
     SDL_SetRenderTarget(renderer_, output);
 }
 
-void TextureLayers::Show(DrawList& list, const std::vector<int>& moving) {
+const std::vector<SDL_Rect>& TextureLayers::Show(DrawList& list, const std::vector<int>& moving,
+                                                 const std::vector<SDL_Rect>&) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
     list.Send(renderer_, moving, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    return none_;
 }
 
 }  // namespace eggspin

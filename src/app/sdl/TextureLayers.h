@@ -23,7 +23,8 @@ public:
     void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) override;
     void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) override;
     void Compose(DrawList& list, const std::vector<int>& between, const std::vector<SDL_Rect>& areas) override;
-    void Show(DrawList& list, const std::vector<int>& moving) override;
+    const std::vector<SDL_Rect>& Show(DrawList& list, const std::vector<int>& moving,
+                                      const std::vector<SDL_Rect>& changed) override;
 
 private:
     void Clear(const SDL_Rect& area, Uint8 alpha);
@@ -35,6 +36,7 @@ private:
     TexturePtr under_, overCanvas_, over_, frame_;
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
+    std::vector<SDL_Rect> none_;
 };
 
 }  // namespace eggspin

@@ -108,6 +108,7 @@ bool WindowFrontEnd::OpenWindow(bool visible) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         if (renderer_ && software) log_.Info("Window: no GPU to draw with, using the software renderer");
+        straightToWindow_ = renderer_ != nullptr;
     }
     if (!renderer_) {
         log_.Error(std::string("Window: no renderer: ") + SDL_GetError());
@@ -149,6 +150,7 @@ void WindowFrontEnd::CreateDrawing() {
     fonts_ = std::make_unique<FontCache>(renderer_.get(), log_, EGGSPIN_FONT_PATH);
     scene_ = std::make_unique<SceneRenderer>(renderer_.get(), *atlas_, *fonts_, GameSession::kCanvasWidth,
                                              GameSession::kCanvasHeight);
+    if (surface_) scene_->SetOutput(surface_.get());
 }
 
 bool WindowFrontEnd::Open() {
@@ -207,7 +209,13 @@ void WindowFrontEnd::TakeSoundWhenReady() {
 
 void WindowFrontEnd::ShowFrame() {
     Draw();
-    SDL_RenderPresent(renderer_.get());
+    if (straightToWindow_) {
+        // Nothing went through the renderer: the changed areas of the window's surface go to the screen.
+        const std::vector<SDL_Rect>& areas = scene_->ShownAreas();
+        if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
+    } else {
+        SDL_RenderPresent(renderer_.get());
+    }
     TakeSoundWhenReady();
 }
 
@@ -321,7 +329,11 @@ void WindowFrontEnd::AdvanceGameTime(double seconds) {
         client_.Step(kScreenshotStep);
 }
 
-void WindowFrontEnd::Draw() { scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot()); }
+void WindowFrontEnd::Draw() {
+    // Looked up each frame: a resized window has a new surface.
+    if (straightToWindow_) scene_->SetOutput(SDL_GetWindowSurface(window_.get()));
+    scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
+}
 
 RgbaImage WindowFrontEnd::Capture() {
     if (!renderer_ && !Open()) return {};

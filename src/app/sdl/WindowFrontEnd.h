@@ -79,6 +79,9 @@ private:
     bool paused_ = false;
     bool quitSent_ = false;
     bool audioInstalled_ = false;
+    // The software renderer draws on the window's own surface: frames go straight into it and
+    // only the areas that changed are sent to the screen.
+    bool straightToWindow_ = false;
     WindowPtr window_;
     SurfacePtr surface_;
     RendererPtr renderer_;
