@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "app/sdl/PngWriter.h"
-#include "app/sdl/SpriteArt.h"
+#include "app/draw/PngWriter.h"
+#include "app/draw/SpriteArt.h"
 #include "platform/AudioSource.h"
 #include "platform/World.h"
 
@@ -67,6 +67,8 @@ WindowFrontEnd::~WindowFrontEnd() {
     scene_.reset();
     fonts_.reset();
     atlas_.reset();
+    text_.reset();
+    device_.reset();
     renderer_.reset();
     surface_.reset();
     window_.reset();
@@ -108,7 +110,7 @@ bool WindowFrontEnd::OpenWindow(bool visible) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         if (renderer_ && software) log_.Info("Window: no GPU to draw with, using the software renderer");
-        straightToWindow_ = renderer_ != nullptr;
+        ownSoftwareRenderer_ = renderer_ != nullptr;
     }
     if (!renderer_) {
         log_.Error(std::string("Window: no renderer: ") + SDL_GetError());
@@ -146,11 +148,18 @@ void WindowFrontEnd::SetWindowIcon() {
 void WindowFrontEnd::CreateDrawing() {
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    atlas_ = std::make_unique<SpriteAtlas>(renderer_.get(), log_);
-    fonts_ = std::make_unique<FontCache>(renderer_.get(), log_, EGGSPIN_FONT_PATH);
-    scene_ = std::make_unique<SceneRenderer>(renderer_.get(), *atlas_, *fonts_, GameSession::kCanvasWidth,
+    device_ = std::make_unique<SdlDrawDevice>(renderer_.get());
+    // On the CPU the frames go straight into the pixels the renderer would show (the window's
+    // surface, when the software renderer draws on it, or the drawing surface).
+    if (surface_)
+        device_->DrawStraightInto(nullptr, surface_.get());
+    else if (ownSoftwareRenderer_)
+        device_->DrawStraightInto(window_.get(), nullptr);
+    text_ = std::make_unique<TtfRasteriser>(EGGSPIN_FONT_PATH);
+    atlas_ = std::make_unique<SpriteAtlas>(*device_, log_);
+    fonts_ = std::make_unique<FontCache>(*device_, *text_, log_);
+    scene_ = std::make_unique<SceneRenderer>(*device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
                                              GameSession::kCanvasHeight);
-    if (surface_) scene_->SetOutput(surface_.get());
 }
 
 bool WindowFrontEnd::Open() {
@@ -209,13 +218,8 @@ void WindowFrontEnd::TakeSoundWhenReady() {
 
 void WindowFrontEnd::ShowFrame() {
     Draw();
-    if (straightToWindow_) {
-        // Nothing went through the renderer: the changed areas of the window's surface go to the screen.
-        const std::vector<SDL_Rect>& areas = scene_->ShownAreas();
-        if (!areas.empty()) SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
-    } else {
-        SDL_RenderPresent(renderer_.get());
-    }
+    // Drawn straight into the window, the frame is on the screen already.
+    if (!device_->PresentsItself()) SDL_RenderPresent(renderer_.get());
     TakeSoundWhenReady();
 }
 
@@ -276,6 +280,7 @@ bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             // Textures drawn into lost their pixels: the next frame paints everything again.
+            if (device_) device_->Invalidate();
             if (scene_) scene_->Invalidate();
             return true;
         case SDL_APP_WILLENTERBACKGROUND:
@@ -331,7 +336,6 @@ void WindowFrontEnd::AdvanceGameTime(double seconds) {
 
 void WindowFrontEnd::Draw() {
     // Looked up each frame: a resized window has a new surface.
-    if (straightToWindow_) scene_->SetOutput(SDL_GetWindowSurface(window_.get()));
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
 }
 
