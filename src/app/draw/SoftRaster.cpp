@@ -494,14 +494,14 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
             const int innerEnd = std::clamp(static_cast<int>(std::floor(innerUntil)) - 1, innerFirst, end);
             uint32_t* row = target.Row(y) + bx;
             int32_t u = Fixed(u0 + first * uX), v = Fixed(v0 + first * vX);
-            auto rim = [&](int x, int32_t u, int32_t v) {
-                const int tx = u >> 16, ty = v >> 16;
+            auto rim = [&](int at, int32_t tu, int32_t tv) {
+                const int tx = tu >> 16, ty = tv >> 16;
                 const int x0 = std::clamp(tx, 0, lastX), x1 = std::clamp(tx + 1, 0, lastX);
                 const int y0 = std::clamp(ty, 0, lastY), y1 = std::clamp(ty + 1, 0, lastY);
                 const uint32_t p =
-                    Bilinear(picture.Row(y0), picture.Row(y1), x0, x1, static_cast<uint32_t>((u >> 8) & 0xFF),
-                             static_cast<uint32_t>((v >> 8) & 0xFF));
-                if (p >> 24) eggspin::Over(row[x], p);
+                    Bilinear(picture.Row(y0), picture.Row(y1), x0, x1, static_cast<uint32_t>((tu >> 8) & 0xFF),
+                             static_cast<uint32_t>((tv >> 8) & 0xFF));
+                if (p >> 24) eggspin::Over(row[at], p);
             };
             int x = first;
             for (; x < innerFirst; ++x, u += uStep, v += vStep) rim(x, u, v);
