@@ -1,23 +1,21 @@
 #include "app/App.h"
 
-#include <cstdio>
-#include <iostream>
-
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
+#include <iostream>
 
 #include "ads/VideoOverlay.h"
 #include "app/Bot.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
-
 
 namespace eggspin {
 namespace {
@@ -54,6 +52,12 @@ int printProfile(const CommandLine& cl) {
     return 0;
 }
 
+// Where the session's save went: the database file, or that nothing was written.
+std::string savedWhere(GameSession& session) {
+    if (dynamic_cast<MemoryPreferenceStore*>(&session.Store()) != nullptr) return "nothing saved (no usable save)";
+    return "saved to " + (ProfileDirectory::Resolve(session.ProfileDir()) / kProfileFileName).string();
+}
+
 // The whole game on the virtual clock for S seconds of game time, then the pause path.
 int runHeadless(const CommandLine& cl) {
     SessionOptions options;
@@ -73,6 +77,9 @@ int runHeadless(const CommandLine& cl) {
         session.Step(dt);
     }
     session.OnQuit();
+    const MainGameManager& p = *MainGameManager::Instance();
+    std::cout << HeadlessSummary(session.world().Time().time, p.nPlayerCoin, p.nPlayerDiamond, savedWhere(session))
+              << "\n";
     return 0;
 }
 
@@ -81,8 +88,10 @@ int runBot(const CommandLine& cl) {
     MemoryPreferenceStore memory;
     SessionOptions options;
     // The bot never touches the player's save unless told where to play.
-    if (!cl.profileDir.empty()) options.profileDir = cl.profileDir;
-    else options.store = &memory;
+    if (!cl.profileDir.empty())
+        options.profileDir = cl.profileDir;
+    else
+        options.store = &memory;
     options.seed = cl.seed.value_or(1);
     options.verbose = cl.verbose;
     options.scriptedLandings = cl.landings == "scripted";
@@ -98,7 +107,7 @@ int runBot(const CommandLine& cl) {
     const bool terminal = isatty(STDERR_FILENO) != 0;
     const double dt = 1.0 / 60.0;
     // A generous bound: no round takes ten minutes of game time.
-    const double limit = 600.0 * (botOptions.rounds + 1);
+    const double limit = Bot::GameTimeLimit(botOptions.rounds);
     int shown = -1;
     while (!bot.Done() && session.world().Time().time < limit) {
         bot.Act();
@@ -129,10 +138,17 @@ int runBot(const CommandLine& cl) {
 
 }  // namespace
 
+std::string HeadlessSummary(double gameSeconds, int coins, int diamonds, const std::string& saved) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", gameSeconds);
+    return std::string("eggspin: ran ") + seconds + " s of game time; " + std::to_string(coins) + " coins, " +
+           std::to_string(diamonds) + " diamonds; " + saved;
+}
+
 int RunApp(const std::vector<std::string>& args, WindowRunner window) {
     const CommandLine cl = CommandLine::Parse(args);
     if (!cl.error.empty()) {
-        std::cerr << "eggspin: " << cl.error << "\n\n" << CommandLine::Usage();
+        std::cerr << "eggspin: " << cl.error << "\nTry eggspin --help for the options.\n";
         return 2;
     }
     if (cl.help) {
@@ -144,11 +160,7 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window) {
         return 0;
     }
     if (cl.printProfile) return printProfile(cl);
-    if (cl.headless && cl.bot) return runBot(cl);
-    if (cl.bot) {
-        std::cerr << "eggspin: --bot goes with --headless\n";
-        return 2;
-    }
+    if (cl.bot) return runBot(cl);
     if (cl.headless) return runHeadless(cl);
 
     if (!window) {

@@ -37,6 +37,9 @@ public:
     void Act();
     bool Done() const { return roundsDone_ >= options_.rounds; }
     int RoundsDone() const { return roundsDone_; }
+    // Game seconds after which a run of `rounds` rounds counts as stuck: ten minutes a
+    // round, in floating point so that any int count stays in range.
+    static double GameTimeLimit(int rounds) { return 600.0 * (static_cast<double>(rounds) + 1.0); }
     // The report so far (the final profile is read now).
     BotReport Report() const;
 

@@ -21,12 +21,12 @@ class SimulatedAdNetwork;
 class VideoOverlay;
 
 struct SessionOptions {
-    std::string profileDir;         // empty: keep the profile in memory (tests)
-    uint64_t seed = 0;              // 0: seed from the clock
-    bool scriptedLandings = true;   // false: the physical table, when built
+    std::string profileDir;        // empty: keep the profile in memory (tests)
+    uint64_t seed = 0;             // 0: seed from the clock
+    bool scriptedLandings = true;  // false: the physical table, when built
     bool verbose = false;
-    ILog* log = nullptr;            // nullptr: standard error
-    IWallClock* clock = nullptr;    // nullptr: the system clock
+    ILog* log = nullptr;                // nullptr: standard error
+    IWallClock* clock = nullptr;        // nullptr: the system clock
     IPreferenceStore* store = nullptr;  // overrides profileDir when set
     IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
 };
@@ -53,6 +53,8 @@ public:
     void OnQuit();
 
     IPreferenceStore& Store() { return *store_; }
+    // The profile directory asked for (empty when the save is kept in memory).
+    const std::string& ProfileDir() const { return options_.profileDir; }
     ILog& Log() { return *log_; }
     GeneralGameUIManager* Controller() const { return controller_; }
     // The headless landing source (nullptr on the physical table).
