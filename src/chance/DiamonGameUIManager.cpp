@@ -144,6 +144,7 @@ void DiamonGameUIManager::initPlay() {
     Hide(ruleWindow);
     Hide(alertObj);
     p.nPlayerDiamond -= ENTRY_DIAMONDS;
+    p.SavePlayerInfo();
     if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->updateTopDiamondUI();
     initBubbles();
 }
@@ -264,6 +265,7 @@ void DiamonGameUIManager::onContinue() {
     // Too few diamonds: the button stays off and the player can only give up.
     if (p.nPlayerDiamond < nContinueDiamond) return;
     p.nPlayerDiamond -= nContinueDiamond;
+    p.SavePlayerInfo();
     if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->updateTopDiamondUI();
     initBubbles();
     Hide(ContinueBtn);
@@ -306,6 +308,7 @@ void DiamonGameUIManager::OnGiveUp() {
         c->updateTopDiamondUI();
         c->updateBottomEggUI();
     }
+    p.SavePlayerInfo();
     Invoke("onEnd", 2.0f, [this] { onEnd(); });
 }
 

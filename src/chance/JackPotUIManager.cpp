@@ -167,7 +167,10 @@ void JackPotUIManager::onEndGame() {
         return;
     }
     isEnded_ = true;
-    if (!isFromBingoChance) EggChanceUIManager::removeTray(profile().nPlayerGetEggs);
+    if (!isFromBingoChance) {
+        EggChanceUIManager::removeTray(profile().nPlayerGetEggs);
+        profile().trayInPlay = false;
+    }
     StartSequence(endAction(), "endAction");
 }
 
@@ -178,6 +181,7 @@ void JackPotUIManager::pay() {
     p.nPlayerDiamond += nBallPoints / 150;
     if (GeneralGameUIManager* c = controller()) c->updateTopDiamondUI();
     p.nPlayerCoin = std::min(p.nPlayerCoin, Global::MAX_COIN);
+    p.SavePlayerInfo();
 }
 
 Sequence JackPotUIManager::endAction() {

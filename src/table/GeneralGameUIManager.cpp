@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chance/LevelUPGameUIManager.h"
 #include "core/Caption.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
@@ -49,6 +50,11 @@ void GeneralGameUIManager::Start() {
     updateBingoTime();
     Bingotime = static_cast<float>(world().Now());
     init();
+    // A level-up game broken off last time (quit, focus loss, kill) is played on.
+    if (const int32_t stage = LevelUPGameUIManager::SavedStage(); stage >= 0) {
+        Services::Log().Info("LevelUp: resuming the level-up game at stage " + std::to_string(stage + 1));
+        initLevelUpGame();
+    }
 }
 
 void GeneralGameUIManager::init() {
@@ -128,7 +134,8 @@ void GeneralGameUIManager::activeSubGame(int32_t gameID) {
         case Global::GEME_SUB_DIAMOND:
             EnterChanceTable(gameID);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -196,9 +203,7 @@ Sequence GeneralGameUIManager::ActiveStartActions() {
     ShootBallLogic1();
 }
 
-void GeneralGameUIManager::ShootBallLogic1() {
-    ShootWave({{1, 1}, {4, 2}, {9, 3}});
-}
+void GeneralGameUIManager::ShootBallLogic1() { ShootWave({{1, 1}, {4, 2}, {9, 3}}); }
 
 void GeneralGameUIManager::ShootBallLogic2() {
     // BingoLand holds a think time after the third ball, so the wave waits for it.
@@ -206,9 +211,7 @@ void GeneralGameUIManager::ShootBallLogic2() {
     ShootWave({{think ? 17.0f : 7.0f, 4}, {think ? 22.0f : 12.0f, 5}});
 }
 
-void GeneralGameUIManager::ShootBallLogic3() {
-    ShootWave({{5, 6}, {14, 7}, {23, 8}});
-}
+void GeneralGameUIManager::ShootBallLogic3() { ShootWave({{5, 6}, {14, 7}, {23, 8}}); }
 
 void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
     const int32_t game = profile().CurrentGameID;
@@ -281,6 +284,7 @@ void GeneralGameUIManager::onEndGame() {
     if (levelUp) {
         p.nTotalBet = 0;
         p.nPlayerLevel += 1;
+        LevelUPGameUIManager::SaveStage(0);  // the new level and its ladder, saved as one
         p.SavePlayerInfo();
         initLevelUpGame();
         return;
@@ -315,8 +319,7 @@ void GeneralGameUIManager::Update() {
 
     if (bgAudioSource) {
         if (isStopBGM && bgAudioSource->volume() > 0) bgAudioSource->SetVolume(0);
-        if (!isStopBGM && bgAudioSource->volume() <= 0)
-            bgAudioSource->SetVolume(static_cast<float>(profile().bSound));
+        if (!isStopBGM && bgAudioSource->volume() <= 0) bgAudioSource->SetVolume(static_cast<float>(profile().bSound));
     }
 
     if (isRewarded) {
