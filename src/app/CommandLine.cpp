@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/BotStrategy.h"
+
 namespace eggspin {
 namespace {
 
@@ -25,6 +27,9 @@ const CommandLine::Option kOptions[] = {
     {"--seed", "", "K", "seed the game's random draws"},
     {"--landings", "", "MODE", "physics (default) or scripted landings"},
     {"--report", "", "FILE.json", "with --bot: write the report as JSON"},
+    {"--landings-csv", "", "FILE", "with --bot: write one line per landed ball"},
+    {"--strategy", "", "NAME", "with --bot: how it stakes ({strategies})"},
+    {"--jobs", "", "N", "with --bot: play the rounds on N threads (1 to 256),\nmerging the reports"},
     {"--screenshot", "", "FILE.png", "write one frame of the window and exit"},
     {"--after", "", "S", "with --screenshot: the frame after S seconds of game time\n(0 to 86400, default 0)"},
     {"--verbose", "-v", "", "print information lines of the log"},
@@ -52,6 +57,9 @@ std::string combinationError(const CommandLine& cl) {
     if (cl.seconds && (!cl.headless || cl.bot)) return "--seconds goes with --headless (the bot plays --rounds)";
     if (cl.rounds && !cl.bot) return "--rounds goes with --headless --bot";
     if (!cl.report.empty() && !cl.bot) return "--report goes with --headless --bot";
+    if (!cl.landingsCsv.empty() && !cl.bot) return "--landings-csv goes with --headless --bot";
+    if (!cl.strategy.empty() && !cl.bot) return "--strategy goes with --headless --bot";
+    if (cl.jobs && !cl.bot) return "--jobs goes with --headless --bot";
     if (cl.after && cl.screenshot.empty()) return "--after goes with --screenshot";
     if (!cl.screenshot.empty() && cl.headless) return "--screenshot draws the window; it does not go with --headless";
     return {};
@@ -97,6 +105,18 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (flag == "--landings") {
             cl.landings = v;
             if (v != "physics" && v != "scripted") cl.error = "--landings is physics or scripted";
+        } else if (flag == "--landings-csv") {
+            cl.landingsCsv = v;
+        } else if (flag == "--strategy") {
+            cl.strategy = v;
+            if (!BotStrategy::Known(v)) cl.error = "--strategy is one of " + BotStrategy::Names();
+        } else if (flag == "--jobs") {
+            int n = 0;
+            if (!parseNumber(v, n) || n < 1 || n > 256) {
+                cl.error = "--jobs needs a whole number from 1 to 256";
+                return cl;
+            }
+            cl.jobs = n;
         } else if (flag == "--screenshot") {
             cl.screenshot = v;
         } else if (flag == "--seconds" || flag == "--after") {
@@ -145,6 +165,8 @@ std::string CommandLine::Usage() {
         // Continuation lines of the help text line up under its first line.
         std::string help;
         for (char ch : o.help) help += ch == '\n' ? "\n" + std::string(kColumn, ' ') : std::string(1, ch);
+        if (const size_t at = help.find("{strategies}"); at != std::string::npos)
+            help.replace(at, 12, BotStrategy::Names());
         text += left + help + "\n";
     }
     return text;

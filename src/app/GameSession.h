@@ -55,6 +55,9 @@ public:
     IPreferenceStore& Store() { return *store_; }
     // The profile directory asked for (empty when the save is kept in memory).
     const std::string& ProfileDir() const { return options_.profileDir; }
+    // Set when another copy of the game holds the profile directory: what to tell the
+    // player before closing (the session then runs on a store that never saves).
+    const std::string& InUse() const { return inUse_; }
     ILog& Log() { return *log_; }
     GeneralGameUIManager* Controller() const { return controller_; }
     // The headless landing source (nullptr on the physical table).
@@ -74,6 +77,7 @@ private:
     ILog* log_ = nullptr;
     IWallClock* clock_ = nullptr;
     IPreferenceStore* store_ = nullptr;
+    std::string inUse_;
     std::unique_ptr<ScriptedLandings> landings_;
     std::unique_ptr<IPhysics> tablePhysics_;  // the physical table, when built
     // Outlives the world: the controller holds the network's objects until it is gone.

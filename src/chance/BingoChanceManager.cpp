@@ -4,19 +4,17 @@
 #include <string>
 
 #include "chance/BingoChanceEngine.h"
-#include "chance/JackPotUIManager.h"
 #include "core/Caption.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
+#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
-#include "platform/AudioSource.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/StaticReset.h"
 #include "platform/Tween.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
@@ -43,8 +41,6 @@ void BingoChanceManager::Awake() { ME = this; }
 void BingoChanceManager::OnDestroy() {
     if (ME == this) ME = nullptr;
 }
-
-GeneralGameUIManager* BingoChanceManager::controller() const { return GeneralGameUIManager::ME; }
 
 int32_t BingoChanceManager::prizeOfLines(int32_t lines) const {
     if (lines < 0 || lines >= static_cast<int32_t>(lineValues.size())) return 0;
@@ -82,7 +78,6 @@ void BingoChanceManager::initNumberMap() {
         Services::Log().Error("BingoChanceManager: no NumberObjSet");
         return;
     }
-    GeneralGameUIManager* c = controller();
     for (int32_t i = 0; i < CARD_CELLS; ++i) {
         SceneObject* cell = NumberObjSet->child(size_t(i));
         if (cell == nullptr) continue;
@@ -99,7 +94,7 @@ void BingoChanceManager::initNumberMap() {
         Hide(cell->Find("Mark"));
         Hide(cell->Find("Star"));
         // The disk shows which numbers are on the card.
-        if (c != nullptr) c->changeColor3DNumberPanel(value, Global::NUMBER_3DPANEL_BLUE);
+        host->colorPanel(value, Global::NUMBER_3DPANEL_BLUE);
     }
     updateNumberPanel();
 }
@@ -153,13 +148,10 @@ Sequence BingoChanceManager::startAction() {
     PlayCaption(StartTextSprite);
     co_await Wait(1.2f);
     Hide(StartTextSprite);
-    if (GeneralGameUIManager* c = controller()) c->ShootBallBingoChanceLogic1();
+    host->launchChanceBalls(Global::GEME_BINGOCHANCE);
 }
 
-void BingoChanceManager::playBingoChanceStartSnd() {
-    GeneralGameUIManager* c = controller();
-    if (c != nullptr && c->effAudioSource != nullptr) c->effAudioSource->PlayOneShot(c->bingochance_ac_starteff);
-}
+void BingoChanceManager::playBingoChanceStartSnd() { host->playChanceSound(RoundHost::ChanceSound::BingoChanceStart); }
 
 // ---- a landed ball ----
 
@@ -169,7 +161,7 @@ void BingoChanceManager::onHoledBall(int32_t number) {
     updateNumberPanel();
     StartSequence(CheckBingoResult(number), "CheckBingoResult");
     if (BingoChanceEngine::getNumberStatus(number) == BingoChanceEngine::STATUS_BALLIN)
-        if (GeneralGameUIManager* c = controller()) c->changeColor3DNumberPanel(number, Global::NUMBER_3DPANEL_RED);
+        host->colorPanel(number, Global::NUMBER_3DPANEL_RED);
 }
 
 SceneObject* BingoChanceManager::lineOverlay(int32_t kind, int32_t row, int32_t col) const {
@@ -217,7 +209,7 @@ Sequence BingoChanceManager::CheckBingoResult(int32_t number) {
         co_await Wait(1.0f);
         Hide(BingoWinNotice);
     } else {
-        if (GeneralGameUIManager* c = controller()) c->playEggChanceJackpotSnd();
+        host->playChanceSound(RoundHost::ChanceSound::EggChanceJackpot);
         Show(JackpotNotice);
         PlayTween(JackpotNotice, TweenKind::Scale);
         co_await Wait(4.0f);
@@ -250,37 +242,8 @@ Sequence BingoChanceManager::startEndAction() {
 }
 
 void BingoChanceManager::BingoChanceGameEnd() {
-    GeneralGameUIManager* c = controller();
     MainGameManager::Instance()->nBingoTime = Global::BINGO_TIME_MAX;
-    if (c == nullptr) return;
-    c->removeBalls();
-    if (isGotoJackPotGame()) {
-        JackPotUIManager::isFromBingoChance = true;
-        c->initJackPotGame();
-        return;
-    }
-    c->StartSequence(ActiveEndBingoChance2(), "ActiveEndBingoChance2");
-}
-
-Sequence BingoChanceManager::ActiveEndBingoChance2() {
-    GeneralGameUIManager* c = controller();
-    if (c == nullptr) co_return;
-    c->updateTopCoinUI();
-    c->updateBottomEggUI();
-    co_await Wait(0.5f);
-    if (c->isEndAdvertise) {
-        c->isEndAdvertise = false;
-        PlayCaption(c->FinishTextSprite);
-        co_await Wait(1.2f);
-        Hide(c->FinishTextSprite);
-    }
-    co_await Wait(1.0f);
-    showTotalBingo();
-    co_await Wait(2.0f);
-    MainGameManager& profile = *MainGameManager::Instance();
-    profile.CurrentGameID = Global::GEME_NORMAL;
-    c->init();
-    profile.SavePlayerInfo();
+    host->chanceGameOver(Global::GEME_BINGOCHANCE);
 }
 
 void BingoChanceManager::showTotalBingo() { StartSequence(startShowTotalBingo(), "startShowTotalBingo"); }
@@ -297,8 +260,8 @@ Sequence BingoChanceManager::startShowTotalBingo() {
 // ---- frame tick ----
 
 void BingoChanceManager::Update() {
-    SetText(BallCntLabel, GeneralGameUIManager::nLunchedBalls);
-    if (GeneralGameUIManager::nLunchedBalls > BALLS) SetText(BallTagetLabel, "/ 30 球");
+    SetText(BallCntLabel, host->launchedBalls());
+    if (host->launchedBalls() > BALLS) SetText(BallTagetLabel, "/ 30 球");
 }
 
 }  // namespace eggspin

@@ -2,7 +2,7 @@
 // The bingo chance table: a 3 x 3 card with a free centre, twenty-five balls
 // (thirty after a paid offer), every completed line counted; the prize depends
 // on the number of lines at the end, and all eight lead into the jackpot.
-// The round controller launches the balls and calls in at fixed ball counts.
+// The round launches the balls and calls in at fixed ball counts.
 #include <array>
 #include <cstdint>
 
@@ -10,8 +10,8 @@
 
 namespace eggspin {
 
-class GeneralGameUIManager;
 class Label;
+class RoundHost;
 class SceneObject;
 
 class BingoChanceManager : public Component {
@@ -31,6 +31,7 @@ public:
     std::array<int32_t, ALL_LINES + 1> lineValues{};
 
     // ---- scene references (wired by the scene builder) ----
+    RoundHost* host = nullptr;
     SceneObject* NumberObjSet = nullptr;  // 9 cells, child i = (i / 3, i % 3): "Number", "Mark", "Star"
     std::array<SceneObject*, 3> HLines{};
     std::array<SceneObject*, 3> VLines{};
@@ -65,17 +66,15 @@ public:
     Sequence CheckBingoResult(int32_t number);
     Sequence startEndAction();
     Sequence startShowTotalBingo();
-    // The hand-back: the countdown starts again, then the jackpot or the normal table.
+    // The hand-back: the countdown starts again, then the round goes on to the jackpot
+    // or back to the normal table.
     void BingoChanceGameEnd();
-    // Runs on the controller, so the table being hidden by the reset cannot cut it short.
-    Sequence ActiveEndBingoChance2();
     void playBingoChanceStartSnd();
 
     // The prize reached with this many lines (0 for counts off the table).
     int32_t prizeOfLines(int32_t lines) const;
 
 private:
-    GeneralGameUIManager* controller() const;
     SceneObject* lineOverlay(int32_t kind, int32_t row, int32_t col) const;
 };
 

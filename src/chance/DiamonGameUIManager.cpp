@@ -5,6 +5,7 @@
 
 #include "core/Global.h"
 #include "core/MainGameManager.h"
+#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -14,7 +15,6 @@
 #include "platform/Sprite.h"
 #include "platform/StaticReset.h"
 #include "platform/Tween.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
@@ -135,7 +135,7 @@ void DiamonGameUIManager::cancelDelayedRuns() {
 
 void DiamonGameUIManager::initClose() {
     cancelDelayedRuns();
-    if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->onDiamondGameEnd();
+    host->chanceGameOver(Global::GEME_SUB_DIAMOND);
 }
 
 void DiamonGameUIManager::initPlay() {
@@ -145,7 +145,7 @@ void DiamonGameUIManager::initPlay() {
     Hide(alertObj);
     p.nPlayerDiamond -= ENTRY_DIAMONDS;
     p.SavePlayerInfo();
-    if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->updateTopDiamondUI();
+    host->refreshDiamonds();
     initBubbles();
 }
 
@@ -266,7 +266,7 @@ void DiamonGameUIManager::onContinue() {
     if (p.nPlayerDiamond < nContinueDiamond) return;
     p.nPlayerDiamond -= nContinueDiamond;
     p.SavePlayerInfo();
-    if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->updateTopDiamondUI();
+    host->refreshDiamonds();
     initBubbles();
     Hide(ContinueBtn);
     Hide(GiveUpBtn);
@@ -287,10 +287,9 @@ void DiamonGameUIManager::onClickCloseBtn() {
 
 void DiamonGameUIManager::OnGiveUp() {
     setButtonEnabled(GiveUpBtn1, false);
-    GeneralGameUIManager* c = GeneralGameUIManager::ME;
     if (IsShown(ContinueBtn)) {
         // Given up after an empty bubble: the pot is lost.
-        if (c != nullptr) c->onDiamondGameEnd();
+        host->chanceGameOver(Global::GEME_SUB_DIAMOND);
         return;
     }
     // The game is over once the pot is taken.
@@ -300,20 +299,16 @@ void DiamonGameUIManager::OnGiveUp() {
     MainGameManager& p = profile();
     p.nPlayerCoin += nGetCoin;
     p.nPlayerDiamond += nGetDiamond;
-    if (c != nullptr) {
-        for (int32_t kind = 0; kind < POT_EGG_KINDS; ++kind)
-            for (int32_t i = 0; i < nGetEgg[size_t(kind)]; ++i) c->addEggShowList(kind);
-        // The header shows the pot arriving while its notice is up.
-        c->updateTopCoinUI();
-        c->updateTopDiamondUI();
-        c->updateBottomEggUI();
-    }
+    for (int32_t kind = 0; kind < POT_EGG_KINDS; ++kind)
+        for (int32_t i = 0; i < nGetEgg[size_t(kind)]; ++i) host->addEgg(kind);
+    // The header shows the pot arriving while its notice is up.
+    host->refreshCoins();
+    host->refreshDiamonds();
+    host->refreshEggTray();
     p.SavePlayerInfo();
     Invoke("onEnd", 2.0f, [this] { onEnd(); });
 }
 
-void DiamonGameUIManager::onEnd() {
-    if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->onDiamondGameEnd();
-}
+void DiamonGameUIManager::onEnd() { host->chanceGameOver(Global::GEME_SUB_DIAMOND); }
 
 }  // namespace eggspin

@@ -6,6 +6,7 @@
 
 #include "core/Caption.h"
 #include "core/Global.h"
+#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
@@ -14,7 +15,6 @@
 #include "platform/Sprite.h"
 #include "platform/StaticReset.h"
 #include "platform/Tween.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
@@ -27,8 +27,6 @@ constexpr float kJackpotNoticeSeconds = 4.0f;
 constexpr float kResultCaptionSeconds = 1.0f;
 constexpr float kCoinNoticeSeconds = 3.0f;
 constexpr float kEggNoticeSeconds = 2.0f;
-
-GeneralGameUIManager* controller() { return GeneralGameUIManager::ME; }
 
 MainGameManager& profile() { return *MainGameManager::Instance(); }
 
@@ -153,7 +151,7 @@ void EggChanceUIManager::onClickItem(SceneObject* item) {
     if (place == CandidateNumbers.end()) return;  // three already picked; a pick cannot be taken back
 
     *place = number;
-    if (GeneralGameUIManager* c = controller()) c->changeColor3DNumberPanel(number, Global::NUMBER_3DPANEL_BLUE);
+    host->colorPanel(number, Global::NUMBER_3DPANEL_BLUE);
     showPicked(item);
     if (std::find(CandidateNumbers.begin(), CandidateNumbers.end(), 0) == CandidateNumbers.end()) Show(StartBtn);
 }
@@ -167,7 +165,7 @@ void EggChanceUIManager::onClickStartBtn() {
         Services::Log().Warning("EggChance: start pressed before three numbers were picked; ignored");
         return;
     }
-    if (GeneralGameUIManager* c = controller()) c->playEggChanceStartSnd();
+    host->playChanceSound(RoundHost::ChanceSound::EggChanceStart);
     Hide(StartBtn);
     Hide(ChooseThreeText);
     StartSequence(startAction(), "startAction");
@@ -178,7 +176,7 @@ Sequence EggChanceUIManager::startAction() {
     PlayCaption(StartTextSprite);
     co_await Wait(kCaptionSeconds);
     Hide(StartTextSprite);
-    if (GeneralGameUIManager* c = controller()) c->ShootBallEggChanceLogic1();
+    host->launchChanceBalls(Global::GEME_SUB_EGGCHANCE);
 }
 
 // ---- balls ----
@@ -188,12 +186,12 @@ void EggChanceUIManager::onHoledBall(int32_t number) {
         if (CandidateNumbers[i] != number || CandidateNumberState[i] != 0) continue;
         CandidateNumberState[i] = 1;
         ++nBallCnt;
-        if (GeneralGameUIManager* c = controller()) c->changeColor3DNumberPanel(number, Global::NUMBER_3DPANEL_RED);
+        host->colorPanel(number, Global::NUMBER_3DPANEL_RED);
     }
 }
 
 void EggChanceUIManager::Update() {
-    const int32_t launched = GeneralGameUIManager::nLunchedBalls;
+    const int32_t launched = host->launchedBalls();
     SetText(BallCntLabel, launched);
     if (launched > BALLS) SetText(BallTagetLabel, TARGET_WITH_OFFER_TEXT);
     for (int32_t number : CandidateNumbers)
@@ -211,32 +209,31 @@ Sequence EggChanceUIManager::startEndAction() {
         co_return;
     }
     isEnding_ = true;
-    GeneralGameUIManager* c = controller();
     MainGameManager& p = profile();
     const int32_t points = trayPoints(p.nPlayerGetEggs);
 
     if (isGotoJackPotGame()) {
         // The tray stays for the jackpot game, which pays with it and then uses it up.
-        if (c) c->playEggChanceJackpotSnd();
+        host->playChanceSound(RoundHost::ChanceSound::EggChanceJackpot);
         Show(JackpotNotice);
         PlayTween(JackpotNotice, TweenKind::Scale);
         co_await Wait(kJackpotNoticeSeconds);
         Hide(JackpotNotice);
-        if (c) c->EggChanceGameEnd();
+        host->chanceGameOver(Global::GEME_SUB_EGGCHANCE);
         co_return;
     }
 
     removeTray(p.nPlayerGetEggs);
     p.trayInPlay = false;
-    if (c) c->updateBottomEggUI();
+    host->refreshEggTray();
     const int32_t coins = coinsForHits(nBallCnt, points);
     const char* caption = "0Hit/Text";
     if (nBallCnt == 2) caption = "2Hit/Text";
     if (nBallCnt == 1) caption = "1Hit/Text";
     if (nBallCnt > 0) {
         p.nPlayerCoin += coins;
-    } else if (c) {
-        c->addEggShowList(Global::EGG_Lv1);  // the consolation egg
+    } else {
+        host->addEgg(Global::EGG_Lv1);  // the consolation egg
     }
     p.SavePlayerInfo();
 
@@ -255,10 +252,10 @@ Sequence EggChanceUIManager::startEndAction() {
     } else {
         Show(BingoEggNotice);
         co_await Wait(kEggNoticeSeconds);
-        if (c) c->updateBottomEggUI();
+        host->refreshEggTray();
         Hide(BingoEggNotice);
     }
-    if (c) c->EggChanceGameEnd();
+    host->chanceGameOver(Global::GEME_SUB_EGGCHANCE);
 }
 
 }  // namespace eggspin

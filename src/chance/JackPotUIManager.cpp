@@ -7,6 +7,7 @@
 #include "core/Caption.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
+#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -16,7 +17,6 @@
 #include "platform/Sprite.h"
 #include "platform/StaticReset.h"
 #include "platform/Tween.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
@@ -25,8 +25,6 @@ StaticResetHook resetHook{&JackPotUIManager::resetStatics};
 
 constexpr float kOpeningSeconds = 1.0f;
 constexpr float kCaptionSeconds = 1.2f;
-
-GeneralGameUIManager* controller() { return GeneralGameUIManager::ME; }
 
 MainGameManager& profile() { return *MainGameManager::Instance(); }
 
@@ -109,11 +107,11 @@ void JackPotUIManager::init() {
 
 Sequence JackPotUIManager::ActiveStartActions() {
     co_await Wait(kOpeningSeconds);
-    if (GeneralGameUIManager* c = controller()) c->playJackpotStartSnd();
+    host->playChanceSound(RoundHost::ChanceSound::JackpotStart);
     PlayCaption(StartTextSprite);
     co_await Wait(kCaptionSeconds);
     Hide(StartTextSprite);
-    if (GeneralGameUIManager* c = controller()) c->ShootBallJackPotLogic1();
+    host->launchChanceBalls(Global::GEME_SUB_JACKPOT);
 }
 
 void JackPotUIManager::setBoardEffect(bool on) { playParticles(MainPart, "Effect", on); }
@@ -125,12 +123,11 @@ void JackPotUIManager::onHoledBall(int32_t number) {
         Services::Log().Warning("JackPot: ball on " + std::to_string(number) + " after the game ended; ignored");
         return;
     }
-    GeneralGameUIManager* c = controller();
     if (number >= 1 && number <= NUMBER_COUNT) {
         int32_t& hits = BallInSet[size_t(number - 1)];
         ++hits;
         const HitLook look = lookOf(hits);
-        if (c) c->changeColor3DNumberPanel(number, look.panelColor);
+        host->colorPanel(number, look.panelColor);
         SetSprite(TransformUtils::GetChild<Sprite>(NumberSet[size_t(number - 1)], "Black"),
                   Global::JACKPOT_ITEM_SPRITE_NAME[size_t(look.gem)]);
         ++nBallIns;
@@ -139,10 +136,10 @@ void JackPotUIManager::onHoledBall(int32_t number) {
     const auto hitNumbers = std::count_if(BallInSet.begin(), BallInSet.end(), [](int32_t n) { return n != 0; });
     if (hitNumbers == NUMBER_COUNT - 1 && !isRemainSnd) {
         isRemainSnd = true;
-        if (c) c->playJackpotremainSnd();
+        host->playChanceSound(RoundHost::ChanceSound::JackpotRemain);
     }
-    if (hitNumbers == NUMBER_COUNT && c) c->initRouletteEffect(0);
-    if (GeneralGameUIManager::nCurrentBallIndex == EFFECT_BALL) setBoardEffect(true);
+    if (hitNumbers == NUMBER_COUNT) host->showRouletteEffect(0);
+    if (host->landedBalls() == EFFECT_BALL) setBoardEffect(true);
     checkTotalPoints();
 }
 
@@ -156,7 +153,7 @@ bool JackPotUIManager::checkJackpot() const {
     return std::all_of(BallInSet.begin(), BallInSet.end(), [](int32_t n) { return n != 0; });
 }
 
-void JackPotUIManager::Update() { SetText(BallInLabel, GeneralGameUIManager::nLunchedBalls); }
+void JackPotUIManager::Update() { SetText(BallInLabel, host->launchedBalls()); }
 
 // ---- the end ----
 
@@ -179,7 +176,7 @@ void JackPotUIManager::pay() {
     MainGameManager& p = profile();
     p.nPlayerCoin += nBallPoints;
     p.nPlayerDiamond += nBallPoints / 150;
-    if (GeneralGameUIManager* c = controller()) c->updateTopDiamondUI();
+    host->refreshDiamonds();
     p.nPlayerCoin = std::min(p.nPlayerCoin, Global::MAX_COIN);
     p.SavePlayerInfo();
 }
@@ -219,7 +216,7 @@ Sequence JackPotUIManager::endAction() {
         co_await Wait(5.0f);
         Hide(BingoWinNotice);
     }
-    if (GeneralGameUIManager* c = controller()) c->PackPotGameEnd();
+    host->chanceGameOver(Global::GEME_SUB_JACKPOT);
 }
 
 }  // namespace eggspin

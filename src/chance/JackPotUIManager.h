@@ -14,6 +14,7 @@
 namespace eggspin {
 
 class Label;
+class RoundHost;
 class SceneObject;
 
 class JackPotUIManager : public Component {
@@ -35,6 +36,7 @@ public:
     static constexpr int32_t MAX_SHOWN_PRIZE = 99999999;
 
     // ---- scene references (wired by the scene builder) ----
+    RoundHost* host = nullptr;
     SceneObject* NoticePart = nullptr;                   // "Bet", "Effect", alpha tween
     SceneObject* MainPart = nullptr;                     // the board: "Effect", "Top/Coins", alpha tween
     SceneObject* JackpotNotic = nullptr;                 // "Texture" (alpha tween), "Effect1", "Effect2"

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
+#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -15,7 +16,6 @@
 #include "platform/Sprite.h"
 #include "platform/StaticReset.h"
 #include "platform/Tween.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
@@ -134,14 +134,12 @@ Sequence LevelUPGameUIManager::startAction() {
 // ---- a stage ----
 
 void LevelUPGameUIManager::initCirclePanel(int32_t stage) {
-    GeneralGameUIManager* c = GeneralGameUIManager::ME;
     for (int32_t s = 1; s <= STAGE_COUNT; ++s) Hide(childOf(stagePanel, "Stage" + std::to_string(s)));
     Show(childOf(stagePanel, "Stage" + std::to_string(stage + 1)));
     Show(stagePanel);
-    if (stage == LAST_STAGE && c != nullptr) c->changeLevelUpGamePanel(LAST_STAGE);
+    if (stage == LAST_STAGE) host->showLevelUpPanels(LAST_STAGE);
     if (stage == 0) PlayTween(stagePanel, TweenKind::Scale);
-    if (c != nullptr)
-        for (int32_t n = 1; n <= 25; ++n) c->changeColor3DNumberPanel(n, panelColorOf(nStage, n));
+    for (int32_t n = 1; n <= 25; ++n) host->colorPanel(n, panelColorOf(nStage, n));
     StartSequence(showStageLevel(stage), "showStageLevel");
 }
 
@@ -153,7 +151,7 @@ Sequence LevelUPGameUIManager::showStageLevel(int32_t stage) {
     co_await Wait(2.0f);
     Hide(caption);
     waitingForBall_ = true;
-    if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->ShootGeneralBall(0.1f);
+    host->launchBall(0.1f);
 }
 
 void LevelUPGameUIManager::onNextStage() {
@@ -202,13 +200,12 @@ SceneObject* LevelUPGameUIManager::showResultNotice(const Outcome& outcome) {
 
 Sequence LevelUPGameUIManager::checkResult(int32_t number) {
     const Outcome outcome = outcomeOf(nStage, number);
-    GeneralGameUIManager* c = GeneralGameUIManager::ME;
     MainGameManager& profile = *MainGameManager::Instance();
     if (outcome.kind == Outcome::Coins) profile.nPlayerCoin += outcome.amount;
-    if (outcome.kind == Outcome::Eggs && c != nullptr)
-        for (int32_t i = 0; i < outcome.amount; ++i) c->addEggShowList(outcome.eggKind);
+    if (outcome.kind == Outcome::Eggs)
+        for (int32_t i = 0; i < outcome.amount; ++i) host->addEgg(outcome.eggKind);
     SceneObject* notice = showResultNotice(outcome);
-    if (c != nullptr) c->refreshHeaderAndTray();
+    host->refreshHeaderAndTray();
     // The prize and where the ladder stands now are saved together, at the landing.
     SaveStage(outcome.kind == Outcome::Climb ? nStage + 1 : -1);
     profile.SavePlayerInfo();
@@ -223,8 +220,6 @@ Sequence LevelUPGameUIManager::checkResult(int32_t number) {
     }
 }
 
-void LevelUPGameUIManager::onEndGame() {
-    if (GeneralGameUIManager* c = GeneralGameUIManager::ME) c->LevelUpGameEnd();
-}
+void LevelUPGameUIManager::onEndGame() { host->chanceGameOver(Global::GEME_SUB_LEVELUP); }
 
 }  // namespace eggspin

@@ -9,6 +9,7 @@
 namespace eggspin {
 
 class Label;
+class RoundHost;
 class SceneObject;
 
 class LevelUPGameUIManager : public Component {
@@ -39,6 +40,7 @@ public:
     static int32_t panelColorOf(int32_t stage, int32_t number);
 
     // ---- scene references (wired by the scene builder) ----
+    RoundHost* host = nullptr;
     SceneObject* BG = nullptr;       // alpha tween
     SceneObject* Notice1 = nullptr;  // alpha tween, particles at "Start/Effect"
     Label* LevelLB = nullptr;

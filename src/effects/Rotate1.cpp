@@ -2,15 +2,14 @@
 
 #include <cmath>
 
+#include "core/RoundHost.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 
 void Rotate1::FixedUpdate() {
-    const float direction =
-        GeneralGameUIManager::ME ? static_cast<float>(GeneralGameUIManager::ME->directionOfRotation) : 1.0f;
+    const float direction = host ? static_cast<float>(host->diskDirection()) : 1.0f;
     Vec3& angles = gameObject().localEulerAngles;
     angles.y += World::kFixedDeltaTime * fSpeed * direction;
     // The same turn, kept small: a float angle that grew for hours would lose the step.

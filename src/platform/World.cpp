@@ -5,8 +5,8 @@
 
 #include "platform/Button.h"
 #include "platform/ScrollList.h"
-#include "platform/StaticReset.h"
 #include "platform/Services.h"
+#include "platform/StaticReset.h"
 
 namespace eggspin {
 namespace {
@@ -195,7 +195,8 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 }
 
 void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
-    findAll(*root_, [&](SceneObject& o) { return o.activeInHierarchy() && o.tag == tag; }, out);
+    findAll(
+        *root_, [&](SceneObject& o) { return o.activeInHierarchy() && o.tag == tag; }, out);
 }
 
 size_t World::ObjectCount() const { return countObjects(*root_); }
@@ -210,14 +211,19 @@ void World::RegisterButton(Button* b) { buttons_.push_back(b); }
 
 void World::UnregisterButton(Button* b) {
     buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), b), buttons_.end());
+    moving_.erase(std::remove(moving_.begin(), moving_.end(), b), moving_.end());
     if (input_.pressed_ == b) input_.pressed_ = nullptr;
+    if (input_.pressedThisFrame_ == b) input_.pressedThisFrame_ = nullptr;
+    if (input_.refusedThisFrame_ == b) input_.refusedThisFrame_ = nullptr;
 }
 
-Button* World::ButtonAt(Vec2 canvas) const {
+Button* World::ButtonAt(Vec2 canvas) const { return TopButtonAt(canvas, false); }
+
+Button* World::TopButtonAt(Vec2 canvas, bool evenDisabled) const {
     Button* best = nullptr;
     int bestDepth = 0;
     for (Button* b : buttons_) {
-        if (!b->IsActiveAndEnabled() || !b->isEnabled || !b->Contains(canvas)) continue;
+        if (!b->IsActiveAndEnabled() || (!b->isEnabled && !evenDisabled) || !b->Contains(canvas)) continue;
         const int depth = b->HitDepth();
         // Later registration wins ties: it was built on top.
         if (!best || depth >= bestDepth) {
@@ -231,6 +237,8 @@ Button* World::ButtonAt(Vec2 canvas) const {
 void World::RouteInput() {
     input_.anyThisFrame_ = false;
     input_.keysThisFrame_.clear();
+    input_.pressedThisFrame_ = nullptr;
+    input_.refusedThisFrame_ = nullptr;
     for (const auto& e : input_.queued_) {
         switch (e.kind) {
             case Input::Event::Down: {
@@ -241,7 +249,16 @@ void World::RouteInput() {
                 input_.pressed_ = ButtonAt(e.pos);
                 input_.dragging_ = nullptr;
                 if (input_.pressed_) {
+                    if (input_.pressed_->Answers()) {
+                        input_.pressedThisFrame_ = input_.pressed_;
+                        Animate(input_.pressed_);
+                    }
                     input_.pressed_->Press();
+                } else if (Button* top = TopButtonAt(e.pos, true); top && top->Answers()) {
+                    // Under the finger, but it cannot be pressed now: a soft "no".
+                    input_.refusedThisFrame_ = top;
+                    top->refusing = kRefuseSeconds;
+                    Animate(top);
                 } else {
                     for (auto* list : ScrollList::All(*this))
                         if (list->IsActiveAndEnabled() && list->Contains(e.pos)) {
@@ -273,6 +290,37 @@ void World::RouteInput() {
         }
     }
     input_.queued_.clear();
+}
+
+void World::Animate(Button* b) {
+    if (std::find(moving_.begin(), moving_.end(), b) == moving_.end()) moving_.push_back(b);
+}
+
+void World::AnimateButtons(double realSeconds) {
+    // A stiff, slightly loose spring: down at once while held, back with a small overshoot.
+    constexpr float kStiffness = 900, kDamping = 27;
+    const float dt = static_cast<float>(std::min(realSeconds, 0.1));
+    for (size_t i = 0; i < moving_.size();) {
+        Button* b = moving_[i];
+        const bool held = input_.held_ && input_.pressed_ == b && b->Contains(input_.position_);
+        const float target = held ? 1.0f : 0.0f;
+        const int steps = std::max(1, static_cast<int>(std::ceil(dt * 240)));
+        const float h = dt / static_cast<float>(steps);
+        for (int s = 0; s < steps; ++s) {
+            b->pressSpeed += (kStiffness * (target - b->pressLook) - kDamping * b->pressSpeed) * h;
+            b->pressLook += b->pressSpeed * h;
+        }
+        b->refusing = std::max(0.0f, b->refusing - dt);
+        const bool resting =
+            !held && b->refusing <= 0 && std::fabs(b->pressLook) < 0.002f && std::fabs(b->pressSpeed) < 0.05f;
+        if (resting) {
+            b->pressLook = b->pressSpeed = 0;
+            moving_[i] = moving_.back();
+            moving_.pop_back();
+        } else {
+            ++i;
+        }
+    }
 }
 
 void World::RunPhysics() {
@@ -392,6 +440,7 @@ void World::Step(double realSeconds) {
     AwakePending();
     Services::MainThread().Drain();
     RouteInput();
+    AnimateButtons(realSeconds);
     RunPhysics();
     RunUpdates();
     scheduler_.RunTimers();

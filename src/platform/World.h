@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
-#include <string_view>
 #include <vector>
 
 #include "platform/Input.h"
-#include "platform/Scheduler.h"
 #include "platform/SceneObject.h"
+#include "platform/Scheduler.h"
 
 namespace eggspin {
 
@@ -29,11 +29,11 @@ public:
 };
 
 struct TimeState {
-    double time = 0;           // game time since start
-    double deltaTime = 0;      // game time of the last frame
-    double realTime = 0;       // real seconds since start
+    double time = 0;       // game time since start
+    double deltaTime = 0;  // game time of the last frame
+    double realTime = 0;   // real seconds since start
     double realDeltaTime = 0;
-    double fixedTime = 0;      // game time of the last physics step
+    double fixedTime = 0;  // game time of the last physics step
     float timeScale = 1;
     uint64_t frameCount = 0;
     uint64_t physicsSteps = 0;
@@ -104,6 +104,10 @@ public:
     void UnregisterButton(Button* b);
     // Topmost enabled, active button whose area holds the canvas point.
     Button* ButtonAt(Vec2 canvas) const;
+    // The same, disabled buttons counted too.
+    Button* TopButtonAt(Vec2 canvas, bool evenDisabled) const;
+    // How long a refused tap shakes its button.
+    static constexpr float kRefuseSeconds = 0.3f;
     // Whether the object sits below the scene root (not a template).
     bool IsInScene(const SceneObject& o) const;
 
@@ -123,6 +127,8 @@ private:
     friend class Component;
     void Track(Component* c);
     void RouteInput();
+    void Animate(Button* b);
+    void AnimateButtons(double realSeconds);
     void RunPhysics();
     void RunUpdates();
     void FlushDestroyed();
@@ -150,6 +156,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Button*> buttons_;
+    std::vector<Button*> moving_;  // buttons whose look is still springing
     bool inPhysics_ = false;
     World* previous_ = nullptr;
     bool componentsDirty_ = false;

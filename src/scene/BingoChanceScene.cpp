@@ -148,9 +148,10 @@ void buildNotices(BingoChanceManager* game, SceneObject* root) {
 
 }  // namespace
 
-BingoChanceManager* BuildBingoChanceTable(SceneObject* parent) {
+BingoChanceManager* BuildBingoChanceTable(SceneObject* parent, RoundHost& host) {
     SceneObject* root = Make(parent, "BingoChanceGame");
     auto* game = root->AddComponent<BingoChanceManager>();
+    game->host = &host;
 
     SceneObject* bg = Make(root, "BG", {0, kBoardCenterY});
     AddSprite(bg, SpriteNames::Panel, Layout::kSideGameWidth, kBoardHeight, kBack, Depth::kBoard - 1);

@@ -2,14 +2,15 @@
 // Builds the BingoChance chance game's table.
 namespace eggspin {
 
-class SceneObject;
 class BingoChanceManager;
+class RoundHost;
+class SceneObject;
 
 namespace scene {
 
 // Builds the table as a child of `parent` (the chance-game area), wires the
 // component's references and returns it; the object starts hidden.
-BingoChanceManager* BuildBingoChanceTable(SceneObject* parent);
+BingoChanceManager* BuildBingoChanceTable(SceneObject* parent, RoundHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

@@ -140,15 +140,16 @@ Label* buildPrizeRow(SceneObject* panel, std::string name, float y, std::string_
 void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
     SceneObject* panel = Make(view, "Prizes", {kPrizeX, 70});
     AddSprite(panel, SpriteNames::PanelFrame, kPrizeW, 300, kPanelDark, Depth::kBoard);
-    Label* title = MakeLabel(panel, "Title", {0, 122}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW, 32);
+    Label* title =
+        MakeLabel(panel, "Title", {0, 122}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW, 32);
     title->bold = true;
     table->ThreeBingoLb = buildPrizeRow(panel, "Line3", 66, "3 IN A LINE");
     table->FourBingoLb = buildPrizeRow(panel, "Line4", -4, "4 IN A LINE");
     table->FiveBingoLb = buildPrizeRow(panel, "Line5", -74, "5 IN A LINE");
-    MakeLabel(panel, "Note", {0, -124}, "A row line wins", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2,
-              kPrizeW, 22);
-    MakeLabel(panel, "Note2", {0, -144}, "that row's egg", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2,
-              kPrizeW, 22);
+    MakeLabel(panel, "Note", {0, -124}, "A row line wins", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
+              22);
+    MakeLabel(panel, "Note2", {0, -144}, "that row's egg", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
+              22);
 }
 
 void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
@@ -182,8 +183,9 @@ void buildNotices(BingoLandUIManager* table, SceneObject* view) {
 
 }  // namespace
 
-BingoLandUIManager* BuildBingoLandTable(SceneObject* parent) {
+BingoLandUIManager* BuildBingoLandTable(SceneObject* parent, RoundHost& host) {
     auto* table = parent->AddComponent<BingoLandUIManager>();
+    table->host = &host;
 
     SceneObject* view = Make(parent, "MainView");
     AddSprite(view, SpriteNames::Panel, Layout::kSideGameWidth, Layout::kSideGameHeight, Color::Rgba8(10, 16, 40, 200),

@@ -5,10 +5,11 @@
 namespace eggspin {
 
 class BingoLandUIManager;
+class RoundHost;
 class SceneObject;
 
 // Builds the table under `parent` (the side-game list item "BingoLand"), puts
 // the table component on it and wires the component's references.
-BingoLandUIManager* BuildBingoLandTable(SceneObject* parent);
+BingoLandUIManager* BuildBingoLandTable(SceneObject* parent, RoundHost& host);
 
 }  // namespace eggspin

@@ -240,8 +240,9 @@ void buildUnusedNotices(ColorBlastUIManager* table, SceneObject* view) {
 
 }  // namespace
 
-ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent) {
+ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent, RoundHost& host) {
     auto* table = parent->AddComponent<ColorBlastUIManager>();
+    table->host = &host;
 
     SceneObject* view = Make(parent, "MainView");
     AddSprite(view, SpriteNames::Panel, Layout::kSideGameWidth, Layout::kSideGameHeight, Color::Rgba8(16, 10, 36, 200),

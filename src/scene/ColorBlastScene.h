@@ -2,14 +2,15 @@
 // Builds the ColorBlast table under its side-game list item.
 namespace eggspin {
 
-class SceneObject;
 class ColorBlastUIManager;
+class RoundHost;
+class SceneObject;
 
 namespace scene {
 
 // Builds the table under `parent` (the side-game list item "ColorBlast"), wires the
 // component's references and returns it.
-ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent);
+ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent, RoundHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

@@ -82,6 +82,7 @@ TimeOut* BuildTimeOut(SceneObject* parent) {
 Help* BuildHelp(SceneObject* parent) {
     SceneObject* o = Make(parent, "Help");
     SceneObject* part = Make(o, "HelpPart");
+    part->AddComponent<WindowFeel>();
     AddTouchCatcher(part, kDim.a, Depth::kWindow);
 
     const int body = Depth::kWindow + 2;
@@ -136,6 +137,7 @@ Help* BuildHelp(SceneObject* parent) {
 BettingError* BuildBettingError(SceneObject* parent) {
     // Left active: the component hides it on the first frame.
     SceneObject* o = Make(parent, "BettingError");
+    o->AddComponent<WindowFeel>();
     AddTouchCatcher(o, 0.35f, Depth::kPopup);
     MakeSprite(o, "Panel", {0, 0}, SpriteNames::PanelFrame, 500, 200, Color::Rgba8(120, 30, 40, 240),
                Depth::kPopup + 1);

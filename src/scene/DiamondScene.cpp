@@ -181,7 +181,8 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     MakeSprite(playObj, "Icon", {52, 0}, SpriteNames::Diamond, 34, 34, Color::White(), wd + 3);
     MakeOutlinedLabel(playObj, "Price", {92, 0}, "20", 30, kIce, wd + 3, 60, 40, kOutline);
     // A way back for a player who opened the game by mistake: it leaves without charging.
-    MakeButton(rules, "CloseBtn", {276, 206}, {64, 64}, "X", [game] { game->initClose(); }, kRed, wd + 2, 30);
+    MakeButton(
+        rules, "CloseBtn", {276, 206}, {64, 64}, "X", [game] { game->initClose(); }, kRed, wd + 2, 30);
     game->ruleWindow = rules;
 
     SceneObject* alert = Make(root, "alertObj", {0, kBoardCenterY});
@@ -194,9 +195,10 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
 
 }  // namespace
 
-DiamonGameUIManager* BuildDiamondTable(SceneObject* parent) {
+DiamonGameUIManager* BuildDiamondTable(SceneObject* parent, RoundHost& host) {
     SceneObject* root = Make(parent, "DiamondGame");
     auto* game = root->AddComponent<DiamonGameUIManager>();
+    game->host = &host;
 
     SceneObject* bg = Make(root, "BG", {0, kBoardCenterY});
     AddSprite(bg, SpriteNames::Panel, Layout::kSideGameWidth, kBoardHeight, kBack, Depth::kBoard - 1);

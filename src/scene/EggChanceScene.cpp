@@ -172,10 +172,11 @@ void buildNotices(EggChanceUIManager* table, SceneObject* root) {
 
 }  // namespace
 
-EggChanceUIManager* BuildEggChanceTable(SceneObject* parent) {
+EggChanceUIManager* BuildEggChanceTable(SceneObject* parent, RoundHost& host) {
     SceneObject* root = Make(parent, "EggChanceGame");
     root->SetActive(false);
     auto* table = root->AddComponent<EggChanceUIManager>();
+    table->host = &host;
     AddSprite(root, SpriteNames::Panel, Layout::kSideGameWidth, Layout::kSideGameHeight, kBackdrop, Depth::kBoard - 1);
     buildLogo(table, root);
     buildPicking(table, root);

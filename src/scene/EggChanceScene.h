@@ -2,14 +2,15 @@
 // Builds the EggChance chance game's table.
 namespace eggspin {
 
-class SceneObject;
 class EggChanceUIManager;
+class RoundHost;
+class SceneObject;
 
 namespace scene {
 
 // Builds the table as a child of `parent` (the chance-game area), wires the
 // component's references and returns it; the object starts hidden.
-EggChanceUIManager* BuildEggChanceTable(SceneObject* parent);
+EggChanceUIManager* BuildEggChanceTable(SceneObject* parent, RoundHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

@@ -134,10 +134,11 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
 
 }  // namespace
 
-JackPotUIManager* BuildJackPotTable(SceneObject* parent) {
+JackPotUIManager* BuildJackPotTable(SceneObject* parent, RoundHost& host) {
     SceneObject* root = Make(parent, "JackPotGame");
     root->SetActive(false);
     auto* table = root->AddComponent<JackPotUIManager>();
+    table->host = &host;
     buildBoard(table, root);
     buildNotices(table, root);
     return table;

@@ -2,14 +2,15 @@
 // Builds the JackPot chance game's table.
 namespace eggspin {
 
-class SceneObject;
 class JackPotUIManager;
+class RoundHost;
+class SceneObject;
 
 namespace scene {
 
 // Builds the table as a child of `parent` (the chance-game area), wires the
 // component's references and returns it; the object starts hidden.
-JackPotUIManager* BuildJackPotTable(SceneObject* parent);
+JackPotUIManager* BuildJackPotTable(SceneObject* parent, RoundHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

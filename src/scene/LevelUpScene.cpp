@@ -174,9 +174,10 @@ void buildResultNotices(LevelUPGameUIManager* game, SceneObject* root) {
 
 }  // namespace
 
-LevelUPGameUIManager* BuildLevelUpTable(SceneObject* parent) {
+LevelUPGameUIManager* BuildLevelUpTable(SceneObject* parent, RoundHost& host) {
     SceneObject* root = Make(parent, "LevelUpGame");
     auto* game = root->AddComponent<LevelUPGameUIManager>();
+    game->host = &host;
 
     SceneObject* bg = Make(root, "BG", {0, kBoardCenterY});
     AddSprite(bg, SpriteNames::Panel, Layout::kSideGameWidth, kBoardHeight, kBack, Depth::kBoard - 1);

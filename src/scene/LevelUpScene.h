@@ -2,14 +2,15 @@
 // Builds the LevelUp chance game's table.
 namespace eggspin {
 
-class SceneObject;
 class LevelUPGameUIManager;
+class RoundHost;
+class SceneObject;
 
 namespace scene {
 
 // Builds the table as a child of `parent` (the chance-game area), wires the
 // component's references and returns it; the object starts hidden.
-LevelUPGameUIManager* BuildLevelUpTable(SceneObject* parent);
+LevelUPGameUIManager* BuildLevelUpTable(SceneObject* parent, RoundHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

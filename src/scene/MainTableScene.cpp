@@ -3,6 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "ads/AdvertiseEffect.h"
+#include "chance/BingoChanceManager.h"
+#include "chance/DiamonGameUIManager.h"
+#include "chance/EggChanceUIManager.h"
+#include "chance/JackPotUIManager.h"
+#include "chance/LevelUPGameUIManager.h"
 #include "core/MainGameManager.h"
 #include "effects/CameraFit.h"
 #include "effects/LedEffectFive.h"
@@ -11,43 +17,38 @@
 #include "effects/LedEffectThree.h"
 #include "effects/LedEffectTwo.h"
 #include "effects/LedShow.h"
+#include "effects/Rotate1.h"
 #include "platform/AudioSource.h"
 #include "platform/GlowLine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
 #include "platform/TableCamera.h"
-#include "scene/BingoLandScene.h"
-#include "ads/AdvertiseEffect.h"
-#include "scene/VideoOverlayScene.h"
-#include "chance/BingoChanceManager.h"
-#include "effects/Rotate1.h"
-#include "chance/DiamonGameUIManager.h"
-#include "chance/EggChanceUIManager.h"
-#include "chance/JackPotUIManager.h"
-#include "chance/LevelUPGameUIManager.h"
 #include "scene/BingoChanceScene.h"
+#include "scene/BingoLandScene.h"
 #include "scene/ColorBlastScene.h"
+#include "scene/ControlsScene.h"
 #include "scene/DiamondScene.h"
 #include "scene/EggChanceScene.h"
+#include "scene/FeelScene.h"
 #include "scene/JackPotScene.h"
 #include "scene/LevelUpScene.h"
-#include "scene/ControlsScene.h"
 #include "scene/RockCrushScene.h"
-#include "scene/SugorokuScene.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneMaterials.h"
 #include "scene/SelectorScene.h"
 #include "scene/SpriteNames.h"
+#include "scene/SugorokuScene.h"
+#include "scene/VideoOverlayScene.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
 #include "sidegames/colorblast/ColorBlastUIManager.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
 #include "table/BallAction.h"
-#include "table/GeneralGameUIManager.h"
-#include "table/NormalGameManager.h"
 #include "table/FastButton.h"
+#include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
 #include "table/KeyboardShortcuts.h"
+#include "table/NormalGameManager.h"
 #include "table/RotateObj.h"
 
 namespace eggspin::scene {
@@ -60,8 +61,7 @@ constexpr Color kAccent = Color::Rgba8(255, 120, 60);
 constexpr Color kGreen = Color::Rgba8(60, 190, 110);
 constexpr Color kBlueButton = Color::Rgba8(60, 140, 230);
 
-Label* valueLabel(SceneObject* parent, std::string name, Vec2 pos, int size, Color color, int depth,
-                  float w = 200) {
+Label* valueLabel(SceneObject* parent, std::string name, Vec2 pos, int size, Color color, int depth, float w = 200) {
     return MakeLabel(parent, std::move(name), pos, "0", size, color, depth, w, size + 10.0f);
 }
 
@@ -147,7 +147,9 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     SceneObject* disk = Make(table, "Disk");
     disk->localPosition = {0, kDiskY, 0};
     disk->AddComponent<RotateObj>();
-    disk->AddComponent<Rotate1>()->fSpeed = 30;
+    auto* turn = disk->AddComponent<Rotate1>();
+    turn->fSpeed = 30;
+    turn->host = &c;
     solid(disk);
     box(disk, MeshShape::Cylinder, {2 * kPocketOuter, 0.3f, 2 * kPocketOuter}, felt);
     {
@@ -320,8 +322,9 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeSprite(diamonds, "Icon", {-55, 0}, SpriteNames::Diamond, 40, 40, Color::White(), Depth::kHud + 2);
     c.DiamondLabel = valueLabel(diamonds, "Value", {15, 0}, 30, Color::Rgba8(150, 230, 255), Depth::kHud + 2, 110);
 
-    Button* menu = MakeButton(header, "MenuBtn", {315, 0}, {64, 64}, "", [&c] { c.onClickMenuBtn(); },
-                              Color::Rgba8(90, 80, 150), Depth::kHud + 1);
+    Button* menu = MakeButton(
+        header, "MenuBtn", {315, 0}, {64, 64}, "", [&c] { c.onClickMenuBtn(); }, Color::Rgba8(90, 80, 150),
+        Depth::kHud + 1);
     MakeSprite(&menu->gameObject(), "Icon", {0, 0}, SpriteNames::Gear, 40, 40, Color::White(), Depth::kHud + 2);
     c.MenuBtn = &menu->gameObject();
 }
@@ -400,8 +403,9 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
          &GeneralGameUIManager::onPressBetLastUpBtn, &GeneralGameUIManager::onReleaseBetLastUpBtn},
     };
     for (const auto& b : buttons) {
-        Button* button = MakeButton(bet, b.name, {b.x, -6}, {80, 64}, b.caption, [&c, f = b.click] { (c.*f)(); },
-                                    kBlueButton, Depth::kHud + 1, 26);
+        Button* button = MakeButton(
+            bet, b.name, {b.x, -6}, {80, 64}, b.caption, [&c, f = b.click] { (c.*f)(); }, kBlueButton, Depth::kHud + 1,
+            26);
         button->onPress = [&c, f = b.press] { (c.*f)(); };
         button->onRelease = [&c, f = b.release] { (c.*f)(); };
     }
@@ -456,8 +460,8 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
          "SugorokuSide_ColorBlastLb", c.SugorokuSide_ColorBlastLb);
     pair(selector.ColorBlastObj, "Sugoroku", "ColorBlastSide_SugorokuLb", c.ColorBlastSide_SugorokuLb, "RockCrush",
          "ColorBlastSide_RockCrushLb", c.ColorBlastSide_RockCrushLb);
-    pair(selector.RockCrushObj, "ColorBlast", "RockCrushSide_ColorBlastLb", c.RockCrushSide_ColorBlastLb,
-         "BingoLand", "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
+    pair(selector.RockCrushObj, "ColorBlast", "RockCrushSide_ColorBlastLb", c.RockCrushSide_ColorBlastLb, "BingoLand",
+         "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
 }
 
 void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
@@ -474,21 +478,24 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
 
     SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
     AddSprite(bingoTime, SpriteNames::Panel, 180, 70, kPanelDark, Depth::kHud);
-    Button* chance = MakeButton(bingoTime, "BingoTimeBtn", {0, 0}, {170, 62}, "BINGO!",
-                                [&c] { c.onClickTimeBingoBtn(); }, Color::Rgba8(230, 60, 140), Depth::kHud + 1, 28);
+    Button* chance = MakeButton(
+        bingoTime, "BingoTimeBtn", {0, 0}, {170, 62}, "BINGO!", [&c] { c.onClickTimeBingoBtn(); },
+        Color::Rgba8(230, 60, 140), Depth::kHud + 1, 28);
     c.BingoTimeBtn = chance;
     c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
     MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
                Color::Rgba8(40, 30, 80), Depth::kHud + 2);
     c.BingoTimePart = bingoTime;
 
-    Button* diamond = MakeButton(canvas, "DiamondGameBtn", {318, Layout::kTrayY}, {70, 70}, "",
-                                 [&c] { c.onDiamondGameBtn(); }, Color::Rgba8(70, 170, 230), Depth::kHud + 1);
+    Button* diamond = MakeButton(
+        canvas, "DiamondGameBtn", {318, Layout::kTrayY}, {70, 70}, "", [&c] { c.onDiamondGameBtn(); },
+        Color::Rgba8(70, 170, 230), Depth::kHud + 1);
     MakeSprite(&diamond->gameObject(), "Icon", {0, 0}, SpriteNames::Diamond, 44, 44, Color::White(), Depth::kHud + 2);
     c.DiamondGameBtn = &diamond->gameObject();
 
-    Button* freeCoins = MakeButton(canvas, "CoinAdvertisePart", {-300, Layout::kHistoryY + 80}, {110, 64}, "FREE",
-                                   [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, 22);
+    Button* freeCoins = MakeButton(
+        canvas, "CoinAdvertisePart", {-300, Layout::kHistoryY + 80}, {110, 64}, "FREE",
+        [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, 22);
     c.CoinAdvertisePart = &freeCoins->gameObject();
 
     Button* help = MakeButton(canvas, "HelpButton", {300, Layout::kHistoryY + 80}, {64, 64}, "", nullptr,
@@ -499,6 +506,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
 
 SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::string_view title, int depth) {
     SceneObject* w = Make(canvas, std::move(name), {0, 60});
+    w->AddComponent<WindowFeel>();
     AddSprite(w, SpriteNames::Panel, 720, 1280, Color::Rgba8(0, 0, 0, 150), depth - 1);  // dims the table
     AddSprite(Make(w, "Frame"), SpriteNames::PanelFrame, size.x, size.y, kPanelMid, depth);
     MakeOutlinedLabel(w, "Title", {0, size.y * 0.5f - 44}, title, 40, kGold, depth + 1, size.x, 50,
@@ -527,7 +535,8 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.ResultTotalBetLb = valueLabel(sum, "Bet", {-150, -10}, 36, Color::White(), d + 1);
     MakeLabel(sum, "WinCaption", {150, 30}, "TOTAL WIN", 22, Color::Rgba8(200, 190, 240), d + 1, 200, 28);
     c.ResultTotalLb = valueLabel(sum, "Win", {150, -10}, 44, kGold, d + 1, 240);
-    MakeButton(total, "OKBtn", {0, -290}, {220, 80}, "OK", [&c] { c.onEndGame(); }, kAccent, d + 1, 34);
+    MakeButton(
+        total, "OKBtn", {0, -290}, {220, 80}, "OK", [&c] { c.onEndGame(); }, kAccent, d + 1, 34);
     c.TotalResultWindow = total;
 
     SceneObject* present = Make(canvas, "PresentPart", {0, Layout::kSideGameY});
@@ -564,11 +573,14 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeLabel(sound, "Label", {30, 0}, "SOUND", 32, Color::White(), d + 2, 180, 60);
     AddButton(sound, [&c] { c.onClickMenuSound(); }, {300, 90});
     c.MenuSndBtn = icon;
-    MakeButton(menu, "SupportBtn", {0, 0}, {300, 80}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
-               Color::Rgba8(90, 80, 150), d + 1, 28);
-    MakeButton(menu, "BugReportBtn", {0, -95}, {300, 80}, "REPORT A BUG", [&c] { c.onClickMenuBugReport(); },
-               Color::Rgba8(90, 80, 150), d + 1, 28);
-    MakeButton(menu, "OKBtn", {0, -205}, {220, 80}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent, d + 1, 32);
+    MakeButton(
+        menu, "SupportBtn", {0, 0}, {300, 80}, "SUPPORT", [&c] { c.onClickMenuSupport(); }, Color::Rgba8(90, 80, 150),
+        d + 1, 28);
+    MakeButton(
+        menu, "BugReportBtn", {0, -95}, {300, 80}, "REPORT A BUG", [&c] { c.onClickMenuBugReport(); },
+        Color::Rgba8(90, 80, 150), d + 1, 28);
+    MakeButton(
+        menu, "OKBtn", {0, -205}, {220, 80}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent, d + 1, 32);
     c.MenuWindow = menu;
 }
 
@@ -590,15 +602,15 @@ void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
         ring->effectTemplate = sparkle;
         ring->baseDepth = d;
         MakeLabel(w, "Text", {0, -20}, text, 28, Color::White(), d + 1, 500, 100);
-        MakeButton(w, "OKBtn", {0, -130}, {300, 90}, "WATCH VIDEO", [&c] { c.showGoogleAdvertisement(); }, kGreen,
-                   d + 1, 30);
+        MakeButton(
+            w, "OKBtn", {0, -130}, {300, 90}, "WATCH VIDEO", [&c] { c.showGoogleAdvertisement(); }, kGreen, d + 1, 30);
         MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", 22, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
-        MakeButton(w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); },
-                   Color::Rgba8(200, 60, 60), d + 2, 30);
+        MakeButton(
+            w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); }, Color::Rgba8(200, 60, 60),
+            d + 2, 30);
         return w;
     };
-    c.AdvertiseCoin =
-        offer("AdvertiseCoin", "FREE COINS", "Watch a short video\nand get 50 coins.", SpriteNames::Coin);
+    c.AdvertiseCoin = offer("AdvertiseCoin", "FREE COINS", "Watch a short video\nand get 50 coins.", SpriteNames::Coin);
     c.AdvertiseJackpot = offer("AdvertiseJackpot", "BONUS EGG", "Watch a short video\nand get a bonus egg.",
                                Global::EGG_SPRITE_NAME[Global::EGG_Lv1]);
     c.AdvertiseEggchance =
@@ -640,13 +652,13 @@ GameScene BuildGame(World& world) {
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
     NormalGameManager* selector = BuildSelector(games);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
-    BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj);
+    BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj, *c);
     c->SubGames[Global::GEME_BINGOLAND] = &bingoLand->gameObject();
-    SugorokuUIManager* sugoroku = BuildSugorokuTable(selector->SugorokuObj);
+    SugorokuUIManager* sugoroku = BuildSugorokuTable(selector->SugorokuObj, *c);
     c->SubGames[Global::GEME_SUGOROKU] = &sugoroku->gameObject();
-    RockCrushUIManager* rockCrush = BuildRockCrushTable(selector->RockCrushObj);
+    RockCrushUIManager* rockCrush = BuildRockCrushTable(selector->RockCrushObj, *c);
     c->SubGames[Global::GEME_ROCKCRUSH] = &rockCrush->gameObject();
-    ColorBlastUIManager* colorBlast = BuildColorBlastTable(selector->ColorBlastObj);
+    ColorBlastUIManager* colorBlast = BuildColorBlastTable(selector->ColorBlastObj, *c);
     c->SubGames[Global::GEME_COLORBLAST] = &colorBlast->gameObject();
     c->sideTables = {bingoLand, sugoroku, rockCrush, colorBlast};
     c->rockCrush = rockCrush;
@@ -654,11 +666,11 @@ GameScene BuildGame(World& world) {
     buildSideLabels(*selector, *c);
 
     // Chance-game tables fill the same area.
-    c->SubGames[Global::GEME_SUB_LEVELUP] = &BuildLevelUpTable(games)->gameObject();
-    c->SubGames[Global::GEME_SUB_EGGCHANCE] = &BuildEggChanceTable(games)->gameObject();
-    c->SubGames[Global::GEME_SUB_JACKPOT] = &BuildJackPotTable(games)->gameObject();
-    c->SubGames[Global::GEME_SUB_DIAMOND] = &BuildDiamondTable(games)->gameObject();
-    c->SubGames[Global::GEME_BINGOCHANCE] = &BuildBingoChanceTable(games)->gameObject();
+    c->SubGames[Global::GEME_SUB_LEVELUP] = &BuildLevelUpTable(games, *c)->gameObject();
+    c->SubGames[Global::GEME_SUB_EGGCHANCE] = &BuildEggChanceTable(games, *c)->gameObject();
+    c->SubGames[Global::GEME_SUB_JACKPOT] = &BuildJackPotTable(games, *c)->gameObject();
+    c->SubGames[Global::GEME_SUB_DIAMOND] = &BuildDiamondTable(games, *c)->gameObject();
+    c->SubGames[Global::GEME_BINGOCHANCE] = &BuildBingoChanceTable(games, *c)->gameObject();
 
     buildBetWindows(canvas, *c);
     buildTray(canvas, *c);
@@ -679,6 +691,7 @@ GameScene BuildGame(World& world) {
     keys->fastButton = &fast->gameObject();
     buildMenu(canvas, *c);
     buildOffers(canvas, *c);
+    BuildFeel(canvas, *c);
 
     out.canvas = canvas;
     out.table = table;

@@ -125,7 +125,8 @@ void buildInfoPanel(Table* table, SceneObject* view) {
 
     SceneObject* bonus = Make(panel, "AllItems", {0, 104});
     AddSprite(bonus, SpriteNames::Panel, kInfoW - 24, 96, Color::Rgba8(92, 60, 30), Depth::kBoard + 1);
-    MakeLabel(bonus, "Caption", {0, 26}, "ALL 10 ITEMS", 20, Color::Rgba8(255, 236, 200), Depth::kBoard + 2, kInfoW - 24, 28);
+    MakeLabel(bonus, "Caption", {0, 26}, "ALL 10 ITEMS", 20, Color::Rgba8(255, 236, 200), Depth::kBoard + 2,
+              kInfoW - 24, 28);
     MakeSprite(bonus, "Coin", {-58, -14}, SpriteNames::Coin, 32, 32, Color::White(), Depth::kBoard + 2);
     Label* value = MakeLabel(bonus, "BetBonusLb", {16, -14}, "0", 34, kGold, Depth::kBoard + 2, 130, 40);
     value->bold = true;
@@ -138,7 +139,8 @@ void buildInfoPanel(Table* table, SceneObject* view) {
     buildLegendRow(panel, 4, SpriteNames::RcPresent, "a present");
     MakeLabel(panel, "ClearAll", {0, -136}, "Empty field at the end:", 17, Color::Rgba8(236, 224, 206),
               Depth::kBoard + 2, kInfoW - 6, 26);
-    MakeLabel(panel, "ClearAllPrize", {0, -164}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold = true;
+    MakeLabel(panel, "ClearAllPrize", {0, -164}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
+        true;
 }
 
 void buildNotices(Table* table, SceneObject* view) {
@@ -163,8 +165,9 @@ void buildNotices(Table* table, SceneObject* view) {
 
 }  // namespace
 
-RockCrushUIManager* BuildRockCrushTable(SceneObject* parent) {
+RockCrushUIManager* BuildRockCrushTable(SceneObject* parent, RoundHost& host) {
     auto* table = parent->AddComponent<RockCrushUIManager>();
+    table->host = &host;
 
     SceneObject* view = Make(parent, "MainView");
     AddSprite(view, SpriteNames::Panel, Layout::kSideGameWidth, Layout::kSideGameHeight, Color::Rgba8(34, 24, 18, 210),

@@ -2,14 +2,15 @@
 // Builds the RockCrush table under its side-game list item.
 namespace eggspin {
 
-class SceneObject;
 class RockCrushUIManager;
+class RoundHost;
+class SceneObject;
 
 namespace scene {
 
 // Builds the table under `parent` (the side-game list item "RockCrush"), wires the
 // component's references and returns it.
-RockCrushUIManager* BuildRockCrushTable(SceneObject* parent);
+RockCrushUIManager* BuildRockCrushTable(SceneObject* parent, RoundHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

@@ -15,6 +15,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextureWidget.h"
 #include "platform/Tween.h"
+#include "platform/WindowFeel.h"
 #include "platform/World.h"
 #include "scene/SpriteNames.h"
 

@@ -140,6 +140,7 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
 void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
     for (const SideGameLook& game : SideGames()) {
         SceneObject* window = Make(windows, std::string(game.name) + "_RuleWindow");
+        window->AddComponent<WindowFeel>();
         // Like every window, it holds the whole table back until it is closed: the dim sits at
         // the canvas centre, above the side-game area the window belongs to.
         AddTouchCatcher(Make(window, "Dim", {0, -Layout::kSideGameY}), 0.55f, Depth::kWindow - 1);

@@ -190,8 +190,9 @@ void buildNotices(SugorokuUIManager* table, SceneObject* view) {
 
 }  // namespace
 
-SugorokuUIManager* BuildSugorokuTable(SceneObject* parent) {
+SugorokuUIManager* BuildSugorokuTable(SceneObject* parent, RoundHost& host) {
     auto* table = parent->AddComponent<SugorokuUIManager>();
+    table->host = &host;
 
     SceneObject* view = Make(parent, "MainView");
     AddSprite(view, SpriteNames::Panel, Layout::kSideGameWidth, Layout::kSideGameHeight, Color::Rgba8(12, 36, 24, 200),

@@ -2,6 +2,7 @@
 // Builds the Sugoroku table under its side-game list item.
 namespace eggspin {
 
+class RoundHost;
 class SceneObject;
 class SugorokuUIManager;
 
@@ -9,7 +10,7 @@ namespace scene {
 
 // Builds the table under `parent` (the side-game list item "Sugoroku"), wires the
 // component's references and returns it.
-SugorokuUIManager* BuildSugorokuTable(SceneObject* parent);
+SugorokuUIManager* BuildSugorokuTable(SceneObject* parent, RoundHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

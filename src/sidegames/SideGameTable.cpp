@@ -1,12 +1,11 @@
 #include "sidegames/SideGameTable.h"
 
-#include "table/GeneralGameUIManager.h"
+#include "core/RoundHost.h"
 
 namespace eggspin {
 
 void SideGameTable::Update() {
-    const GeneralGameUIManager* controller = GeneralGameUIManager::ME;
-    if ((controller != nullptr && controller->isStartGame) || stake() == stakeShown_) return;
+    if (host->isRoundRunning() || stake() == stakeShown_) return;
     refreshStakePrizes();
 }
 

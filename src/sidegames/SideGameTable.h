@@ -1,5 +1,5 @@
 #pragma once
-// What every side-game table offers the round controller.
+// What every side-game table offers the round, and what it holds of it.
 #include <array>
 #include <cstdint>
 
@@ -8,8 +8,13 @@
 
 namespace eggspin {
 
+class RoundHost;
+
 class SideGameTable : public Component {
 public:
+    // The round this table plays in (wired by the scene builder).
+    RoundHost* host = nullptr;
+
     // Egg kinds won this round, in the order won; -1 for none.
     std::array<int32_t, 2> nGetEggs{Global::EGG_NONE, Global::EGG_NONE};
 

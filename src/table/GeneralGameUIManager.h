@@ -11,16 +11,18 @@
 //   GeneralGameUIManager_Launcher.cpp   balls, panels, roulette effects, history
 //   GeneralGameUIManager_Controls.cpp   menu, sound, support, application pause
 //   GeneralGameUIManager_Ads.cpp        offers, videos and rewards
+//   GeneralGameUIManager_Host.cpp       what the games ask of the round (RoundHost)
 //   GeneralGameUIManager_<Game>.cpp     entry, waves and exit of each chance game
 #include <array>
-#include <initializer_list>
-#include <utility>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/ShownVideo.h"
 #include "core/Global.h"
+#include "core/RoundHost.h"
 #include "platform/Component.h"
 #include "platform/MeshRenderer.h"
 
@@ -42,7 +44,7 @@ class IRewardedVideo;
 class IInterstitial;
 struct AdReward;
 
-class GeneralGameUIManager : public Component {
+class GeneralGameUIManager : public Component, public RoundHost {
 public:
     static constexpr const char* TypeName = "GeneralGameUIManager";
 
@@ -67,8 +69,7 @@ public:
     float Bingotime = 0;
     float pauseTime = 0;
     bool isPause = false;
-    bool isPressBetUpBtn = false, isPressBetDownBtn = false, isPressBetLastDownBtn = false,
-         isPressBetLastUpBtn = false;
+    bool isPressBetUpBtn = false, isPressBetDownBtn = false, isPressBetLastDownBtn = false, isPressBetLastUpBtn = false;
     bool isEndAdvertise = false;
 
     // ---- scene references (wired by the scene builders) ----
@@ -90,8 +91,8 @@ public:
     SceneObject* HelpButton = nullptr;
     SceneObject* CoinAdvertisePart = nullptr;
 
-    SceneObject* StartBtn = nullptr;          // Button + position tweens 0 and 1
-    SceneObject* StartTextSprite = nullptr;   // scale tween, two alpha tweens
+    SceneObject* StartBtn = nullptr;         // Button + position tweens 0 and 1
+    SceneObject* StartTextSprite = nullptr;  // scale tween, two alpha tweens
     SceneObject* FinishTextSprite = nullptr;
     SceneObject* DiamondGameBtn = nullptr;
     SceneObject* MenuBtn = nullptr;
@@ -99,13 +100,13 @@ public:
     TextureWidget* MenuSndBtn = nullptr;
     std::array<std::string, 2> MenuSndTextures{"ui_speaker_off", "ui_speaker"};
 
-    SceneObject* BallHistoryObj = nullptr;    // position tween
+    SceneObject* BallHistoryObj = nullptr;      // position tween
     std::array<SceneObject*, 8> BallHistory{};  // each with "BallIn" and "BallIn/Number"
 
     Label* BetLabel = nullptr;
     SceneObject* BetWindow = nullptr;
-    SceneObject* BetResultWindow = nullptr;   // "Bet/Value", "Win/Value"
-    SceneObject* TotalResultWindow = nullptr; // egg sprites at "BingoLand/Egg1" ...
+    SceneObject* BetResultWindow = nullptr;    // "Bet/Value", "Win/Value"
+    SceneObject* TotalResultWindow = nullptr;  // egg sprites at "BingoLand/Egg1" ...
     SceneObject* PresentPart = nullptr;
     Label* BingolandSide_SugorokuLb = nullptr;
     Label* BingolandSide_RockCrushLb = nullptr;
@@ -123,8 +124,8 @@ public:
     Label* ResultTotalBetLb = nullptr;
 
     std::vector<SceneObject*> BallPosSet;
-    SceneObject* BallItem = nullptr;          // ball template
-    SceneObject* BallParent = nullptr;        // where launched balls live (the table)
+    SceneObject* BallItem = nullptr;    // ball template
+    SceneObject* BallParent = nullptr;  // where launched balls live (the table)
     std::array<SceneObject*, 25> NumberPanels{};
     const Material* NormalPanelMaterial = nullptr;
     const Material* BluePanelMaterial = nullptr;
@@ -219,7 +220,7 @@ public:
     // ---- level, eggs, bingo time ----
     bool checkLevelUP();
     // Level, coins, diamonds and the egg tray, all at once.
-    void refreshHeaderAndTray();
+    void refreshHeaderAndTray() override;
     void updateTopLevelUI();
     void updateTopCoinUI();
     void updateTopDiamondUI();
@@ -284,6 +285,9 @@ public:
     void ShootBallBingoChanceLogic1();
     void ShootBallBingoChanceLogic2();
     Sequence ActiveEndBingoChance1();
+    // The bingo chance has paid: on to the jackpot game or back to the table.
+    void endBingoChance();
+    Sequence ActiveEndBingoChance2();
 
     void onDiamondGameBtn();
     void initDiamondGame();
@@ -318,10 +322,43 @@ public:
     Sequence THandleRewardBasedVideoClosed();
     Sequence strangeProc();
 
+    // ---- what the games ask of the round ----
+    int32_t stakeOf(int32_t gameID) const override;
+    bool isRoundRunning() const override { return isStartGame; }
+    int32_t landedBalls() const override { return nCurrentBallIndex; }
+    int32_t launchedBalls() const override { return nLunchedBalls; }
+    int32_t winningsOf(int32_t gameID) const override;
+    void addWinnings(int32_t gameID, int32_t coins) override;
+    void addWinningsShownLater(int32_t gameID, int32_t coins) override;
+    void setWinnings(int32_t gameID, int32_t coins) override;
+    void showWinnings() override { showBetResultWindow(); }
+    void addEgg(int32_t kind) override { addEggShowList(kind); }
+    void refreshEggTray() override { updateBottomEggUI(); }
+    void refreshCoins() override { updateTopCoinUI(); }
+    void refreshDiamonds() override { updateTopDiamondUI(); }
+    void colorPanel(int32_t number, int32_t colorIndex) override { changeColor3DNumberPanel(number, colorIndex); }
+    int32_t diskDirection() const override { return directionOfRotation; }
+    void showRouletteEffect(int32_t index) override { initRouletteEffect(index); }
+    void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
+    void pauseFastMode(bool pause) override;
+    void launchChanceBalls(int32_t gameID) override;
+    void launchBall(float delay) override { ShootGeneralBall(delay); }
+    void chanceGameOver(int32_t gameID) override;
+    void playChanceSound(ChanceSound sound) override;
+
     // For tests and the bot: which chance-game entries were reached.
     struct EntryCounts {
+        int rounds = 0;  // normal rounds started
         int levelUp = 0, eggChance = 0, bingoChance = 0, jackpot = 0, diamond = 0;
     } entered;
+
+    // The ring of panels' turn about the vertical axis on the table, 0..360 degrees.
+    float ringAngle() const;
+    // The ring's turn when the last START was pressed or the last chance game began:
+    // what a player could have timed.
+    float diskAngleAtStart = 0;
+    // The disk's turn in degrees per second, with its direction (positive: the way balls are carried).
+    float diskTurnSpeed() const;
 
     // Per chance game (each in its GeneralGameUIManager_<Game>.cpp): the entry
     // operation activeSubGame calls, and the per-ball call with the ball-count

@@ -1,6 +1,7 @@
 // The bingo chance's door: entry from the bingo-time button, its ball waves,
 // the ball-count actions and the end sequence that leads to the offer.
 #include "chance/BingoChanceManager.h"
+#include "chance/JackPotUIManager.h"
 #include "core/Caption.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
@@ -50,13 +51,9 @@ void GeneralGameUIManager::enterBingoChanceTable() {
         Services::Log().Error("scene: no bingo chance table");
 }
 
-void GeneralGameUIManager::ShootBallBingoChanceLogic1() {
-    ShootWave({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {9, 5}});
-}
+void GeneralGameUIManager::ShootBallBingoChanceLogic1() { ShootWave({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {9, 5}}); }
 
-void GeneralGameUIManager::ShootBallBingoChanceLogic2() {
-    ShootWave({{3, 1}, {5, 2}, {7, 3}, {9, 4}, {11, 5}});
-}
+void GeneralGameUIManager::ShootBallBingoChanceLogic2() { ShootWave({{3, 1}, {5, 2}, {7, 3}, {9, 4}, {11, 5}}); }
 
 void GeneralGameUIManager::onBingoChanceLanding(int32_t number) {
     BingoChanceManager* table = bingoChanceTable(*this);
@@ -95,6 +92,35 @@ Sequence GeneralGameUIManager::ActiveEndBingoChance1() {
     }
     advert_state = Global::AD_BINGO_CHANCE;
     showAdvertiseWindow();
+}
+
+void GeneralGameUIManager::endBingoChance() {
+    removeBalls();
+    BingoChanceManager* table = bingoChanceTable(*this);
+    if (table != nullptr && table->isGotoJackPotGame()) {
+        JackPotUIManager::isFromBingoChance = true;
+        initJackPotGame();
+        return;
+    }
+    StartSequence(ActiveEndBingoChance2(), "ActiveEndBingoChance2");
+}
+
+Sequence GeneralGameUIManager::ActiveEndBingoChance2() {
+    updateTopCoinUI();
+    updateBottomEggUI();
+    co_await Wait(0.5f);
+    if (isEndAdvertise) {
+        isEndAdvertise = false;
+        PlayCaption(FinishTextSprite);
+        co_await Wait(1.2f);
+        Hide(FinishTextSprite);
+    }
+    co_await Wait(1.0f);
+    if (BingoChanceManager* table = bingoChanceTable(*this)) table->showTotalBingo();
+    co_await Wait(2.0f);
+    profile().CurrentGameID = Global::GEME_NORMAL;
+    init();
+    profile().SavePlayerInfo();
 }
 
 }  // namespace eggspin

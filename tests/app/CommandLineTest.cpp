@@ -11,6 +11,8 @@
 #include "RunProgram.h"
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/InMemoryServices.h"
 
 namespace eggspin {
 namespace {
@@ -66,11 +68,20 @@ TEST(CommandLine, TheLargestRoundCountStaysInRange) {
     ASSERT_EQ(cl.error, "");
     EXPECT_EQ(cl.rounds.value_or(0), INT_MAX);
     EXPECT_FALSE(CommandLine::Parse({"--headless", "--bot", "--rounds", "2147483648"}).error.empty());
-    // The stuck-bot bound for so many rounds is a large positive time, not a wrapped int.
-    const double limit = Bot::GameTimeLimit(INT_MAX);
-    EXPECT_TRUE(std::isfinite(limit));
-    EXPECT_GT(limit, Bot::GameTimeLimit(1000));
-    EXPECT_GT(Bot::GameTimeLimit(0), 0);
+    // A bot asked for that many plays its first rounds with every count in range (the
+    // sanitizer build aborts on an overflow).
+    InMemoryServices services;
+    GameSession session(services.Options(3));
+    BotOptions options;
+    options.rounds = *cl.rounds;
+    Bot bot(session, options, &services.ads);
+    for (int frame = 0; frame < 60 * 120; ++frame) {
+        bot.Act();
+        session.Step(1.0 / 60);
+    }
+    EXPECT_FALSE(bot.Done());
+    EXPECT_GT(bot.RoundsDone(), 0);
+    EXPECT_EQ(bot.Report().roundsAsked, INT_MAX);
 }
 
 TEST(CommandLine, HelpListsEveryFlagTheParserKnows) {

@@ -26,7 +26,7 @@ TEST_F(EggAwardTest, TheKindComesFromTheSpriteAndGoesToTheSlotsTheRecordAndTheTr
     controller->EggObjects[0] = trayPlace;
 
     showEgg(Global::EGG_Lv7);
-    EXPECT_EQ(awardEgg(won, eggSprite, eggObject), Global::EGG_Lv7);
+    EXPECT_EQ(awardEgg(*controller, won, eggSprite, eggObject), Global::EGG_Lv7);
     EXPECT_FALSE(IsShown(eggObject));
     EXPECT_EQ(won, (std::array<int32_t, 2>{Global::EGG_Lv7, Global::EGG_NONE}));
     EXPECT_EQ(profile->nPlayerGetEggs[0], Global::EGG_Lv7);
@@ -34,7 +34,7 @@ TEST_F(EggAwardTest, TheKindComesFromTheSpriteAndGoesToTheSlotsTheRecordAndTheTr
     EXPECT_EQ(traySprite->spriteName, "egg_Lv7");
 
     showEgg(Global::EGG_BROWN);
-    awardEgg(won, eggSprite, eggObject);
+    awardEgg(*controller, won, eggSprite, eggObject);
     EXPECT_EQ(won, (std::array<int32_t, 2>{Global::EGG_Lv7, Global::EGG_BROWN}));
     EXPECT_EQ(profile->nPlayerGetEggs[1], Global::EGG_BROWN);
 }
@@ -42,14 +42,14 @@ TEST_F(EggAwardTest, TheKindComesFromTheSpriteAndGoesToTheSlotsTheRecordAndTheTr
 TEST_F(EggAwardTest, WithEverySlotFullTheEggIsStillRecordedAndTakenOffTheBoard) {
     profile->nPlayerGetEggs.fill(Global::EGG_WHITE);
     showEgg(Global::EGG_GOLDEN);
-    awardEgg(won, eggSprite, eggObject);
+    awardEgg(*controller, won, eggSprite, eggObject);
     EXPECT_EQ(won[0], Global::EGG_GOLDEN);
     EXPECT_FALSE(IsShown(eggObject));
     for (int32_t slot : profile->nPlayerGetEggs) EXPECT_EQ(slot, Global::EGG_WHITE);
 }
 
 TEST_F(EggAwardTest, AMissingSpriteAwardsNothing) {
-    EXPECT_EQ(awardEgg(won, nullptr, eggObject), Global::EGG_NONE);
+    EXPECT_EQ(awardEgg(*controller, won, nullptr, eggObject), Global::EGG_NONE);
     EXPECT_TRUE(IsShown(eggObject));
     EXPECT_EQ(won[0], Global::EGG_NONE);
     EXPECT_EQ(profile->nPlayerGetEggs[0], Global::EGG_NONE);

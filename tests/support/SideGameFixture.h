@@ -41,8 +41,8 @@ protected:
     }
 
     // Builds the table on a new object of that name, wakes it and empties the player's egg tray.
-    void buildTable(const char* name, TableT* (*build)(SceneObject*)) {
-        table = build(world.CreateObject(name));
+    void buildTable(const char* name, TableT* (*build)(SceneObject*, RoundHost&)) {
+        table = build(world.CreateObject(name), *controller);
         world.AwakePending();
         profile = MainGameManager::Instance();
         profile->nPlayerGetEggs.fill(Global::EGG_NONE);

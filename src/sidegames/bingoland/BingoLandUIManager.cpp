@@ -5,6 +5,7 @@
 
 #include "core/Global.h"
 #include "core/Grid.h"
+#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
@@ -16,8 +17,6 @@
 #include "sidegames/EggAward.h"
 #include "sidegames/SideGameEggs.h"
 #include "sidegames/bingoland/BingoLandEngine.h"
-#include "table/FastButton.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
@@ -48,11 +47,6 @@ void paintNumber(Label* label, Color text, Color outline) {
     label->outlineColor = outline;
 }
 
-// The speed control holds normal speed while the player thinks.
-void setSpeedPause(bool pause) {
-    if (FastButton::Instance != nullptr) FastButton::Instance->SetIsPause(pause);
-}
-
 }  // namespace
 
 void BingoLandUIManager::Awake() { ME = this; }
@@ -65,12 +59,12 @@ void BingoLandUIManager::OnDisable() {
     // A think time cut short by a reset must not leave the speed control held.
     if (isThinking_) {
         isThinking_ = false;
-        setSpeedPause(false);
+        host->pauseFastMode(false);
     }
 }
 
-int32_t BingoLandUIManager::prizeOfLine(int32_t length) {
-    const int32_t stake = GeneralGameUIManager::nBingoLandBet;
+int32_t BingoLandUIManager::prizeOfLine(int32_t length) const {
+    const int32_t stake = this->stake();
     switch (length) {
         case Global::GEME_BINGOLAND_RESULT3:
             return static_cast<int32_t>(static_cast<float>(stake) * 0.5f);
@@ -170,7 +164,7 @@ void BingoLandUIManager::updateEggPart() {
 void BingoLandUIManager::placeEgg(int32_t row) {
     SceneObject* holder = EggsSet[size_t(row)];
     if (holder == nullptr) return;
-    const int32_t kind = decideEggfromBet(GeneralGameUIManager::nBingoLandBet);
+    const int32_t kind = decideEggfromBet(stake());
     SceneObject* egg = holder->Find("InitialEgg");
     SetSprite(TransformUtils::GetChild<Sprite>(holder, "InitialEgg"), Global::EGG_SPRITE_NAME[size_t(kind)]);
     Show(holder);
@@ -203,8 +197,8 @@ Sequence BingoLandUIManager::actionRotatePart() {
 void BingoLandUIManager::setHoledNumber(int32_t number) {
     BingoLandEngine::setBallInNumber(number);
     updateNumberPanel();
-    const bool staked = GeneralGameUIManager::nBingoLandBet > 0;
-    if (GeneralGameUIManager::nCurrentBallIndex == 3 && staked) {
+    const bool staked = stake() > 0;
+    if (host->landedBalls() == 3 && staked) {
         // The player may still turn blocks; this ball is scored when the think time ends.
         startThink(number);
         return;
@@ -213,7 +207,7 @@ void BingoLandUIManager::setHoledNumber(int32_t number) {
 }
 
 void BingoLandUIManager::startScoring(int32_t number) {
-    if (GeneralGameUIManager::nBingoLandBet > 0) StartSequence(checkEggWithNumber(number), "checkEggWithNumber");
+    if (stake() > 0) StartSequence(checkEggWithNumber(number), "checkEggWithNumber");
     StartSequence(CheckBingoResult(number), "CheckBingoResult");
 }
 
@@ -222,7 +216,7 @@ void BingoLandUIManager::startThink(int32_t lastnumber) { StartSequence(CountThi
 Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
     auto timeBg = [this](int32_t i) { return ThinkObj ? ThinkObj->Find("TimeBg/" + std::to_string(i)) : nullptr; };
     isThinking_ = true;
-    setSpeedPause(true);
+    host->pauseFastMode(true);
     Show(LockObj);
     PlayTween(LockObj, TweenKind::Alpha);
     co_await Wait(1.5f);
@@ -244,7 +238,7 @@ Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
     Hide(ThinkObj);
     Hide(RotatePart);
     isThinking_ = false;
-    setSpeedPause(false);
+    host->pauseFastMode(false);
     // Scored on the card as the player has left it.
     startScoring(lastnumber);
 }
@@ -338,7 +332,7 @@ void BingoLandUIManager::updateNumberPanel() {
 
 Sequence BingoLandUIManager::CheckBingoResult(int32_t number) {
     int32_t shown = 0;
-    int32_t& result = GeneralGameUIManager::nBingoLandBetResult;
+    int32_t result = 0;  // what the lines add to the winnings
     for (int32_t direction = 0; direction < 4; ++direction) {
         const int32_t length = BingoLandEngine::checkBingoResult(number, direction);
         if (length == Global::GEME_BINGOLAND_RESULT3) {
@@ -362,7 +356,7 @@ Sequence BingoLandUIManager::CheckBingoResult(int32_t number) {
     }
     if (shown <= 0) co_return;
 
-    if (GeneralGameUIManager* controller = GeneralGameUIManager::ME) controller->showBetResultWindow();
+    host->addWinnings(Global::GEME_BINGOLAND, result);
     Show(BingoObj);
     PlayTween(BingoObj, TweenKind::Scale);
     co_await Wait(1.0f);
@@ -383,12 +377,12 @@ Sequence BingoLandUIManager::checkEggWithNumber(int32_t number) {
     if (pos.x < 0 || pos.x >= int32_t(EggsSet.size())) co_return;
     SceneObject* holder = EggsSet[size_t(pos.x)];
     SceneObject* egg = holder ? holder->Find("InitialEgg") : nullptr;
-    if (IsShown(holder) && IsShown(egg)) awardEgg(nGetEggs, egg->GetComponent<Sprite>(), egg);
+    if (IsShown(holder) && IsShown(egg)) awardEgg(*host, nGetEggs, egg->GetComponent<Sprite>(), egg);
 }
 
 // ---- frame tick ----
 
-int32_t BingoLandUIManager::stake() const { return GeneralGameUIManager::nBingoLandBet; }
+int32_t BingoLandUIManager::stake() const { return host->stakeOf(Global::GEME_BINGOLAND); }
 
 void BingoLandUIManager::showStakePrizes() {
     SetText(ThreeBingoLb, prizeOfLine(3));

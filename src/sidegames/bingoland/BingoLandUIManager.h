@@ -73,7 +73,7 @@ public:
     Sequence checkEggWithNumber(int32_t number);
 
     // The prize of one line of 3, 4 or 5 cells for the current stake; 0 for other lengths.
-    static int32_t prizeOfLine(int32_t length);
+    int32_t prizeOfLine(int32_t length) const;
     // The corner block 1..4, or nullptr for another number.
     std::array<SceneObject*, 4>* rotateSet(int32_t part);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Global.h"
+#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -17,13 +18,11 @@
 #include "platform/World.h"
 #include "sidegames/EggAward.h"
 #include "sidegames/SideGameEggs.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
 
 using Engine = ColorBlastEngine;
-using G = GeneralGameUIManager;
 
 StaticResetHook resetHook{&ColorBlastUIManager::resetStatics};
 
@@ -176,7 +175,7 @@ void ColorBlastUIManager::StartGame() {
 
 void ColorBlastUIManager::updateEggPart() {
     auto placeEgg = [this](size_t slot) {
-        const int32_t kind = decideEggfromBet(G::nColorBlastBet);
+        const int32_t kind = decideEggfromBet(stake());
         const std::string_view sprite = Global::EGG_SPRITE_NAME[size_t(kind)];
         SetSprite(EggsSet[slot] ? EggsSet[slot]->GetComponent<Sprite>() : nullptr, sprite);
         SetSprite(EggsBottomSet[slot] ? EggsBottomSet[slot]->GetComponent<Sprite>() : nullptr, sprite);
@@ -188,7 +187,7 @@ void ColorBlastUIManager::updateEggPart() {
 }
 
 void ColorBlastUIManager::initBetLbs() {
-    const int32_t stake = G::nColorBlastBet;
+    const int32_t stake = this->stake();
     refreshStakePrizes();
     for (int32_t col = 0; col < Engine::COLS; ++col) {
         SceneObject* won = OddBottomObjects[size_t(col)];
@@ -201,7 +200,7 @@ void ColorBlastUIManager::initBetLbs() {
     }
 }
 
-int32_t ColorBlastUIManager::stake() const { return G::nColorBlastBet; }
+int32_t ColorBlastUIManager::stake() const { return host->stakeOf(Global::GEME_COLORBLAST); }
 
 // The prizes over the board: blank for no stake.
 void ColorBlastUIManager::showStakePrizes() {
@@ -215,7 +214,6 @@ void ColorBlastUIManager::showStakePrizes() {
     for (int32_t col = 0; col < Engine::COLS; ++col)
         SetText(labelOf(OddObjects[size_t(col)]), Engine::columnPayout(col, stake));
 }
-
 
 // ---- a landed number ----
 
@@ -406,14 +404,14 @@ Sequence ColorBlastUIManager::checkOddUI() {
 }
 
 void ColorBlastUIManager::calcBetResult() {
-    const int32_t stake = G::nColorBlastBet;
+    const int32_t stake = this->stake();
     int64_t result = 0;
     for (int32_t col = 0; col < Engine::COLS; ++col)
         if (IsShown(OddBottomObjects[size_t(col)])) result += Engine::columnPayout(col, stake);
     if (Engine::checkAllOdds()) result += Engine::allClearPayout(stake);
     // The all-clear prize of a huge stake alone nears the int32 range.
-    G::nColorBlastBetResult = static_cast<int32_t>(std::min<int64_t>(result, std::numeric_limits<int32_t>::max()));
-    if (G::ME != nullptr) G::ME->showBetResultWindow();
+    host->setWinnings(Global::GEME_COLORBLAST,
+                      static_cast<int32_t>(std::min<int64_t>(result, std::numeric_limits<int32_t>::max())));
 }
 
 void ColorBlastUIManager::awardEggsOnce() {
@@ -423,13 +421,13 @@ void ColorBlastUIManager::awardEggsOnce() {
 }
 
 void ColorBlastUIManager::checkEggs() {
-    if (G::nColorBlastBet <= 0) return;
+    if (stake() <= 0) return;
     // Slot 0 goes with column 0, slot 1 with column 6.
     const std::array<int32_t, 2> columns = {0, Engine::COLS - 1};
     for (size_t slot = 0; slot < columns.size(); ++slot) {
         SceneObject* bottom = EggsBottomSet[slot];
         if (!IsShown(OddBottomObjects[size_t(columns[slot])]) || !IsShown(bottom)) continue;
-        awardEgg(nGetEggs, bottom->GetComponent<Sprite>(), EggsSet[slot]);
+        awardEgg(*host, nGetEggs, bottom->GetComponent<Sprite>(), EggsSet[slot]);
     }
 }
 

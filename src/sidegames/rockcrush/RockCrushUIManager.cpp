@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -17,7 +18,6 @@
 #include "sidegames/EggAward.h"
 #include "sidegames/SideGameEggs.h"
 #include "sidegames/rockcrush/RockCrushEngine.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
@@ -86,8 +86,8 @@ void RockCrushUIManager::OnDestroy() {
     if (ME == this) ME = nullptr;
 }
 
-int32_t RockCrushUIManager::prizeOfCoin(int32_t code) {
-    const float stake = static_cast<float>(GeneralGameUIManager::nRockCrushBet);
+int32_t RockCrushUIManager::prizeOfCoin(int32_t code) const {
+    const float stake = static_cast<float>(this->stake());
     switch (code) {
         case E::CODE_COIN_FIRST:
         case E::CODE_COIN_FIRST + 1:
@@ -118,7 +118,7 @@ void RockCrushUIManager::init() {
     // A trip cut short by the reset must not go on over the new field.
     StopSequence(kTripSequence);
     nGetEggs = {Global::EGG_NONE, Global::EGG_NONE};
-    nShowEggLevel = decideEggfromBet(GeneralGameUIManager::nRockCrushBet);
+    nShowEggLevel = decideEggfromBet(stake());
     E::initNumberMap();
     updateNumberPanel();
     parkBuldozel();
@@ -150,7 +150,7 @@ void RockCrushUIManager::turnBuldozel(Heading to) {
     if (Buldozel != nullptr) Buldozel->localEulerAngles = HeadingRotation(to);
 }
 
-int32_t RockCrushUIManager::stake() const { return GeneralGameUIManager::nRockCrushBet; }
+int32_t RockCrushUIManager::stake() const { return host->stakeOf(Global::GEME_ROCKCRUSH); }
 
 // The all-items prize.
 void RockCrushUIManager::showStakePrizes() { SetText(BetBonusLb, stake() * 5); }
@@ -158,7 +158,7 @@ void RockCrushUIManager::showStakePrizes() { SetText(BetBonusLb, stake() * 5); }
 // ---- round start ----
 
 void RockCrushUIManager::StartGame() {
-    nShowEggLevel = decideEggfromBet(GeneralGameUIManager::nRockCrushBet);
+    nShowEggLevel = decideEggfromBet(stake());
     refreshStakePrizes();
     nGetItemCnt = 0;
     updateNumberPanel();
@@ -186,7 +186,7 @@ void RockCrushUIManager::setHoledNumber(int32_t number) {
 // ---- drawing the field ----
 
 void RockCrushUIManager::updateNumberPanel() {
-    const int32_t stake = GeneralGameUIManager::nRockCrushBet;
+    const int32_t stake = this->stake();
     for (int32_t index = 0; index < CELL_COUNT; ++index) {
         SceneObject* cell = NumberObjSet[size_t(index)];
         if (cell == nullptr) continue;
@@ -296,7 +296,7 @@ Sequence RockCrushUIManager::processBuldozelAction() {
         E::refreshNumberMap(nBuldozelRow, nBuldozelCol);
         updateNumberPanel();
         if (nBingoCoin > 0) {
-            GeneralGameUIManager::nRockCrushBetResult += nBingoCoin;
+            host->addWinningsShownLater(Global::GEME_ROCKCRUSH, nBingoCoin);
             StartSequence(CheckBingoResult(nBingoCoin), "CheckBingoResult");
             co_await Wait(COIN_WAIT_SECONDS);
         }
@@ -363,7 +363,7 @@ void RockCrushUIManager::removeItem(int32_t row, int32_t col, bool isSpecial) {
         Hide(cell->Find("BG"));
         Hide(cell->Find("Number"));
     }
-    const int32_t stake = GeneralGameUIManager::nRockCrushBet;
+    const int32_t stake = this->stake();
 
     if (SceneObject* bomb = cell->Find("Bomb"); IsShown(bomb)) {
         isBomb = true;
@@ -404,7 +404,7 @@ void RockCrushUIManager::removeItem(int32_t row, int32_t col, bool isSpecial) {
     if (SceneObject* egg = cell->Find("Egg"); IsShown(egg)) {
         processGetAllItems();
         Hide(egg);
-        if (stake > 0) awardEgg(nGetEggs, egg->GetComponent<Sprite>(), egg);
+        if (stake > 0) awardEgg(*host, nGetEggs, egg->GetComponent<Sprite>(), egg);
     }
 
     if (SceneObject* present = cell->Find("Present"); IsShown(present)) {
@@ -423,8 +423,7 @@ Sequence RockCrushUIManager::hideNumberObject(SceneObject* cell) {
 void RockCrushUIManager::processGetAllItems() {
     nGetItemCnt += 1;
     if (nGetItemCnt != ITEM_COUNT) return;
-    GeneralGameUIManager::nRockCrushBetResult += GeneralGameUIManager::nRockCrushBet * 5;
-    if (GeneralGameUIManager* controller = GeneralGameUIManager::ME) controller->showBetResultWindow();
+    host->addWinnings(Global::GEME_ROCKCRUSH, stake() * 5);
 }
 
 // ---- rockets ----
@@ -470,7 +469,7 @@ Sequence RockCrushUIManager::CheckBingoResult(int32_t coins) {
     PlayTween(BingoWinNotice, TweenKind::Scale);
     co_await Wait(NOTICE_SECONDS);
     Hide(BingoWinNotice);
-    if (GeneralGameUIManager* controller = GeneralGameUIManager::ME) controller->showBetResultWindow();
+    host->showWinnings();
 }
 
 }  // namespace eggspin

@@ -103,7 +103,7 @@ public:
     Sequence CheckBingoResult(int32_t coins);
 
     // The coins a coin cell pays at the current stake; 0 for other codes.
-    static int32_t prizeOfCoin(int32_t code);
+    int32_t prizeOfCoin(int32_t code) const;
     SceneObject* cellAt(int32_t row, int32_t col) const;
 
 private:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Global.h"
+#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
@@ -13,7 +14,6 @@
 #include "platform/Tween.h"
 #include "sidegames/EggAward.h"
 #include "sidegames/SideGameEggs.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
@@ -85,8 +85,8 @@ std::optional<float> SugorokuUIManager::prizeShareOf(Square square) {
     return std::nullopt;
 }
 
-int32_t SugorokuUIManager::prizeOf(float share) {
-    return static_cast<int32_t>(static_cast<float>(GeneralGameUIManager::nSugorokuBet) * share);
+int32_t SugorokuUIManager::prizeOf(float share) const {
+    return static_cast<int32_t>(static_cast<float>(stake()) * share);
 }
 
 std::optional<Square> SugorokuUIManager::junctionOf(Square square) {
@@ -194,7 +194,7 @@ void SugorokuUIManager::StartGame() {
 }
 
 Sequence SugorokuUIManager::updateEggPart() {
-    const int32_t kind = decideEggfromBet(GeneralGameUIManager::nSugorokuBet);
+    const int32_t kind = decideEggfromBet(stake());
     SetSprite(TransformUtils::GetChild<Sprite>(EggsSet), Global::EGG_SPRITE_NAME[size_t(kind)]);
     Show(EggsSet);
     // The egg drops onto its square and fades in; it cannot be taken while it does.
@@ -292,20 +292,19 @@ Sequence SugorokuUIManager::actionMoveBus(int32_t number) {
         co_await hop(squarePosition(*to), HOP_SECONDS);
     }
 
-    if (GeneralGameUIManager::nSugorokuBet > 0 && nCurrentLine == LINE3 && nCurrentIndex == EGG_SQUARE &&
-        IsShown(EggsSet))
+    if (stake() > 0 && nCurrentLine == LINE3 && nCurrentIndex == EGG_SQUARE && IsShown(EggsSet))
         StartSequence(checkEggWithPosition(), "checkEggWithPosition");
 }
 
 void SugorokuUIManager::updateBetResult() {
     if (const std::optional<float> share = prizeShareOf({nCurrentLine, nCurrentIndex})) {
         const int32_t prize = prizeOf(*share);
-        GeneralGameUIManager::nSugorokuBetResult += prize;
+        host->addWinningsShownLater(Global::GEME_SUGOROKU, prize);
         // A newer notice replaces the one still showing, so its hide cannot cut the new one short.
         StopSequence("CheckBingoResult");
         StartSequence(CheckBingoResult(prize), "CheckBingoResult");
     }
-    if (GeneralGameUIManager* controller = GeneralGameUIManager::ME) controller->showBetResultWindow();
+    host->showWinnings();
 }
 
 Sequence SugorokuUIManager::checkEggWithPosition() {
@@ -313,7 +312,7 @@ Sequence SugorokuUIManager::checkEggWithPosition() {
     if (!isBusOn({LINE3, EGG_SQUARE}) || !IsShown(EggsSet)) co_return;
     if (tweenPlaying(EggsSet, TweenKind::Position) || tweenPlaying(EggsSet, TweenKind::Alpha, 0)) co_return;
     // Taking the egg off the board is part of the award.
-    awardEgg(nGetEggs, EggsSet->GetComponent<Sprite>(), EggsSet);
+    awardEgg(*host, nGetEggs, EggsSet->GetComponent<Sprite>(), EggsSet);
 }
 
 Sequence SugorokuUIManager::CheckBingoResult(int32_t nGetCoin) {
@@ -326,7 +325,7 @@ Sequence SugorokuUIManager::CheckBingoResult(int32_t nGetCoin) {
 
 // ---- frame tick ----
 
-int32_t SugorokuUIManager::stake() const { return GeneralGameUIManager::nSugorokuBet; }
+int32_t SugorokuUIManager::stake() const { return host->stakeOf(Global::GEME_SUGOROKU); }
 
 void SugorokuUIManager::showStakePrizes() {
     for (const PrizeSquare& p : kPrizeSquares)

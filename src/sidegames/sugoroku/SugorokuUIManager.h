@@ -80,7 +80,7 @@ public:
     // The stake share a move ending on the square pays, when it is a prize square.
     static std::optional<float> prizeShareOf(Square square);
     // That share of the current Sugoroku stake, cut towards zero.
-    static int32_t prizeOf(float share);
+    int32_t prizeOf(float share) const;
     // Where an "In" or "Out" square takes the bus.
     static std::optional<Square> junctionOf(Square square);
     // The name the scene gives the square: "In", "Out" or empty.
