@@ -203,7 +203,24 @@ Sequence GeneralGameUIManager::ActiveStartActions() {
         if (table) table->StartGame();
     co_await Wait(1.0f);
 
+    co_await PlayBallWaves();
+}
+
+Sequence GeneralGameUIManager::PlayBallWaves() {
     ShootBallLogic1();
+    co_await UntilLanded(3);
+    ShootBallLogic2();
+    co_await UntilLanded(5);
+    ShootBallLogic3();
+    co_await UntilLanded(8);
+    if (FastButton::Instance) FastButton::Instance->CloseFastButton();
+    co_await ActiveFinishActions();
+}
+
+Sequence GeneralGameUIManager::UntilLanded(int32_t balls) {
+    // Checked after every physics step, the step the landing came in: the next wave
+    // counts its launch delays from the same moment as the landing.
+    while (nCurrentBallIndex < balls) co_await NextPhysicsStep();
 }
 
 void GeneralGameUIManager::ShootBallLogic1() { ShootWave({{1, 1}, {4, 2}, {9, 3}}); }
@@ -236,12 +253,6 @@ void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
     if (game == Global::GEME_NORMAL) {
         for (SideGameTable* table : sideTables)
             if (table) table->setHoledNumber(number);
-        if (nCurrentBallIndex == 3) ShootBallLogic2();
-        if (nCurrentBallIndex == 5) ShootBallLogic3();
-        if (nCurrentBallIndex == 8) {
-            if (FastButton::Instance) FastButton::Instance->CloseFastButton();
-            StartSequence(ActiveFinishActions(), "ActiveFinishActions");
-        }
         return;
     }
     ChanceGameLanding(game, number);
