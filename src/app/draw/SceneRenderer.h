@@ -134,6 +134,8 @@ private:
     void DrawWidget(const Widget& widget, const Frame& frame, float alpha, Look look = {});
     void DrawSprite(const AtlasSprite& sprite, const Frame& frame, float w, float h, Color colour, float fill,
                     float border = -1);
+    // Whether the rectangle of half sizes reachX, reachY about the frame's origin meets the clip.
+    bool InView(const Frame& f, float reachX, float reachY) const;
     void DrawLabel(const Label& label, const Frame& frame, float alpha, Look look);
     void DrawProgressBar(const ProgressBar& bar, const Frame& frame, float alpha);
     void DrawParticles(const ParticleSystem& particles, Vec2 centre, float scale, float alpha);
