@@ -190,7 +190,7 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
     const Quat rotation = Quat::FromEuler(object.localEulerAngles);
     const Affine m = parent.Then(object.localPosition, rotation, object.localScale);
     Affine unturned = part >= 0 ? unturnedParent.Then(object.localPosition, rotation, object.localScale) : m;
-    if (part < 0 && StartsTurningPart(object, parent)) {
+    if (part < 0 && !plain_ && StartsTurningPart(object, parent)) {
         // The yaw comes last in the rotation: without it, the same part unturned.
         const Vec3 e = object.localEulerAngles;
         unturned = parent.Then(object.localPosition, Quat::FromEuler({e.x, 0, e.z}), object.localScale);
@@ -253,7 +253,7 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     cameraPass_ = 0;
     for (const Item& item : items_) DrawCanvasItem(item, world, tableRoot, canvasRoot);
 
-    if (!layers_.Show(list_, outputWidth_, outputHeight_)) device_.DrawAll(list_);
+    if (plain_ || !layers_.Show(list_, outputWidth_, outputHeight_)) device_.DrawAll(list_);
     stats_.calls = device_.CallsSent();
     device_.EndFrame();
     fonts_.EndFrame();
