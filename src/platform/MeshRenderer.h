@@ -20,6 +20,8 @@ public:
     std::vector<const Material*> materials;
     MeshShape shape = MeshShape::Box;
     Vec3 size{1, 1, 1};
+    bool solid = true;  // the physics takes it for a collider (a ring never is)
+    bool shown = true;  // drawn (a collider may have a smoother picture drawn for it)
 
     const Material* material() const { return materials.empty() ? nullptr : materials.front(); }
     void SetMaterial(const Material* m) {

@@ -167,8 +167,13 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
                 Vec3{std::sin(a), 0, std::cos(a)} * middle + Vec3{0, top - thickness / 2 / std::cos(tilt) - kDiskY, 0};
             // Outer edge down.
             tile->localEulerAngles = {tilt * kDeg, a * kDeg, 0};
-            box(tile, MeshShape::Box, {width, thickness, length}, cone);
+            // The tiles shape the cone for the balls; seen from above they would show their seams.
+            box(tile, MeshShape::Box, {width, thickness, length}, cone)->shown = false;
         }
+        // What the player sees of the cone: one smooth dome.
+        SceneObject* dome = Make(disk, "ConeTop");
+        dome->localPosition = {0, kConeEdge - kDiskY, 0};
+        box(dome, MeshShape::Cylinder, {2 * kPocketInner + 0.1f, 0.05f, 2 * kPocketInner + 0.1f}, cone)->solid = false;
     }
 
     SceneObject* rotate = Make(table, "rotate");

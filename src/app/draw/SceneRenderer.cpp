@@ -24,6 +24,8 @@ namespace eggspin {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// World height added to a table text's own for its drawing order: above any ball.
+constexpr float kTextAboveBalls = 1000.0f;
 // Particles and glow lines without a widget of their own draw above every widget.
 constexpr int kOnTop = INT_MAX;
 
@@ -208,7 +210,9 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
         if (!c->enabled()) continue;
         if (auto* w = dynamic_cast<const Widget*>(c.get())) {
             hasWidget = true;
-            tableItems_.push_back({0, order_++, height, Kind::Widget, w, m, alpha, widgetScale, part, unturned});
+            // A number stays readable when a ball comes to rest on its panel: text goes over the balls.
+            const float drawHeight = dynamic_cast<const Label*>(w) ? height + kTextAboveBalls : height;
+            tableItems_.push_back({0, order_++, drawHeight, Kind::Widget, w, m, alpha, widgetScale, part, unturned});
         } else if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
             if (!mesh) mesh = r;
         } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
@@ -220,7 +224,7 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
     // A body that is round (or has no mesh) is a ball; other bodies show their mesh.
     if (body && body->enabled() && (!mesh || mesh->shape == MeshShape::Sphere))
         tableItems_.push_back({0, order_++, height, Kind::Ball, body, m, alpha, widgetScale, part, unturned});
-    else if (mesh)
+    else if (mesh && mesh->shown)
         tableItems_.push_back({0, order_++, height, Kind::Mesh, mesh, m, alpha, widgetScale, part, unturned});
     for (const auto& child : object.children())
         CollectTable(*child, m, alpha, widgetScale, hasWidget, skip, part, unturned);
