@@ -69,10 +69,10 @@ Label* valueLabel(SceneObject* parent, std::string name, Vec2 pos, int size, Col
 
 void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneMaterials& mats) {
     c.NormalPanelMaterial = mats.Add("panel_grey", Color::Rgba8(200, 200, 214));
-    c.BluePanelMaterial = mats.Add("panel_blue", Color::Rgba8(50, 120, 255));
-    c.RedPanelMaterial = mats.Add("panel_red", Color::Rgba8(235, 50, 60));
-    c.GreenPanelMaterial = mats.Add("panel_green", Color::Rgba8(40, 190, 90));
-    c.BrownPanelMaterial = mats.Add("panel_brown", Color::Rgba8(160, 100, 50));
+    c.BluePanelMaterial = mats.Add("panel_blue", Color::Rgba8(50, 120, 255), MaterialMark::Lit);
+    c.RedPanelMaterial = mats.Add("panel_red", Color::Rgba8(235, 50, 60), MaterialMark::Hit);
+    c.GreenPanelMaterial = mats.Add("panel_green", Color::Rgba8(40, 190, 90), MaterialMark::Goal);
+    c.BrownPanelMaterial = mats.Add("panel_brown", Color::Rgba8(160, 100, 50), MaterialMark::Dotted);
     const Material* rim = mats.Add("disk_rim", Color::Rgba8(70, 50, 130));
     const Material* track = mats.Add("bowl_track", Color::Rgba8(92, 70, 160));
     const Material* felt = mats.Add("disk_felt", Color::Rgba8(36, 110, 80));

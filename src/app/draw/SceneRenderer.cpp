@@ -476,6 +476,21 @@ void SceneRenderer::DrawTableItem(const Item& item, const TableCamera& camera, c
     }
 }
 
+std::string_view SceneRenderer::PanelArt(MaterialMark mark) {
+    switch (mark) {
+        case MaterialMark::Lit:
+            return SpriteArt::kTablePanelLit;
+        case MaterialMark::Hit:
+            return SpriteArt::kTablePanelHit;
+        case MaterialMark::Goal:
+            return SpriteArt::kTablePanelGoal;
+        case MaterialMark::Dotted:
+            return SpriteArt::kTablePanelDotted;
+        default:
+            return SpriteArt::kTablePanel;
+    }
+}
+
 void SceneRenderer::DrawMesh(const MeshRenderer& mesh, const Affine& m, const TableCamera& camera, float alpha) {
     const Material* material = mesh.material();
     const Color colour = material ? material->color : Color::White();
@@ -493,7 +508,7 @@ void SceneRenderer::DrawMesh(const MeshRenderer& mesh, const Affine& m, const Ta
         return;
     }
     std::string_view art = SpriteArt::kTableBox;
-    if (mesh.shape == MeshShape::Panel) art = SpriteArt::kTablePanel;
+    if (mesh.shape == MeshShape::Panel) art = PanelArt(material ? material->mark : MaterialMark::Plain);
     if (mesh.shape == MeshShape::Cylinder) art = SpriteArt::kTableDisk;
     if (mesh.shape == MeshShape::Ring) art = SpriteArt::kTableRing;
     const AtlasSprite& sprite = atlas_.Get(art);
@@ -503,6 +518,13 @@ void SceneRenderer::DrawMesh(const MeshRenderer& mesh, const Affine& m, const Ta
                        project(m.Apply({s.x / 2, top, -s.z / 2})), project(m.Apply({-s.x / 2, top, -s.z / 2}))};
     const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
     const float px = std::max(Len(p[1] - p[0]), Len(p[3] - p[0])) * pixelScale_;
+    if (mesh.shape == MeshShape::Panel && material && material->mark == MaterialMark::Lit) {
+        // A lit panel glows onto what is round it.
+        const float across = 1.9f * std::max(Len(p[1] - p[0]), Len(p[3] - p[0]));
+        const Vec2 centre = (p[0] + p[2]) * 0.5f;
+        DrawSprite(*glow_, Frame{centre, {1, 0}, {0, 1}}, across, across,
+                   Color{colour.r, colour.g, colour.b, 0.75f * colour.a * alpha}, 1);
+    }
     AddCanvasQuad(p, uv, ToBytes(colour, alpha));
     if (sprite.levels.empty()) {
         Flush(nullptr);
