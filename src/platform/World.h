@@ -5,19 +5,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
-#include <string_view>
 #include <vector>
 
 #include "platform/Input.h"
-#include "platform/Scheduler.h"
 #include "platform/SceneObject.h"
+#include "platform/Scheduler.h"
 
 namespace eggspin {
 
 class Button;
+class ModalBackdrop;
+class ModalWindow;
 
 // Steps bodies; reports contacts through Component::OnCollisionEnter.
 class IPhysics {
@@ -29,11 +31,11 @@ public:
 };
 
 struct TimeState {
-    double time = 0;           // game time since start
-    double deltaTime = 0;      // game time of the last frame
-    double realTime = 0;       // real seconds since start
+    double time = 0;       // game time since start
+    double deltaTime = 0;  // game time of the last frame
+    double realTime = 0;   // real seconds since start
     double realDeltaTime = 0;
-    double fixedTime = 0;      // game time of the last physics step
+    double fixedTime = 0;  // game time of the last physics step
     float timeScale = 1;
     uint64_t frameCount = 0;
     uint64_t physicsSteps = 0;
@@ -102,8 +104,18 @@ public:
     // Called from UI components.
     void RegisterButton(Button* b);
     void UnregisterButton(Button* b);
-    // Topmost enabled, active button whose area holds the canvas point.
+    // Topmost enabled, active button whose area holds the canvas point; while a window is
+    // open, only the topmost window's own buttons count.
     Button* ButtonAt(Vec2 canvas) const;
+
+    // Open windows (called by ModalWindow). The topmost takes all input.
+    void OpenWindow(ModalWindow* window);
+    void CloseWindow(ModalWindow* window);
+    ModalWindow* TopWindow() const;
+    // The innermost open window that holds the object; nullptr when it sits in none.
+    ModalWindow* WindowOf(const SceneObject& o) const;
+    // The dim under the topmost window (called by ModalBackdrop); `ifCurrent`: only when it is this one.
+    void SetBackdrop(ModalBackdrop* backdrop, const ModalBackdrop* ifCurrent = nullptr);
     // Whether the object sits below the scene root (not a template).
     bool IsInScene(const SceneObject& o) const;
 
@@ -123,6 +135,9 @@ private:
     friend class Component;
     void Track(Component* c);
     void RouteInput();
+    void RoutePointerDown(Vec2 at);
+    // The topmost window changed: the backdrop follows it, and a hold or swipe outside it ends.
+    void WindowsChanged();
     void RunPhysics();
     void RunUpdates();
     void FlushDestroyed();
@@ -150,6 +165,8 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Button*> buttons_;
+    std::vector<ModalWindow*> windows_;  // open, in opening order
+    ModalBackdrop* backdrop_ = nullptr;
     bool inPhysics_ = false;
     World* previous_ = nullptr;
     bool componentsDirty_ = false;
