@@ -1,6 +1,7 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [name ...]
-// Screens: betting round sugoroku rockcrush colorblast result rules menu help offer video
+// Screens: betting held opening countup coinflight bigwin reward round sugoroku rockcrush colorblast result rules menu
+// help offer video
 //          eggchance bingochance jackpot levelup diamond
 #include <chrono>
 #include <cstdio>
@@ -12,14 +13,15 @@
 
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
-#include "app/sdl/PngWriter.h"
-#include "app/sdl/SessionClient.h"
+#include "app/draw/PngWriter.h"
+#include "app/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "chance/DiamonGameUIManager.h"
 #include "chance/EggChanceUIManager.h"
 #include "chance/JackPotUIManager.h"
 #include "core/MainGameManager.h"
 #include "platform/Button.h"
+#include "platform/Label.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
 #include "table/NormalGameManager.h"
@@ -27,7 +29,6 @@
 using namespace eggspin;
 
 namespace {
-
 
 using G = GeneralGameUIManager;
 
@@ -43,6 +44,20 @@ void startRound(GameSession& s) {
     s.Controller()->onClickStartBtn();
 }
 
+// Plays a round to its result window, with `extra` won on the way.
+void toResult(GameSession& s, int32_t extra) {
+    startRound(s);
+    for (int i = 0; i < 200 * 60 && G::nCurrentBallIndex < 8; ++i) s.Step(1.0 / 60);
+    G::nSugorokuBetResult += extra;
+    for (int i = 0; i < 20 * 60 && !s.Controller()->TotalResultWindow->activeSelf(); ++i) s.Step(1.0 / 60);
+}
+
+// Runs until the count-up has ended and the pieces fly.
+void untilFlying(GameSession& s) {
+    const Label* total = s.Controller()->ResultTotalLb;
+    for (int i = 0; i < 5 * 60 && (i < 2 || total->shown); ++i) s.Step(1.0 / 60);
+}
+
 void centre(GameSession& s, void (NormalGameManager::*go)()) {
     (NormalGameManager::ME->*go)();
     run(s, 0.6);
@@ -50,18 +65,89 @@ void centre(GameSession& s, void (NormalGameManager::*go)()) {
 
 const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
     {"betting", [](GameSession& s) { run(s, 1); }},
-    {"round", [](GameSession& s) { startRound(s); run(s, 16); }},
-    {"sugoroku", [](GameSession& s) { startRound(s); run(s, 20); centre(s, &NormalGameManager::goSugoroku); }},
-    {"rockcrush", [](GameSession& s) { startRound(s); run(s, 20); centre(s, &NormalGameManager::goRockCrush); }},
-    {"colorblast", [](GameSession& s) { startRound(s); run(s, 28); centre(s, &NormalGameManager::goColorBlast); }},
+    {"held",
+     [](GameSession& s) {
+         // START held down under the finger, stakes set: pressed in, darker.
+         G::nBingoLandBet = 50;
+         s.Controller()->refreshBetWindow();
+         run(s, 1);
+         const Vec3 at = s.Controller()->StartBtn->WorldPosition();
+         s.world().InputState().PointerDown({at.x, at.y});
+         run(s, 0.25);
+     }},
+    {"opening",
+     [](GameSession& s) {
+         // The menu a tenth of a second after it was opened: growing in and fading up.
+         run(s, 1);
+         s.Controller()->onClickMenuBtn();
+         run(s, 0.1);
+     }},
+    {"round",
+     [](GameSession& s) {
+         startRound(s);
+         run(s, 16);
+     }},
+    {"sugoroku",
+     [](GameSession& s) {
+         startRound(s);
+         run(s, 20);
+         centre(s, &NormalGameManager::goSugoroku);
+     }},
+    {"rockcrush",
+     [](GameSession& s) {
+         startRound(s);
+         run(s, 20);
+         centre(s, &NormalGameManager::goRockCrush);
+     }},
+    {"colorblast",
+     [](GameSession& s) {
+         startRound(s);
+         run(s, 28);
+         centre(s, &NormalGameManager::goColorBlast);
+     }},
     {"result",
      [](GameSession& s) {
          startRound(s);
          for (int i = 0; i < 200 * 60 && !s.Controller()->TotalResultWindow->activeSelf(); ++i) s.Step(1.0 / 60);
          run(s, 0.5);
      }},
-    {"rules", [](GameSession& s) { run(s, 1); NormalGameManager::ME->onClickRuleWindow(); run(s, 0.2); }},
-    {"menu", [](GameSession& s) { s.Controller()->onClickMenuBtn(); run(s, 0.2); }},
+    {"countup",
+     [](GameSession& s) {
+         toResult(s, 0);
+         run(s, 0.35);
+     }},
+    {"coinflight",
+     [](GameSession& s) {
+         toResult(s, 0);
+         untilFlying(s);
+         run(s, 0.3);
+     }},
+    {"bigwin",
+     [](GameSession& s) {
+         // A big win: sparks, the lights round the disk flashing, the coins on their way.
+         toResult(s, 4000);
+         untilFlying(s);
+         run(s, 0.25);
+     }},
+    {"reward",
+     [](GameSession& s) {
+         // The free-coin video's fifty coins arriving in the header.
+         run(s, 1);
+         MainGameManager::Instance()->nPlayerCoin += 50;
+         s.Controller()->updateTopCoinUI();
+         run(s, 0.4);
+     }},
+    {"rules",
+     [](GameSession& s) {
+         run(s, 1);
+         NormalGameManager::ME->onClickRuleWindow();
+         run(s, 0.2);
+     }},
+    {"menu",
+     [](GameSession& s) {
+         s.Controller()->onClickMenuBtn();
+         run(s, 0.2);
+     }},
     {"help",
      [](GameSession& s) {
          s.Controller()->HelpButton->GetComponent<Button>()->Click();
@@ -88,21 +174,29 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      }},
     {"eggchance",
      [](GameSession& s) {
-         MainGameManager::Instance()->nPlayerGetEggs = {0, 3, 5, 8, 13, -1, -1, -1, -1, -1,
+         MainGameManager::Instance()->nPlayerGetEggs = {0,  3,  5,  8,  13, -1, -1, -1, -1, -1,
                                                         -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
          run(s, 4);
          if (auto* e = EggChanceUIManager::ME)
              for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
          run(s, 0.5);
      }},
-    {"bingochance", [](GameSession& s) { s.Controller()->initBingoChanceGame(); run(s, 30); }},
+    {"bingochance",
+     [](GameSession& s) {
+         s.Controller()->initBingoChanceGame();
+         run(s, 30);
+     }},
     {"jackpot",
      [](GameSession& s) {
          JackPotUIManager::isFromBingoChance = true;
          s.Controller()->initJackPotGame();
          run(s, 40);
      }},
-    {"levelup", [](GameSession& s) { s.Controller()->initLevelUpGame(); run(s, 11); }},
+    {"levelup",
+     [](GameSession& s) {
+         s.Controller()->initLevelUpGame();
+         run(s, 11);
+     }},
     {"diamond",
      [](GameSession& s) {
          s.Controller()->onDiamondGameBtn();

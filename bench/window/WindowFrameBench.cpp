@@ -13,7 +13,7 @@
 
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
-#include "app/sdl/WindowClient.h"
+#include "app/WindowClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/Log.h"
 #include "table/GeneralGameUIManager.h"

@@ -1,9 +1,9 @@
 #include "app/GameSession.h"
 
 #include "ads/VideoOverlay.h"
-#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
 #include "scene/MainTableScene.h"
 #include "table/GeneralGameUIManager.h"
@@ -30,7 +30,16 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     if (options_.store) {
         store_ = options_.store;
     } else if (!options_.profileDir.empty()) {
-        ownedStore_ = OpenProfileStore(ProfileDirectory::Resolve(options_.profileDir), *log_);
+        ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(options_.profileDir), *log_);
+        inUse_ = opening.inUse;
+        if (opening.store) {
+            ownedStore_ = std::move(opening.store);
+        } else {
+            // Another copy plays on this save: this one must not write a thing into it.
+            auto unsaved = std::make_unique<MemoryPreferenceStore>();
+            unsaved->FailSaves("the save is in use by another copy of the game");
+            ownedStore_ = std::move(unsaved);
+        }
         store_ = ownedStore_.get();
     } else {
         ownedStore_ = std::make_unique<MemoryPreferenceStore>();

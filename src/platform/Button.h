@@ -16,6 +16,15 @@ public:
     std::function<void()> onPress;
     std::function<void()> onRelease;
 
+    // How it looks now, for the renderer: 1 fully held down, 0 at rest, below 0 the spring
+    // overshooting on release; `refusing` counts down the little shake of a refused tap.
+    float pressLook = 0;
+    float pressSpeed = 0;
+    float refusing = 0;
+
+    // A button with something to do: a catcher that only holds taps back has no handler.
+    bool Answers() const { return onClick || onPress; }
+
     void Awake() override;
     void OnDestroy() override;
 

@@ -55,6 +55,9 @@ public:
     bool PointerHeld() const { return held_; }
     Vec2 PointerPosition() const { return position_; }
     Button* PressedButton() const { return pressed_; }
+    // A button this frame's taps went down on, and one they found disabled (a refused tap).
+    Button* PressedThisFrame() const { return pressedThisFrame_; }
+    Button* RefusedThisFrame() const { return refusedThisFrame_; }
 
 private:
     friend class World;
@@ -72,6 +75,8 @@ private:
     std::vector<Event> queued_;
     std::vector<RoutedKey> keysThisFrame_;
     Button* pressed_ = nullptr;
+    Button* pressedThisFrame_ = nullptr;
+    Button* refusedThisFrame_ = nullptr;
     ScrollList* dragging_ = nullptr;
     Vec2 position_;
     Vec2 downAt_;

@@ -11,17 +11,17 @@ namespace eggspin {
 
 // ---- coroutine plumbing ----
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+co::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
+    co::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
         p.record->leaf = p.continuation;
         return p.continuation;
     }
-    return std::noop_coroutine();
+    return co::noop_coroutine();
 }
 
-std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+co::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
     SequenceRecord* record = parent.promise().record;
     auto& child = handle_.promise();
     child.record = record;
@@ -187,34 +187,41 @@ void Scheduler::PushTimer(std::vector<TimerEntry>& heap, const TimerEntry& e) {
     std::push_heap(heap.begin(), heap.end(), std::greater<>{});
 }
 
-void Scheduler::SuspendGame(SequenceRecord& r, std::coroutine_handle<> leaf, double seconds) {
+void Scheduler::SuspendGame(SequenceRecord& r, co::coroutine_handle<> leaf, double seconds) {
     r.leaf = leaf;
     r.waiting = WaitKind::GameTime;
     r.ticket = nextTicket_++;
     PushTimer(gameTimers_, {gameNow_ + std::max(0.0, seconds), nextOrder_++, r.ticket, frame_, r.index});
 }
 
-void Scheduler::SuspendReal(SequenceRecord& r, std::coroutine_handle<> leaf, double seconds) {
+void Scheduler::SuspendReal(SequenceRecord& r, co::coroutine_handle<> leaf, double seconds) {
     r.leaf = leaf;
     r.waiting = WaitKind::RealTime;
     r.ticket = nextTicket_++;
     PushTimer(realTimers_, {realNow_ + std::max(0.0, seconds), nextOrder_++, r.ticket, frame_, r.index});
 }
 
-void Scheduler::SuspendList(SequenceRecord& r, std::coroutine_handle<> leaf, WaitKind kind) {
+void Scheduler::SuspendList(SequenceRecord& r, co::coroutine_handle<> leaf, WaitKind kind) {
     r.leaf = leaf;
     r.waiting = kind;
     r.ticket = nextTicket_++;
     const ListEntry e{r.index, r.ticket};
     switch (kind) {
-        case WaitKind::NextFrame: nextFrame_.push_back(e); break;
-        case WaitKind::EndOfFrame: endOfFrame_.push_back(e); break;
-        case WaitKind::PhysicsStep: physics_.push_back(e); break;
-        default: assert(false);
+        case WaitKind::NextFrame:
+            nextFrame_.push_back(e);
+            break;
+        case WaitKind::EndOfFrame:
+            endOfFrame_.push_back(e);
+            break;
+        case WaitKind::PhysicsStep:
+            physics_.push_back(e);
+            break;
+        default:
+            assert(false);
     }
 }
 
-void Scheduler::SuspendUntil(SequenceRecord& r, std::coroutine_handle<> leaf, bool (*check)(void*), void* self) {
+void Scheduler::SuspendUntil(SequenceRecord& r, co::coroutine_handle<> leaf, bool (*check)(void*), void* self) {
     r.leaf = leaf;
     r.waiting = WaitKind::Until;
     r.ticket = nextTicket_++;
@@ -247,7 +254,10 @@ void Scheduler::RunHeap(std::vector<TimerEntry>& heap, double now, double prev, 
         }
         // The sequence goes on from the moment its wait ended, inside this frame.
         const double at = std::max(e.wake, prev);
-        if (game) gameNow_ = at; else realNow_ = at;
+        if (game)
+            gameNow_ = at;
+        else
+            realNow_ = at;
         Resume(e.index);
     }
     for (const auto& e : deferred_) PushTimer(heap, e);

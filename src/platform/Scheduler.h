@@ -22,7 +22,7 @@ struct SequenceRecord {
     Component* owner = nullptr;
     std::string name;
     Sequence::Handle root;
-    std::coroutine_handle<> leaf;
+    co::coroutine_handle<> leaf;
     uint32_t index = 0;
     uint32_t generation = 0;
     uint64_t ticket = 0;  // which queue entry is current; older entries are stale
@@ -71,10 +71,10 @@ public:
     void RunPhysicsStep(double fixedTime);
 
     // Used by the awaitables.
-    void SuspendGame(SequenceRecord& r, std::coroutine_handle<> leaf, double seconds);
-    void SuspendReal(SequenceRecord& r, std::coroutine_handle<> leaf, double seconds);
-    void SuspendList(SequenceRecord& r, std::coroutine_handle<> leaf, WaitKind kind);
-    void SuspendUntil(SequenceRecord& r, std::coroutine_handle<> leaf, bool (*check)(void*), void* self);
+    void SuspendGame(SequenceRecord& r, co::coroutine_handle<> leaf, double seconds);
+    void SuspendReal(SequenceRecord& r, co::coroutine_handle<> leaf, double seconds);
+    void SuspendList(SequenceRecord& r, co::coroutine_handle<> leaf, WaitKind kind);
+    void SuspendUntil(SequenceRecord& r, co::coroutine_handle<> leaf, bool (*check)(void*), void* self);
 
 private:
     struct TimerEntry {

@@ -12,10 +12,11 @@
 // ends when stopped (singly, by name, all at once) or when the component's
 // object is deactivated or destroyed. `co_await OtherSequence()` runs a nested
 // sequence to its end.
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+
+#include "platform/Coroutine.h"
 
 namespace eggspin {
 
@@ -25,21 +26,21 @@ struct SequenceRecord;
 class [[nodiscard]] Sequence {
 public:
     struct promise_type {
-        SequenceRecord* record = nullptr;       // the running top-level sequence
-        std::coroutine_handle<> continuation;   // the sequence that awaits this one
+        SequenceRecord* record = nullptr;     // the running top-level sequence
+        co::coroutine_handle<> continuation;  // the sequence that awaits this one
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        Sequence get_return_object() { return Sequence(co::coroutine_handle<promise_type>::from_promise(*this)); }
+        co::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            co::coroutine_handle<> await_suspend(co::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}
@@ -60,7 +61,7 @@ public:
 
     // Awaiting a sequence runs it as a nested step.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    co::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
 private:

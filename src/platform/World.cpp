@@ -213,7 +213,10 @@ void World::RegisterButton(Button* b) { buttons_.push_back(b); }
 
 void World::UnregisterButton(Button* b) {
     buttons_.erase(std::remove(buttons_.begin(), buttons_.end(), b), buttons_.end());
+    moving_.erase(std::remove(moving_.begin(), moving_.end(), b), moving_.end());
     if (input_.pressed_ == b) input_.pressed_ = nullptr;
+    if (input_.pressedThisFrame_ == b) input_.pressedThisFrame_ = nullptr;
+    if (input_.refusedThisFrame_ == b) input_.refusedThisFrame_ = nullptr;
 }
 
 namespace {
@@ -266,12 +269,14 @@ void World::WindowsChanged() {
         std::exchange(input_.dragging_, nullptr)->CancelDrag();
 }
 
-Button* World::ButtonAt(Vec2 canvas) const {
+Button* World::ButtonAt(Vec2 canvas) const { return TopButtonAt(canvas, false); }
+
+Button* World::TopButtonAt(Vec2 canvas, bool evenDisabled) const {
     const ModalWindow* top = TopWindow();
     Button* best = nullptr;
     int bestDepth = 0;
     for (Button* b : buttons_) {
-        if (!b->IsActiveAndEnabled() || !b->isEnabled || !b->Contains(canvas)) continue;
+        if (!b->IsActiveAndEnabled() || (!b->isEnabled && !evenDisabled) || !b->Contains(canvas)) continue;
         if (top && !isInside(b->gameObject(), top->gameObject())) continue;
         const int depth = b->HitDepth();
         // Later registration wins ties: it was built on top.
@@ -297,7 +302,18 @@ void World::RoutePointerDown(Vec2 at) {
     }
     input_.pressed_ = ButtonAt(at);
     if (input_.pressed_) {
+        if (input_.pressed_->Answers()) {
+            input_.pressedThisFrame_ = input_.pressed_;
+            Animate(input_.pressed_);
+        }
         input_.pressed_->Press();
+        return;
+    }
+    if (Button* under = TopButtonAt(at, true); under && under->Answers()) {
+        // Under the finger, but it cannot be pressed now: a soft "no".
+        input_.refusedThisFrame_ = under;
+        under->refusing = kRefuseSeconds;
+        Animate(under);
         return;
     }
     for (auto* list : ScrollList::All(*this))
@@ -312,6 +328,8 @@ void World::RoutePointerDown(Vec2 at) {
 void World::RouteInput() {
     input_.anyThisFrame_ = false;
     input_.keysThisFrame_.clear();
+    input_.pressedThisFrame_ = nullptr;
+    input_.refusedThisFrame_ = nullptr;
     for (const auto& e : input_.queued_) {
         switch (e.kind) {
             case Input::Event::Down:
@@ -341,6 +359,37 @@ void World::RouteInput() {
         }
     }
     input_.queued_.clear();
+}
+
+void World::Animate(Button* b) {
+    if (std::find(moving_.begin(), moving_.end(), b) == moving_.end()) moving_.push_back(b);
+}
+
+void World::AnimateButtons(double realSeconds) {
+    // A stiff, slightly loose spring: down at once while held, back with a small overshoot.
+    constexpr float kStiffness = 900, kDamping = 27;
+    const float dt = static_cast<float>(std::min(realSeconds, 0.1));
+    for (size_t i = 0; i < moving_.size();) {
+        Button* b = moving_[i];
+        const bool held = input_.held_ && input_.pressed_ == b && b->Contains(input_.position_);
+        const float target = held ? 1.0f : 0.0f;
+        const int steps = std::max(1, static_cast<int>(std::ceil(dt * 240)));
+        const float h = dt / static_cast<float>(steps);
+        for (int s = 0; s < steps; ++s) {
+            b->pressSpeed += (kStiffness * (target - b->pressLook) - kDamping * b->pressSpeed) * h;
+            b->pressLook += b->pressSpeed * h;
+        }
+        b->refusing = std::max(0.0f, b->refusing - dt);
+        const bool resting =
+            !held && b->refusing <= 0 && std::fabs(b->pressLook) < 0.002f && std::fabs(b->pressSpeed) < 0.05f;
+        if (resting) {
+            b->pressLook = b->pressSpeed = 0;
+            moving_[i] = moving_.back();
+            moving_.pop_back();
+        } else {
+            ++i;
+        }
+    }
 }
 
 void World::RunPhysics() {
@@ -460,6 +509,7 @@ void World::Step(double realSeconds) {
     AwakePending();
     Services::MainThread().Drain();
     RouteInput();
+    AnimateButtons(realSeconds);
     RunPhysics();
     RunUpdates();
     scheduler_.RunTimers();

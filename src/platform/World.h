@@ -107,6 +107,10 @@ public:
     // Topmost enabled, active button whose area holds the canvas point; while a window is
     // open, only the topmost window's own buttons count.
     Button* ButtonAt(Vec2 canvas) const;
+    // The same, disabled buttons counted too.
+    Button* TopButtonAt(Vec2 canvas, bool evenDisabled) const;
+    // How long a refused tap shakes its button.
+    static constexpr float kRefuseSeconds = 0.3f;
 
     // Open windows (called by ModalWindow). The topmost takes all input.
     void OpenWindow(ModalWindow* window);
@@ -135,6 +139,8 @@ private:
     friend class Component;
     void Track(Component* c);
     void RouteInput();
+    void Animate(Button* b);
+    void AnimateButtons(double realSeconds);
     void RoutePointerDown(Vec2 at);
     // The topmost window changed: the backdrop follows it, and a hold or swipe outside it ends.
     void WindowsChanged();
@@ -165,6 +171,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Button*> buttons_;
+    std::vector<Button*> moving_;        // buttons whose look is still springing
     std::vector<ModalWindow*> windows_;  // open, in opening order
     ModalBackdrop* backdrop_ = nullptr;
     bool inPhysics_ = false;

@@ -81,6 +81,7 @@ TimeOut* BuildTimeOut(SceneObject* parent) {
 Help* BuildHelp(SceneObject* parent) {
     SceneObject* o = Make(parent, "Help");
     SceneObject* part = Make(o, "HelpPart");
+    part->AddComponent<WindowFeel>();
 
     const int body = Depth::kWindow + 2;
     MakeSprite(part, "Window", {0, 0}, SpriteNames::PanelFrame, 660, 1060, kWindowBack, Depth::kWindow + 1);
@@ -136,6 +137,7 @@ Help* BuildHelp(SceneObject* parent) {
 BettingError* BuildBettingError(SceneObject* parent) {
     // Left active: the component hides it on the first frame.
     SceneObject* o = Make(parent, "BettingError");
+    o->AddComponent<WindowFeel>();
     MakeSprite(o, "Panel", {0, 0}, SpriteNames::PanelFrame, 500, 200, Color::Rgba8(120, 30, 40, 240),
                Depth::kPopup + 1);
     Label* title = MakeLabel(o, "Title", {0, 50}, "No stake!", 40, kNoticeText, Depth::kPopup + 2, 460, 52);

@@ -29,6 +29,7 @@
 #include "scene/ControlsScene.h"
 #include "scene/DiamondScene.h"
 #include "scene/EggChanceScene.h"
+#include "scene/FeelScene.h"
 #include "scene/JackPotScene.h"
 #include "scene/LevelUpScene.h"
 #include "scene/RockCrushScene.h"
@@ -507,6 +508,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
 SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::string_view title, int depth,
                          std::function<void()> onClose, std::vector<Key> closeKeys) {
     SceneObject* w = Make(canvas, std::move(name), {0, 60});
+    w->AddComponent<WindowFeel>();
     MakeModal(w, depth, std::move(onClose), std::move(closeKeys));
     AddSprite(Make(w, "Frame"), SpriteNames::PanelFrame, size.x, size.y, kPanelMid, depth);
     MakeOutlinedLabel(w, "Title", {0, size.y * 0.5f - 44}, title, 40, kGold, depth + 1, size.x, 50,
@@ -696,6 +698,7 @@ GameScene BuildGame(World& world) {
     buildMenu(canvas, *c);
     buildOffers(canvas, *c);
     BuildModalBackdrop(canvas);
+    BuildFeel(canvas, *c);
 
     out.canvas = canvas;
     out.table = table;

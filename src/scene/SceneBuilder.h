@@ -18,6 +18,7 @@
 #include "platform/Sprite.h"
 #include "platform/TextureWidget.h"
 #include "platform/Tween.h"
+#include "platform/WindowFeel.h"
 #include "platform/World.h"
 #include "scene/SpriteNames.h"
 
@@ -131,6 +132,8 @@ inline ModalWindow* MakeModal(SceneObject* window, int depth, std::function<void
 inline void BuildModalBackdrop(SceneObject* canvas) {
     SceneObject* o = Make(canvas, "ModalBackdrop");
     auto* backdrop = o->AddComponent<ModalBackdrop>();
+    // It fades in with the first window and out with the last (a canvas-wide widget is never scaled).
+    o->AddComponent<WindowFeel>();
     backdrop->dim = AddSprite(o, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, Color(0, 0, 0, 0.55f), 0);
 }
 

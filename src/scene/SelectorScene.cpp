@@ -140,6 +140,7 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
 void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
     for (const SideGameLook& game : SideGames()) {
         SceneObject* window = Make(windows, std::string(game.name) + "_RuleWindow");
+        window->AddComponent<WindowFeel>();
         // Like every window, it holds the whole table back until it is closed.
         MakeModal(
             window, Depth::kWindow, [selector] { selector->onCloseRuleWindow(); }, kCloseKeys);

@@ -36,9 +36,8 @@ void BallAction::OnDestroy() {
 
 void BallAction::FixedUpdate() {
     if (fSpeed > kCarryFloor) {
-        if (rotate1)
-            gameObject().RotateAround(rotate1->WorldPosition(), {0, 1, 0}, World::kFixedDeltaTime * fSpeed);
-        fSpeed -= 0.1f;
+        if (rotate1) gameObject().RotateAround(rotate1->WorldPosition(), {0, 1, 0}, World::kFixedDeltaTime * fSpeed);
+        fSpeed -= kCarryLoss;
     } else {
         fSpeed = 0;
     }

@@ -23,8 +23,10 @@ public:
     float defaultFSpeed = 0;
     Vec3 defaultPos;
     float timeOut = 0;
+    int32_t launchPoint = -1;  // which of the launch points it was shot from
 
     static constexpr float kCarryFloor = 85;
+    static constexpr float kCarryLoss = 0.1f;  // speed lost per physics step of the carry
     static constexpr float kTimeOutSeconds = 30;
 
     void Start() override;

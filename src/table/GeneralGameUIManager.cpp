@@ -111,6 +111,7 @@ void GeneralGameUIManager::activeSubGame(int32_t gameID) {
     for (SceneObject* game : SubGames) Hide(game);
     profile().CurrentGameID = gameID;
     if (gameID < 0 || gameID >= Global::GAME_COUNT) return;
+    if (gameID != Global::GEME_NORMAL) diskAngleAtStart = ringAngle();
     Show(SubGames[gameID]);
     switch (gameID) {
         case Global::GEME_NORMAL:
@@ -152,6 +153,8 @@ void GeneralGameUIManager::onClickStartBtn() {
     p.SavePlayerInfo();
     updateTopCoinUI();
 
+    ++entered.rounds;
+    diskAngleAtStart = ringAngle();
     StartGame();
     isStartGame = true;
 }
@@ -306,8 +309,9 @@ void GeneralGameUIManager::onEndGame() {
 
 void GeneralGameUIManager::Update() {
     // An open offer is answered first; the egg chance waits for the table it would replace.
-    const bool offerOpen =
-        std::ranges::any_of(offerWindows(), IsShown) || (shownVideo.IsOpen() && !shownVideo.Settled());
+    const auto offers = offerWindows();
+    const bool offerOpen = std::any_of(offers.begin(), offers.end(), IsShown) ||
+                           (shownVideo.IsOpen() && !shownVideo.Settled());
     if (startButtonEnabled() && !offerOpen && checkEggChance()) {
         Hide(StartBtn);
         initEggChanceGame();

@@ -61,10 +61,10 @@ public:
     static void SetStakes(int32_t bingoLand, int32_t sugoroku, int32_t rockCrush, int32_t colorBlast);
     // Scripts the next landings (number, delay after launch).
     void Script(std::initializer_list<std::pair<int32_t, float>> landings);
-
-private:
+    // Where a tap on the object lands.
     Vec2 CanvasPoint(SceneObject* o);
 
+private:
     InMemoryServices services_;  // outlives the session, whose controller holds the network's objects
     std::unique_ptr<GameSession> session_;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/sdl/ClipSynth.h"
+#include "app/draw/ClipSynth.h"
 #include "app/sdl/SdlAudio.h"
 
 namespace eggspin {
@@ -27,6 +27,8 @@ TEST(ClipSynth, ChoosesTheSoundFromWordsInTheName) {
         {"bomb_effect", S::Explosion},
         {"coin_get", S::Coin},
         {"button_click", S::Click},
+        {"ui_dull_tick", S::Dull},
+        {"coin_tick", S::Tick},
         {"zzz", S::Blip},
         {"", S::Blip},
     };

@@ -4,7 +4,7 @@
 
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
-#include "app/sdl/SessionClient.h"
+#include "app/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/TableCamera.h"
 #include "table/GeneralGameUIManager.h"
@@ -64,7 +64,8 @@ TEST_F(GameScreenshot, PanelsAndHeaderShowWhereAndAsTheyShould) {
     auto blueish = [](int r, int g, int b) { return b > 170 && b > r + 60 && b > g + 30; };
     for (int n : {1, 7, 13, 19, 25}) {
         const auto p = Pixel(before, PanelCanvas(n));
-        EXPECT_GT(Share(before, p, 5, greyish), 0.3) << "panel " << n << " is not grey at " << p.first << "," << p.second;
+        EXPECT_GT(Share(before, p, 5, greyish), 0.3)
+            << "panel " << n << " is not grey at " << p.first << "," << p.second;
         EXPECT_LT(Share(before, p, 5, blueish), 0.1) << "panel " << n;
     }
     session->Controller()->changeColor3DNumberPanel(7, Global::NUMBER_3DPANEL_BLUE);
@@ -76,6 +77,93 @@ TEST_F(GameScreenshot, PanelsAndHeaderShowWhereAndAsTheyShould) {
     const Vec3 coins = session->Controller()->CoinLabel->gameObject().WorldPosition();
     auto gold = [](int r, int g, int b) { return r > 200 && g > 160 && b < 140; };
     EXPECT_GT(Share(before, Pixel(before, {coins.x, coins.y}), 14, gold), 0.05) << "no coin digits in the header";
+}
+
+}  // namespace
+}  // namespace eggspin
+
+namespace eggspin {
+namespace {
+
+// Mean brightness of a canvas box in a captured frame.
+double MeanLuma(const RgbaImage& img, Vec2 centre, Vec2 half) {
+    const double s = std::min(img.width / 720.0, img.height / 1280.0);
+    double sum = 0;
+    int n = 0;
+    for (int y = static_cast<int>((640 - centre.y - half.y) * s); y < static_cast<int>((640 - centre.y + half.y) * s);
+         ++y)
+        for (int x = static_cast<int>((centre.x - half.x + 360) * s);
+             x < static_cast<int>((centre.x + half.x + 360) * s); ++x) {
+            const uint8_t* c = img.At(x, y);
+            sum += 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+TEST_F(GameScreenshot, AHeldButtonIsDrawnPressedInAndComesBackOnRelease) {
+    SceneObject* up = session->Controller()->BetWindow->Find("BetUpBtn");
+    const Vec3 p = up->WorldPosition();
+    const Vec2 at{p.x, p.y}, half{40, 24};
+    const double released = MeanLuma(front->Capture(), at, half);
+    session->world().InputState().PointerDown(at);
+    for (int i = 0; i < 12; ++i) session->Step(1.0 / 60);
+    const double held = MeanLuma(front->Capture(), at, half);
+    EXPECT_LT(held, released - 8) << "held looks like released";
+    session->world().InputState().PointerUp(at);
+    for (int i = 0; i < 60; ++i) session->Step(1.0 / 60);
+    EXPECT_NEAR(MeanLuma(front->Capture(), at, half), released, 1.0) << "did not come back";
+}
+
+TEST_F(GameScreenshot, AWindowGrowsInAndFadesOutWhenClosed) {
+    GeneralGameUIManager& c = *session->Controller();
+    const Vec3 w = c.MenuWindow->WorldPosition();
+    // The window's frame edge: its panel colour only once it is fully open.
+    const Vec2 edge{w.x + 240, w.y};
+    const double closed = MeanLuma(front->Capture(), edge, {6, 30});
+    c.onClickMenuBtn();
+    session->Step(1.0 / 60);
+    const double opening = MeanLuma(front->Capture(), edge, {6, 30});
+    for (int i = 0; i < 30; ++i) session->Step(1.0 / 60);
+    const double open = MeanLuma(front->Capture(), edge, {6, 30});
+    EXPECT_GT(std::fabs(open - closed), 10) << "the open window does not show at its edge";
+    EXPECT_LT(std::fabs(opening - closed), std::fabs(open - closed) / 2) << "it appeared at once";
+
+    c.onClickMenuOKBtn();
+    session->Step(1.0 / 60);
+    EXPECT_GT(std::fabs(MeanLuma(front->Capture(), edge, {6, 30}) - closed), 2) << "it vanished at once";
+    for (int i = 0; i < 30; ++i) session->Step(1.0 / 60);
+    EXPECT_NEAR(MeanLuma(front->Capture(), edge, {6, 30}), closed, 2) << "it did not go";
+}
+
+}  // namespace
+}  // namespace eggspin
+
+namespace eggspin {
+namespace {
+
+// Everything outside an open window is drawn darker: the bet buttons, the tray, the bingo
+// timer and the diamond button as much as the disk.
+TEST_F(GameScreenshot, AnOpenWindowDimsTheWholeTableBelowIt) {
+    GeneralGameUIManager& c = *session->Controller();
+    auto luma = [&](const RgbaImage& img, const char* path) {
+        const Vec3 p = session->CanvasRoot()->Find(path)->WorldPosition();
+        return MeanLuma(img, {p.x, p.y}, {20, 12});
+    };
+    // Drawn every frame, as the window does: the renderer keeps what stays still.
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            session->Step(1.0 / 60);
+            front->Capture();
+        }
+    };
+    frames(60);
+    const RgbaImage closed = front->Capture();
+    c.onClickMenuBtn();
+    frames(30);
+    const RgbaImage open = front->Capture();
+    for (const char* path : {"BetWindow/BetUpBtn", "DiamondGameBtn", "BingoTimePart", "EggTray"})
+        EXPECT_LT(luma(open, path), luma(closed, path) * 0.7) << path;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <utility>
 
-#include "app/sdl/RgbaImage.h"
+#include "app/draw/RgbaImage.h"
 #include "platform/Math.h"
 
 namespace eggspin::test {

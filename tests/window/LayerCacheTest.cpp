@@ -11,7 +11,7 @@
 #include "TestScene.h"
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
-#include "app/sdl/SessionClient.h"
+#include "app/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/Log.h"
 #include "platform/RigidBody.h"

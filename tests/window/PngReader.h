@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sdl/PngWriter.h"
-#include "app/sdl/RgbaImage.h"
+#include "app/draw/PngWriter.h"
+#include "app/draw/RgbaImage.h"
 
 namespace eggspin::test {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "PngReader.h"
-#include "app/sdl/PngWriter.h"
+#include "app/draw/PngWriter.h"
 
 namespace eggspin {
 namespace {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/sdl/Footprint.h"
-#include "app/sdl/SoftRaster.h"
+#include "app/draw/Footprint.h"
+#include "app/draw/SoftRaster.h"
 
 namespace eggspin {
 namespace {
@@ -23,9 +23,9 @@ struct Canvas {
 
 const int kQuad[6] = {0, 1, 2, 0, 2, 3};
 
-void Quad(Canvas& c, const SDL_FPoint corner[4], SDL_Color colour, const RasterImage* texture = nullptr) {
-    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Vertex v[4];
+void Quad(Canvas& c, const PointF corner[4], Rgba8 colour, const RasterImage* texture = nullptr) {
+    const PointF uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vertex v[4];
     for (int k = 0; k < 4; ++k) v[k] = {corner[k], colour, uv[k]};
     SoftRaster::Draw(c.image, {0, 0, c.image.width, c.image.height}, v, 4, kQuad, 6, texture);
 }
@@ -33,7 +33,7 @@ void Quad(Canvas& c, const SDL_FPoint corner[4], SDL_Color colour, const RasterI
 TEST(SoftRaster, AQuadCoversThePixelsWhoseCentresItHoldsAndEachOnlyOnce) {
     // Square to the pixels: from (2, 1) to (5, 3) holds the centres of x 2..4, y 1..2.
     Canvas square(8, 6);
-    const SDL_FPoint box[4] = {{2, 1}, {5, 1}, {5, 3}, {2, 3}};
+    const PointF box[4] = {{2, 1}, {5, 1}, {5, 3}, {2, 3}};
     Quad(square, box, {255, 255, 255, 255});
     int covered = 0;
     for (int y = 0; y < 6; ++y)
@@ -46,7 +46,7 @@ TEST(SoftRaster, AQuadCoversThePixelsWhoseCentresItHoldsAndEachOnlyOnce) {
 
     // Turned, half see-through: a pixel on the diagonal the two triangles share is blended once, not twice.
     Canvas turned(64, 64);
-    SDL_FPoint diamond[4];
+    PointF diamond[4];
     for (int k = 0; k < 4; ++k) {
         const double a = 0.5 + k * 3.14159265358979 / 2;
         diamond[k] = {static_cast<float>(32 + 24 * std::cos(a)), static_cast<float>(32 + 24 * std::sin(a))};
@@ -66,10 +66,10 @@ TEST(SoftRaster, AQuadCoversThePixelsWhoseCentresItHoldsAndEachOnlyOnce) {
     std::vector<uint32_t> white(4, 0xFFFFFFFFu);
     const RasterImage plain{white.data(), 2, 2, 2, true};
     Canvas diagonal(16, 16);
-    const SDL_Vertex v[4] = {{{0, 0}, {255, 255, 255, 128}, {0, 1}},
-                             {{16, 0}, {255, 255, 255, 128}, {0, 0}},
-                             {{16, 16}, {255, 255, 255, 128}, {1, 0}},
-                             {{0, 16}, {255, 255, 255, 128}, {1, 1}}};
+    const Vertex v[4] = {{{0, 0}, {255, 255, 255, 128}, {0, 1}},
+                         {{16, 0}, {255, 255, 255, 128}, {0, 0}},
+                         {{16, 16}, {255, 255, 255, 128}, {1, 0}},
+                         {{0, 16}, {255, 255, 255, 128}, {1, 1}}};
     SoftRaster::Draw(diagonal.image, {0, 0, 16, 16}, v, 4, kQuad, 6, &plain);
     for (uint32_t p : diagonal.pixels) EXPECT_NEAR(Canvas::Red(p), 128, 2);
 }
@@ -79,7 +79,7 @@ TEST(SoftRaster, TexturesAreSampledBetweenTexelsTintedAndBlended) {
     std::vector<uint32_t> texels = {0xFF000000u, 0xFFFFFFFFu};
     const RasterImage ramp{texels.data(), 2, 1, 2, true};
     Canvas c(40, 4);
-    const SDL_FPoint wide[4] = {{0, 0}, {40, 0}, {40, 4}, {0, 4}};
+    const PointF wide[4] = {{0, 0}, {40, 0}, {40, 4}, {0, 4}};
     Quad(c, wide, {255, 255, 255, 255}, &ramp);
     EXPECT_LE(Canvas::Red(c.At(2, 2)), 2);
     EXPECT_GE(Canvas::Red(c.At(37, 2)), 253);
@@ -87,7 +87,7 @@ TEST(SoftRaster, TexturesAreSampledBetweenTexelsTintedAndBlended) {
     for (int x = 1; x < 40; ++x) EXPECT_GE(Canvas::Red(c.At(x, 2)), Canvas::Red(c.At(x - 1, 2)));
 
     struct Case {
-        SDL_Color tint;
+        Rgba8 tint;
         uint32_t under;
         int red, green;
     };
@@ -102,7 +102,7 @@ TEST(SoftRaster, TexturesAreSampledBetweenTexelsTintedAndBlended) {
     const RasterImage plain{white.data(), 4, 4, 4, true};
     for (const Case& k : cases) {
         Canvas over(8, 8, k.under);
-        const SDL_FPoint all[4] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
+        const PointF all[4] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}};
         Quad(over, all, k.tint, &plain);
         const uint32_t p = over.At(4, 4);
         EXPECT_NEAR(Canvas::Red(p), k.red, 2);
@@ -111,7 +111,7 @@ TEST(SoftRaster, TexturesAreSampledBetweenTexelsTintedAndBlended) {
 }
 
 TEST(Footprint, OverlapsByShapeNotByBox) {
-    const SDL_FPoint turned[4] = {{10, 0}, {20, 10}, {10, 20}, {0, 10}};  // a diamond in the box (0, 0)-(20, 20)
+    const PointF turned[4] = {{10, 0}, {20, 10}, {10, 20}, {0, 10}};  // a diamond in the box (0, 0)-(20, 20)
     const Footprint diamond = Footprint::OfQuad(turned);
     struct Case {
         const char* what;

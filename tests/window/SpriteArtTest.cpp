@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/draw/SpriteArt.h"
+#include "app/draw/SpriteAtlas.h"
+#include "app/draw/SpriteCanvas.h"
 #include "app/sdl/SdlDeleter.h"
-#include "app/sdl/SpriteArt.h"
-#include "app/sdl/SpriteAtlas.h"
-#include "app/sdl/SpriteCanvas.h"
+#include "app/sdl/SdlDrawDevice.h"
 #include "core/Global.h"
 #include "scene/SpriteNames.h"
 
@@ -113,7 +114,8 @@ TEST(SpriteAtlas, UnknownNamesGetATintablePanelAndOneLogLine) {
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     ASSERT_TRUE(renderer);
     MemoryLog log;
-    SpriteAtlas atlas(renderer.get(), log);
+    SdlDrawDevice device(renderer.get());
+    SpriteAtlas atlas(device, log);
     for (std::string_view name : ContractNames()) EXPECT_TRUE(atlas.Has(name)) << name;
     const AtlasSprite& a = atlas.Get("no_such_sprite");
     const AtlasSprite& b = atlas.Get("no_such_sprite");

@@ -5,7 +5,7 @@
 #include <deque>
 #include <string>
 
-#include "app/sdl/WindowClient.h"
+#include "app/WindowClient.h"
 #include "platform/Label.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Sprite.h"

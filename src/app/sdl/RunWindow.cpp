@@ -1,7 +1,7 @@
 #include "app/sdl/RunWindow.h"
 
 #include "app/GameSession.h"
-#include "app/sdl/SessionClient.h"
+#include "app/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
 
 namespace eggspin {

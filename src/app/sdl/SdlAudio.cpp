@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/sdl/ClipSynth.h"
+#include "app/draw/ClipSynth.h"
 
 namespace eggspin {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/sdl/TextureLayers.h"
 
-#include "app/sdl/StraightAlpha.h"
+#include "app/draw/StraightAlpha.h"
 
 namespace eggspin {
 namespace {
@@ -65,53 +65,54 @@ bool TextureLayers::EnsureOver() {
     return true;
 }
 
-void TextureLayers::Clear(const SDL_Rect& area, Uint8 alpha) {
+void TextureLayers::Clear(const PixelRect& area, Uint8 alpha) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetRenderDrawBlendMode(renderer_, &mode);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
-    SDL_RenderFillRect(renderer_, &area);
+    SDL_RenderFillRect(renderer_, ToSdl(&area));
     SDL_SetRenderDrawBlendMode(renderer_, mode);
 }
 
 void TextureLayers::PaintAreas(SDL_Texture* target, Uint8 clearAlpha, DrawList& list, const std::vector<int>& items,
-                               const std::vector<SDL_Rect>& areas) {
+                               const std::vector<PixelRect>& areas) {
     SDL_SetRenderTarget(renderer_, target);
-    for (const SDL_Rect& area : areas) {
+    for (const PixelRect& area : areas) {
         // From the layer's empty state, so what is painted does not depend on what was there.
         Clear(area, clearAlpha);
-        list.Send(renderer_, items, &area);
+        sender_.Send(renderer_, list, items, &area);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void TextureLayers::PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) {
+void TextureLayers::PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) {
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     PaintAreas(under_.get(), 255, list, items, areas);  // opaque black, as the whole layer started
     SDL_SetRenderTarget(renderer_, output);
 }
 
-void TextureLayers::PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) {
+void TextureLayers::PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) {
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     PaintAreas(overCanvas_.get(), 0, list, items, areas);  // see-through
-    for (const SDL_Rect& area : areas) {
-        if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, pixels_.data(), area.w * 4) != 0) continue;
+    for (const PixelRect& area : areas) {
+        if (SDL_RenderReadPixels(renderer_, ToSdl(&area), SDL_PIXELFORMAT_ARGB8888, pixels_.data(), area.w * 4) != 0)
+            continue;
         ToStraightAlpha(pixels_.data(), static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
-        SDL_UpdateTexture(over_.get(), &area, pixels_.data(), area.w * 4);
+        SDL_UpdateTexture(over_.get(), ToSdl(&area), pixels_.data(), area.w * 4);
     }
     SDL_SetRenderTarget(renderer_, output);
 }
 
-void TextureLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<SDL_Rect>& areas) {
+void TextureLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) {
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, frame_.get());
-    for (const SDL_Rect& area : areas) {
+    for (const PixelRect& area : areas) {
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, under_.get(), &area, &area);
-        list.Send(renderer_, between, &area);
+        SDL_RenderCopy(renderer_, under_.get(), ToSdl(&area), ToSdl(&area));
+        sender_.Send(renderer_, list, between, &area);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        if (over_) SDL_RenderCopy(renderer_, over_.get(), &area, &area);
+        if (over_) SDL_RenderCopy(renderer_, over_.get(), ToSdl(&area), ToSdl(&area));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderTarget(renderer_, output);
@@ -120,7 +121,7 @@ void TextureLayers::Compose(DrawList& list, const std::vector<int>& between, con
 void TextureLayers::Show(DrawList& list, const std::vector<int>& moving) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
-    list.Send(renderer_, moving, nullptr);
+    sender_.Send(renderer_, list, moving, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

@@ -7,31 +7,33 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/sdl/LayerStore.h"
+#include "app/draw/LayerStore.h"
 #include "app/sdl/SdlDeleter.h"
+#include "app/sdl/SdlListSender.h"
 
 namespace eggspin {
 
 class TextureLayers final : public LayerStore {
 public:
-    explicit TextureLayers(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TextureLayers(SDL_Renderer* renderer, SdlListSender& sender) : renderer_(renderer), sender_(sender) {}
 
     bool Ensure(int width, int height) override;
     bool EnsureOver() override;
     bool HasOver() const override { return over_ != nullptr; }
     void Invalidate() override;
-    void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) override;
-    void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<SDL_Rect>& areas) override;
-    void Compose(DrawList& list, const std::vector<int>& between, const std::vector<SDL_Rect>& areas) override;
+    void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
+    void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
+    void Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) override;
     void Show(DrawList& list, const std::vector<int>& moving) override;
 
 private:
-    void Clear(const SDL_Rect& area, Uint8 alpha);
+    void Clear(const PixelRect& area, Uint8 alpha);
     // Clears each area of the target to black of that alpha and draws the items into it.
     void PaintAreas(SDL_Texture* target, Uint8 clearAlpha, DrawList& list, const std::vector<int>& items,
-                    const std::vector<SDL_Rect>& areas);
+                    const std::vector<PixelRect>& areas);
 
     SDL_Renderer* renderer_;
+    SdlListSender& sender_;
     TexturePtr under_, overCanvas_, over_, frame_;
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "app/sdl/PngWriter.h"
-#include "app/sdl/SpriteArt.h"
+#include "app/draw/PngWriter.h"
+#include "app/draw/SpriteArt.h"
 #include "platform/AudioSource.h"
 #include "platform/World.h"
 
@@ -65,6 +65,8 @@ WindowFrontEnd::~WindowFrontEnd() {
     scene_.reset();
     fonts_.reset();
     atlas_.reset();
+    text_.reset();
+    device_.reset();
     renderer_.reset();
     surface_.reset();
     window_.reset();
@@ -143,9 +145,11 @@ void WindowFrontEnd::SetWindowIcon() {
 void WindowFrontEnd::CreateDrawing() {
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
-    atlas_ = std::make_unique<SpriteAtlas>(renderer_.get(), log_);
-    fonts_ = std::make_unique<FontCache>(renderer_.get(), log_, EGGSPIN_FONT_PATH);
-    scene_ = std::make_unique<SceneRenderer>(renderer_.get(), *atlas_, *fonts_, GameSession::kCanvasWidth,
+    device_ = std::make_unique<SdlDrawDevice>(renderer_.get());
+    text_ = std::make_unique<TtfRasteriser>(EGGSPIN_FONT_PATH);
+    atlas_ = std::make_unique<SpriteAtlas>(*device_, log_);
+    fonts_ = std::make_unique<FontCache>(*device_, *text_, log_);
+    scene_ = std::make_unique<SceneRenderer>(*device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
                                              GameSession::kCanvasHeight);
 }
 
@@ -244,6 +248,7 @@ bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
             // Textures drawn into lost their pixels: the next frame paints everything again.
+            if (device_) device_->Invalidate();
             if (scene_) scene_->Invalidate();
             return true;
         case SDL_APP_WILLENTERBACKGROUND:

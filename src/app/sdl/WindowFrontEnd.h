@@ -11,14 +11,16 @@
 #include <memory>
 #include <string>
 
-#include "app/sdl/FontCache.h"
+#include "app/WindowClient.h"
+#include "app/draw/FontCache.h"
+#include "app/draw/RgbaImage.h"
+#include "app/draw/SceneRenderer.h"
+#include "app/draw/SpriteAtlas.h"
 #include "app/sdl/InputMapper.h"
-#include "app/sdl/RgbaImage.h"
-#include "app/sdl/SceneRenderer.h"
 #include "app/sdl/SdlAudio.h"
 #include "app/sdl/SdlDeleter.h"
-#include "app/sdl/SpriteAtlas.h"
-#include "app/sdl/WindowClient.h"
+#include "app/sdl/SdlDrawDevice.h"
+#include "app/sdl/TtfRasteriser.h"
 #include "app/sdl/WindowOptions.h"
 #include "platform/Log.h"
 
@@ -72,6 +74,8 @@ private:
     WindowPtr window_;
     SurfacePtr surface_;
     RendererPtr renderer_;
+    std::unique_ptr<SdlDrawDevice> device_;
+    std::unique_ptr<TtfRasteriser> text_;
     std::unique_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<SceneRenderer> scene_;

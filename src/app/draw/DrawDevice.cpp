@@ -1,0 +1,29 @@
+#include "app/draw/DrawDevice.h"
+
+#include <algorithm>
+
+#include "app/draw/SoftRaster.h"
+
+namespace eggspin {
+
+Texture::~Texture() {
+    if (native && device) device->Release(*this);
+}
+
+TextureRef DrawDevice::MakeTexture(int width, int height, const uint32_t* straightArgb) {
+    if (width <= 0 || height <= 0) return nullptr;
+    auto texture = std::make_unique<Texture>(this, width, height);
+    if (!Update(*texture, straightArgb)) return nullptr;
+    return texture;
+}
+
+bool DrawDevice::Update(Texture& texture, const uint32_t* straightArgb) {
+    if (!DrawsInMemory()) return Upload(texture, straightArgb);
+    const size_t count = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height);
+    texture.pixels.assign(straightArgb, straightArgb + count);
+    SoftRaster::Premultiply(texture.pixels.data(), count);
+    texture.image = {texture.pixels.data(), texture.width, texture.height, texture.width, true};
+    return true;
+}
+
+}  // namespace eggspin

@@ -1,0 +1,62 @@
+#pragma once
+// What the shared drawing code needs of the place it draws to: the output's
+// size, textures, the layers of the layer cache and, for a GPU, drawing a list
+// itself. A device either draws frames in memory with the software raster and
+// only shows the finished pixels (the desktop's software renderer, the
+// browser), or hands the recorded geometry to a GPU.
+#include <cstdint>
+#include <memory>
+
+#include "app/draw/DrawList.h"
+#include "app/draw/LayerStore.h"
+#include "app/draw/RasterImage.h"
+#include "app/draw/Texture.h"
+
+namespace eggspin {
+
+class DrawDevice {
+public:
+    // Where a frame goes: the output in pixels, and the logical size the canvas is letterboxed
+    // to (none: the canvas is drawn at `scale` output pixels a canvas unit).
+    struct Output {
+        int width = 0;
+        int height = 0;
+        int logicalWidth = 0;
+        int logicalHeight = 0;
+        float scaleX = 1;
+        float scaleY = 1;
+    };
+
+    virtual ~DrawDevice() = default;
+
+    // Frames are drawn in memory by the software raster; the device only shows them.
+    virtual bool DrawsInMemory() const = 0;
+    // A frame starts (the device draws in output pixels from now on) and ends.
+    virtual Output BeginFrame() = 0;
+    virtual void EndFrame() = 0;
+    // The layers for the layer cache; nullptr when this device cannot keep them.
+    virtual std::unique_ptr<LayerStore> MakeLayers() = 0;
+    // The whole list straight onto the output, over black (when there are no layers).
+    virtual void DrawAll(const DrawList& list) = 0;
+    // Calls sent to a GPU since the frame began (none when drawing in memory).
+    virtual int CallsSent() const { return 0; }
+
+    // The device's own copy of the texture from straight-alpha ARGB pixels; false when it
+    // cannot make one. Only asked for when not drawing in memory.
+    virtual bool Upload(Texture& texture, const uint32_t* straightArgb) = 0;
+    virtual void Release(Texture& texture) noexcept = 0;
+    // The list drawn by the device into clear pixels (premultiplied ARGB, w x h); false when it
+    // cannot, and the raster paints them instead.
+    virtual bool PaintPixels(const DrawList& list, int width, int height, uint32_t* premultiplied) = 0;
+
+    // In memory: the output's pixels to draw the frame into, then shown.
+    virtual RasterImage LockOutput() { return {}; }
+    virtual void ShowOutput() {}
+
+    // A texture of straight-alpha ARGB pixels: kept for the raster, or uploaded to the device.
+    TextureRef MakeTexture(int width, int height, const uint32_t* straightArgb);
+    // New pixels of the same size for a texture made here.
+    bool Update(Texture& texture, const uint32_t* straightArgb);
+};
+
+}  // namespace eggspin

@@ -1,0 +1,33 @@
+#pragma once
+// Where the layer cache keeps its layers and draws into them: the under layer
+// (opaque), the over layer (clear where nothing is), the frame layer that puts
+// them together with the restless items between, and the output.
+#include <vector>
+
+#include "app/draw/DrawList.h"
+#include "app/draw/Pixels.h"
+
+namespace eggspin {
+
+class LayerStore {
+public:
+    virtual ~LayerStore() = default;
+
+    // Black under and frame layers of this size, made again when the size changes. False when
+    // the layers cannot be kept.
+    virtual bool Ensure(int width, int height) = 0;
+    // A clear over layer as well; only scenes with something over a restless item need one.
+    virtual bool EnsureOver() = 0;
+    virtual bool HasOver() const = 0;
+    virtual void Invalidate() = 0;
+
+    // Each area painted again from black (under) or from clear (over) with the items in it.
+    virtual void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) = 0;
+    virtual void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) = 0;
+    // Each area of the frame layer: the under layer, the restless items, the over layer.
+    virtual void Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) = 0;
+    // The frame layer onto the renderer's current target (which draws in output pixels) and the moving items on it.
+    virtual void Show(DrawList& list, const std::vector<int>& moving) = 0;
+};
+
+}  // namespace eggspin

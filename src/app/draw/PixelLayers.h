@@ -1,0 +1,43 @@
+#pragma once
+// Layers kept as pixels in memory and drawn by the software raster: for a device
+// that draws in memory, which is then only asked to show the finished frame.
+#include <cstdint>
+#include <vector>
+
+#include "app/draw/DrawDevice.h"
+#include "app/draw/LayerStore.h"
+#include "app/draw/RasterImage.h"
+
+namespace eggspin {
+
+class PixelLayers final : public LayerStore {
+public:
+    explicit PixelLayers(DrawDevice& device) : device_(device) {}
+
+    bool Ensure(int width, int height) override;
+    bool EnsureOver() override;
+    bool HasOver() const override { return hasOver_; }
+    void Invalidate() override;
+    void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
+    void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
+    void Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) override;
+    void Show(DrawList& list, const std::vector<int>& moving) override;
+
+    // The list's items (all when `items` is null) drawn into `target`, within `area` when there is one.
+    static void Paint(const DrawList& list, const std::vector<int>* items, const PixelRect* area,
+                      const RasterImage& target);
+
+private:
+    struct Buffer {
+        std::vector<uint32_t> pixels;
+        RasterImage image;
+    };
+    void Make(Buffer& buffer, uint32_t fill);
+
+    DrawDevice& device_;
+    Buffer under_, over_, frame_;
+    int width_ = 0, height_ = 0;
+    bool hasOver_ = false;
+};
+
+}  // namespace eggspin

@@ -1,0 +1,32 @@
+#pragma once
+// Draws the renderer's geometry into pixels in memory, as the GPU would: a pixel
+// is drawn when its centre lies inside a triangle (the edge two triangles share
+// belongs to one of them), textures are sampled between texels, tinted by the
+// vertex colours and blended over what is there. Pixels are kept premultiplied
+// (colours times alpha), which makes both filtering and blending a few
+// multiplies. Used in place of SDL's software renderer, whose tinted and turned
+// copies cost many times more per pixel.
+#include <cstddef>
+#include <cstdint>
+
+#include "app/draw/Pixels.h"
+#include "app/draw/RasterImage.h"
+
+namespace eggspin {
+
+class SoftRaster {
+public:
+    // Triangles (each three indices) within `clip`; `texture` null draws plain colour.
+    static void Draw(const RasterImage& target, const PixelRect& clip, const Vertex* vertices, int vertexCount,
+                     const int* indices, int indexCount, const RasterImage* texture);
+    // `area` set to one colour as it stands (no blending).
+    static void Fill(const RasterImage& target, const PixelRect& area, uint32_t argb);
+    // `area` of `source` onto the same place of `target`, as it stands.
+    static void Copy(const RasterImage& target, const RasterImage& source, const PixelRect& area);
+    // `area` of `source` blended over the same place of `target`.
+    static void Over(const RasterImage& target, const RasterImage& source, const PixelRect& area);
+    // ARGB pixels with plain colours made premultiplied, in place.
+    static void Premultiply(uint32_t* pixels, size_t count);
+};
+
+}  // namespace eggspin

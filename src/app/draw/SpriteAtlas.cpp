@@ -1,0 +1,143 @@
+#include "app/draw/SpriteAtlas.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace eggspin {
+namespace {
+
+RgbaImage Halve(const RgbaImage& src) {
+    RgbaImage out(std::max(1, src.width / 2), std::max(1, src.height / 2));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            // Colours weighted by alpha, so transparent neighbours do not darken edges.
+            float rgb[3] = {0, 0, 0}, alpha = 0, plain[3] = {0, 0, 0};
+            int n = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const int sx = std::min(src.width - 1, x * 2 + dx), sy = std::min(src.height - 1, y * 2 + dy);
+                    const uint8_t* p = src.At(sx, sy);
+                    const float a = p[3] / 255.0f;
+                    for (int c = 0; c < 3; ++c) {
+                        rgb[c] += p[c] * a;
+                        plain[c] += p[c];
+                    }
+                    alpha += a;
+                    ++n;
+                }
+            uint8_t* d = out.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<uint8_t>(alpha > 0 ? std::min(255.0f, rgb[c] / alpha + 0.5f) : plain[c] / n + 0.5f);
+            d[3] = static_cast<uint8_t>(std::min(255.0f, alpha / n * 255.0f + 0.5f));
+        }
+    return out;
+}
+
+}  // namespace
+
+size_t AtlasSprite::LevelFor(float screenPx) const {
+    size_t k = 0;
+    float size = static_cast<float>(std::max(width, height));
+    while (k + 1 < levels.size() && size * 0.5f >= screenPx) {
+        size *= 0.5f;
+        ++k;
+    }
+    return k;
+}
+
+std::vector<uint32_t> SpriteAtlas::ToArgb(const RgbaImage& image) {
+    std::vector<uint32_t> argb(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const uint8_t* p = &image.pixels[i * 4];
+        argb[i] = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) |
+                  (static_cast<uint32_t>(p[1]) << 8) | p[2];
+    }
+    return argb;
+}
+
+float SpriteAtlas::ReachOf(const RgbaImage& image) {
+    if (image.Empty()) return 0;
+    // The far corner of each painted texel, one texel further for filtering.
+    const float w = static_cast<float>(image.width), h = static_cast<float>(image.height);
+    float farthest = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            if (image.At(x, y)[3] == 0) continue;
+            const float dx = (std::max(std::fabs(x - w / 2), std::fabs(x + 1 - w / 2)) + 1) / w;
+            const float dy = (std::max(std::fabs(y - h / 2), std::fabs(y + 1 - h / 2)) + 1) / h;
+            farthest = std::max(farthest, dx * dx + dy * dy);
+        }
+    const float reach = std::sqrt(farthest);
+    // Past the corners of the square of sides 1, a circle says nothing the quad does not.
+    return reach < 0.7f ? reach : 0;
+}
+
+std::vector<RgbaImage> SpriteAtlas::MipChain(RgbaImage base, bool sliced) {
+    std::vector<RgbaImage> chain;
+    chain.push_back(std::move(base));
+    if (sliced) return chain;
+    while (std::min(chain.back().width, chain.back().height) >= 16) chain.push_back(Halve(chain.back()));
+    return chain;
+}
+
+SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log) : device_(device), log_(log) {
+    const auto recipes = SpriteArt::All();
+    // Painting is plain arithmetic on separate buffers: spread it over the cores, upload here.
+    std::vector<std::vector<RgbaImage>> painted(recipes.size());
+    std::vector<std::vector<float>> reaches(recipes.size());
+    std::vector<std::vector<std::vector<uint32_t>>> argb(recipes.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < recipes.size(); i = next++) {
+            painted[i] = MipChain(SpriteArt::Paint(recipes[i]), recipes[i].slicePx > 0);
+            for (const RgbaImage& level : painted[i]) {
+                reaches[i].push_back(ReachOf(level));
+                argb[i].push_back(ToArgb(level));
+            }
+        }
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    const unsigned cores = 1;  // a browser page without workers has the one thread
+#else
+    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+#endif
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < cores; ++i) workers.emplace_back(work);
+    work();
+    for (auto& w : workers) w.join();
+
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        const SpriteRecipe& r = recipes[i];
+        AtlasSprite s;
+        s.width = r.width;
+        s.height = r.height;
+        s.slicePx = r.slicePx;
+        s.sliceUnits = r.sliceUnits;
+        s.fill = r.fill;
+        s.reach = std::move(reaches[i]);
+        for (size_t k = 0; k < painted[i].size(); ++k) {
+            const RgbaImage& level = painted[i][k];
+            TextureRef t = device_.MakeTexture(level.width, level.height, argb[i][k].data());
+            if (!t) {
+                log_.Error(std::string("SpriteAtlas: cannot create a texture for ") + std::string(r.name));
+                break;
+            }
+            s.levels.push_back(std::move(t));
+        }
+        sprites_.emplace(std::string(r.name), std::move(s));
+    }
+    fallback_ = &sprites_.find(SpriteArt::kFallback)->second;
+}
+
+const AtlasSprite& SpriteAtlas::Get(std::string_view name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    if (unknownLogged_.find(name) == unknownLogged_.end()) {
+        unknownLogged_.emplace(name);
+        log_.Warning(std::string("SpriteAtlas: no sprite named \"") + std::string(name) + "\", drawing a plain panel");
+    }
+    return *fallback_;
+}
+
+}  // namespace eggspin

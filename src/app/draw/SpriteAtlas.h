@@ -1,0 +1,67 @@
+#pragma once
+// Textures for every sprite name, painted procedurally once at start-up. Each
+// sprite keeps a chain of smaller copies so small drawings stay smooth on every
+// backend; unknown names get a tinted rounded rectangle (logged once per name).
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "app/draw/DrawDevice.h"
+#include "app/draw/RasterImage.h"
+#include "app/draw/RgbaImage.h"
+#include "app/draw/SpriteArt.h"
+#include "platform/Log.h"
+
+namespace eggspin {
+
+struct AtlasSprite {
+    int width = 0;  // level 0, pixels
+    int height = 0;
+    int slicePx = 0;
+    float sliceUnits = 0;
+    SpriteFillStyle fill = SpriteFillStyle::Horizontal;
+    std::vector<TextureRef> levels;  // level k is about (width >> k) x (height >> k)
+    // How far from the centre each level's painted pixels go, filtering included, in texture
+    // sizes (0.5 reaches the middle of an edge); 0 when they reach the corners anyway.
+    std::vector<float> reach;
+
+    // The smallest level that still has `screenPx` pixels along the longer side.
+    size_t LevelFor(float screenPx) const;
+    const Texture* ForSize(float screenPx) const { return levels.empty() ? nullptr : levels[LevelFor(screenPx)].get(); }
+    float ReachAt(size_t level) const { return level < reach.size() ? reach[level] : 0; }
+};
+
+class SpriteAtlas {
+public:
+    SpriteAtlas(DrawDevice& device, ILog& log);
+
+    // The sprite of that name, or the fallback for names the atlas cannot draw.
+    const AtlasSprite& Get(std::string_view name);
+    bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+    size_t Size() const { return sprites_.size(); }
+
+    // Level 0 and its halvings down to a few pixels (sliced sprites keep only level 0,
+    // since their border must stay sharp).
+    static std::vector<RgbaImage> MipChain(RgbaImage base, bool sliced);
+    // How far from the centre the image's painted pixels go (see AtlasSprite::reach).
+    static float ReachOf(const RgbaImage& image);
+    static std::vector<uint32_t> ToArgb(const RgbaImage& image);
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    DrawDevice& device_;
+    ILog& log_;
+    std::unordered_map<std::string, AtlasSprite, NameHash, std::equal_to<>> sprites_;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> unknownLogged_;
+    const AtlasSprite* fallback_ = nullptr;
+};
+
+}  // namespace eggspin

@@ -1,0 +1,108 @@
+#include "app/draw/TurningLayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "app/draw/PixelLayers.h"
+#include "app/draw/StraightAlpha.h"
+
+namespace eggspin {
+namespace {
+
+constexpr int kLargestSide = 2048;
+// Pixels less than half painted do not count in how far the picture reaches: at the rim, where
+// the disk's soft edge meets the track's, which of the two goes over the other does not show.
+constexpr uint32_t kFaint = 128;
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    return h * 0x100000001B3ull;
+}
+
+}  // namespace
+
+TurningLayer::TurningLayer(DrawDevice& device) : device_(device) {}
+
+bool TurningLayer::EnsureTextures(int width, int height) {
+    if (picture_ && width == width_ && height == height_) return true;
+    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    picture_ = device_.MakeTexture(width, height, pixels_.data());
+    if (!picture_) return false;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
+bool TurningLayer::PaintParts(DrawList& parts) {
+    std::fill(pixels_.begin(), pixels_.end(), 0);
+    if (device_.PaintPixels(parts, width_, height_, pixels_.data())) return true;
+    PixelLayers::Paint(parts, nullptr, nullptr, {pixels_.data(), width_, height_, width_, true});
+    return true;
+}
+
+bool TurningLayer::Paint(DrawList& parts, PointF pivot, uint64_t frame) {
+    lastFrame_ = frame;
+    if (frame < restUntil_) return false;
+    const auto& items = parts.Items();
+    if (items.empty()) return false;
+    uint64_t signature = 0x84222325CBF29CE4ull;
+    uint32_t pivotWords[2];
+    std::memcpy(pivotWords, &pivot, sizeof pivotWords);
+    signature = Mix(Mix(signature, pivotWords[0]), pivotWords[1]);
+    PixelRect bounds = items.front().bounds;
+    for (const DrawList::Item& item : items) {
+        signature = Mix(signature, item.signature);
+        bounds = Union(bounds, item.bounds);
+    }
+    if (picture_ && signature == signature_) return true;
+    if (lastPainted_ != 0 && lastPainted_ + 1 == frame) {
+        // Changing every frame: painting would cost more than it saves.
+        restUntil_ = frame + kRestFrames;
+        signature_ = 0;
+        return false;
+    }
+    if (bounds.w <= 0 || bounds.h <= 0 || bounds.w > kLargestSide || bounds.h > kLargestSide ||
+        !EnsureTextures(bounds.w, bounds.h))
+        return false;
+
+    parts.Translate(-bounds.x, -bounds.y);
+    const bool painted = PaintParts(parts);
+    parts.Translate(bounds.x, bounds.y);
+    if (!painted) return false;
+
+    // How far from the pivot the paint goes.
+    const float px = pivot.x - static_cast<float>(bounds.x), py = pivot.y - static_cast<float>(bounds.y);
+    float farthest = 0;
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        const float dy = static_cast<float>(y) + 0.5f - py;
+        for (int x = 0; x < width_; ++x) {
+            if ((row[x] >> 24) < kFaint) continue;
+            const float dx = static_cast<float>(x) + 0.5f - px;
+            farthest = std::max(farthest, dx * dx + dy * dy);
+        }
+    }
+    if (device_.DrawsInMemory()) {
+        // The raster reads the picture as painted.
+        picture_->pixels.assign(pixels_.begin(), pixels_.end());
+        picture_->image = {picture_->pixels.data(), width_, height_, width_, true};
+    } else {
+        // A device's textures are made from plain colours.
+        straight_.assign(pixels_.begin(), pixels_.end());
+        ToStraightAlpha(straight_.data(), straight_.size());
+        if (!device_.Update(*picture_, straight_.data())) return false;
+    }
+    place_ = {static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.w),
+              static_cast<float>(bounds.h)};
+    // Texel centres, as footprints are exact shapes: what only touches the picture's rim counts as apart.
+    // Turned, the next texel is blended in as well.
+    reach_ = std::sqrt(farthest) + 1.0f;
+    signature_ = signature;
+    lastPainted_ = frame;
+    ++version_;
+    ++paintings_;
+    return true;
+}
+
+}  // namespace eggspin
