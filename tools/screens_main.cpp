@@ -1,7 +1,7 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [name ...]
-// Screens: betting held opening countup coinflight bigwin reward round sugoroku rockcrush colorblast result rules menu
-// help offer video
+// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round sugoroku rockcrush colorblast
+// result rules menu help offer video
 //          eggchance bingochance jackpot levelup diamond
 #include <chrono>
 #include <cstdio>
@@ -13,13 +13,14 @@
 
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
-#include "app/draw/PngWriter.h"
 #include "app/SessionClient.h"
+#include "app/draw/PngWriter.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "chance/DiamonGameUIManager.h"
 #include "chance/EggChanceUIManager.h"
 #include "chance/JackPotUIManager.h"
 #include "core/MainGameManager.h"
+#include "core/ProfileKeys.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "table/GeneralGameUIManager.h"
@@ -137,6 +138,29 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          s.Controller()->updateTopCoinUI();
          run(s, 0.4);
      }},
+    {"coach1", [](GameSession& s) { run(s, 1); }},
+    {"coach2",
+     [](GameSession& s) {
+         run(s, 1);
+         NormalGameManager::ME->goSugoroku();
+         run(s, 1);
+     }},
+    {"coach3",
+     [](GameSession& s) {
+         run(s, 1);
+         G::nBingoLandBet = 50;
+         s.Controller()->refreshBetWindow();
+         run(s, 1);
+     }},
+    {"coach4",
+     [](GameSession& s) {
+         // BingoLand's think time in the first round.
+         run(s, 1);
+         G::nBingoLandBet = 50;
+         s.Controller()->onClickStartBtn();
+         for (int i = 0; i < 120 * 60 && G::nCurrentBallIndex < 3; ++i) s.Step(1.0 / 60);
+         run(s, 1.5);
+     }},
     {"rules",
      [](GameSession& s) {
          run(s, 1);
@@ -224,6 +248,8 @@ int main(int argc, char** argv) {
             continue;
         }
         InMemoryServices services;
+        // Only the coach-mark screens show the first-round guide.
+        if (!name.starts_with("coach")) services.store.SetInt(ProfileKeys::GuideShown, 1);
         SessionOptions options = services.Options(11);
         // The video screen needs the simulated network the game plays with.
         if (name == "video") options.adNetwork = nullptr;

@@ -5,6 +5,8 @@
 #include "effects/WinCelebration.h"
 #include "platform/AudioSource.h"
 #include "scene/SceneBuilder.h"
+#include "sidegames/bingoland/BingoLandUIManager.h"
+#include "table/FirstRunGuide.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin::scene {
@@ -77,6 +79,37 @@ void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManage
     party->banner = banner;
 }
 
+void buildGuide(SceneObject* feel, GeneralGameUIManager& c) {
+    auto* guide = feel->AddComponent<FirstRunGuide>();
+    guide->controller = &c;
+    if (auto* bingoLand = dynamic_cast<BingoLandUIManager*>(c.sideTables[0])) {
+        guide->inThinkTime = [bingoLand] { return bingoLand->isThinking(); };
+        guide->corner = bingoLand->RotatePart ? bingoLand->RotatePart->Find("1") : nullptr;
+    }
+    if (SceneObject* arrows = feel->world().FindByName("BingoLand_NextGameUI")) guide->gameArrow = arrows->Find("Next");
+    guide->stakeButton = c.BetWindow ? c.BetWindow->Find("BetUpBtn") : nullptr;
+    guide->startButton = c.StartBtn;
+
+    // Above the boards and the header, below every window.
+    const int d = Depth::kHud + 20;
+    SceneObject* mark = Make(feel, "Guide");
+    SceneObject* ring = Make(mark, "Ring");
+    AddSprite(ring, SpriteNames::Ring, 118, 118, Color::Rgba8(255, 226, 90, 230), d);
+    SceneObject* hand = Make(mark, "Hand");
+    AddSprite(hand, SpriteNames::Hand, 84, 84, Color::White(), d + 3);
+    SceneObject* bubble = Make(mark, "Bubble");
+    AddSprite(bubble, SpriteNames::PanelFrame, 540, 104, Color::Rgba8(255, 248, 225, 245), d + 1);
+    guide->text = MakeBoldLabel(bubble, "Text", {-62, 0}, "", 30, Color::Rgba8(60, 30, 90), d + 2, 390, 44);
+    MakeButton(
+        bubble, "SkipBtn", {200, 0}, {110, 64}, "SKIP", [guide] { guide->Skip(); }, Color::Rgba8(120, 110, 160), d + 2,
+        24);
+    mark->SetActive(false);
+    guide->mark = mark;
+    guide->bubble = bubble;
+    guide->ring = ring;
+    guide->hand = hand;
+}
+
 }  // namespace
 
 void BuildFeel(SceneObject* canvas, GeneralGameUIManager& c) {
@@ -86,6 +119,7 @@ void BuildFeel(SceneObject* canvas, GeneralGameUIManager& c) {
     taps->source = sound;
     taps->volumeOf = c.effAudioSource;
     buildCelebration(feel, sound, c);
+    buildGuide(feel, c);
 }
 
 }  // namespace eggspin::scene

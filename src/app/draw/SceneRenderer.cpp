@@ -243,7 +243,8 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
         CollectCanvas(*canvasRoot, WorldTransformOf(canvasRoot->parent()), 1.0f, tableRoot, {});
     // Table cameras may sit anywhere in the scene; order 0 puts the table under widgets of its depth.
     cameras_.clear();
-    world.FindComponents(cameras_);
+    // Only an active camera draws: inactive parts of the scene are not searched.
+    world.Root().GetComponentsInChildren(cameras_, false);
     for (TableCamera* cam : cameras_)
         if (cam->enabled() && cam->gameObject().activeInHierarchy())
             items_.push_back({cam->depth, 0, 0, Kind::Camera, cam, {}, 1, {}, -1, {}});
