@@ -254,8 +254,8 @@ TEST_P(Windows, EverythingOutsideIsDimmedUnderIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, Windows, ::testing::ValuesIn(kWindows), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(EveryKind, Windows, ::testing::ValuesIn(kWindows), [](const auto& p) {
+    std::string name = p.param.name;
     for (char& ch : name)
         if (ch == ' ' || ch == '-') ch = '_';
     return name;
