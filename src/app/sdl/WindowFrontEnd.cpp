@@ -175,6 +175,7 @@ void WindowFrontEnd::CreateDrawing() {
     fonts_ = std::make_unique<FontCache>(*device_, *text_, log_);
     scene_ = std::make_unique<SceneRenderer>(*device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
                                              GameSession::kCanvasHeight);
+    scene_->SetPlainRedraw(options_.plainRedraw);
 }
 
 bool WindowFrontEnd::Open() {
