@@ -4,7 +4,9 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
+#ifdef EGGSPIN_HAS_SQLITE
 #include "platform/sqlite/ProfileStoreFactory.h"
+#endif
 #include "scene/MainTableScene.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/ScriptedLandings.h"
@@ -30,7 +32,12 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     if (options_.store) {
         store_ = options_.store;
     } else if (!options_.profileDir.empty()) {
+#ifdef EGGSPIN_HAS_SQLITE
         ownedStore_ = OpenProfileStore(ProfileDirectory::Resolve(options_.profileDir), *log_);
+#else
+        log_->Warning("profile: this build keeps no save files; the profile lives in memory");
+        ownedStore_ = std::make_unique<MemoryPreferenceStore>();
+#endif
         store_ = ownedStore_.get();
     } else {
         ownedStore_ = std::make_unique<MemoryPreferenceStore>();
