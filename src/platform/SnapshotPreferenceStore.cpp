@@ -125,6 +125,7 @@ bool SnapshotPreferenceStore::Flush() {
     }
     failed_ = false;
     saved_ = pending_;
+    ++saves_;
     return true;
 }
 

@@ -39,6 +39,7 @@ public:
 
     // What the last Flush (or the load) made durable.
     const Values& Saved() const { return saved_; }
+    int SaveCount() const { return saves_; }
 
     static std::string Encode(const Values& values);
     static std::optional<Values> Decode(std::string_view text);
@@ -49,6 +50,7 @@ private:
     ILog& log_;
     Values pending_, saved_;
     bool failed_ = false;
+    int saves_ = 0;
 };
 
 }  // namespace eggspin

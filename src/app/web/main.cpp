@@ -10,6 +10,7 @@
 #include "app/web/BrowserSlots.h"
 #include "app/web/ConsoleLog.h"
 #include "app/web/WebFrontEnd.h"
+#include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/SnapshotPreferenceStore.h"
 #include "platform/WallClock.h"
@@ -72,18 +73,28 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_profile_json() {
     return page->answer.c_str();
 }
 
-// Where the first active object of that name is: {"x","y"} in CSS pixels on the canvas, and
-// whether it is shown; null when there is none.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* name) {
+// Where an object is ("Name" or "Name/Child/Path", from the first active object of that name):
+// {x, y} in CSS pixels on the canvas, whether it is shown and its label's text; null when there
+// is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* path) {
     if (!page || !page->session) return "null";
-    const SceneObject* object = page->session->world().FindByName(name);
+    const std::string_view whole(path);
+    const size_t slash = whole.find('/');
+    const SceneObject* object = page->session->world().FindByName(std::string(whole.substr(0, slash)));
+    if (object && slash != std::string_view::npos) object = object->Find(whole.substr(slash + 1));
     if (!object) return "null";
     const Vec3 p = object->WorldPosition();
     const Vec2 css = page->frontEnd->CanvasToCss({p.x, p.y});
     page->answer = "{\"x\":" + std::to_string(css.x) + ",\"y\":" + std::to_string(css.y) +
-                   ",\"shown\":" + (object->activeInHierarchy() ? "true" : "false") + "}";
+                   ",\"shown\":" + (object->activeInHierarchy() ? "true" : "false") + ",\"text\":";
+    const Label* label = object->GetComponent<Label>();
+    AppendJsonString(page->answer, label ? std::string_view(label->text) : std::string_view());
+    page->answer += '}';
     return page->answer.c_str();
 }
+
+// Saves made durable since the page loaded.
+extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_saves() { return page && page->store ? page->store->SaveCount() : 0; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_frames_drawn() {
     return page && page->frontEnd && page->frontEnd->FirstFrameDone() ? 1 : 0;
