@@ -1,23 +1,25 @@
 #include "app/App.h"
 
-#include <cstdio>
-#include <iostream>
-
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
+#include <iostream>
+#include <vector>
 
 #include "ads/VideoOverlay.h"
 #include "app/Bot.h"
-#include "platform/ads/ScriptedAdNetwork.h"
+#include "app/LandingRecorder.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
-
 
 namespace eggspin {
 namespace {
@@ -27,11 +29,12 @@ std::string profileDirOf(const CommandLine& cl) {
     return dir.string();
 }
 
-// Loads the profile exactly as the game does at start and prints it.
+// Loads the profile exactly as the game does at start and prints it. Reads only: it runs
+// beside a game that is playing and never creates or changes a save.
 int printProfile(const CommandLine& cl) {
     StderrLog log(cl.verbose);
     SystemWallClock clock;
-    auto store = OpenProfileStore(ProfileDirectory::Resolve(cl.profileDir), log);
+    auto store = ReadProfileStore(ProfileDirectory::Resolve(cl.profileDir), log);
     Services::Install(&log);
     Services::Install(&clock);
     Services::Install(store.get());
@@ -39,7 +42,9 @@ int printProfile(const CommandLine& cl) {
         World world;
         MainGameManager* p = MainGameManager::Instance();
         world.AwakePending();
-        std::cout << "PlayerLevel=" << p->nPlayerLevel << "\n"
+        // The header shows the level counted from 1; the save counts from 0.
+        std::cout << "Level=" << p->nPlayerLevel + 1 << "\n"
+                  << "PlayerLevel=" << p->nPlayerLevel << "\n"
                   << "PlayerCoin=" << p->nPlayerCoin << "\n"
                   << "PlayerDiamond=" << p->nPlayerDiamond << "\n"
                   << "BingoTime=" << p->nBingoTime << "\n";
@@ -54,6 +59,12 @@ int printProfile(const CommandLine& cl) {
     return 0;
 }
 
+// A second copy of the game on the same save says so and stops.
+int refuseInUse(const GameSession& session, const std::string& dir) {
+    std::cerr << "eggspin: " << session.InUse() << " (" << dir << ")\n";
+    return 1;
+}
+
 // The whole game on the virtual clock for S seconds of game time, then the pause path.
 int runHeadless(const CommandLine& cl) {
     SessionOptions options;
@@ -62,6 +73,7 @@ int runHeadless(const CommandLine& cl) {
     options.verbose = cl.verbose;
     options.scriptedLandings = true;
     GameSession session(options);
+    if (!session.InUse().empty()) return refuseInUse(session, options.profileDir);
     // Nobody watches: a video that opens is sat through.
     if (VideoOverlay* overlay = session.Overlay()) overlay->policy = [] { return VideoOverlay::Choice::WatchToEnd; };
     const double seconds = cl.seconds.value_or(0);
@@ -76,14 +88,16 @@ int runHeadless(const CommandLine& cl) {
     return 0;
 }
 
-// A bot plays N rounds headless; prints a summary and can write the report as JSON.
-int runBot(const CommandLine& cl) {
+// One bot run of `rounds` rounds with `seed`; writes its landings to `csv` when given.
+int playBot(const CommandLine& cl, uint64_t seed, int rounds, std::ostream* csv, bool showProgress, BotReport& report) {
     MemoryPreferenceStore memory;
     SessionOptions options;
     // The bot never touches the player's save unless told where to play.
-    if (!cl.profileDir.empty()) options.profileDir = cl.profileDir;
-    else options.store = &memory;
-    options.seed = cl.seed.value_or(1);
+    if (!cl.profileDir.empty())
+        options.profileDir = cl.profileDir;
+    else
+        options.store = &memory;
+    options.seed = seed;
     options.verbose = cl.verbose;
     options.scriptedLandings = cl.landings == "scripted";
     FakeWallClock clock(1'800'000'000);
@@ -91,26 +105,140 @@ int runBot(const CommandLine& cl) {
     ScriptedAdNetwork ads;   // answered by the bot, frame by frame: no timing of threads
     options.adNetwork = &ads;
     GameSession session(options);
+    if (!session.InUse().empty()) return refuseInUse(session, options.profileDir);
+    if (csv && session.Controller()) LandingRecorder::Attach(*session.Controller(), *csv);
     BotOptions botOptions;
-    botOptions.rounds = cl.rounds.value_or(100);
-    botOptions.seed = options.seed;
+    botOptions.rounds = rounds;
+    botOptions.seed = seed;
+    botOptions.strategy = cl.strategy;
     Bot bot(session, botOptions, &ads);
-    const bool terminal = isatty(STDERR_FILENO) != 0;
     const double dt = 1.0 / 60.0;
-    // A generous bound: no round takes ten minutes of game time.
-    const double limit = 600.0 * (botOptions.rounds + 1);
     int shown = -1;
-    while (!bot.Done() && session.world().Time().time < limit) {
+    while (!bot.Done() && !bot.Stuck()) {
         bot.Act();
         session.Step(dt);
-        clock.Advance(0);
-        if (terminal && bot.RoundsDone() != shown) {
+        if (showProgress && bot.RoundsDone() != shown) {
             shown = bot.RoundsDone();
-            std::fprintf(stderr, "\rround %d/%d", shown, botOptions.rounds);
+            std::fprintf(stderr, "\rround %d/%d", shown, rounds);
         }
     }
-    if (terminal) std::fprintf(stderr, "\n");
-    const BotReport report = bot.Report();
+    if (showProgress) std::fprintf(stderr, "\n");
+    report = bot.Report();
+    return 0;
+}
+
+// A job's own seed, derived from the run's seed so that jobs never share a sequence.
+uint64_t jobSeed(uint64_t seed, int job) {
+    if (job == 0) return seed;
+    uint64_t z = seed + 0x9e3779b97f4a7c15ULL * static_cast<uint64_t>(job);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+// Runs the jobs in child processes (the game's state is per process) and merges
+// their reports in job order, so the same seed and job count give the same report.
+bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotReport& merged) {
+    std::vector<pid_t> children;
+    std::vector<int> pipes;
+    for (int j = 0; j < jobs; ++j) {
+        int fd[2];
+        if (pipe(fd) != 0) return false;
+        const int share = rounds / jobs + (j < rounds % jobs ? 1 : 0);
+        const pid_t pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            close(fd[0]);
+            std::ofstream csv;
+            if (!cl.landingsCsv.empty()) csv.open(cl.landingsCsv + ".job" + std::to_string(j), std::ios::binary);
+            BotReport r;
+            if (playBot(cl, jobSeed(seed, j), share, csv.is_open() ? &csv : nullptr, false, r) != 0) _exit(1);
+            csv.close();
+            const std::string text = r.Serialize();
+            size_t sent = 0;
+            while (sent < text.size()) {
+                const ssize_t n = write(fd[1], text.data() + sent, text.size() - sent);
+                if (n <= 0) _exit(1);
+                sent += static_cast<size_t>(n);
+            }
+            _exit(0);
+        }
+        close(fd[1]);
+        children.push_back(pid);
+        pipes.push_back(fd[0]);
+    }
+    bool ok = true;
+    std::ofstream csv;
+    if (!cl.landingsCsv.empty()) csv.open(cl.landingsCsv, std::ios::binary | std::ios::trunc);
+    int roundsBefore = 0;
+    for (int j = 0; j < jobs; ++j) {
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = read(pipes[j], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+        close(pipes[j]);
+        int status = 0;
+        waitpid(children[j], &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || text.empty()) {
+            std::cerr << "eggspin: job " << j << " failed\n";
+            ok = false;
+            continue;
+        }
+        const BotReport r = BotReport::Deserialize(text);
+        if (j == 0) merged = r;
+        else merged.Merge(r);
+        if (csv.is_open()) {
+            // One file: the header once, each job's rounds numbered on from the last job's.
+            const std::string part = cl.landingsCsv + ".job" + std::to_string(j);
+            std::ifstream in(part, std::ios::binary);
+            std::string line;
+            bool header = true;
+            while (std::getline(in, line)) {
+                if (header) {
+                    if (j == 0) csv << line << "\n";
+                    header = false;
+                    continue;
+                }
+                const size_t comma = line.find(',');
+                csv << std::stoi(line.substr(0, comma)) + roundsBefore << line.substr(comma) << "\n";
+            }
+            in.close();
+            std::remove(part.c_str());
+        }
+        roundsBefore += r.rounds;
+    }
+    merged.seed = seed;
+    return ok;
+}
+
+// A bot plays N rounds headless; prints a summary and can write the report as JSON.
+int runBot(const CommandLine& cl) {
+    const uint64_t seed = cl.seed.value_or(1);
+    const int rounds = cl.rounds.value_or(100);
+    const int jobs = std::min(cl.jobs.value_or(1), std::max(rounds, 1));
+    BotReport report;
+    if (jobs > 1) {
+        if (!cl.profileDir.empty()) {
+            std::cerr << "eggspin: --jobs plays in memory; it does not go with --profile-dir\n";
+            return 2;
+        }
+        if (!playJobs(cl, seed, rounds, jobs, report)) return 1;
+    } else {
+        std::ofstream csv;
+        if (!cl.landingsCsv.empty()) {
+            csv.open(cl.landingsCsv, std::ios::binary | std::ios::trunc);
+            if (!csv) {
+                std::cerr << "eggspin: cannot write " << cl.landingsCsv << "\n";
+                return 1;
+            }
+        }
+        if (playBot(cl, seed, rounds, csv.is_open() ? &csv : nullptr, isatty(STDERR_FILENO) != 0, report) != 0)
+            return 1;
+        csv.close();
+        if (!cl.landingsCsv.empty() && !csv) {
+            std::cerr << "eggspin: cannot write " << cl.landingsCsv << "\n";
+            return 1;
+        }
+    }
     std::cout << report.Summary();
     if (!cl.report.empty()) {
         std::ofstream out(cl.report, std::ios::binary | std::ios::trunc);
@@ -120,11 +248,11 @@ int runBot(const CommandLine& cl) {
             return 1;
         }
     }
-    if (!bot.Done()) {
-        std::cerr << "eggspin: the bot got stuck after " << bot.RoundsDone() << " rounds\n";
+    if (!report.stuck.empty() || report.rounds < rounds) {
+        std::cerr << "eggspin: the bot got stuck after " << report.rounds << " rounds: " << report.stuck << "\n";
         return 1;
     }
-    return report.violations.empty() ? 0 : 3;
+    return report.violationCount == 0 ? 0 : 3;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/BotStrategy.h"
+
 namespace eggspin {
 namespace {
 
@@ -45,6 +47,22 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         } else if (a == "--landings") {
             if (!value(cl.landings)) break;
             if (cl.landings != "physics" && cl.landings != "scripted") cl.error = "--landings is physics or scripted";
+        } else if (a == "--landings-csv") {
+            if (!value(cl.landingsCsv)) break;
+        } else if (a == "--strategy") {
+            if (!value(cl.strategy)) break;
+            if (!BotStrategy::Known(cl.strategy)) {
+                cl.error = "--strategy is one of " + BotStrategy::Names();
+                break;
+            }
+        } else if (a == "--jobs") {
+            if (!value(v)) break;
+            int n = 0;
+            if (!parseNumber(v, n) || n < 1 || n > 256) {
+                cl.error = "--jobs needs a whole number from 1 to 256";
+                break;
+            }
+            cl.jobs = n;
         } else if (a == "--screenshot") {
             if (!value(cl.screenshot)) break;
         } else if (a == "--seconds" || a == "--after") {
@@ -94,6 +112,9 @@ std::string CommandLine::Usage() {
            "  --seed K                seed the game's random draws\n"
            "  --landings MODE         physics (default) or scripted landings\n"
            "  --report FILE.json      with --bot: write the report as JSON\n"
+           "  --landings-csv FILE     with --bot: write one line per landed ball\n"
+           "  --strategy NAME         with --bot: how it stakes (" + BotStrategy::Names() + ")\n"
+           "  --jobs N                with --bot: play the rounds on N threads, merging the reports\n"
            "  --screenshot FILE.png   write a frame after --after SECONDS of game time\n"
            "  --verbose               print information lines of the log\n"
            "  --version               print the version\n"

@@ -18,6 +18,9 @@ struct CommandLine {
     std::string profileDir;               // empty: the XDG data directory
     std::string report;                   // --report FILE.json
     std::string landings;                 // --landings physics|scripted
+    std::string landingsCsv;              // --landings-csv FILE (bot)
+    std::string strategy;                 // --strategy NAME (bot)
+    std::optional<int> jobs;              // --jobs N (bot)
     std::string screenshot;               // --screenshot FILE.png
     std::optional<double> after;          // --after SECONDS
     bool verbose = false;

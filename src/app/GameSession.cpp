@@ -1,9 +1,9 @@
 #include "app/GameSession.h"
 
 #include "ads/VideoOverlay.h"
-#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #ifdef EGGSPIN_HAS_SQLITE
 #include "platform/sqlite/ProfileStoreFactory.h"
 #endif
@@ -33,7 +33,16 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
         store_ = options_.store;
     } else if (!options_.profileDir.empty()) {
 #ifdef EGGSPIN_HAS_SQLITE
-        ownedStore_ = OpenProfileStore(ProfileDirectory::Resolve(options_.profileDir), *log_);
+        ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(options_.profileDir), *log_);
+        inUse_ = opening.inUse;
+        if (opening.store) {
+            ownedStore_ = std::move(opening.store);
+        } else {
+            // Another copy plays on this save: this one must not write a thing into it.
+            auto unsaved = std::make_unique<MemoryPreferenceStore>();
+            unsaved->FailSaves("the save is in use by another copy of the game");
+            ownedStore_ = std::move(unsaved);
+        }
 #else
         log_->Warning("profile: this build keeps no save files; the profile lives in memory");
         ownedStore_ = std::make_unique<MemoryPreferenceStore>();

@@ -21,12 +21,12 @@ class SimulatedAdNetwork;
 class VideoOverlay;
 
 struct SessionOptions {
-    std::string profileDir;         // empty: keep the profile in memory (tests)
-    uint64_t seed = 0;              // 0: seed from the clock
-    bool scriptedLandings = true;   // false: the physical table, when built
+    std::string profileDir;        // empty: keep the profile in memory (tests)
+    uint64_t seed = 0;             // 0: seed from the clock
+    bool scriptedLandings = true;  // false: the physical table, when built
     bool verbose = false;
-    ILog* log = nullptr;            // nullptr: standard error
-    IWallClock* clock = nullptr;    // nullptr: the system clock
+    ILog* log = nullptr;                // nullptr: standard error
+    IWallClock* clock = nullptr;        // nullptr: the system clock
     IPreferenceStore* store = nullptr;  // overrides profileDir when set
     IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
 };
@@ -53,6 +53,9 @@ public:
     void OnQuit();
 
     IPreferenceStore& Store() { return *store_; }
+    // Set when another copy of the game holds the profile directory: what to tell the
+    // player before closing (the session then runs on a store that never saves).
+    const std::string& InUse() const { return inUse_; }
     ILog& Log() { return *log_; }
     GeneralGameUIManager* Controller() const { return controller_; }
     // The headless landing source (nullptr on the physical table).
@@ -72,6 +75,7 @@ private:
     ILog* log_ = nullptr;
     IWallClock* clock_ = nullptr;
     IPreferenceStore* store_ = nullptr;
+    std::string inUse_;
     std::unique_ptr<ScriptedLandings> landings_;
     std::unique_ptr<IPhysics> tablePhysics_;  // the physical table, when built
     // Outlives the world: the controller holds the network's objects until it is gone.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/ProfileKeys.h"
+#include "core/StoredNumber.h"
 #include "platform/Services.h"
 
 namespace eggspin {
@@ -34,17 +35,25 @@ void MainGameManager::init() {
 
 void MainGameManager::LoadPlayerInfo() {
     IPreferenceStore& store = Services::Prefs();
-    nPlayerLevel = within(store.GetInt(ProfileKeys::PlayerLevel, 0), 0, 1'000'000, ProfileKeys::PlayerLevel, 0);
-    nPlayerCoin = within(store.GetInt(ProfileKeys::PlayerCoin, 1000), 0, Global::MAX_COIN, ProfileKeys::PlayerCoin, 0);
+    const auto stored = [&store](std::string_view key, int32_t fallback) {
+        return StoredNumber::Int(store, key, fallback);
+    };
+    nPlayerLevel = within(stored(ProfileKeys::PlayerLevel, 0), 0, 1'000'000, ProfileKeys::PlayerLevel, 0);
+    nPlayerCoin = within(stored(ProfileKeys::PlayerCoin, 1000), 0, Global::MAX_COIN, ProfileKeys::PlayerCoin, 0);
     nPlayerDiamond =
-        within(store.GetInt(ProfileKeys::PlayerDiamond, 200), 0, Global::MAX_DIAMOND, ProfileKeys::PlayerDiamond, 0);
-    const int32_t left = store.GetInt(ProfileKeys::BingoTime, Global::BINGO_TIME_MAX);
+        within(stored(ProfileKeys::PlayerDiamond, 200), 0, Global::MAX_DIAMOND, ProfileKeys::PlayerDiamond, 0);
+    const int32_t left = stored(ProfileKeys::BingoTime, Global::BINGO_TIME_MAX);
 
     // The countdown runs on in real time while the game is closed.
     const int64_t now = Services::Clock().UtcSeconds();
-    const int64_t stored = store.GetLong(ProfileKeys::SystemTime, now);
-    const int64_t elapsed = now - stored;
-    int64_t remaining = static_cast<int64_t>(left) - elapsed;
+    const int64_t then = StoredNumber::Long(store, ProfileKeys::SystemTime, now);
+    // Any stored time is allowed, so the difference may not fit: it then means "long ago"
+    // or "far ahead", and the countdown is spent or full.
+    int64_t elapsed = 0;
+    int64_t remaining = 0;
+    if (__builtin_sub_overflow(now, then, &elapsed)) elapsed = then < 0 ? INT64_MAX : INT64_MIN;
+    if (__builtin_sub_overflow(static_cast<int64_t>(left), elapsed, &remaining))
+        remaining = elapsed > 0 ? 0 : INT64_MAX;
     if (remaining < 0) remaining = 0;
     // A clock set back (negative elapsed) must not stretch the countdown past its full length.
     if (remaining > Global::BINGO_TIME_MAX) {
@@ -57,7 +66,7 @@ void MainGameManager::LoadPlayerInfo() {
 
     for (int slot = 0; slot < EGG_SLOT_COUNT; ++slot) {
         const std::string key = ProfileKeys::PlayerGetEggs(slot);
-        int32_t kind = store.GetInt(key, Global::EGG_NONE);
+        int32_t kind = stored(key, Global::EGG_NONE);
         // An egg kind outside the sprite table would index past it: load it as an empty slot.
         if (kind != Global::EGG_NONE && !Global::isEggKind(kind)) {
             Services::Log().Warning("profile: stored " + key + "=" + std::to_string(kind) +
@@ -66,8 +75,8 @@ void MainGameManager::LoadPlayerInfo() {
         }
         nPlayerGetEggs[slot] = kind;
     }
-    nTotalBet = within(store.GetInt(ProfileKeys::TotalBet, 0), 0, INT32_MAX, ProfileKeys::TotalBet, 0);
-    bSound = within(store.GetInt(ProfileKeys::Sound, 1), 0, 1, ProfileKeys::Sound, 1);
+    nTotalBet = within(stored(ProfileKeys::TotalBet, 0), 0, INT32_MAX, ProfileKeys::TotalBet, 0);
+    bSound = within(stored(ProfileKeys::Sound, 1), 0, 1, ProfileKeys::Sound, 1);
 }
 
 void MainGameManager::SavePlayerInfo() {

@@ -37,8 +37,9 @@ void MemoryPreferenceStore::SetString(std::string_view key, std::string_view val
 bool MemoryPreferenceStore::HasKey(std::string_view key) { return values_.find(key) != values_.end(); }
 
 bool MemoryPreferenceStore::Flush() {
-    flushed_ = values_;
     ++flushCount_;
+    if (!saveProblem_.empty()) return false;
+    flushed_ = values_;
     return true;
 }
 

@@ -18,6 +18,9 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     // Commits every pending write; returns false when the store could not write.
     virtual bool Flush() = 0;
+    // Why the player's progress cannot be saved now (the last Flush failed, or the save
+    // could only be read); empty while saving works. Short, for the player to read.
+    virtual std::string_view SaveProblem() const { return {}; }
 
     // 64-bit integers (wall-clock seconds), kept as decimal text so they outlive 2038.
     int64_t GetLong(std::string_view key, int64_t defaultValue);
@@ -33,6 +36,11 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     bool Flush() override;
+    std::string_view SaveProblem() const override { return saveProblem_; }
+
+    // Every Flush fails with this reason from now on (a save that cannot be made, a disk
+    // that fails in a test); an empty reason makes saving work again.
+    void FailSaves(std::string reason) { saveProblem_ = std::move(reason); }
 
     int FlushCount() const { return flushCount_; }
     // What the last Flush made durable (what a restart would read).
@@ -42,6 +50,7 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
     std::map<std::string, std::string, std::less<>> flushed_;
     int flushCount_ = 0;
+    std::string saveProblem_;
 };
 
 }  // namespace eggspin

@@ -16,10 +16,12 @@ namespace eggspin {
 #ifdef __EMSCRIPTEN__
 namespace {
 // A new tab, with no way back into this page for what it loads.
+// clang-format off
 EM_JS(int, eggspin_open_tab, (const char* url), {
     window.open(UTF8ToString(url), '_blank', 'noopener');
     return 1;
 });
+// clang-format on
 }  // namespace
 #endif
 

@@ -9,7 +9,6 @@
 #include "platform/Services.h"
 #include "platform/StaticReset.h"
 #include "platform/World.h"
-#include "table/GeneralGameUIManager.h"
 #include "table/RotateObj.h"
 #include "table/TimeOut.h"
 
@@ -36,9 +35,8 @@ void BallAction::OnDestroy() {
 
 void BallAction::FixedUpdate() {
     if (fSpeed > kCarryFloor) {
-        if (rotate1)
-            gameObject().RotateAround(rotate1->WorldPosition(), {0, 1, 0}, World::kFixedDeltaTime * fSpeed);
-        fSpeed -= 0.1f;
+        if (rotate1) gameObject().RotateAround(rotate1->WorldPosition(), {0, 1, 0}, World::kFixedDeltaTime * fSpeed);
+        fSpeed -= kCarryLoss;
     } else {
         fSpeed = 0;
     }
@@ -64,7 +62,10 @@ void BallAction::OnCollisionEnter(SceneObject& other) {
         Services::Log().Error("scene: number panel named '" + other.name + "' is not a number");
         return;
     }
-    if (GeneralGameUIManager::ME) GeneralGameUIManager::ME->onHoledBall(number, Index);
+    if (onLanded)
+        onLanded({number, Index});
+    else
+        Services::Log().Error("ball: landed on " + other.name + " with nobody to tell");
     isFirstCollision = true;
     if (auto* body = gameObject().GetComponent<RigidBody>()) {
         body->isKinematic = true;

@@ -176,6 +176,10 @@ public:
     void StartGame();
     void onHoledBall(int32_t number, int32_t index);
     Sequence ActiveStartActions();
+    // The round's balls as one sequence: three; two more once three have landed (later
+    // while BingoLand thinks); three more once five have; the finish once all eight are in.
+    Sequence PlayBallWaves();
+    Sequence UntilLanded(int32_t balls);
     Sequence ActiveFinishActions();
     void ShootBallLogic1();
     void ShootBallLogic2();
@@ -348,8 +352,17 @@ public:
 
     // For tests and the bot: which chance-game entries were reached.
     struct EntryCounts {
+        int rounds = 0;  // normal rounds started
         int levelUp = 0, eggChance = 0, bingoChance = 0, jackpot = 0, diamond = 0;
     } entered;
+
+    // The ring of panels' turn about the vertical axis on the table, 0..360 degrees.
+    float ringAngle() const;
+    // The ring's turn when the last START was pressed or the last chance game began:
+    // what a player could have timed.
+    float diskAngleAtStart = 0;
+    // The disk's turn in degrees per second, with its direction (positive: the way balls are carried).
+    float diskTurnSpeed() const;
 
     // Per chance game (each in its GeneralGameUIManager_<Game>.cpp): the entry
     // operation activeSubGame calls, and the per-ball call with the ball-count

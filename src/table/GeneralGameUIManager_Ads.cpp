@@ -12,6 +12,7 @@
 #include "chance/EggChanceUIManager.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
+#include "core/StoredNumber.h"
 #include "platform/AdNetwork.h"
 #include "platform/Button.h"
 #include "platform/SceneOps.h"
@@ -55,7 +56,7 @@ struct CoinAnyTimeRecord {
 
 CoinAnyTimeRecord readCoinAnyTime() {
     IPreferenceStore& store = Services::Prefs();
-    CoinAnyTimeRecord record{store.GetInt(ProfileKeys::AdvertiseCoinAnyTimeCount, 0),
+    CoinAnyTimeRecord record{StoredNumber::Int(store, ProfileKeys::AdvertiseCoinAnyTimeCount, 0),
                              store.GetString(ProfileKeys::AdvertiseCoinAnyTimeDay, " ")};
     if (record.count < 0) {
         Services::Log().Warning("ads: stored " + std::string(ProfileKeys::AdvertiseCoinAnyTimeCount) + "=" +

@@ -1,12 +1,34 @@
 // Launching balls, colouring the number panels, roulette effects and the ball history.
+#include <cmath>
+
 #include "core/MainGameManager.h"
+#include "effects/Rotate1.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "table/BallAction.h"
 #include "table/GeneralGameUIManager.h"
+#include "table/RotateObj.h"
 
 namespace eggspin {
+
+namespace {
+
+// Starting carry speed that ends the carry `extra` degrees further round the turning
+// disk than the template's speed would. A carry from speed 85 + u lasts u / 0.1 steps
+// and carries (h / 0.1) (85 u + u^2 / 2) degrees while the disk turns w h u / 0.1, so
+// the ball's place on the disk moves by a quadratic in u; solved for u.
+float carrySpeedFor(float templateSpeed, float extra, float diskSpeed) {
+    const float perSpeed = World::kFixedDeltaTime / BallAction::kCarryLoss;  // seconds of carry per unit of speed
+    const float b = BallAction::kCarryFloor - diskSpeed;
+    if (b <= 0 || templateSpeed <= BallAction::kCarryFloor) return templateSpeed;
+    const float u0 = templateSpeed - BallAction::kCarryFloor;
+    const float target = perSpeed * (u0 * u0 / 2 + b * u0) + extra;
+    const float u = (-b + std::sqrt(b * b + 2 * target / perSpeed));
+    return BallAction::kCarryFloor + u;
+}
+
+}  // namespace
 
 Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
     co_await Wait(delay);
@@ -14,15 +36,31 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
         Services::Log().Error("scene: no ball template or launch points");
         co_return;
     }
-    const int32_t k = Services::Random().Range(0, static_cast<int32_t>(BallPosSet.size()) - 1);
+    IRandom& random = Services::Random();
+    const int32_t count = static_cast<int32_t>(BallPosSet.size());
+    const int32_t k = random.Range(0, count - 1);
+    // No player can time a launch: the ball enters the rail anywhere along its launch
+    // point's share of it, and its carry ends a random part of a turn further round the
+    // disk, whatever angle the disk had at START.
+    const float entry = random.RangeF(-180.0f, 180.0f) / static_cast<float>(count);
+    const float extraTurn = random.RangeF(0.0f, 360.0f);
     SceneObject* ball = world().Instantiate(*BallItem, BallParent, BallPosSet[k]->WorldPosition());
     ball->localEulerAngles = {};
+    if (SceneObject* centre = world().FindByName("rotate"))
+        ball->RotateAround(centre->WorldPosition(), {0, 1, 0}, entry);
     if (auto* action = ball->GetComponent<BallAction>()) {
         action->GeneralGameUI = &gameObject();
         action->Index = index;
+        action->launchPoint = k;
+        action->fSpeed = carrySpeedFor(action->fSpeed, extraTurn, diskTurnSpeed());
     }
     Show(ball);
     ++nLunchedBalls;
+}
+
+float GeneralGameUIManager::diskTurnSpeed() const {
+    const Rotate1* turn = RotateObj::me ? RotateObj::me->gameObject().GetComponent<Rotate1>() : nullptr;
+    return turn ? turn->fSpeed * static_cast<float>(directionOfRotation) : 0.0f;
 }
 
 void GeneralGameUIManager::ShootWave(std::initializer_list<std::pair<float, int32_t>> balls) {
@@ -41,12 +79,23 @@ void GeneralGameUIManager::changeColor3DNumberPanel(int32_t number, int32_t Colo
     if (number < 1 || number > 25 || !NumberPanels[number - 1]) return;
     const Material* m = nullptr;
     switch (ColorIndex) {
-        case Global::NUMBER_3DPANEL_GREY: m = NormalPanelMaterial; break;
-        case Global::NUMBER_3DPANEL_BLUE: m = BluePanelMaterial; break;
-        case Global::NUMBER_3DPANEL_RED: m = RedPanelMaterial; break;
-        case Global::NUMBER_3DPANEL_GREEN: m = GreenPanelMaterial; break;
-        case Global::NUMBER_3DPANEL_BROWN: m = BrownPanelMaterial; break;
-        default: return;
+        case Global::NUMBER_3DPANEL_GREY:
+            m = NormalPanelMaterial;
+            break;
+        case Global::NUMBER_3DPANEL_BLUE:
+            m = BluePanelMaterial;
+            break;
+        case Global::NUMBER_3DPANEL_RED:
+            m = RedPanelMaterial;
+            break;
+        case Global::NUMBER_3DPANEL_GREEN:
+            m = GreenPanelMaterial;
+            break;
+        case Global::NUMBER_3DPANEL_BROWN:
+            m = BrownPanelMaterial;
+            break;
+        default:
+            return;
     }
     if (auto* r = NumberPanels[number - 1]->GetComponent<MeshRenderer>()) r->SetMaterial(m);
 }
@@ -55,6 +104,13 @@ void GeneralGameUIManager::init3DNumberPanels() {
     for (int n = 1; n <= 25; ++n) changeColor3DNumberPanel(n, Global::NUMBER_3DPANEL_GREY);
     const int32_t a = Services::Random().Range(-6, 6);
     if (RouletteNumberPanel) RouletteNumberPanel->localEulerAngles = {0, 60.0f * static_cast<float>(a), 0};
+}
+
+float GeneralGameUIManager::ringAngle() const {
+    float degrees = RouletteNumberPanel ? RouletteNumberPanel->localEulerAngles.y : 0.0f;
+    if (RotateObj::me) degrees += RotateObj::me->gameObject().localEulerAngles.y;
+    degrees = std::fmod(degrees, 360.0f);
+    return degrees < 0 ? degrees + 360.0f : degrees;
 }
 
 void GeneralGameUIManager::initRouletteEffect(int32_t index) {

@@ -1,5 +1,6 @@
 #include "table/ScriptedLandings.h"
 
+#include <array>
 #include <string>
 
 #include "platform/RigidBody.h"
@@ -7,6 +8,25 @@
 #include "table/BallAction.h"
 
 namespace eggspin {
+
+int32_t ScriptedLandings::DrawNumber() const {
+    if (draws_ == Draws::Independent) return Services::Random().Range(1, 25);
+    // Weights in tenths: 10 for an empty pocket, 3 for one with a parked ball.
+    constexpr int32_t kEmpty = 10;
+    constexpr auto kOccupied = static_cast<int32_t>(kOccupiedPocketWeight * kEmpty + 0.5f);
+    std::array<int32_t, 26> weight{};
+    weight.fill(kEmpty);
+    for (const auto& [id, a] : assigned_)
+        if (a.landed && a.landing.number >= 1 && a.landing.number <= 25) weight[a.landing.number] = kOccupied;
+    int32_t total = 0;
+    for (int32_t n = 1; n <= 25; ++n) total += weight[n];
+    int32_t pick = Services::Random().Range(0, total - 1);
+    for (int32_t n = 1; n <= 25; ++n) {
+        if (pick < weight[n]) return n;
+        pick -= weight[n];
+    }
+    return 25;
+}
 
 void ScriptedLandings::Step(World& world, float /*dt*/) {
     // Copy: a landing may destroy the ball (some chance games do).
@@ -22,13 +42,15 @@ void ScriptedLandings::Step(World& world, float /*dt*/) {
                 landing = script_.front();
                 script_.pop_front();
             } else if (drawWhenEmpty_) {
-                landing = {Services::Random().Range(1, 25), Services::Random().RangeF(minDelay, maxDelay)};
+                landing = {0, Services::Random().RangeF(minDelay, maxDelay)};
             } else {
                 continue;
             }
             it = assigned_.emplace(object.id(), Assigned{landing, world.Now()}).first;
         }
         if (world.Now() - it->second.launchedAt + 1e-6 < it->second.landing.delay) continue;
+        if (it->second.landing.number == 0) it->second.landing.number = DrawNumber();
+        it->second.landed = true;
         panels_.clear();
         world.FindAllWithTag("NumberPanel", panels_);
         const std::string name = std::to_string(it->second.landing.number);

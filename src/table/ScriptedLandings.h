@@ -1,7 +1,9 @@
 #pragma once
 // The landing source of the headless table: each launched ball lands on one
 // number 1..25 some seconds after its launch (or after it was put back). The
-// numbers and delays are drawn (uniform), or follow a script a test sets.
+// numbers and delays are drawn, or follow a script a test sets. Drawn numbers
+// fall as on the physical table, where a ball parked in a pocket keeps most
+// later balls out of it: the eight numbers of a round are almost all different.
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
@@ -20,8 +22,18 @@ public:
         float delay;  // game seconds from the launch; past 30 s the ball is put back first
     };
 
+    enum class Draws {
+        LikeTheTable,  // a pocket that holds a parked ball is drawn less often
+        Independent,   // every number equally likely every time (for tests)
+    };
+    // How much less likely a pocket with a parked ball is: measured on the physical
+    // table, whose rounds show 7.6 different numbers in 8 (independent draws: 7.0).
+    static constexpr float kOccupiedPocketWeight = 0.3f;
+
     float minDelay = 3.0f;
     float maxDelay = 6.0f;
+
+    void SetDraws(Draws draws) { draws_ = draws; }
 
     // Scripted landings are used in launch order before any drawn ones.
     void Script(int32_t number, float delay) { script_.push_back({number, delay}); }
@@ -36,13 +48,16 @@ public:
 private:
     std::deque<Landing> script_;
     struct Assigned {
-        Landing landing;
+        Landing landing;  // number 0: drawn when the ball lands
         double launchedAt;
+        bool landed = false;
     };
+    int32_t DrawNumber() const;
     std::unordered_map<uint64_t, Assigned> assigned_;
     std::vector<BallAction*> balls_;
     std::vector<SceneObject*> panels_;
     bool drawWhenEmpty_ = true;
+    Draws draws_ = Draws::LikeTheTable;
 };
 
 }  // namespace eggspin

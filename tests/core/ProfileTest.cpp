@@ -118,6 +118,50 @@ TEST_F(ProfileFixture, OutOfRangeValuesLoadSafelyWithALogLine) {
     EXPECT_GE(log.Count("profile: stored"), 5u);
 }
 
+// Any stored wall-clock time, however far off, gives a countdown in 0..10800 (the catch-up
+// subtracts it from now and must not overflow).
+TEST_F(ProfileFixture, FarOffStoredTimesGiveASpentOrFullCountdown) {
+    const struct {
+        const char* systemTime;
+        int32_t bingoTime;
+        int32_t loaded;
+    } cases[] = {{"-9223372036854775808", 100, 0},
+                 {"9223372036854775807", 100, 10800},
+                 {"-9223372036854775808", -2147483647 - 1, 0},
+                 {"9223372036854775807", 2147483647, 10800},
+                 {"0", 2147483647, 10800}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.systemTime);
+        store.SetString(ProfileKeys::SystemTime, c.systemTime);
+        store.SetInt(ProfileKeys::BingoTime, c.bingoTime);
+        EXPECT_EQ(Load().nBingoTime, c.loaded);
+    }
+}
+
+// Text that is no number loads as the new-player value, with one line naming each key.
+TEST_F(ProfileFixture, UnreadableNumbersLoadAsNewPlayerValuesWithOneLineEach) {
+    const std::pair<const char*, const char*> unreadable[] = {{"PlayerCoin", "99999999999"},
+                                                              {"PlayerDiamond", "NaN"},
+                                                              {"PlayerLevel", "+5000"},
+                                                              {"TotalBet", " 5000"},
+                                                              {"Sound", ""},
+                                                              {"PlayerGetEggs2", "3\nPlayerCoin=5"},
+                                                              {"SystemTime", "soon"},
+                                                              {"BingoTime", "1e3"}};
+    for (const auto& [key, text] : unreadable) store.SetString(key, text);
+    MainGameManager& p = Load();
+    EXPECT_EQ(p.nPlayerCoin, 1000);
+    EXPECT_EQ(p.nPlayerDiamond, 200);
+    EXPECT_EQ(p.nPlayerLevel, 0);
+    EXPECT_EQ(p.nTotalBet, 0);
+    EXPECT_EQ(p.bSound, 1);
+    EXPECT_EQ(p.nPlayerGetEggs[2], -1);
+    EXPECT_EQ(p.nBingoTime, 10800);
+    for (const auto& [key, text] : unreadable) EXPECT_EQ(log.Count(std::string("stored ") + key + "="), 1u) << key;
+    EXPECT_EQ(log.Count("is not a number"), std::size(unreadable));
+    for (const auto& entry : log.Entries()) EXPECT_EQ(entry.text.find('\n'), std::string::npos) << entry.text;
+}
+
 TEST(EggPercent, RowsOfTheStakes) {
     EXPECT_EQ(EggPercentRow(5), 0);
     EXPECT_EQ(EggPercentRow(10), 0);

@@ -45,6 +45,11 @@ void WriteGoodSave(const fs::path& dir) {
     ASSERT_TRUE(store->Flush());
 }
 
+std::string OurMark() {
+    return "PRAGMA application_id=" + std::to_string(SqlitePreferenceStore::kApplicationId) +
+           "; PRAGMA user_version=" + std::to_string(SqlitePreferenceStore::kFormatVersion) + ";";
+}
+
 bool IsSqlite(const IPreferenceStore& store) { return dynamic_cast<const SqlitePreferenceStore*>(&store) != nullptr; }
 bool IsMemory(const IPreferenceStore& store) { return dynamic_cast<const MemoryPreferenceStore*>(&store) != nullptr; }
 
@@ -119,13 +124,23 @@ INSTANTIATE_TEST_SUITE_P(
                         RunSql(dir / kProfileFileName,
                                "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
                     }},
+        // Our mark, but nothing the game can use: checked without a byte changed.
+        BadSaveCase{"OurMarkWithoutATable",
+                    [](const fs::path& dir) { RunSql(dir / kProfileFileName, OurMark().c_str()); }},
+        BadSaveCase{"OurTableWithoutItsKey",
+                    [](const fs::path& dir) {
+                        RunSql(dir / kProfileFileName, ("CREATE TABLE preferences (key TEXT, value TEXT);"
+                                                        "INSERT INTO preferences VALUES ('PlayerCoin', '5');" +
+                                                        OurMark())
+                                                           .c_str());
+                    }},
         BadSaveCase{"OurTableWithoutOurMark",
                     [](const fs::path& dir) {
                         RunSql(dir / kProfileFileName,
                                "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT);"
                                "INSERT INTO preferences VALUES ('PlayerCoin', '5')");
                     }}),
-    [](const ::testing::TestParamInfo<BadSaveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadSaveCase>& c) { return std::string(c.param.name); });
 
 TEST(ProfileStoreFactory, CompanionFilesTravelWithTheBadSave) {
     StoreTestDir dir;
@@ -210,47 +225,6 @@ TEST(ProfileStoreFactory, DirectoryThatCannotBeMadeRunsInMemory) {
     EXPECT_TRUE(log.Contains("will not be saved"));
     EXPECT_TRUE(log.Contains((dir / "file").string()));
 }
-
-struct LockedCase {
-    const char* name;
-    fs::perms dirMode;
-    fs::perms fileMode;
-};
-
-void PrintTo(const LockedCase& c, std::ostream* os) { *os << c.name; }
-
-class LockedSaveTest : public ::testing::TestWithParam<LockedCase> {};
-
-TEST_P(LockedSaveTest, RunsInMemoryAndLeavesTheSaveAlone) {
-    if (RunningAsRoot()) GTEST_SKIP() << "root reads and writes through any file mode";
-    StoreTestDir dir;
-    const fs::path profileDir = dir / "eggspin";
-    WriteGoodSave(profileDir);
-    const std::string before = StoreTestDir::Read(profileDir / kProfileFileName);
-    fs::permissions(profileDir / kProfileFileName, GetParam().fileMode);
-    fs::permissions(profileDir, GetParam().dirMode);
-
-    MemoryLog log;
-    auto store = OpenProfileStore(profileDir, log);
-    EXPECT_TRUE(IsMemory(*store));
-    EXPECT_FALSE(store->HasKey("PlayerCoin"));
-    ASSERT_EQ(log.Entries().size(), 1u);
-    EXPECT_TRUE(log.Contains("will not be saved"));
-
-    fs::permissions(profileDir, fs::perms::owner_all);
-    fs::permissions(profileDir / kProfileFileName, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(StoreTestDir::Read(profileDir / kProfileFileName), before);
-    EXPECT_TRUE(SetAsideFiles(profileDir).empty());
-}
-
-constexpr auto kReadWrite = fs::perms::owner_read | fs::perms::owner_write;
-INSTANTIATE_TEST_SUITE_P(
-    Store, LockedSaveTest,
-    ::testing::Values(LockedCase{"ReadOnlyDirectory", fs::perms::owner_read | fs::perms::owner_exec, kReadWrite},
-                      LockedCase{"UnreadableDirectory", fs::perms::owner_write | fs::perms::owner_exec, kReadWrite},
-                      LockedCase{"ReadOnlyFile", fs::perms::owner_all, fs::perms::owner_read},
-                      LockedCase{"UnreadableFile", fs::perms::owner_all, fs::perms::none}),
-    [](const ::testing::TestParamInfo<LockedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace eggspin

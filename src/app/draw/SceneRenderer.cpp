@@ -243,7 +243,8 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
         CollectCanvas(*canvasRoot, WorldTransformOf(canvasRoot->parent()), 1.0f, tableRoot, {});
     // Table cameras may sit anywhere in the scene; order 0 puts the table under widgets of its depth.
     cameras_.clear();
-    world.FindComponents(cameras_);
+    // Only an active camera draws: inactive parts of the scene are not searched.
+    world.Root().GetComponentsInChildren(cameras_, false);
     for (TableCamera* cam : cameras_)
         if (cam->enabled() && cam->gameObject().activeInHierarchy())
             items_.push_back({cam->depth, 0, 0, Kind::Camera, cam, {}, 1, {}, -1, {}});
@@ -621,10 +622,11 @@ void SceneRenderer::DrawSprite(const AtlasSprite& sprite, const Frame& f, float 
 }
 
 void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha, Look look) {
-    if (label.text.empty() || label.fontSize <= 0) return;
+    const std::string& shown = label.ShownText();
+    if (shown.empty() || label.fontSize <= 0) return;
     const float wanted = PixelsOf(f.ey, static_cast<float>(label.fontSize));
     if (wanted < 2) return;
-    const FontCache::Text* text = fonts_.Get(label.text, wanted, label.bold, label.outline, label.align);
+    const FontCache::Text* text = fonts_.Get(shown, wanted, label.bold, label.outline, label.align);
     if (!text) return;
     ++stats_.texts;
     // Local units per texture pixel.

@@ -7,6 +7,7 @@
 namespace {
 
 // The text under the key as a malloc'd UTF-8 string, or null.
+// clang-format off
 EM_JS(char*, eggspin_storage_read, (const char* key, int keyLength), {
     try {
         const text = localStorage.getItem(UTF8ToString(key, keyLength));
@@ -19,7 +20,9 @@ EM_JS(char*, eggspin_storage_read, (const char* key, int keyLength), {
         return 0;
     }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, eggspin_storage_write, (const char* key, int keyLength, const char* text, int textLength), {
     try {
         localStorage.setItem(UTF8ToString(key, keyLength), UTF8ToString(text, textLength));
@@ -28,6 +31,7 @@ EM_JS(int, eggspin_storage_write, (const char* key, int keyLength, const char* t
         return 0;
     }
 });
+// clang-format on
 
 }  // namespace
 

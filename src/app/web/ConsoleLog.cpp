@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, eggspin_console, (int level, const char* line, int length), {
     const text = UTF8ToString(line, length);
     if (level == 2)
@@ -13,14 +14,17 @@ EM_JS(void, eggspin_console, (int level, const char* line, int length), {
     else
         console.log(text);
 });
+// clang-format on
 
 }  // namespace
 
 namespace eggspin {
 
 void ConsoleLog::Write(LogLevel level, std::string_view line) {
-    eggspin_console(level == LogLevel::Error ? 2 : level == LogLevel::Warning ? 1 : 0, line.data(),
-                    static_cast<int>(line.size()));
+    eggspin_console(level == LogLevel::Error     ? 2
+                    : level == LogLevel::Warning ? 1
+                                                 : 0,
+                    line.data(), static_cast<int>(line.size()));
 }
 
 }  // namespace eggspin

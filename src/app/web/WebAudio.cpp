@@ -10,20 +10,27 @@ namespace {
 
 constexpr int kRate = 22050;
 
-// The page's side lives in shell.html (window.eggspinAudio).
-EM_JS(int, eggspin_audio_ready, (), { return window.eggspinAudio && window.eggspinAudio.ready() ? 1 : 0; });
+// The page's side lives in index.html (window.eggspinAudio).
+// clang-format off
+EM_JS(int, eggspin_audio_ready, (), {
+    return window.eggspinAudio && window.eggspinAudio.ready() ? 1 : 0;
+});
 EM_JS(void, eggspin_audio_clip, (const char* name, int nameLength, const float* samples, int count, int rate), {
-    window.eggspinAudio.clip(UTF8ToString(name, nameLength), HEAPF32.subarray(samples >> 2, (samples >> 2) + count),
-                             rate);
+    window.eggspinAudio.clip(UTF8ToString(name, nameLength), HEAPF32.subarray(samples >> 2, (samples >> 2) + count), rate);
 });
 EM_JS(void, eggspin_audio_play, (int channel, const char* name, int nameLength, float volume, int loop, int oneShot), {
-    window.eggspinAudio.play(channel, UTF8ToString(name, nameLength), volume, loop != 0, oneShot != 0);
+    window.eggspinAudio.play(channel, UTF8ToString(name, nameLength), volume, loop !== 0, oneShot !== 0);
 });
-EM_JS(void, eggspin_audio_stop, (int channel), { if (window.eggspinAudio) window.eggspinAudio.stop(channel); });
+EM_JS(void, eggspin_audio_stop, (int channel), {
+    if (window.eggspinAudio) window.eggspinAudio.stop(channel);
+});
 EM_JS(void, eggspin_audio_volume, (int channel, float volume), {
     if (window.eggspinAudio) window.eggspinAudio.volume(channel, volume);
 });
-EM_JS(void, eggspin_audio_pause, (int paused), { if (window.eggspinAudio) window.eggspinAudio.pause(paused != 0); });
+EM_JS(void, eggspin_audio_pause, (int paused), {
+    if (window.eggspinAudio) window.eggspinAudio.pause(paused !== 0);
+});
+// clang-format on
 
 }  // namespace
 

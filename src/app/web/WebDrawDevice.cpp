@@ -3,6 +3,8 @@
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+
 #include "app/draw/PixelLayers.h"
 #include "app/draw/SoftRaster.h"
 
@@ -103,6 +105,7 @@ void WebDrawDevice::SetOutputSize(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
+    kept_ = false;
 }
 
 DrawDevice::Output WebDrawDevice::BeginFrame() {
@@ -121,7 +124,7 @@ void WebDrawDevice::DrawAll(const DrawList& list) {
     if (out.Empty()) return;
     SoftRaster::Fill(out, {0, 0, out.width, out.height}, 0xFF000000u);
     PixelLayers::Paint(list, nullptr, nullptr, out);
-    ShowOutput();
+    ShowOutput(nullptr);
 }
 
 RasterImage WebDrawDevice::LockOutput() {
@@ -129,17 +132,37 @@ RasterImage WebDrawDevice::LockOutput() {
     return {pixels_.data(), width_, height_, width_, true};
 }
 
-void WebDrawDevice::ShowOutput() {
+void WebDrawDevice::ShowOutput(const std::vector<PixelRect>* areas) {
     if (!context_ || pixels_.empty()) return;
-    glViewport(0, 0, width_, height_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    if (textureWidth_ != width_ || textureHeight_ != height_) {
+    if (!kept_ || !areas || textureWidth_ != width_ || textureHeight_ != height_) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
         textureWidth_ = width_;
         textureHeight_ = height_;
     } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        // Whole rows (a sub-rectangle of a row needs WebGL 2): the changed areas' rows, merged.
+        bands_.clear();
+        for (const PixelRect& a : *areas) {
+            PixelRect band;
+            if (Intersect({0, a.y, width_, a.h}, {0, 0, width_, height_}, band)) bands_.push_back(band);
+        }
+        if (bands_.empty()) return;  // nothing changed: the page keeps showing the last frame
+        std::sort(bands_.begin(), bands_.end(), [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
+        size_t merged = 0;
+        for (size_t i = 1; i < bands_.size(); ++i) {
+            PixelRect& last = bands_[merged];
+            if (bands_[i].y <= last.y + last.h)
+                last.h = std::max(last.h, bands_[i].y + bands_[i].h - last.y);
+            else
+                bands_[++merged] = bands_[i];
+        }
+        bands_.resize(merged + 1);
+        for (const PixelRect& band : bands_)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.y, width_, band.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels_.data() + static_cast<size_t>(band.y) * static_cast<size_t>(width_));
     }
+    kept_ = true;
+    glViewport(0, 0, width_, height_);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The page's canvas as a draw device: frames are drawn in memory by the shared
 // software raster, then shown through WebGL as one texture on one quad (the
-// raster's bytes go up as they are; the shader reads them in their order).
+// raster's bytes go up as they are, only the rows that changed; the shader reads
+// them in their order).
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +32,8 @@ public:
     void Release(Texture&) noexcept override {}
     bool PaintPixels(const DrawList&, int, int, uint32_t*) override { return false; }
     RasterImage LockOutput() override;
-    void ShowOutput() override;
+    bool OutputKept() const override { return kept_; }
+    void ShowOutput(const std::vector<PixelRect>* areas) override;
 
 private:
     bool MakeProgram();
@@ -39,6 +41,8 @@ private:
     int logicalWidth_, logicalHeight_;
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
+    bool kept_ = false;  // the pixels (and the texture) hold the last frame shown
+    std::vector<PixelRect> bands_;
     int context_ = 0;
     unsigned program_ = 0, texture_ = 0, quad_ = 0;
     int textureWidth_ = 0, textureHeight_ = 0;

@@ -63,9 +63,12 @@ void OnFrame(void* user) { Of(user)->Frame(); }
 WebFrontEnd* leaving = nullptr;
 
 // pagehide has no html5.h callback: a listener that calls back in.
+// clang-format off
 EM_JS(void, eggspin_listen_pagehide, (), {
-    window.addEventListener('pagehide', function() { Module._eggspin_page_hide(); });
+    window.addEventListener(
+        'pagehide', function() { Module._eggspin_page_hide(); });
 });
+// clang-format on
 
 }  // namespace
 
@@ -173,10 +176,10 @@ Key WebFrontEnd::KeyFor(const char* key) {
     };
     // A page has no program to quit: Q is left to the browser.
     static const Name kNames[] = {
-        {" ", Key::Start},      {"Enter", Key::Start},    {"f", Key::Speed},       {"F", Key::Speed},
-        {"Escape", Key::Menu},  {"h", Key::Help},         {"H", Key::Help},        {"1", Key::Keypad1},
-        {"2", Key::Keypad2},    {"3", Key::Keypad3},      {"4", Key::Keypad4},     {"5", Key::Keypad5},
-        {"6", Key::Keypad6},    {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
+        {" ", Key::Start},        {"Enter", Key::Start},    {"f", Key::Speed},          {"F", Key::Speed},
+        {"Escape", Key::Menu},    {"h", Key::Help},         {"H", Key::Help},           {"1", Key::Keypad1},
+        {"2", Key::Keypad2},      {"3", Key::Keypad3},      {"4", Key::Keypad4},        {"5", Key::Keypad5},
+        {"6", Key::Keypad6},      {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
         {"ArrowDown", Key::Down}, {"Backspace", Key::Back},
     };
     for (const Name& n : kNames)

@@ -34,10 +34,12 @@ struct Page {
 Page* page = nullptr;
 
 // ?speed=N runs the game clock N times faster (tests); 1 otherwise.
+// clang-format off
 EM_JS(double, eggspin_page_speed, (), {
     const v = parseFloat(new URLSearchParams(location.search).get('speed'));
     return v > 0 && v <= 16 ? v : 1;
 });
+// clang-format on
 
 void AppendJsonString(std::string& out, std::string_view s) {
     out += '"';
@@ -103,8 +105,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_frames_drawn() {
 int main() {
     static Page instance;  // the page's whole life: the runtime never exits
     page = &instance;
-    page->store = std::make_unique<SnapshotPreferenceStore>(page->slots, "eggspin.profile", page->log,
-                                                            page->clock.UtcSeconds());
+    page->store =
+        std::make_unique<SnapshotPreferenceStore>(page->slots, "eggspin.profile", page->log, page->clock.UtcSeconds());
     SessionOptions options;
     options.log = &page->log;
     options.clock = &page->clock;

@@ -549,4 +549,9 @@ bool BulletTable::IsDynamic(const SceneObject& object) const {
                        [&](const auto& b) { return b->id == object.id() && b->dynamic; });
 }
 
+std::string BulletTable::LibraryVersion() {
+    const int v = btGetVersion();
+    return std::to_string(v / 100) + "." + std::to_string(v % 100);
+}
+
 }  // namespace eggspin

@@ -25,6 +25,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/World.h"
 
@@ -56,6 +57,8 @@ public:
     size_t DynamicBodyCount() const;
     bool HasBody(const SceneObject& object) const;
     bool IsDynamic(const SceneObject& object) const;
+    // The physics library's version, as "major.minor".
+    static std::string LibraryVersion();
     // Heap blocks the physics library has taken in this process so far.
     static size_t PhysicsAllocations();
 

@@ -1,14 +1,13 @@
 #include "platform/sqlite/ProfileStoreFactory.h"
 
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <string>
 #include <system_error>
 
 #include "platform/ProfileDirectory.h"
+#include "platform/ProfileLock.h"
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
 namespace eggspin {
@@ -38,8 +37,21 @@ bool AnyExists(const std::filesystem::path& base) {
     return false;
 }
 
-// Renames the save and its companions to an unused "<file>.corrupt-<time>[-n]"; returns the
-// new name of the save, or empty with `error` set.
+// The save or one of its companions is a symbolic link: SQLite would write through it.
+bool AnyLink(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return true;
+    for (const char* suffix : kCompanionSuffixes) {
+        std::filesystem::path companion = file;
+        companion += suffix;
+        if (::lstat(companion.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return true;
+    }
+    return false;
+}
+
+// Renames the save and its companions to an unused "<file>.corrupt-<time>[-n]" (links are
+// renamed themselves, never followed); returns the new name of the save, or empty with
+// `error` set.
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
     const std::string stem = file.string() + ".corrupt-" + UtcStamp();
     std::filesystem::path aside = stem;
@@ -67,37 +79,100 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& 
     return aside;
 }
 
-std::unique_ptr<IPreferenceStore> InMemory(ILog& log, const std::string& what) {
+// Nothing will be saved this run; the store says why each time the game tries.
+std::unique_ptr<IPreferenceStore> Unsaved(ILog& log, const std::string& what, std::string reason) {
     log.Error(what + ": progress will not be saved this run");
-    return std::make_unique<MemoryPreferenceStore>();
+    auto store = std::make_unique<MemoryPreferenceStore>();
+    store->FailSaves(std::move(reason));
+    return store;
 }
+
+using Status = SqlitePreferenceStore::OpenStatus;
 
 }  // namespace
 
-std::unique_ptr<IPreferenceStore> OpenProfileStore(const std::filesystem::path& dir, ILog& log) {
-    if (dir.empty()) return InMemory(log, "No profile directory (no home directory is known)");
-    if (std::string why = ProfileDirectory::Create(dir); !why.empty())
-        return InMemory(log, "Cannot make the profile directory " + dir.string() + " (" + why + ")");
-    if (access(dir.c_str(), R_OK | W_OK | X_OK) != 0)
-        return InMemory(log, "Cannot use the profile directory " + dir.string() + " (" + std::strerror(errno) + ")");
+ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log) {
+    ProfileOpening opening;
+    if (dir.empty()) {
+        opening.store = Unsaved(log, "No profile directory (no home directory is known)", "no home folder is known");
+        return opening;
+    }
+    if (std::string why = ProfileDirectory::Create(dir); !why.empty()) {
+        opening.store = Unsaved(log, "Cannot make the profile directory " + dir.string() + " (" + why + ")",
+                                "the save folder cannot be made");
+        return opening;
+    }
+    ProfileLock::Outcome outcome = ProfileLock::Outcome::NotHeld;
+    std::string lockProblem;
+    ProfileLock lock = ProfileLock::Acquire(dir, outcome, lockProblem);
+    if (outcome == ProfileLock::Outcome::InUse) {
+        log.Error("The profile in " + dir.string() + " is in use by another copy of the game");
+        opening.inUse = "The save is in use by another copy of the game.";
+        return opening;
+    }
 
     const std::filesystem::path file = dir / kProfileFileName;
-    auto opened = SqlitePreferenceStore::Open(file, log);
-    using Status = SqlitePreferenceStore::OpenStatus;
-    if (opened.status == Status::Opened) return std::move(opened.store);
+    SqlitePreferenceStore::OpenResult opened;
+    if (AnyLink(file)) {
+        opened.status = Status::BadSave;
+        opened.reason = "it or a file beside it is a symbolic link, which the game does not follow";
+    } else {
+        opened = SqlitePreferenceStore::Open(file, log);
+    }
     const std::string problem = "The profile " + file.string() + " is unusable: " + opened.reason;
-    if (opened.status == Status::Unavailable) return InMemory(log, problem + "; it is left as it is");
+    if (opened.status == Status::Unavailable) {
+        opening.store = Unsaved(log, problem + "; it is left as it is", opened.forPlayer);
+        return opening;
+    }
+    if (opened.status == Status::BadSave) {
+        std::string moveError;
+        const std::filesystem::path aside = MoveAside(file, moveError);
+        if (aside.empty()) {
+            opening.store = Unsaved(log, problem + "; it could not be moved aside (" + moveError + ")",
+                                    "the damaged save cannot be moved aside");
+            return opening;
+        }
+        opened = SqlitePreferenceStore::Open(file, log);
+        if (opened.status != Status::Opened) {
+            opening.store = Unsaved(log,
+                                    problem + "; it was moved to " + aside.string() +
+                                        " but a new save could not be made (" + opened.reason + ")",
+                                    opened.forPlayer);
+            return opening;
+        }
+        log.Warning(problem + "; it was moved to " + aside.string() + " and a new profile was started");
+    }
+    if (const std::string_view saving = opened.store->SaveProblem(); !saving.empty())
+        log.Warning("The profile " + file.string() + " is loaded but cannot be saved now (" + std::string(saving) +
+                    "); play goes on and the save is retried at each save point");
+    opened.store->KeepLock(std::move(lock));
+    opening.store = std::move(opened.store);
+    return opening;
+}
 
-    std::string moveError;
-    const std::filesystem::path aside = MoveAside(file, moveError);
-    if (aside.empty()) return InMemory(log, problem + "; it could not be moved aside (" + moveError + ")");
+std::unique_ptr<IPreferenceStore> OpenProfileStore(const std::filesystem::path& dir, ILog& log) {
+    ProfileOpening opening = OpenProfile(dir, log);
+    if (opening.store) return std::move(opening.store);
+    auto store = std::make_unique<MemoryPreferenceStore>();
+    store->FailSaves("the save is in use by another copy of the game");
+    return store;
+}
 
-    auto fresh = SqlitePreferenceStore::Open(file, log);
-    if (fresh.status != Status::Opened)
-        return InMemory(log, problem + "; it was moved to " + aside.string() + " but a new save could not be made (" +
-                                 fresh.reason + ")");
-    log.Warning(problem + "; it was moved to " + aside.string() + " and a new profile was started");
-    return std::move(fresh.store);
+std::unique_ptr<IPreferenceStore> ReadProfileStore(const std::filesystem::path& dir, ILog& log) {
+    if (dir.empty()) return std::make_unique<MemoryPreferenceStore>();
+    const std::filesystem::path file = dir / kProfileFileName;
+    SqlitePreferenceStore::OpenResult opened;
+    if (AnyLink(file)) {
+        opened.status = Status::BadSave;
+        opened.reason = "it or a file beside it is a symbolic link, which the game does not follow";
+    } else {
+        opened = SqlitePreferenceStore::Read(file, log);
+    }
+    if (opened.status == Status::Opened) return std::move(opened.store);
+    log.Warning("The profile " + file.string() + " is unusable: " + opened.reason +
+                (opened.status == Status::BadSave ? "; the game would set it aside and start a new player"
+                                                  : "; the game would run without saving"));
+    return std::make_unique<MemoryPreferenceStore>();
 }
 
 }  // namespace eggspin

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace eggspin {
 
@@ -20,8 +22,18 @@ using OpenStatus = SqlitePreferenceStore::OpenStatus;
 // waiting longer than this would stall a frame for nothing.
 constexpr int kBusyTimeoutMs = 250;
 
+// A rollback journal: a 27-key save is two pages, and the journal exists only while a
+// commit runs, so the save is one small file between saves (a write-ahead log grows with
+// every save until a checkpoint, and its index file stays beside the save for good).
+constexpr const char* kJournalMode = "delete";
+
+// Files SQLite keeps beside the save while it works on it.
+constexpr const char* kSideSuffixes[] = {"-wal", "-journal", "-shm"};
+
 constexpr const char* kCreateSchema =
     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
+constexpr const char* kUpsert =
+    "INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 
 // Damage in the file itself means the save is lost to us; every other failure (permissions,
 // locks, I/O, memory) may pass, so the file must be left where it is.
@@ -36,6 +48,50 @@ std::string Describe(sqlite3* db, int rc) {
     if (primary == SQLITE_NOTADB) return "it is not a database file";
     if (primary == SQLITE_CORRUPT) return "it is damaged (" + detail + ")";
     return "it cannot be used (" + detail + ")";
+}
+
+std::filesystem::path Side(const std::filesystem::path& file, const char* suffix) {
+    std::filesystem::path side = file;
+    side += suffix;
+    return side;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+// Why the save cannot be written, in words for the player.
+std::string WhyNotWritable(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && ::access(file.c_str(), W_OK) != 0) {
+        if (errno == EROFS) return "the disk is read-only";
+        if (info.st_uid != ::geteuid()) return "the save file belongs to another user";
+        return "the save file is read-only";
+    }
+    if (::access(FolderOf(file).c_str(), W_OK) != 0)
+        return errno == EROFS ? "the disk is read-only" : "the save folder is read-only";
+    for (const char* suffix : kSideSuffixes) {
+        const auto side = Side(file, suffix);
+        if (::lstat(side.c_str(), &info) == 0 && ::access(side.c_str(), R_OK | W_OK) != 0)
+            return "the save's " + side.filename().string() + " file cannot be written";
+    }
+    return "the save file cannot be written";
+}
+
+std::string SaveProblemOf(sqlite3* db, int rc, const std::filesystem::path& file) {
+    const int primary = rc & 0xff;
+    const int error = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if (primary == SQLITE_FULL || error == ENOSPC) return "the disk is full";
+    if (error == EDQUOT) return "the disk quota is used up";
+    if (error == EROFS) return "the disk is read-only";
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || error == EACCES ||
+        error == EPERM)
+        return WhyNotWritable(file);
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return "another program is using the save";
+    if (primary == SQLITE_IOERR)
+        return error != 0 ? std::string("the disk reported an error (") + std::strerror(error) + ")"
+                          : "the disk reported an error";
+    return sqlite3_errstr(rc);
 }
 
 // Runs a statement that yields at most one value; `text` receives the first column.
@@ -60,36 +116,90 @@ int QueryOne(sqlite3* db, const char* sql, std::string* text, int64_t* number) {
 
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
+// "file:" URI of a path, every byte that could mean something in a URI escaped.
+std::string FileUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(file).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    return uri;
+}
+
+// A save left in write-ahead mode by an older version, with no log beside it: all of it is
+// in the file, and reading it as it stands keeps SQLite from making a log and an index.
+bool IsWalFileWithoutLog(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    unsigned char versions[2] = {};
+    const bool read = ::pread(fd, versions, sizeof versions, 18) == static_cast<ssize_t>(sizeof versions);
+    ::close(fd);
+    struct stat info {};
+    return read && versions[0] == 2 && versions[1] == 2 && ::lstat(Side(file, "-wal").c_str(), &info) != 0;
+}
+
+bool HasLog(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::lstat(Side(file, "-wal").c_str(), &info) == 0 && info.st_size > 0;
+}
+
+int OpenConnection(const std::filesystem::path& file, bool forWriting, SqlitePreferenceStore::Connection& out) {
+    sqlite3* raw = nullptr;
+    int rc;
+    // No-follow: a link in place of the save must not send the game's writes elsewhere.
+    if (forWriting) {
+        rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    } else if (IsWalFileWithoutLog(file)) {
+        const std::string uri = FileUri(file) + "?immutable=1";
+        rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
+    } else {
+        rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    }
+    out.reset(raw);
+    if (raw != nullptr) {
+        sqlite3_extended_result_codes(raw, 1);
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    }
+    return rc;
+}
+
 // SQLite would create a missing file 0644; the profile is the player's alone.
 std::string CreatePrivateFileIfMissing(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
         fchmod(fd, 0600);  // exactly 0600 even under an odd umask
         ::close(fd);
         return {};
     }
     if (errno == EEXIST) return {};
-    return std::string("it cannot be created (") + std::strerror(errno) + ")";
+    if (errno == ENOSPC) return "the disk is full";
+    if (errno == EROFS) return "the disk is read-only";
+    return "the save folder is read-only";
 }
 
-// WAL with synchronous=FULL: a commit is one append and sync, and a torn one is ignored on
-// the next open. If the file system cannot do WAL, SQLite keeps its rollback journal, which
-// commits just as whole.
 int SetDurableJournal(sqlite3* db) {
     std::string mode;
-    int rc = QueryOne(db, "PRAGMA journal_mode=WAL", &mode, nullptr);
+    const std::string pragma = std::string("PRAGMA journal_mode=") + kJournalMode;
+    int rc = QueryOne(db, pragma.c_str(), &mode, nullptr);
     if (rc != SQLITE_OK) return rc;
+    // Leaving write-ahead mode needs the log checkpointed first; SQLite keeps the old mode
+    // when it cannot (a full disk), and the next save tries again.
+    if (mode != kJournalMode) return SQLITE_BUSY;
     return Exec(db, "PRAGMA synchronous=FULL");
 }
 
 int CreateSchema(sqlite3* db) {
-    int rc = SetDurableJournal(db);
-    if (rc != SQLITE_OK) return rc;
     const std::string sql = std::string("BEGIN IMMEDIATE; ") + kCreateSchema +
                             "; PRAGMA application_id=" + std::to_string(SqlitePreferenceStore::kApplicationId) +
                             "; PRAGMA user_version=" + std::to_string(SqlitePreferenceStore::kFormatVersion) +
                             "; COMMIT;";
-    rc = Exec(db, sql.c_str());
+    const int rc = Exec(db, sql.c_str());
     if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) Exec(db, "ROLLBACK");
     return rc;
 }
@@ -98,19 +208,67 @@ int CreateSchema(sqlite3* db) {
 // touch the -wal and -shm beside them, which must be set aside exactly as they were found.
 bool LooksLikeADatabase(const std::filesystem::path& file) {
     static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-    std::error_code ec;
-    if (std::filesystem::file_size(file, ec) == 0 || ec) return true;  // empty, or let SQLite report it
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return true;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return true;  // let SQLite report it
     char header[sizeof kMagic] = {};
     const ssize_t got = ::read(fd, header, sizeof header);
     ::close(fd);
     return got == static_cast<ssize_t>(sizeof header) && std::memcmp(header, kMagic, sizeof header) == 0;
 }
 
-void SetPersistentWal(sqlite3* db, bool persist) {
-    int flag = persist ? 1 : 0;
-    sqlite3_file_control(db, "main", SQLITE_FCNTL_PERSIST_WAL, &flag);
+// Copies another user's side file into one of ours under the same name, so SQLite can
+// write it; the data in it is kept whole.
+std::string TakeOver(const std::filesystem::path& side) {
+    const std::string name = side.filename().string();
+    const int in = ::open(side.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) return "the save's " + name + " file belongs to another user";
+    const auto copy = Side(side, ".mine");
+    ::unlink(copy.c_str());
+    const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = out >= 0;
+    std::vector<char> buffer(65536);
+    for (ssize_t n; ok && (n = ::read(in, buffer.data(), buffer.size())) != 0;)
+        ok = n > 0 && ::write(out, buffer.data(), static_cast<size_t>(n)) == n;
+    ok = ok && ::fsync(out) == 0;
+    ::close(in);
+    if (out >= 0) ::close(out);
+    if (!ok || ::rename(copy.c_str(), side.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(copy.c_str());
+        return error == ENOSPC ? "the disk is full" : "the save's " + name + " file belongs to another user";
+    }
+    return {};
+}
+
+// A save that was read-only once leaves SQLite's side files read-only (and a run under
+// another account leaves them to that account); SQLite then opens the save read-only for
+// good. Mends them once the save itself is writable; returns why it could not.
+std::string MendSideFiles(const std::filesystem::path& file) {
+    if (::access(file.c_str(), W_OK) != 0) return {};
+    for (const char* suffix : kSideSuffixes) {
+        const auto side = Side(file, suffix);
+        struct stat info {};
+        if (::lstat(side.c_str(), &info) != 0 || ::access(side.c_str(), R_OK | W_OK) == 0) continue;
+        const std::string name = side.filename().string();
+        if (!S_ISREG(info.st_mode)) return "the save's " + name + " file is not a plain file";
+        if (info.st_uid == ::geteuid()) {
+            if (::chmod(side.c_str(), 0600) != 0) return "the save's " + name + " file cannot be made writable";
+        } else if (std::strcmp(suffix, "-shm") == 0) {
+            // Only an index of the log, rebuilt from it on open; no other copy of the game is
+            // using it, since this one holds the profile lock.
+            if (::unlink(side.c_str()) != 0) return "the save's " + name + " file belongs to another user";
+        } else if (std::string why = TakeOver(side); !why.empty()) {
+            return why;
+        }
+    }
+    return {};
+}
+
+// Opening the save for writing rolls back a save that a kill cut short.
+void RollBackInterruptedSave(const std::filesystem::path& file) {
+    SqlitePreferenceStore::Connection db;
+    if (OpenConnection(file, true, db) == SQLITE_OK)
+        QueryOne(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr);
 }
 
 // SQLite's integrity report spans lines; the log takes one line per event.
@@ -141,84 +299,119 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Result(OpenStatus statu
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file, ILog& log) {
-    if (std::string why = CreatePrivateFileIfMissing(file); !why.empty()) return Result(OpenStatus::Unavailable, why);
-    if (!LooksLikeADatabase(file)) return Result(OpenStatus::BadSave, "it is not a database file");
-
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Connection db(raw);
-    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db.get(), rc));
-    sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-    // Until the file is known to be ours, closing must not delete its -wal.
-    SetPersistentWal(db.get(), true);
-
-    OpenResult checked = Check(db.get());
-    if (checked.status != OpenStatus::Opened) return checked;
-
-    auto store = std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, log, std::move(db));
-    std::string error;
-    if (!store->Load(error)) return Result(OpenStatus::BadSave, error);
-    if (!store->PrepareWrites())
-        return Result(OpenStatus::Unavailable,
-                      "it cannot be used (" + std::string(sqlite3_errmsg(store->db_.get())) + ")");
-    SetPersistentWal(store->db_.get(), false);
-    checked.store = std::move(store);
-    return checked;
+    return OpenFor(file, log, true);
 }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Check(sqlite3* db) {
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Read(const std::filesystem::path& file, ILog& log) {
+    return OpenFor(file, log, false);
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenFor(const std::filesystem::path& file, ILog& log,
+                                                                 bool forWriting) {
+    auto store = std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, log);
+    store->readOnly_ = !forWriting;
+    if (!forWriting) store->problem_ = "the save is only being read";
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) {
+        if (errno != ENOENT)
+            return Result(OpenStatus::Unavailable, std::string("it cannot be reached (") + std::strerror(errno) + ")");
+        store->needsSchema_ = true;
+    } else if (S_ISLNK(info.st_mode)) {
+        return Result(OpenStatus::BadSave, "it is a symbolic link, which the game does not follow");
+    } else if (!S_ISREG(info.st_mode)) {
+        return Result(OpenStatus::BadSave, "it is not a file");
+    } else if (info.st_size == 0 && !HasLog(file)) {
+        store->needsSchema_ = true;  // a new player, or a 0-byte leftover
+    } else {
+        // (An empty file with a log is a save whose every page is still in the log.)
+        if (info.st_size > 0 && !LooksLikeADatabase(file))
+            return Result(OpenStatus::BadSave, "it is not a database file");
+        OpenResult checked = store->CheckAndLoad(forWriting);
+        if (checked.status != OpenStatus::Opened) return checked;
+    }
+    if (forWriting) {
+        std::string problem;
+        if (!store->Connect(problem)) {
+            store->problem_ = problem;
+            store->reportedFailure_ = true;  // the caller logs that the save was only read
+        }
+    }
+    OpenResult opened = Result(OpenStatus::Opened, {});
+    opened.store = std::move(store);
+    return opened;
+}
+
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckAndLoad(bool mayRecover) {
+    Connection db;
+    int rc = OpenConnection(file_, false, db);
+    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db.get(), rc));
+
     int64_t tables = 0;
     int64_t applicationId = 0;
     int64_t formatVersion = 0;
     // The first read parses the header and the schema: damage and foreign files show up here.
-    int rc = QueryOne(db, "SELECT count(*) FROM sqlite_schema", nullptr, &tables);
-    if (rc == SQLITE_OK) rc = QueryOne(db, "PRAGMA application_id", nullptr, &applicationId);
-    if (rc == SQLITE_OK) rc = QueryOne(db, "PRAGMA user_version", nullptr, &formatVersion);
-    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
-    const bool readOnly = sqlite3_db_readonly(db, "main") == 1;
+    rc = QueryOne(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr, &tables);
+    if (rc == SQLITE_READONLY_ROLLBACK && mayRecover) {
+        // A kill cut a save short; a writing connection rolls it back, then look again.
+        db.reset();
+        RollBackInterruptedSave(file_);
+        return CheckAndLoad(false);
+    }
+    if (rc == SQLITE_READONLY_ROLLBACK)
+        return Result(OpenStatus::Unavailable, "a save was cut short and must be rolled back by a run of the game");
+    if (rc == SQLITE_OK) rc = QueryOne(db.get(), "PRAGMA application_id", nullptr, &applicationId);
+    if (rc == SQLITE_OK) rc = QueryOne(db.get(), "PRAGMA user_version", nullptr, &formatVersion);
+    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db.get(), rc));
 
     if (tables == 0 && applicationId == 0 && formatVersion == 0) {
-        // An empty file (new player, or a 0-byte leftover): lay the table down now so the
-        // next Flush only has to write values.
-        if (readOnly) return Result(OpenStatus::Unavailable, "the file is read-only");
-        rc = CreateSchema(db);
-        if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
+        needsSchema_ = true;  // a database with nothing in it: lay the table down at connect
         return Result(OpenStatus::Opened, {});
     }
     if (applicationId != kApplicationId) return Result(OpenStatus::BadSave, "it is not an Eggspin save");
-    if (formatVersion > kFormatVersion)
-        return Result(OpenStatus::Unavailable,
-                      "it was written by a newer version of the game (format " + std::to_string(formatVersion) + ")");
+    if (formatVersion > kFormatVersion) {
+        OpenResult newer = Result(OpenStatus::Unavailable, "it was written by a newer version of the game (format " +
+                                                               std::to_string(formatVersion) + ")");
+        newer.forPlayer = "the save is from a newer version of the game";
+        return newer;
+    }
     if (formatVersion != kFormatVersion)
         return Result(OpenStatus::BadSave, "it has an unknown format (" + std::to_string(formatVersion) + ")");
 
     std::string verdict;
-    rc = QueryOne(db, "PRAGMA quick_check(1)", &verdict, nullptr);
-    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
+    rc = QueryOne(db.get(), "PRAGMA quick_check(1)", &verdict, nullptr);
+    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db.get(), rc));
     if (verdict != "ok") return Result(OpenStatus::BadSave, "it is damaged (" + verdict + ")");
 
-    if (readOnly) return Result(OpenStatus::Unavailable, "the file is read-only");
-    rc = SetDurableJournal(db);
-    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
+    // The table must take the game's writes (keyed by name) as well as give its values.
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(db.get(), kUpsert, -1, &raw, nullptr);
+    sqlite3_finalize(raw);
+    if (rc != SQLITE_OK)
+        return Result(OpenStatus::BadSave,
+                      "it does not hold a usable profile table (" + std::string(sqlite3_errmsg(db.get())) + ")");
+    std::string error;
+    if (!Load(db.get(), error)) return Result(OpenStatus::BadSave, error);
     return Result(OpenStatus::Opened, {});
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(OpenKey, std::filesystem::path file, ILog& log, Connection db)
-    : file_(std::move(file)), log_(log), db_(std::move(db)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(OpenKey, std::filesystem::path file, ILog& log)
+    : file_(std::move(file)), log_(log) {}
 
-SqlitePreferenceStore::~SqlitePreferenceStore() {
+SqlitePreferenceStore::~SqlitePreferenceStore() { Disconnect(); }
+
+void SqlitePreferenceStore::Disconnect() {
     // Statements must be finalized before the connection closes.
     begin_.reset();
     upsert_.reset();
     commit_.reset();
     rollback_.reset();
+    db_.reset();
 }
 
-bool SqlitePreferenceStore::Load(std::string& error) {
+bool SqlitePreferenceStore::Load(sqlite3* db, std::string& error) {
     sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), "SELECT key, value FROM preferences", -1, &raw, nullptr) != SQLITE_OK) {
-        error = "it does not hold a profile table (" + std::string(sqlite3_errmsg(db_.get())) + ")";
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM preferences", -1, &raw, nullptr) != SQLITE_OK) {
+        error = "it does not hold a profile table (" + std::string(sqlite3_errmsg(db)) + ")";
         return false;
     }
     Statement select(raw);
@@ -232,25 +425,56 @@ bool SqlitePreferenceStore::Load(std::string& error) {
         values_.insert_or_assign(std::string(key, keyBytes), std::string(value, valueBytes));
     }
     if (rc != SQLITE_DONE) {
-        error = Describe(db_.get(), rc);
+        error = Describe(db, rc);
         return false;
     }
     return true;
 }
 
-bool SqlitePreferenceStore::PrepareWrites() {
-    const auto prepare = [this](const char* sql, Statement& into) {
+bool SqlitePreferenceStore::Connect(std::string& problem) {
+    if (std::string why = MendSideFiles(file_); !why.empty()) {
+        problem = why;
+        return false;
+    }
+    if (needsSchema_) {
+        if (std::string why = CreatePrivateFileIfMissing(file_); !why.empty()) {
+            problem = why;
+            return false;
+        }
+    }
+    // Each commit makes its journal beside the save: without a writable folder none can be made.
+    if (::access(FolderOf(file_).c_str(), W_OK) != 0) {
+        problem = WhyNotWritable(file_);
+        return false;
+    }
+    Connection db;
+    int rc = OpenConnection(file_, true, db);
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db.get(), "main") == 1) rc = SQLITE_READONLY;
+    if (rc == SQLITE_OK) rc = SetDurableJournal(db.get());
+    if (rc == SQLITE_OK && needsSchema_) rc = CreateSchema(db.get());
+    if (rc != SQLITE_OK) {
+        problem = SaveProblemOf(db.get(), rc, file_);
+        return false;
+    }
+    if (!PrepareWrites(db.get())) {
+        problem = "the save file cannot be written (" + std::string(sqlite3_errmsg(db.get())) + ")";
+        Disconnect();
+        return false;
+    }
+    db_ = std::move(db);
+    needsSchema_ = false;
+    return true;
+}
+
+bool SqlitePreferenceStore::PrepareWrites(sqlite3* db) {
+    const auto prepare = [db](const char* sql, Statement& into) {
         sqlite3_stmt* raw = nullptr;
-        const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+        const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
         into.reset(raw);
         return rc == SQLITE_OK;
     };
-    return prepare("BEGIN IMMEDIATE", begin_) &&
-           prepare(
-               "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
-               "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-               upsert_) &&
-           prepare("COMMIT", commit_) && prepare("ROLLBACK", rollback_);
+    return prepare("BEGIN IMMEDIATE", begin_) && prepare(kUpsert, upsert_) && prepare("COMMIT", commit_) &&
+           prepare("ROLLBACK", rollback_);
 }
 
 int32_t SqlitePreferenceStore::GetInt(std::string_view key, int32_t defaultValue) {
@@ -281,11 +505,9 @@ void SqlitePreferenceStore::SetString(std::string_view key, std::string_view val
 
 bool SqlitePreferenceStore::HasKey(std::string_view key) { return values_.find(key) != values_.end(); }
 
-bool SqlitePreferenceStore::WritePending(std::string& error) {
-    sqlite3* db = db_.get();
-    const auto step = [&](sqlite3_stmt* statement) {
-        const int rc = sqlite3_step(statement);
-        if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+bool SqlitePreferenceStore::WritePending(int& rc) {
+    const auto step = [&rc](sqlite3_stmt* statement) {
+        rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         return rc == SQLITE_DONE;
     };
@@ -301,23 +523,42 @@ bool SqlitePreferenceStore::WritePending(std::string& error) {
     return step(commit_.get());
 }
 
+void SqlitePreferenceStore::Failed(const std::string& problem, const std::string& detail) {
+    problem_ = problem;
+    if (reportedFailure_) return;
+    log_.Error("Could not save the profile to " + file_.string() + " (" + problem +
+               (detail.empty() ? "" : ": " + OneLine(detail)) +
+               "); play goes on and the save is retried at each flush");
+    reportedFailure_ = true;
+}
+
 bool SqlitePreferenceStore::Flush() {
-    if (pending_.empty()) return true;
-    std::string error;
-    if (!WritePending(error)) {
-        // A failed COMMIT can leave the transaction open; close it so the next Flush starts clean.
-        if (sqlite3_get_autocommit(db_.get()) == 0) {
-            sqlite3_step(rollback_.get());
-            sqlite3_reset(rollback_.get());
+    if (readOnly_) return false;
+    if (!db_) {
+        std::string problem;
+        if (!Connect(problem)) {
+            Failed(problem, {});
+            return false;
         }
-        if (!reportedFailure_) {
-            log_.Error("Could not save the profile to " + file_.string() + " (" + OneLine(error) +
-                       "); play goes on and the save is retried at each flush");
-            reportedFailure_ = true;
-        }
-        return false;
     }
-    pending_.clear();
+    if (!pending_.empty()) {
+        int rc = SQLITE_OK;
+        if (!WritePending(rc)) {
+            const std::string detail = sqlite3_errmsg(db_.get());
+            const std::string problem = SaveProblemOf(db_.get(), rc, file_);
+            // A failed COMMIT can leave the transaction open; close it so the next Flush starts clean.
+            if (sqlite3_get_autocommit(db_.get()) == 0) {
+                sqlite3_step(rollback_.get());
+                sqlite3_reset(rollback_.get());
+            }
+            // The next save opens the file afresh: whatever went wrong with it may be mended by then.
+            Disconnect();
+            Failed(problem, detail);
+            return false;
+        }
+        pending_.clear();
+    }
+    problem_.clear();
     if (reportedFailure_) {
         log_.Info("The profile is saved to " + file_.string() + " again");
         reportedFailure_ = false;

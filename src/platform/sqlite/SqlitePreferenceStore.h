@@ -2,6 +2,10 @@
 // The preference store kept in one SQLite file. Reads come from a copy loaded at open;
 // writes go to that copy and wait in a pending set until Flush commits them all in one
 // transaction, so a save is on disk whole or not at all.
+//
+// A save that can be read but not written (read-only file or folder, another user's file,
+// a full disk) is still loaded; every Flush tries again to write it, and SaveProblem says
+// why it cannot until one succeeds.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,6 +15,7 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ProfileLock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,21 +27,28 @@ public:
     enum class OpenStatus {
         Opened,
         BadSave,      // the file holds no usable profile (damaged, not a database, another program's)
-        Unavailable,  // the file may be fine but cannot be used now (permissions, locks, newer format)
+        Unavailable,  // the file may be fine but cannot be read now (permissions, locks, newer format)
     };
     struct OpenResult {
         std::unique_ptr<SqlitePreferenceStore> store;  // set when status is Opened
         OpenStatus status = OpenStatus::Unavailable;
-        std::string reason;  // why it failed, to be logged by the caller
+        std::string reason;                                      // why it failed, to be logged by the caller
+        std::string forPlayer = "the save file cannot be read";  // the same in the player's words
     };
 
     // Marks the file as this game's save: SQLite's application id and user version.
     static constexpr int32_t kApplicationId = 0x45675370;
     static constexpr int32_t kFormatVersion = 1;
 
-    // Opens the save at `file`, making a new empty one (mode 0600) when it is missing or
-    // empty. Never moves or deletes a file: deciding what to do with a bad one is the caller's.
+    // Opens the save at `file` for the game, making a new empty one (mode 0600) when it is
+    // missing or empty. The file is checked through a read-only connection first, so a bad
+    // save is never changed; it is never moved or deleted either: that is the caller's call.
+    // A readable save that cannot be written opens with SaveProblem set.
     static OpenResult Open(const std::filesystem::path& file, ILog& log);
+
+    // Reads the save without creating, changing or locking anything (a missing file reads
+    // as empty). The store never writes.
+    static OpenResult Read(const std::filesystem::path& file, ILog& log);
 
     // Only Open makes a store; the key keeps the constructor out of other hands.
     class OpenKey {
@@ -47,7 +59,7 @@ public:
         void operator()(sqlite3* db) const;
     };
     using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-    SqlitePreferenceStore(OpenKey, std::filesystem::path file, ILog& log, Connection db);
+    SqlitePreferenceStore(OpenKey, std::filesystem::path file, ILog& log);
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -60,9 +72,12 @@ public:
     // Commits every pending write in one transaction. On failure the writes stay pending
     // for the next Flush and the failure is logged once until a Flush succeeds again.
     bool Flush() override;
+    std::string_view SaveProblem() const override { return problem_; }
 
     size_t PendingCount() const { return pending_.size(); }
     const std::filesystem::path& File() const { return file_; }
+    // The lock on the profile directory lives as long as the store.
+    void KeepLock(ProfileLock lock) { lock_ = std::move(lock); }
 
 private:
     struct StatementFinalizer {
@@ -71,21 +86,29 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     static OpenResult Result(OpenStatus status, std::string reason);
-    static OpenResult Check(sqlite3* db);
-    bool PrepareWrites();
-    bool Load(std::string& error);
-    bool WritePending(std::string& error);
+    static OpenResult OpenFor(const std::filesystem::path& file, ILog& log, bool forWriting);
+    OpenResult CheckAndLoad(bool mayRecover);
+    bool Load(sqlite3* db, std::string& error);
+    bool Connect(std::string& problem);
+    void Disconnect();
+    bool PrepareWrites(sqlite3* db);
+    bool WritePending(int& rc);
+    void Failed(const std::string& problem, const std::string& detail);
 
     std::filesystem::path file_;
     ILog& log_;
-    Connection db_;
+    ProfileLock lock_;
+    Connection db_;  // the writing connection; empty while the save cannot be written
     Statement begin_;
     Statement upsert_;
     Statement commit_;
     Statement rollback_;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string, std::less<>> pending_;
+    bool needsSchema_ = false;  // the file is missing or empty: the table is laid down at connect
+    bool readOnly_ = false;     // made by Read: never writes
     bool reportedFailure_ = false;
+    std::string problem_;
 };
 
 }  // namespace eggspin

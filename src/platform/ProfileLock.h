@@ -1,0 +1,34 @@
+#pragma once
+// Keeps a second copy of the game off a profile directory: one copy holds the lock for
+// as long as it runs, and the system lets it go when that copy ends, however it ends.
+#include <filesystem>
+#include <string>
+
+namespace eggspin {
+
+class ProfileLock {
+public:
+    enum class Outcome {
+        Held,     // this copy holds the directory
+        InUse,    // another copy of the game holds it
+        NotHeld,  // the directory cannot be locked (unreadable); the game goes on without it
+    };
+
+    ProfileLock() = default;
+    ~ProfileLock();
+    ProfileLock(ProfileLock&& other) noexcept;
+    ProfileLock& operator=(ProfileLock&& other) noexcept;
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+
+    // Tries once, without waiting; `why` says what went wrong when it is not Held.
+    static ProfileLock Acquire(const std::filesystem::path& dir, Outcome& outcome, std::string& why);
+
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    explicit ProfileLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+}  // namespace eggspin
