@@ -1,12 +1,12 @@
 #include "chance/EggChanceUIManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "core/Caption.h"
 #include "core/Global.h"
 #include "core/RoundHost.h"
+#include "core/ShownNumber.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
@@ -31,13 +31,7 @@ constexpr float kEggNoticeSeconds = 2.0f;
 MainGameManager& profile() { return *MainGameManager::Instance(); }
 
 // The number an object is named with; 0 when the name is not a decimal number.
-int32_t numberNamedBy(const SceneObject* item) {
-    if (item == nullptr) return 0;
-    const std::string& name = item->name;
-    int32_t number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    return error == std::errc() && end == name.data() + name.size() ? number : 0;
-}
+int32_t numberNamedBy(const SceneObject* item) { return item == nullptr ? 0 : wholeNumberIn(item->name); }
 
 // The board's numbers are outlined dark on the dark gems and light on the white gem of a pick.
 constexpr Color kOutlineOnDark = Color::Rgba8(0, 0, 0, 140);
@@ -76,11 +70,7 @@ int32_t EggChanceUIManager::trayPoints(const EggSlots& eggs) {
     return points;
 }
 
-void EggChanceUIManager::removeTray(EggSlots& eggs) {
-    constexpr size_t tray = MainGameManager::TRAY_SIZE;
-    std::copy(eggs.begin() + tray, eggs.end(), eggs.begin());
-    std::fill(eggs.end() - tray, eggs.end(), Global::EGG_NONE);
-}
+void EggChanceUIManager::removeTray(EggSlots& eggs) { eggs = MainGameManager::WithoutTray(eggs); }
 
 int32_t EggChanceUIManager::coinsForHits(int32_t hits, int32_t points) {
     switch (hits) {
@@ -121,10 +111,8 @@ void EggChanceUIManager::init() {
     // The stored profile spends the tray now, so a game broken off has used its eggs;
     // the running game keeps seeing them until its result.
     MainGameManager& p = profile();
-    const EggSlots kept = p.nPlayerGetEggs;
-    removeTray(p.nPlayerGetEggs);
+    p.trayInPlay = true;
     p.SavePlayerInfo();
-    p.nPlayerGetEggs = kept;
 
     const int32_t points = trayPoints(p.nPlayerGetEggs);
     SetText(TransformUtils::GetChild<Label>(CenterPart, "1Hit/Coin"), coinsForHits(1, points));
@@ -230,6 +218,7 @@ Sequence EggChanceUIManager::startEndAction() {
     }
 
     removeTray(p.nPlayerGetEggs);
+    p.trayInPlay = false;
     host->refreshEggTray();
     const int32_t coins = coinsForHits(nBallCnt, points);
     const char* caption = "0Hit/Text";
@@ -240,6 +229,7 @@ Sequence EggChanceUIManager::startEndAction() {
     } else {
         host->addEgg(Global::EGG_Lv1);  // the consolation egg
     }
+    p.SavePlayerInfo();
 
     SceneObject* text = CenterPart ? CenterPart->Find(caption) : nullptr;
     PlayTween(text, TweenKind::Alpha, 0);

@@ -138,5 +138,56 @@ TEST_F(GameScreenshot, AWindowGrowsInAndFadesOutWhenClosed) {
     EXPECT_NEAR(MeanLuma(front->Capture(), edge, {6, 30}), closed, 2) << "it did not go";
 }
 
+// The notice that progress is not saved: a red band with white writing below the header,
+// drawn over the open menu's dimming.
+TEST_F(GameScreenshot, TheUnsavedProgressNoticeIsARedBandWithWhiteWriting) {
+    SceneObject* notice = session->world().FindByName("SaveNotice")->Find("NoticeObj");
+    const Vec3 w = notice->WorldPosition();
+    const Vec2 band{w.x - 296, w.y}, text{w.x + 20, w.y};
+    auto red = [](int r, int g, int b) { return r > 130 && g < 80 && b < 80; };
+    auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    const RgbaImage saving = front->Capture();
+    EXPECT_LT(Share(saving, Pixel(saving, band), 3, red), 0.2) << "a band while saves work";
+
+    services.store.FailSaves("the disk is full");
+    session->Controller()->onClickMenuBtn();
+    for (int i = 0; i < 40; ++i) session->Step(1.0 / 60);
+    const RgbaImage failing = front->Capture();
+    EXPECT_GT(Share(failing, Pixel(failing, band), 3, red), 0.8) << "no red band";
+    const double writing = Share(failing, Pixel(failing, text), 14, white);
+    EXPECT_GT(writing, 0.08) << "no white writing on the band";
+    EXPECT_LT(writing, 0.6);
+}
+
+}  // namespace
+}  // namespace eggspin
+
+namespace eggspin {
+namespace {
+
+// Everything outside an open window is drawn darker: the bet buttons, the tray, the bingo
+// timer and the diamond button as much as the disk.
+TEST_F(GameScreenshot, AnOpenWindowDimsTheWholeTableBelowIt) {
+    GeneralGameUIManager& c = *session->Controller();
+    auto luma = [&](const RgbaImage& img, const char* path) {
+        const Vec3 p = session->CanvasRoot()->Find(path)->WorldPosition();
+        return MeanLuma(img, {p.x, p.y}, {20, 12});
+    };
+    // Drawn every frame, as the window does: the renderer keeps what stays still.
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            session->Step(1.0 / 60);
+            front->Capture();
+        }
+    };
+    frames(60);
+    const RgbaImage closed = front->Capture();
+    c.onClickMenuBtn();
+    frames(30);
+    const RgbaImage open = front->Capture();
+    for (const char* path : {"BetWindow/BetUpBtn", "DiamondGameBtn", "BingoTimePart", "EggTray"})
+        EXPECT_LT(luma(open, path), luma(closed, path) * 0.7) << path;
+}
+
 }  // namespace
 }  // namespace eggspin

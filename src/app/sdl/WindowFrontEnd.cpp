@@ -48,6 +48,21 @@ bool RasterisesOnCpu(SDL_Renderer* renderer) {
            (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer"));
 }
 
+// Whether a window could be seen at all. SDL without a display server falls back to drivers
+// that draw nowhere, and the game would run on unseen; a driver named in SDL_VIDEODRIVER is
+// taken as asked.
+bool DisplayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+constexpr const char* kHeadlessHint = "to play without a window run: eggspin --headless --seconds 60";
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(WindowClient& client, WindowOptions options, ILog& log)
@@ -160,13 +175,17 @@ void WindowFrontEnd::CreateDrawing() {
     fonts_ = std::make_unique<FontCache>(*device_, *text_, log_);
     scene_ = std::make_unique<SceneRenderer>(*device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
                                              GameSession::kCanvasHeight);
+    scene_->SetPlainRedraw(options_.plainRedraw);
 }
 
 bool WindowFrontEnd::Open() {
     if (renderer_) return true;
     bool opened = false;
+    const bool playing = options_.screenshot.empty();
     if (options_.softwareRenderer) {
         opened = OpenSurface();
+    } else if (playing && !DisplayAvailable()) {
+        log_.Error(std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set; ") + kHeadlessHint);
     } else if (StartVideo()) {
         opened = OpenWindow(true);
     } else if (!options_.screenshot.empty()) {
@@ -174,7 +193,7 @@ bool WindowFrontEnd::Open() {
         log_.Warning(std::string("Window: no video driver (") + SDL_GetError() + "), drawing the screenshot in memory");
         opened = OpenSurface();
     } else {
-        log_.Error(std::string("Window: no video driver: ") + SDL_GetError());
+        log_.Error(std::string("no display: no video driver (") + SDL_GetError() + "); " + kHeadlessHint);
     }
     if (opened) CreateDrawing();
     return opened;
@@ -240,6 +259,7 @@ int WindowFrontEnd::RunInteractive() {
         const double dt = std::min(kMaxFrame, static_cast<double>(now - last) / frequency);
         last = now;
         client_.Step(dt);
+        if (client_.Finished()) break;
         const bool minimised = window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
         if (minimised) {
             SDL_Delay(50);
