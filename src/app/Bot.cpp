@@ -1,6 +1,7 @@
 #include "app/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -149,6 +150,11 @@ void Bot::Bet() {
             c.showAdvertiseWindow();
         }
         return;
+    }
+    if (options_.startAtRingAngle >= 0) {
+        // A player who times START: waits until the ring comes round to the chosen angle.
+        const double off = std::fabs(std::remainder(c.ringAngle() - options_.startAtRingAngle, 360.0));
+        if (off > 0.6) return;
     }
     roundStakes_ = strategy_.Stakes(p.nPlayerCoin, roundsDone_, options_.maxStakeSteps, random_);
     int32_t* stakes[4] = {&G::nBingoLandBet, &G::nSugorokuBet, &G::nRockCrushBet, &G::nColorBlastBet};
