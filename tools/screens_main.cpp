@@ -1,6 +1,7 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [name ...]
-// Screens: betting held opening round sugoroku rockcrush colorblast result rules menu help offer video
+// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round sugoroku rockcrush colorblast
+// result rules menu help offer video
 //          eggchance bingochance jackpot levelup diamond
 #include <chrono>
 #include <cstdio>
@@ -12,14 +13,16 @@
 
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
-#include "app/draw/PngWriter.h"
 #include "app/SessionClient.h"
+#include "app/draw/PngWriter.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "chance/DiamonGameUIManager.h"
 #include "chance/EggChanceUIManager.h"
 #include "chance/JackPotUIManager.h"
 #include "core/MainGameManager.h"
+#include "core/ProfileKeys.h"
 #include "platform/Button.h"
+#include "platform/Label.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
 #include "table/NormalGameManager.h"
@@ -40,6 +43,20 @@ void startRound(GameSession& s) {
     G::nRockCrushBet = 50;
     G::nColorBlastBet = 50;
     s.Controller()->onClickStartBtn();
+}
+
+// Plays a round to its result window, with `extra` won on the way.
+void toResult(GameSession& s, int32_t extra) {
+    startRound(s);
+    for (int i = 0; i < 200 * 60 && G::nCurrentBallIndex < 8; ++i) s.Step(1.0 / 60);
+    G::nSugorokuBetResult += extra;
+    for (int i = 0; i < 20 * 60 && !s.Controller()->TotalResultWindow->activeSelf(); ++i) s.Step(1.0 / 60);
+}
+
+// Runs until the count-up has ended and the pieces fly.
+void untilFlying(GameSession& s) {
+    const Label* total = s.Controller()->ResultTotalLb;
+    for (int i = 0; i < 5 * 60 && (i < 2 || total->shown); ++i) s.Step(1.0 / 60);
 }
 
 void centre(GameSession& s, void (NormalGameManager::*go)()) {
@@ -94,6 +111,55 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          startRound(s);
          for (int i = 0; i < 200 * 60 && !s.Controller()->TotalResultWindow->activeSelf(); ++i) s.Step(1.0 / 60);
          run(s, 0.5);
+     }},
+    {"countup",
+     [](GameSession& s) {
+         toResult(s, 0);
+         run(s, 0.35);
+     }},
+    {"coinflight",
+     [](GameSession& s) {
+         toResult(s, 0);
+         untilFlying(s);
+         run(s, 0.3);
+     }},
+    {"bigwin",
+     [](GameSession& s) {
+         // A big win: sparks, the lights round the disk flashing, the coins on their way.
+         toResult(s, 4000);
+         untilFlying(s);
+         run(s, 0.25);
+     }},
+    {"reward",
+     [](GameSession& s) {
+         // The free-coin video's fifty coins arriving in the header.
+         run(s, 1);
+         MainGameManager::Instance()->nPlayerCoin += 50;
+         s.Controller()->updateTopCoinUI();
+         run(s, 0.4);
+     }},
+    {"coach1", [](GameSession& s) { run(s, 1); }},
+    {"coach2",
+     [](GameSession& s) {
+         run(s, 1);
+         NormalGameManager::ME->goSugoroku();
+         run(s, 1);
+     }},
+    {"coach3",
+     [](GameSession& s) {
+         run(s, 1);
+         G::nBingoLandBet = 50;
+         s.Controller()->refreshBetWindow();
+         run(s, 1);
+     }},
+    {"coach4",
+     [](GameSession& s) {
+         // BingoLand's think time in the first round.
+         run(s, 1);
+         G::nBingoLandBet = 50;
+         s.Controller()->onClickStartBtn();
+         for (int i = 0; i < 120 * 60 && G::nCurrentBallIndex < 3; ++i) s.Step(1.0 / 60);
+         run(s, 1.5);
      }},
     {"rules",
      [](GameSession& s) {
@@ -182,6 +248,8 @@ int main(int argc, char** argv) {
             continue;
         }
         InMemoryServices services;
+        // Only the coach-mark screens show the first-round guide.
+        if (!name.starts_with("coach")) services.store.SetInt(ProfileKeys::GuideShown, 1);
         SessionOptions options = services.Options(11);
         // The video screen needs the simulated network the game plays with.
         if (name == "video") options.adNetwork = nullptr;

@@ -14,6 +14,8 @@ inline constexpr std::string_view TotalBet = "TotalBet";
 inline constexpr std::string_view Sound = "Sound";
 inline constexpr std::string_view AdvertiseCoinAnyTimeCount = "AdvertiseCoinAnyTimeCount";
 inline constexpr std::string_view AdvertiseCoinAnyTimeDay = "AdvertiseCoinAnyTimeDay";
+// 1 once the first-round guide was finished or skipped.
+inline constexpr std::string_view GuideShown = "GuideShown";
 
 inline std::string PlayerGetEggs(int slot) { return "PlayerGetEggs" + std::to_string(slot); }
 

@@ -242,7 +242,10 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     SceneObject* ballTemplate = world.CreateObject("Ball", &world.Templates());
     ballTemplate->tag = "Ball";
     ballTemplate->AddComponent<RigidBody>()->radius = kBallRadius;
-    ballTemplate->AddComponent<BallAction>()->fSpeed = 100;
+    auto* ball = ballTemplate->AddComponent<BallAction>();
+    ball->fSpeed = 100;
+    // Every copy of the template reports its landing to the round.
+    ball->onLanded = [&c](const BallLanding& landing) { c.onHoledBall(landing.number, landing.index); };
     auto* ballMesh = ballTemplate->AddComponent<MeshRenderer>();
     ballMesh->shape = MeshShape::Sphere;
     ballMesh->size = {2 * kBallRadius, 2 * kBallRadius, 2 * kBallRadius};

@@ -9,7 +9,6 @@
 #include "platform/Services.h"
 #include "platform/StaticReset.h"
 #include "platform/World.h"
-#include "table/GeneralGameUIManager.h"
 #include "table/RotateObj.h"
 #include "table/TimeOut.h"
 
@@ -63,7 +62,10 @@ void BallAction::OnCollisionEnter(SceneObject& other) {
         Services::Log().Error("scene: number panel named '" + other.name + "' is not a number");
         return;
     }
-    if (GeneralGameUIManager::ME) GeneralGameUIManager::ME->onHoledBall(number, Index);
+    if (onLanded)
+        onLanded({number, Index});
+    else
+        Services::Log().Error("ball: landed on " + other.name + " with nobody to tell");
     isFirstCollision = true;
     if (auto* body = gameObject().GetComponent<RigidBody>()) {
         body->isKinematic = true;

@@ -129,7 +129,8 @@ void GeneralGameUIManager::activeSubGame(int32_t gameID) {
         case Global::GEME_SUB_DIAMOND:
             EnterChanceTable(gameID);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -196,12 +197,27 @@ Sequence GeneralGameUIManager::ActiveStartActions() {
         if (table) table->StartGame();
     co_await Wait(1.0f);
 
-    ShootBallLogic1();
+    co_await PlayBallWaves();
 }
 
-void GeneralGameUIManager::ShootBallLogic1() {
-    ShootWave({{1, 1}, {4, 2}, {9, 3}});
+Sequence GeneralGameUIManager::PlayBallWaves() {
+    ShootBallLogic1();
+    co_await UntilLanded(3);
+    ShootBallLogic2();
+    co_await UntilLanded(5);
+    ShootBallLogic3();
+    co_await UntilLanded(8);
+    if (FastButton::Instance) FastButton::Instance->CloseFastButton();
+    co_await ActiveFinishActions();
 }
+
+Sequence GeneralGameUIManager::UntilLanded(int32_t balls) {
+    // Checked after every physics step, the step the landing came in: the next wave
+    // counts its launch delays from the same moment as the landing.
+    while (nCurrentBallIndex < balls) co_await NextPhysicsStep();
+}
+
+void GeneralGameUIManager::ShootBallLogic1() { ShootWave({{1, 1}, {4, 2}, {9, 3}}); }
 
 void GeneralGameUIManager::ShootBallLogic2() {
     // BingoLand holds a think time after the third ball, so the wave waits for it.
@@ -209,9 +225,7 @@ void GeneralGameUIManager::ShootBallLogic2() {
     ShootWave({{think ? 17.0f : 7.0f, 4}, {think ? 22.0f : 12.0f, 5}});
 }
 
-void GeneralGameUIManager::ShootBallLogic3() {
-    ShootWave({{5, 6}, {14, 7}, {23, 8}});
-}
+void GeneralGameUIManager::ShootBallLogic3() { ShootWave({{5, 6}, {14, 7}, {23, 8}}); }
 
 void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
     const int32_t game = profile().CurrentGameID;
@@ -233,12 +247,6 @@ void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
     if (game == Global::GEME_NORMAL) {
         for (SideGameTable* table : sideTables)
             if (table) table->setHoledNumber(number);
-        if (nCurrentBallIndex == 3) ShootBallLogic2();
-        if (nCurrentBallIndex == 5) ShootBallLogic3();
-        if (nCurrentBallIndex == 8) {
-            if (FastButton::Instance) FastButton::Instance->CloseFastButton();
-            StartSequence(ActiveFinishActions(), "ActiveFinishActions");
-        }
         return;
     }
     ChanceGameLanding(game, number);
@@ -319,8 +327,7 @@ void GeneralGameUIManager::Update() {
 
     if (bgAudioSource) {
         if (isStopBGM && bgAudioSource->volume() > 0) bgAudioSource->SetVolume(0);
-        if (!isStopBGM && bgAudioSource->volume() <= 0)
-            bgAudioSource->SetVolume(static_cast<float>(profile().bSound));
+        if (!isStopBGM && bgAudioSource->volume() <= 0) bgAudioSource->SetVolume(static_cast<float>(profile().bSound));
     }
 
     if (isRewarded) {

@@ -176,6 +176,10 @@ public:
     void StartGame();
     void onHoledBall(int32_t number, int32_t index);
     Sequence ActiveStartActions();
+    // The round's balls as one sequence: three; two more once three have landed (later
+    // while BingoLand thinks); three more once five have; the finish once all eight are in.
+    Sequence PlayBallWaves();
+    Sequence UntilLanded(int32_t balls);
     Sequence ActiveFinishActions();
     void ShootBallLogic1();
     void ShootBallLogic2();

@@ -35,6 +35,25 @@ TEST_F(AdsTest, BrokePlayerPressingABetButtonGetsTheCoinOfferAndItsVideoPaysFift
     EXPECT_EQ(ads().RewardedUnit(), EGGSPIN_AD_REWARDED_UNIT);
 }
 
+TEST_F(AdsTest, TheCoinRewardShowsTheAmountPaidAndCountsItIn) {
+    t.profile().nPlayerCoin = 9;
+    c().updateTopCoinUI();
+    t.Run(0.5);
+    OpenOffer(Global::AD_COIN);
+    VideoReady();
+    t.Tap("AdvertiseCoin/OKBtn");
+    Events({VideoEvent::Opening, VideoEvent::Started, VideoEvent::Rewarded, VideoEvent::Closed});
+    ASSERT_TRUE(t.RunUntil([&] { return t.Shown("Header/Coins/Gain"); }, 5));
+    const int32_t paid = t.profile().nPlayerCoin - 9;
+    EXPECT_EQ(t.Text("Header/Coins/Gain"), "+" + std::to_string(paid));
+    EXPECT_EQ(paid, 50);
+    Label* coins = t.LabelAt("Header/Coins/Value");
+    EXPECT_LT(std::stoi(coins->ShownText()), 59) << "counted in, not shown at once";
+    t.Run(2.0);
+    EXPECT_EQ(coins->ShownText(), "59");
+    EXPECT_FALSE(t.Shown("Header/Coins/Gain"));
+}
+
 TEST_F(AdsTest, TenCoinsOpenNoCoinOffer) {
     t.profile().nPlayerCoin = 10;
     t.profile().nPlayerDiamond = 0;

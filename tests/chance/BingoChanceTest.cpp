@@ -236,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ARowAndADiagonalAtOnce", {0, 1, 6, 2}, 2, 30, {"30", "30"}},
                       LineCase{"ANumberLandedTwiceCountsOnce", {0, 0, 1, 1, 2, 2}, 1, 20, {"20", "20"}},
                       LineCase{"SixLines", {0, 2, 3, 5, 6, 7, 8}, 6, 200, {"20", "40", "200", "200"}}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LineCase>& c) { return std::string(c.param.name); });
 
 TEST(BingoChance, FiveExtraBallsOfAPaidOfferCountLikeTheOthers) {
     BingoChanceGame g;

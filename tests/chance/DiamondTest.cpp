@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         TapCase{"LaterCoinsAddUp", {{0, 0, 51}, {0, 60, 81}}, 150, 0, {0, 0, 0, 0, 0}, "CoinPart"},
         TapCase{"LaterDiamonds", {{0, 0, 1}, {2, 61, 91}, {1, 95, 51}}, 25, 40, {0, 0, 0, 0, 0}, "DiamondPart"},
         TapCase{"LaterEggs", {{3, 0, 25}, {0, 96, 26}, {1, 100, 75}, {2, 99, 90}}, 0, 0, {1, 1, 1, 1, 0}, "Egg"}),
-    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TapCase>& c) { return std::string(c.param.name); });
 
 TEST(Diamond, EmptyBubblesAskTwentyThenThirtyFiveThenFifty) {
     DiamondGame g;

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "BingoEggNotice/Label",
                                  "×5",
                                  Global::GEME_SUB_EGGCHANCE}),
-    [](const ::testing::TestParamInfo<LadderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LadderCase>& c) { return std::string(c.param.name); });
 
 TEST(LevelUp, TheEndOfARoundPastTheThresholdOpensItWithTheNewLevel) {
     test::TestWorld t;

@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The three paid balls count like the others.
         OutcomeCase{
             "PaidBallsAddAHit", kWhiteTray, {1, 2, 3}, twelveMissesThen(16), 2, "1Hit/Text", true, {17, 3, 18}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(EggChance, ThreeHitsByTheThirteenthBallGoStraightToTheJackpot) {
     EggChanceWorld w(EggSlots({W, Global::EGG_Lv1, W, W, W, Global::EGG_Lv3}));

@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT);"
                                "INSERT INTO preferences VALUES ('PlayerCoin', '5')");
                     }}),
-    [](const ::testing::TestParamInfo<BadSaveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BadSaveCase>& c) { return std::string(c.param.name); });
 
 TEST(ProfileStoreFactory, CompanionFilesTravelWithTheBadSave) {
     StoreTestDir dir;

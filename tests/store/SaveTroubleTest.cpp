@@ -112,7 +112,7 @@ TEST_P(SideFilesTest, AreMendedAndTheSaveSavesAgainWithNothingLost) {
 
 INSTANTIATE_TEST_SUITE_P(Store, SideFilesTest,
                          ::testing::Values(SideFileCase{"ReadOnlyOnce", false}, SideFileCase{"AnotherUsers", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 // ---- saves that can be read but not written ----
 
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Store, ReadableSaveTest,
                                            LockedCase{"AnotherUsersFile", fs::perms::owner_all,
                                                       kReadWrite | fs::perms::group_read | fs::perms::others_read, true,
                                                       "the save file belongs to another user"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SaveTrouble, UnreadableSaveRunsUnsavedAndIsLeftAlone) {
     StoreTestDir dir;

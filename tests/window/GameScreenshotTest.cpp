@@ -6,6 +6,7 @@
 #include "app/InMemoryServices.h"
 #include "app/SessionClient.h"
 #include "app/sdl/WindowFrontEnd.h"
+#include "core/ProfileKeys.h"
 #include "platform/TableCamera.h"
 #include "table/GeneralGameUIManager.h"
 
@@ -19,6 +20,7 @@ struct GameScreenshot : ::testing::Test {
     std::unique_ptr<WindowFrontEnd> front;
 
     void SetUp() override {
+        services.store.SetInt(ProfileKeys::GuideShown, 1);  // no coach marks over the table
         session = std::make_unique<GameSession>(services.Options(5));
         client = std::make_unique<SessionClient>(*session);
         WindowOptions wo;

@@ -621,10 +621,11 @@ void SceneRenderer::DrawSprite(const AtlasSprite& sprite, const Frame& f, float 
 }
 
 void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha, Look look) {
-    if (label.text.empty() || label.fontSize <= 0) return;
+    const std::string& shown = label.ShownText();
+    if (shown.empty() || label.fontSize <= 0) return;
     const float wanted = PixelsOf(f.ey, static_cast<float>(label.fontSize));
     if (wanted < 2) return;
-    const FontCache::Text* text = fonts_.Get(label.text, wanted, label.bold, label.outline, label.align);
+    const FontCache::Text* text = fonts_.Get(shown, wanted, label.bold, label.outline, label.align);
     if (!text) return;
     ++stats_.texts;
     // Local units per texture pixel.

@@ -211,8 +211,8 @@ bool SquareQuad(const RasterImage& target, const PixelRect& clip, const Vertex* 
         else if (stepX < 0)
             inside = static_cast<int>(std::min<int64_t>(width, x + tx / -stepX + 1));
         for (; x < inside; ++x, tx += stepX) {
-            const int x0 = tx >> 16;
-            const uint32_t p = Bilinear(r0, r1, x0, x0 + 1, static_cast<uint32_t>((tx >> 8) & 0xFF), by.w);
+            const int col = tx >> 16;
+            const uint32_t p = Bilinear(r0, r1, col, col + 1, static_cast<uint32_t>((tx >> 8) & 0xFF), by.w);
             if (p >> 24) Over(row[x], tint.Apply(p));
         }
         for (; x < width; ++x, tx += stepX) {
@@ -316,17 +316,17 @@ void Convex(const RasterImage& target, const PixelRect& clip, const Vertex* cons
     for (int y = y0; y < y1; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
         // Where along the row the centres are inside every edge, a pixel wider each way for rounding.
-        float from = static_cast<float>(x0), to = static_cast<float>(x1);
+        float spanFrom = static_cast<float>(x0), spanTo = static_cast<float>(x1);
         for (int i = 0; i < n; ++i) {
             const float rest = ey[i] * cy + e0[i];
             if (ex[i] > 0)
-                from = std::max(from, -rest / ex[i] - 1.5f);
+                spanFrom = std::max(spanFrom, -rest / ex[i] - 1.5f);
             else if (ex[i] < 0)
-                to = std::min(to, -rest / ex[i] + 1.5f);
+                spanTo = std::min(spanTo, -rest / ex[i] + 1.5f);
             else if (rest < 0)
-                to = from;
+                spanTo = spanFrom;
         }
-        const int first = std::max(x0, static_cast<int>(from)), end = std::min(x1, static_cast<int>(to));
+        const int first = std::max(x0, static_cast<int>(spanFrom)), end = std::min(x1, static_cast<int>(spanTo));
         if (first >= end) continue;
         uint32_t* row = target.Row(y);
         const float cx0 = static_cast<float>(first) + 0.5f;

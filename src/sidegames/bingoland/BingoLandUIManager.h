@@ -60,6 +60,8 @@ public:
     // Click handler of the turn buttons, named "1" .. "4".
     void onClickRotateNumber(SceneObject* part);
     void startThink(int32_t lastnumber);
+    // In the think time, when the corners can still be turned before the ball counts.
+    bool isThinking() const { return isThinking_; }
 
     // ---- the table's steps ----
     void initNumberMap();

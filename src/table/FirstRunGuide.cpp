@@ -1,0 +1,155 @@
+#include "table/FirstRunGuide.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/ProfileKeys.h"
+#include "platform/Button.h"
+#include "platform/Label.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/Services.h"
+#include "platform/Sprite.h"
+#include "platform/World.h"
+#include "table/GeneralGameUIManager.h"
+#include "table/NormalGameManager.h"
+
+namespace eggspin {
+
+namespace {
+
+int32_t centredGame() { return NormalGameManager::ME ? NormalGameManager::ME->nSubMainGameID : -1; }
+
+}  // namespace
+
+void FirstRunGuide::Start() {
+    const int32_t shown = Services::Prefs().GetInt(ProfileKeys::GuideShown, 0);
+    if (shown != 0 && shown != 1)
+        Services::Log().Warning("GuideShown holds " + std::to_string(shown) + ": taken as shown, the guide stays away");
+    if (shown != 0 || !controller) {
+        step_ = Step::Off;
+        if (mark) mark->SetActive(false);
+        return;
+    }
+    startGame_ = centredGame();
+    Go(Step::ChooseGame);
+}
+
+void FirstRunGuide::Go(Step step) {
+    step_ = step;
+    switch (step) {
+        case Step::ChooseGame:
+            Point(gameArrow, kChooseGame, 0, 160);
+            break;
+        case Step::SetStake:
+            Point(stakeButton, kSetStake, -90, -372);
+            break;
+        case Step::PressStart:
+            Point(startButton, kPressStart, 130, -372);
+            break;
+        case Step::TurnCorner:
+            // Over the stake box: the pause notice and the disk stay in view.
+            Point(corner, kTurnCorner, -90, -500);
+            break;
+        default:
+            if (mark) mark->SetActive(false);
+            target_ = nullptr;
+            break;
+    }
+}
+
+void FirstRunGuide::Point(SceneObject* target, std::string_view caption, float bubbleX, float bubbleY) {
+    target_ = target;
+    clock_ = 0;
+    if (text) text->text = std::string(caption);
+    if (bubble) bubble->localPosition = {bubbleX, bubbleY, 0};
+    if (mark) mark->SetActive(true);
+}
+
+void FirstRunGuide::Skip() {
+    Services::Log().Info("The first-round guide was skipped");
+    Finish();
+}
+
+void FirstRunGuide::Finish() {
+    Go(Step::Off);
+    IPreferenceStore& prefs = Services::Prefs();
+    prefs.SetInt(ProfileKeys::GuideShown, 1);
+    prefs.Flush();
+}
+
+void FirstRunGuide::Update() {
+    if (step_ == Step::Off || !controller) return;
+    const GeneralGameUIManager& c = *controller;
+    const bool staked = GeneralGameUIManager::TotalStake() > 0;
+    const bool thinking = inThinkTime && inThinkTime();
+    switch (step_) {
+        case Step::ChooseGame:
+            if (c.isStartGame)
+                Go(Step::WaitForThink);
+            else if (staked)
+                Go(Step::PressStart);
+            else if (centredGame() != startGame_)
+                Go(Step::SetStake);
+            break;
+        case Step::SetStake:
+            if (c.isStartGame)
+                Go(Step::WaitForThink);
+            else if (staked)
+                Go(Step::PressStart);
+            break;
+        case Step::PressStart:
+            if (c.isStartGame)
+                Go(Step::WaitForThink);
+            else if (!staked)
+                Go(Step::SetStake);
+            break;
+        case Step::WaitForThink:
+            if (thinking)
+                Go(Step::TurnCorner);
+            else if (!c.isStartGame)
+                Finish();
+            break;
+        case Step::TurnCorner:
+            if (!thinking) Go(Step::RoundEnd);
+            break;
+        case Step::RoundEnd:
+            if (!c.isStartGame) Finish();
+            break;
+        default:
+            break;
+    }
+    if (step_ == Step::Off || !mark || !mark->activeSelf()) return;
+
+    // The ring breathes round the target and the hand taps at it; both hide when it is out of view.
+    clock_ += static_cast<float>(world().Time().realDeltaTime);
+    const bool inView = target_ && target_->activeInHierarchy();
+    const Vec3 at = inView ? target_->WorldPosition() : Vec3{};
+    const Vec3 home = mark->WorldPosition();
+    if (ring) {
+        ring->SetActive(inView);
+        // Round the whole target: a corner block is larger than a button.
+        if (inView && ringTarget_ != target_) {
+            ringTarget_ = target_;
+            float across = 90;
+            if (const Button* b = target_->GetComponent<Button>()) {
+                const Vec3 scale = target_->WorldScale();
+                across = std::max(std::fabs(b->Size().x * scale.x), std::fabs(b->Size().y * scale.y)) + 28;
+            }
+            if (auto* sprite = ring->GetComponent<Sprite>()) sprite->width = sprite->height = across;
+        }
+        ring->localPosition = {at.x - home.x, at.y - home.y, 0};
+        const float s = 1 + 0.08f * std::sin(clock_ * 5.0f);
+        ring->localScale = {s, s, 1};
+    }
+    if (hand) {
+        hand->SetActive(inView);
+        // From below and to the right, or to the left near the right edge, tapping.
+        const float side = at.x > 250 ? -1.0f : 1.0f;
+        const float bob = 10 * std::fabs(std::sin(clock_ * 3.5f));
+        hand->localPosition = {at.x - home.x + side * (30 + bob * 0.6f), at.y - home.y - 40 - bob, 0};
+        hand->localScale = {side, 1, 1};
+    }
+}
+
+}  // namespace eggspin

@@ -1,0 +1,101 @@
+// Wins are celebrated without changing what is paid: the result window counts
+// up to the exact total, the header holds the old coins until the flying coins
+// land on it, a big win gets its moment, and a video's reward shows as "+50".
+#include <gtest/gtest.h>
+
+#include "effects/CountingLabel.h"
+#include "effects/WinCelebration.h"
+#include "platform/ParticleSystem.h"
+#include "support/TestWorld.h"
+#include "table/GeneralGameUIManager.h"
+
+namespace eggspin {
+namespace {
+
+using G = GeneralGameUIManager;
+using test::TestWorld;
+
+int64_t Shown(const Label* l) { return std::stoll(l->ShownText()); }
+
+struct Celebration : ::testing::Test {
+    TestWorld t;
+    WinCelebration* party = nullptr;
+
+    void SetUp() override {
+        t.Frame();
+        party = t.Find("Feel")->GetComponent<WinCelebration>();
+        ASSERT_NE(party, nullptr);
+    }
+    // Plays a round staking 100 on Sugoroku, with `extra` added to its winnings, up to the result window.
+    int32_t PlayToResult(int32_t extra) {
+        TestWorld::SetStakes(0, 100, 0, 0);
+        t.Tap("StartBtn");
+        t.RunUntil([&] { return G::nCurrentBallIndex >= 8; }, 200);
+        G::nSugorokuBetResult += extra;
+        t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 20);
+        t.Frame();
+        return G::TotalResult();
+    }
+};
+
+TEST_F(Celebration, TheTotalCountsUpToTheExactPaymentAndTheCoinsLandOnTheHeader) {
+    const int32_t before = t.profile().nPlayerCoin;
+    const int32_t won = PlayToResult(777);
+    const int32_t paid = t.profile().nPlayerCoin - (before - 100);
+    ASSERT_EQ(paid, won);
+    Label* total = t.LabelAt("TotalResultWindow/Total/Win");
+    Label* header = t.LabelAt("Header/Coins/Value");
+    EXPECT_EQ(total->text, std::to_string(paid)) << "the truth is there from the start";
+    EXPECT_EQ(header->text, std::to_string(before - 100 + paid));
+
+    t.Run(0.3);
+    EXPECT_GT(Shown(total), 0);
+    EXPECT_LT(Shown(total), paid) << "mid-way it is still counting";
+    EXPECT_EQ(Shown(header), before - 100) << "the header waits for the coins";
+
+    bool sawFlyer = false;
+    int64_t lastHeader = Shown(header);
+    bool headerOnlyRose = true;
+    t.RunUntil(
+        [&] {
+            sawFlyer = sawFlyer || t.Shown("Feel/Flyers/Piece0");
+            headerOnlyRose = headerOnlyRose && Shown(header) >= lastHeader;
+            lastHeader = Shown(header);
+            return !party->Celebrating();
+        },
+        10);
+    EXPECT_TRUE(sawFlyer) << "no coin flew";
+    EXPECT_TRUE(headerOnlyRose);
+    EXPECT_EQ(total->ShownText(), std::to_string(paid)) << "the count-up ends on the total paid";
+    EXPECT_EQ(header->ShownText(), std::to_string(before - 100 + paid)) << "the header ends on the coins owned";
+    EXPECT_FALSE(t.Shown("Feel/Flyers/Piece0"));
+}
+
+TEST_F(Celebration, ClosingTheWindowEarlyShowsTheTrueAmountsAtOnce) {
+    PlayToResult(3000);
+    t.Run(0.2);
+    t.Tap("TotalResultWindow/OKBtn");
+    t.Frame();
+    Label* header = t.LabelAt("Header/Coins/Value");
+    Label* diamonds = t.LabelAt("Header/Diamonds/Value");
+    EXPECT_EQ(header->ShownText(), header->text);
+    EXPECT_EQ(diamonds->ShownText(), diamonds->text);
+    EXPECT_FALSE(party->Celebrating());
+}
+
+TEST_F(Celebration, BigWinsGetAMomentScaledByTheWin) {
+    // Tiers against the stake, and a large amount is big whatever was staked.
+    const std::tuple<int64_t, int64_t, int> tiers[] = {
+        {0, 100, 0}, {150, 100, 0}, {300, 100, 1}, {900, 100, 2}, {2500, 100, 3}, {6000, 1000, 2},
+    };
+    for (const auto& [won, stake, tier] : tiers) EXPECT_EQ(WinCelebration::BigWinTier(won, stake), tier) << won;
+
+    PlayToResult(2500);
+    t.RunUntil([&] { return party->Moments() > 0; }, 5);
+    EXPECT_EQ(party->LastTier(), 3);
+    EXPECT_TRUE(t.Shown("Feel/Flash")) << "the lights flash";
+    EXPECT_TRUE(t.Find("Feel/Burst")->GetComponent<ParticleSystem>()->IsPlaying());
+}
+
+}  // namespace
+}  // namespace eggspin
