@@ -62,9 +62,9 @@ TEST_P(BotSoak, FinishesEveryRoundAndKeepsEveryInvariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SeedsAndSources, BotSoak, testing::Combine(testing::Values(1u, 2u, 3u, 7u), testing::Bool()),
-                         [](const auto& info) {
-                             return "Seed" + std::to_string(std::get<0>(info.param)) +
-                                    (std::get<1>(info.param) ? "Physics" : "Scripted");
+                         [](const auto& param) {
+                             return "Seed" + std::to_string(std::get<0>(param.param)) +
+                                    (std::get<1>(param.param) ? "Physics" : "Scripted");
                          });
 
 // Broke, no diamonds and no video ever loads: nothing can happen, and the watchdog says
