@@ -11,9 +11,9 @@
 
 #include "ads/VideoOverlay.h"
 #include "app/Bot.h"
-#include "app/LandingRecorder.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/LandingRecorder.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/ProfileDirectory.h"
@@ -65,6 +65,12 @@ int refuseInUse(const GameSession& session, const std::string& dir) {
     return 1;
 }
 
+// Where the session's save went: the database file, or that nothing was written.
+std::string savedWhere(GameSession& session) {
+    if (dynamic_cast<MemoryPreferenceStore*>(&session.Store()) != nullptr) return "nothing saved (no usable save)";
+    return "saved to " + (ProfileDirectory::Resolve(session.ProfileDir()) / kProfileFileName).string();
+}
+
 // The whole game on the virtual clock for S seconds of game time, then the pause path.
 int runHeadless(const CommandLine& cl) {
     SessionOptions options;
@@ -85,6 +91,9 @@ int runHeadless(const CommandLine& cl) {
         session.Step(dt);
     }
     session.OnQuit();
+    const MainGameManager& p = *MainGameManager::Instance();
+    std::cout << HeadlessSummary(session.world().Time().time, p.nPlayerCoin, p.nPlayerDiamond, savedWhere(session))
+              << "\n";
     return 0;
 }
 
@@ -184,8 +193,10 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
             continue;
         }
         const BotReport r = BotReport::Deserialize(text);
-        if (j == 0) merged = r;
-        else merged.Merge(r);
+        if (j == 0)
+            merged = r;
+        else
+            merged.Merge(r);
         if (csv.is_open()) {
             // One file: the header once, each job's rounds numbered on from the last job's.
             const std::string part = cl.landingsCsv + ".job" + std::to_string(j);
@@ -257,10 +268,17 @@ int runBot(const CommandLine& cl) {
 
 }  // namespace
 
+std::string HeadlessSummary(double gameSeconds, int coins, int diamonds, const std::string& saved) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", gameSeconds);
+    return std::string("eggspin: ran ") + seconds + " s of game time; " + std::to_string(coins) + " coins, " +
+           std::to_string(diamonds) + " diamonds; " + saved;
+}
+
 int RunApp(const std::vector<std::string>& args, WindowRunner window) {
     const CommandLine cl = CommandLine::Parse(args);
     if (!cl.error.empty()) {
-        std::cerr << "eggspin: " << cl.error << "\n\n" << CommandLine::Usage();
+        std::cerr << "eggspin: " << cl.error << "\nTry eggspin --help for the options.\n";
         return 2;
     }
     if (cl.help) {
@@ -272,11 +290,7 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window) {
         return 0;
     }
     if (cl.printProfile) return printProfile(cl);
-    if (cl.headless && cl.bot) return runBot(cl);
-    if (cl.bot) {
-        std::cerr << "eggspin: --bot goes with --headless\n";
-        return 2;
-    }
+    if (cl.bot) return runBot(cl);
     if (cl.headless) return runHeadless(cl);
 
     if (!window) {

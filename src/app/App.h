@@ -15,4 +15,7 @@ using WindowRunner = int (*)(GameSession& session, const CommandLine& commandLin
 // headless modes are available.
 int RunApp(const std::vector<std::string>& args, WindowRunner window = nullptr);
 
+// The one line `--headless --seconds S` ends with.
+std::string HeadlessSummary(double gameSeconds, int coins, int diamonds, const std::string& saved);
+
 }  // namespace eggspin

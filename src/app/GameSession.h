@@ -53,6 +53,8 @@ public:
     void OnQuit();
 
     IPreferenceStore& Store() { return *store_; }
+    // The profile directory asked for (empty when the save is kept in memory).
+    const std::string& ProfileDir() const { return options_.profileDir; }
     // Set when another copy of the game holds the profile directory: what to tell the
     // player before closing (the session then runs on a store that never saves).
     const std::string& InUse() const { return inUse_; }

@@ -234,8 +234,10 @@ void BingoChanceManager::onEndGame() {
 
 Sequence BingoChanceManager::startEndAction() {
     co_await Wait(4.0f);
-    if (totalLines <= ALL_LINES - 1) MainGameManager::Instance()->nPlayerCoin += prizeOfLines(totalLines);
+    MainGameManager& profile = *MainGameManager::Instance();
+    if (totalLines <= ALL_LINES - 1) profile.nPlayerCoin += prizeOfLines(totalLines);
     BingoChanceGameEnd();
+    profile.SavePlayerInfo();  // the prize and the fresh countdown together
     co_await Wait(0.1f);
 }
 

@@ -144,6 +144,7 @@ void DiamonGameUIManager::initPlay() {
     Hide(ruleWindow);
     Hide(alertObj);
     p.nPlayerDiamond -= ENTRY_DIAMONDS;
+    p.SavePlayerInfo();
     host->refreshDiamonds();
     initBubbles();
 }
@@ -264,6 +265,7 @@ void DiamonGameUIManager::onContinue() {
     // Too few diamonds: the button stays off and the player can only give up.
     if (p.nPlayerDiamond < nContinueDiamond) return;
     p.nPlayerDiamond -= nContinueDiamond;
+    p.SavePlayerInfo();
     host->refreshDiamonds();
     initBubbles();
     Hide(ContinueBtn);
@@ -303,6 +305,7 @@ void DiamonGameUIManager::OnGiveUp() {
     host->refreshCoins();
     host->refreshDiamonds();
     host->refreshEggTray();
+    p.SavePlayerInfo();
     Invoke("onEnd", 2.0f, [this] { onEnd(); });
 }
 

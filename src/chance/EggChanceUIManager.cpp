@@ -76,11 +76,7 @@ int32_t EggChanceUIManager::trayPoints(const EggSlots& eggs) {
     return points;
 }
 
-void EggChanceUIManager::removeTray(EggSlots& eggs) {
-    constexpr size_t tray = MainGameManager::TRAY_SIZE;
-    std::copy(eggs.begin() + tray, eggs.end(), eggs.begin());
-    std::fill(eggs.end() - tray, eggs.end(), Global::EGG_NONE);
-}
+void EggChanceUIManager::removeTray(EggSlots& eggs) { eggs = MainGameManager::WithoutTray(eggs); }
 
 int32_t EggChanceUIManager::coinsForHits(int32_t hits, int32_t points) {
     switch (hits) {
@@ -121,10 +117,8 @@ void EggChanceUIManager::init() {
     // The stored profile spends the tray now, so a game broken off has used its eggs;
     // the running game keeps seeing them until its result.
     MainGameManager& p = profile();
-    const EggSlots kept = p.nPlayerGetEggs;
-    removeTray(p.nPlayerGetEggs);
+    p.trayInPlay = true;
     p.SavePlayerInfo();
-    p.nPlayerGetEggs = kept;
 
     const int32_t points = trayPoints(p.nPlayerGetEggs);
     SetText(TransformUtils::GetChild<Label>(CenterPart, "1Hit/Coin"), coinsForHits(1, points));
@@ -230,6 +224,7 @@ Sequence EggChanceUIManager::startEndAction() {
     }
 
     removeTray(p.nPlayerGetEggs);
+    p.trayInPlay = false;
     host->refreshEggTray();
     const int32_t coins = coinsForHits(nBallCnt, points);
     const char* caption = "0Hit/Text";
@@ -240,6 +235,7 @@ Sequence EggChanceUIManager::startEndAction() {
     } else {
         host->addEgg(Global::EGG_Lv1);  // the consolation egg
     }
+    p.SavePlayerInfo();
 
     SceneObject* text = CenterPart ? CenterPart->Find(caption) : nullptr;
     PlayTween(text, TweenKind::Alpha, 0);

@@ -164,7 +164,10 @@ void JackPotUIManager::onEndGame() {
         return;
     }
     isEnded_ = true;
-    if (!isFromBingoChance) EggChanceUIManager::removeTray(profile().nPlayerGetEggs);
+    if (!isFromBingoChance) {
+        EggChanceUIManager::removeTray(profile().nPlayerGetEggs);
+        profile().trayInPlay = false;
+    }
     StartSequence(endAction(), "endAction");
 }
 
@@ -175,6 +178,7 @@ void JackPotUIManager::pay() {
     p.nPlayerDiamond += nBallPoints / 150;
     host->refreshDiamonds();
     p.nPlayerCoin = std::min(p.nPlayerCoin, Global::MAX_COIN);
+    p.SavePlayerInfo();
 }
 
 Sequence JackPotUIManager::endAction() {

@@ -1,9 +1,11 @@
 #include "chance/LevelUPGameUIManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/Global.h"
 #include "core/MainGameManager.h"
+#include "core/ProfileKeys.h"
 #include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
@@ -71,6 +73,16 @@ int32_t LevelUPGameUIManager::panelColorOf(int32_t stage, int32_t number) {
     }
 }
 
+void LevelUPGameUIManager::SaveStage(int32_t stage) { Services::Prefs().SetInt(ProfileKeys::LevelUpStage, stage); }
+
+int32_t LevelUPGameUIManager::SavedStage() {
+    const int32_t stage = Services::Prefs().GetInt(ProfileKeys::LevelUpStage, -1);
+    if (stage >= -1 && stage <= LAST_STAGE) return stage;
+    Services::Log().Warning("profile: stored " + std::string(ProfileKeys::LevelUpStage) + "=" + std::to_string(stage) +
+                            " is not a stage; no level-up game is resumed");
+    return -1;
+}
+
 void LevelUPGameUIManager::Awake() { ME = this; }
 
 void LevelUPGameUIManager::OnDestroy() {
@@ -80,7 +92,8 @@ void LevelUPGameUIManager::OnDestroy() {
 // ---- opening ----
 
 void LevelUPGameUIManager::init() {
-    nStage = 0;
+    // A game broken off goes on at the stage it had reached.
+    nStage = std::max(SavedStage(), 0);
     waitingForBall_ = false;
     SetText(LevelLB, MainGameManager::Instance()->nPlayerLevel + 1);
     Hide(Notice1);
@@ -193,6 +206,9 @@ Sequence LevelUPGameUIManager::checkResult(int32_t number) {
         for (int32_t i = 0; i < outcome.amount; ++i) host->addEgg(outcome.eggKind);
     SceneObject* notice = showResultNotice(outcome);
     host->refreshHeaderAndTray();
+    // The prize and where the ladder stands now are saved together, at the landing.
+    SaveStage(outcome.kind == Outcome::Climb ? nStage + 1 : -1);
+    profile.SavePlayerInfo();
     co_await Wait(NOTICE_SECONDS);
 
     Hide(notice);

@@ -30,6 +30,12 @@ public:
     };
     // By stage 0..4 and landed number 1..25; a stage or number off the ladder is out.
     static Outcome outcomeOf(int32_t stage, int32_t number);
+
+    // The stage in play goes into the store beside the profile (the next profile save
+    // flushes it), so a game broken off by a quit, a focus loss or a kill resumes at that
+    // stage at the next start. -1: no level-up game in play.
+    static void SaveStage(int32_t stage);
+    static int32_t SavedStage();
     // The panel colour of a number on a stage.
     static int32_t panelColorOf(int32_t stage, int32_t number);
 

@@ -89,11 +89,18 @@ void MainGameManager::SavePlayerInfo() {
     store.SetInt(ProfileKeys::PlayerDiamond, nPlayerDiamond);
     store.SetInt(ProfileKeys::BingoTime, nBingoTime);
     store.SetLong(ProfileKeys::SystemTime, Services::Clock().UtcSeconds());
-    for (int slot = 0; slot < EGG_SLOT_COUNT; ++slot)
-        store.SetInt(ProfileKeys::PlayerGetEggs(slot), nPlayerGetEggs[slot]);
+    const auto eggs = trayInPlay ? WithoutTray(nPlayerGetEggs) : nPlayerGetEggs;
+    for (int slot = 0; slot < EGG_SLOT_COUNT; ++slot) store.SetInt(ProfileKeys::PlayerGetEggs(slot), eggs[slot]);
     store.SetInt(ProfileKeys::TotalBet, nTotalBet);
     store.SetInt(ProfileKeys::Sound, bSound);
     store.Flush();
+}
+
+std::array<int32_t, MainGameManager::EGG_SLOT_COUNT> MainGameManager::WithoutTray(
+    std::array<int32_t, EGG_SLOT_COUNT> eggs) {
+    std::copy(eggs.begin() + TRAY_SIZE, eggs.end(), eggs.begin());
+    std::fill(eggs.end() - TRAY_SIZE, eggs.end(), Global::EGG_NONE);
+    return eggs;
 }
 
 void MainGameManager::WriteBingoTime() {

@@ -29,9 +29,20 @@ public:
     // The profile is read before any other component starts.
     void Awake() override;
 
+    // Set while the egg chance (and a jackpot entered from it) plays with the tray's eggs:
+    // they are spent, so every save writes the slots as they will be once the tray is gone.
+    bool trayInPlay = false;
+
     void init();
     void LoadPlayerInfo();
+    // The rule every caller follows: whatever the player pays or uses up is saved in the
+    // same step as the payment, and whatever is won and shown is saved before the next
+    // thing the player can do. A kill at any moment then gives nothing back and loses
+    // nothing the player has seen.
     void SavePlayerInfo();
+
+    // The egg slots once the tray (slots 0..4) is used up: the later slots move forward.
+    static std::array<int32_t, EGG_SLOT_COUNT> WithoutTray(std::array<int32_t, EGG_SLOT_COUNT> eggs);
 
     // Writes only the countdown and its wall-clock reference, without a flush.
     void WriteBingoTime();

@@ -14,6 +14,8 @@ inline constexpr std::string_view TotalBet = "TotalBet";
 inline constexpr std::string_view Sound = "Sound";
 inline constexpr std::string_view AdvertiseCoinAnyTimeCount = "AdvertiseCoinAnyTimeCount";
 inline constexpr std::string_view AdvertiseCoinAnyTimeDay = "AdvertiseCoinAnyTimeDay";
+// The level-up ladder's stage while its game is in play, -1 when none is.
+inline constexpr std::string_view LevelUpStage = "LevelUpStage";
 // 1 once the first-round guide was finished or skipped.
 inline constexpr std::string_view GuideShown = "GuideShown";
 

@@ -6,7 +6,11 @@
 namespace eggspin {
 namespace {
 StaticResetHook resetHook{&TransformUtils::ResetCaches};
-}
+// The flying copies of effects come and go all game long: their entries go with them.
+struct ForgetHook {
+    ForgetHook() { World::OnObjectDestroyed(&TransformUtils::Forget); }
+} forgetHook;
+}  // namespace
 
 std::string TransformUtils::GetFullPath(const SceneObject* trans) {
     if (!trans) return {};
@@ -18,6 +22,11 @@ std::string TransformUtils::GetFullPath(const SceneObject* trans) {
 
 void TransformUtils::ReportMissing(const SceneObject& root, std::string_view name) {
     Services::Log().Error("scene: no child '" + std::string(name) + "' under '" + GetFullPath(&root) + "'");
+}
+
+void TransformUtils::Forget(uint64_t objectId) {
+    objMap.erase(objectId);
+    localMap.erase(objectId);
 }
 
 void TransformUtils::ResetCaches() {

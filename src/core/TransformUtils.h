@@ -51,6 +51,10 @@ public:
     static std::string GetFullPath(const SceneObject* trans);
 
     static void ResetCaches();
+    // Drops the entries of a destroyed object.
+    static void Forget(uint64_t objectId);
+    // Roots with entries (for tests).
+    static size_t CachedRoots() { return objMap.size() + localMap.size(); }
 
 private:
     using TypeMap = std::map<std::string, uint64_t, std::less<>>;  // type name -> component serial
@@ -63,7 +67,8 @@ private:
     }
     static void ReportMissing(const SceneObject& root, std::string_view name);
 
-    // Keys are object ids, never reused, so a later object can never match an old entry.
+    // Keys are object ids, never reused, so a later object can never match an old entry;
+    // an object's entries are dropped when it is destroyed.
     static inline std::map<uint64_t, std::map<std::string, TypeMap, std::less<>>> objMap;
     static inline std::map<uint64_t, TypeMap> localMap;
 };

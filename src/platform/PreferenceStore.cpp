@@ -38,7 +38,8 @@ bool MemoryPreferenceStore::HasKey(std::string_view key) { return values_.find(k
 
 bool MemoryPreferenceStore::Flush() {
     ++flushCount_;
-    if (!saveProblem_.empty()) return false;
+    saveProblem_ = failing_;
+    if (!failing_.empty()) return false;
     flushed_ = values_;
     return true;
 }

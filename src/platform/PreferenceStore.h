@@ -39,8 +39,12 @@ public:
     std::string_view SaveProblem() const override { return saveProblem_; }
 
     // Every Flush fails with this reason from now on (a save that cannot be made, a disk
-    // that fails in a test); an empty reason makes saving work again.
-    void FailSaves(std::string reason) { saveProblem_ = std::move(reason); }
+    // that fails in a test), and SaveProblem says so at once; an empty reason lets the next
+    // Flush succeed, which clears SaveProblem.
+    void FailSaves(std::string reason) {
+        failing_ = std::move(reason);
+        if (!failing_.empty()) saveProblem_ = failing_;
+    }
 
     int FlushCount() const { return flushCount_; }
     // What the last Flush made durable (what a restart would read).
@@ -50,6 +54,7 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
     std::map<std::string, std::string, std::less<>> flushed_;
     int flushCount_ = 0;
+    std::string failing_;
     std::string saveProblem_;
 };
 

@@ -42,6 +42,13 @@ World::~World() {
 
 World* World::Current() { return gCurrent; }
 
+std::vector<World::DestroyHook>& World::destroyHooks() {
+    static std::vector<DestroyHook> hooks;
+    return hooks;
+}
+
+void World::OnObjectDestroyed(DestroyHook hook) { destroyHooks().push_back(hook); }
+
 SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
     return (parent ? parent : root_.get())->AddChild(std::move(name));
 }
@@ -396,12 +403,13 @@ void World::FlushDestroyed() {
                 c->destroyed_ = true;
                 scheduler_.StopAllOf(c);
             }
-            if (physics_) {
-                std::vector<SceneObject*> all{o};
-                for (size_t k = 0; k < all.size(); ++k)
-                    for (const auto& ch : all[k]->children()) all.push_back(ch.get());
+            std::vector<SceneObject*> all{o};
+            for (size_t k = 0; k < all.size(); ++k)
+                for (const auto& ch : all[k]->children()) all.push_back(ch.get());
+            if (physics_)
                 for (auto* x : all) physics_->OnBodyDestroyed(*x);
-            }
+            for (auto* x : all)
+                for (DestroyHook hook : destroyHooks()) hook(x->id());
         }
         componentsDirty_ = true;
     }

@@ -51,6 +51,11 @@ public:
     // The world being run (the one most recently made that still lives).
     static World* Current();
 
+    // Code that keeps something per object id drops it here, for the object and everything
+    // below it, when an object is destroyed (in every world). Register at static init.
+    using DestroyHook = void (*)(uint64_t objectId);
+    static void OnObjectDestroyed(DestroyHook hook);
+
     // The scene. Root() is an invisible top; scene roots are its children.
     SceneObject& Root() { return *root_; }
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -132,6 +137,7 @@ private:
     void RunPhysics();
     void RunUpdates();
     void FlushDestroyed();
+    static std::vector<DestroyHook>& destroyHooks();
     void CompactTicks();
     void Wake(Component* c);
 

@@ -9,6 +9,7 @@
 #include "scene/SpriteNames.h"
 #include "table/BettingError.h"
 #include "table/FastButton.h"
+#include "table/FirstRunGuide.h"
 #include "table/Help.h"
 #include "table/TimeOut.h"
 
@@ -29,6 +30,64 @@ float AddLines(SceneObject* parent, std::string_view prefix, float top, float li
         ++n;
     }
     return top - lineHeight * static_cast<float>(n);
+}
+
+// The first round's four steps as small pictures, the same as the coach marks say them.
+void AddHelpPictures(SceneObject* part, float y, int depth) {
+    SceneObject* row = Make(part, "Pictures", {0, y});
+    constexpr float kCard = 148, kGap = 8;
+    const std::string_view captions[4] = {FirstRunGuide::kChooseGame, FirstRunGuide::kSetStake,
+                                          FirstRunGuide::kPressStart, FirstRunGuide::kTurnCorner};
+    for (int i = 0; i < 4; ++i) {
+        const float x = (static_cast<float>(i) - 1.5f) * (kCard + kGap);
+        SceneObject* card = Make(row, "Step" + std::to_string(i + 1), {x, 0});
+        AddSprite(card, SpriteNames::Panel, kCard, kCard + 30, Color::Rgba8(18, 24, 48, 235), depth);
+        SceneObject* badge = Make(card, "Number", {-kCard / 2 + 20, kCard / 2 - 4});
+        AddSprite(badge, SpriteNames::Circle, 32, 32, kNoticeText, depth + 2);
+        MakeBoldLabel(badge, "Value", {0, 0}, std::to_string(i + 1), 22, Color::Rgba8(60, 30, 0), depth + 3, 30, 30);
+        SceneObject* picture = Make(card, "Picture", {0, 16});
+        switch (i) {
+            case 0:
+                MakeSprite(picture, "Board", {0, 0}, SpriteNames::PanelFrame, 64, 70, Color::Rgba8(70, 110, 200),
+                           depth + 1);
+                MakeSprite(picture, "Left", {-50, 0}, SpriteNames::ArrowLeft, 20, 44, Color::Rgba8(255, 150, 60),
+                           depth + 1);
+                MakeSprite(picture, "Right", {50, 0}, SpriteNames::ArrowRight, 20, 44, Color::Rgba8(90, 220, 120),
+                           depth + 1);
+                break;
+            case 1:
+                MakeSprite(picture, "Button", {0, 0}, SpriteNames::Button, 96, 56, Color::Rgba8(60, 140, 230),
+                           depth + 1);
+                MakeBoldLabel(picture, "Text", {0, 0}, "+10", 28, Color::White(), depth + 2, 90, 40);
+                break;
+            case 2:
+                MakeSprite(picture, "Button", {0, 0}, SpriteNames::Button, 120, 60, Color::Rgba8(240, 110, 40),
+                           depth + 1);
+                MakeBoldLabel(picture, "Text", {0, 0}, "START", 26, Color::White(), depth + 2, 110, 40);
+                break;
+            default:
+                for (int cell = 0; cell < 4; ++cell) {
+                    const Vec2 at{(cell % 2 ? 1.0f : -1.0f) * 20, (cell / 2 ? -1.0f : 1.0f) * 20};
+                    MakeSprite(picture, "Cell" + std::to_string(cell), at, SpriteNames::Panel, 36, 36,
+                               Color::Rgba8(245, 240, 225), depth + 1);
+                }
+                MakeSprite(picture, "Block", {0, 0}, SpriteNames::PanelFrame, 88, 88, Color::Rgba8(255, 214, 64, 200),
+                           depth + 2);
+                MakeSprite(picture, "Hand", {26, -30}, SpriteNames::Hand, 52, 52, Color::White(), depth + 3);
+                break;
+        }
+        // A long caption goes on two lines, broken at the space nearest its middle.
+        std::string caption(captions[i]);
+        if (caption.size() > 16) {
+            const size_t middle = caption.size() / 2;
+            const size_t before = caption.rfind(' ', middle), after = caption.find(' ', middle);
+            const size_t cut =
+                after == std::string::npos || (before != std::string::npos && middle - before < after - middle) ? before
+                                                                                                                : after;
+            if (cut != std::string::npos) caption[cut] = '\n';
+        }
+        MakeLabel(card, "Caption", {0, -kCard / 2 + 6}, caption, 19, Color::White(), depth + 2, kCard - 8, 44);
+    }
 }
 
 }  // namespace
@@ -90,8 +149,10 @@ Help* BuildHelp(SceneObject* parent) {
     Label* title = MakeLabel(part, "Title", {0, 480}, "How to play", 44, kNoticeText, body, 600, 60);
     title->bold = true;
 
+    AddHelpPictures(part, 350, body);
+
     SceneObject* text = Make(part, "Text");
-    float y = AddLines(text, "Line", 410, 34,
+    float y = AddLines(text, "Line", 236, 31,
                        {
                            "Swipe or tap the arrows to pick a side game,",
                            "then set its stake with the bet buttons.",
@@ -110,7 +171,7 @@ Help* BuildHelp(SceneObject* parent) {
                        24, Color::White(), body, 600);
 
     SceneObject* keys = Make(part, "Keys");
-    y -= 30;
+    y -= 14;
     Label* keysTitle = MakeLabel(keys, "Title", {0, y}, "Keys", 32, kNoticeText, body, 600, 44);
     keysTitle->bold = true;
     constexpr std::pair<std::string_view, std::string_view> kShortcuts[] = {
@@ -119,7 +180,7 @@ Help* BuildHelp(SceneObject* parent) {
     };
     int row = 0;
     for (const auto& [key, action] : kShortcuts) {
-        y -= 40;
+        y -= 36;
         SceneObject* line = Make(keys, "Key" + std::to_string(row++), {0, y});
         MakeLabel(line, "Key", {-110, 0}, key, 26, kNoticeText, body, 200, 36)->align = TextAlign::Right;
         MakeLabel(line, "Action", {110, 0}, action, 26, Color::White(), body, 200, 36)->align = TextAlign::Left;

@@ -33,6 +33,7 @@
 #include "scene/JackPotScene.h"
 #include "scene/LevelUpScene.h"
 #include "scene/RockCrushScene.h"
+#include "scene/SaveNoticeScene.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SceneMaterials.h"
 #include "scene/SelectorScene.h"
@@ -685,6 +686,7 @@ GameScene BuildGame(World& world) {
     // the speed button, an unseen tap on it must not double the betting table's clock.
     fast->canPushButton = false;
     BuildTimeOut(canvas);
+    BuildSaveNotice(canvas);
     Help* help = BuildHelp(canvas);
     if (auto* b = c->HelpButton->GetComponent<Button>()) b->onClick = [help] { help->ShowHelp(); };
     BuildBettingError(canvas);

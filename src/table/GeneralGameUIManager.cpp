@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chance/LevelUPGameUIManager.h"
 #include "core/Caption.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
@@ -49,6 +50,11 @@ void GeneralGameUIManager::Start() {
     updateBingoTime();
     Bingotime = static_cast<float>(world().Now());
     init();
+    // A level-up game broken off last time (quit, focus loss, kill) is played on.
+    if (const int32_t stage = LevelUPGameUIManager::SavedStage(); stage >= 0) {
+        Services::Log().Info("LevelUp: resuming the level-up game at stage " + std::to_string(stage + 1));
+        initLevelUpGame();
+    }
 }
 
 void GeneralGameUIManager::init() {
@@ -292,6 +298,7 @@ void GeneralGameUIManager::onEndGame() {
     if (levelUp) {
         p.nTotalBet = 0;
         p.nPlayerLevel += 1;
+        LevelUPGameUIManager::SaveStage(0);  // the new level and its ladder, saved as one
         p.SavePlayerInfo();
         initLevelUpGame();
         return;

@@ -46,6 +46,7 @@ void GeneralGameUIManager::addEggShowList(int32_t egg_index) {
     for (int32_t& slot : profile().nPlayerGetEggs) {
         if (slot == Global::EGG_NONE) {
             slot = egg_index;
+            profile().SavePlayerInfo();  // an egg on the tray is the player's at once
             return;
         }
     }
@@ -94,7 +95,9 @@ void GeneralGameUIManager::updateBingoTime() {
 }
 
 void GeneralGameUIManager::onClickTimeBingoBtn() {
+    // The countdown is what the bingo chance costs: spent and saved before the game opens.
     profile().nBingoTime = Global::BINGO_TIME_MAX;
+    profile().SavePlayerInfo();
     initBingoChanceGame();
 }
 

@@ -68,6 +68,7 @@ Sequence GeneralGameUIManager::CheckPresentResult() {
         PlayTween(coins, TweenKind::Alpha);
     } else if (d <= 97) {
         profile().nPlayerDiamond += p;
+        profile().SavePlayerInfo();
         SceneObject* diamonds = PresentPart->Find("Diamonds");
         SetText(TransformUtils::GetChild<Label>(PresentPart, "Diamonds/Value"), "×" + std::to_string(p));
         Show(diamonds);
@@ -99,6 +100,7 @@ void GeneralGameUIManager::showTotalResultWindow() {
     updateTopCoinUI();
     p.nPlayerDiamond += won / 150;
     updateTopDiamondUI();
+    p.SavePlayerInfo();
 
     SetText(BingoLandTotalLb, nBingoLandBetResult);
     SetText(RockCrushTotalLb, nRockCrushBetResult);

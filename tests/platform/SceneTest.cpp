@@ -196,6 +196,29 @@ TEST(Scene, ChildLookupCachesByTypeAndRetriesMisses) {
     EXPECT_EQ(TransformUtils::GetChild<Label>(root, "Coins/Value"), nullptr);
 }
 
+// Copies made and destroyed all game long (the flying bombs) leave nothing behind in the
+// lookup cache, nor do the children of a destroyed copy that were roots of lookups.
+TEST(Scene, ChildLookupsOfDestroyedCopiesAreForgotten) {
+    World world;
+    SceneObject* templ = world.CreateObject("Bomb", &world.Templates());
+    world.CreateObject("Value", world.CreateObject("Number", templ))->AddComponent<Label>();
+    SceneObject* kept = world.CreateObject("Kept");
+    world.CreateObject("Value", kept)->AddComponent<Label>();
+    ASSERT_NE(TransformUtils::GetChild<Label>(kept, "Value"), nullptr);
+    world.Step(0.016);
+    const size_t before = TransformUtils::CachedRoots();
+    for (int round = 0; round < 50; ++round) {
+        SceneObject* copy = world.Instantiate(*templ, nullptr, {});
+        EXPECT_NE(TransformUtils::GetChild<Label>(copy, "Number/Value"), nullptr);
+        EXPECT_NE(TransformUtils::GetChild<Label>(copy->Find("Number"), "Value"), nullptr);
+        EXPECT_EQ(TransformUtils::GetChild<Label>(copy), nullptr);
+        world.Destroy(copy);
+        world.Step(0.016);
+    }
+    EXPECT_EQ(TransformUtils::CachedRoots(), before);
+    EXPECT_NE(TransformUtils::GetChild<Label>(kept, "Value"), nullptr) << "live objects keep their entries";
+}
+
 TEST(Scene, SingletonFindsCreatesAndComplains) {
     MemoryLog log;
     Services::Install(&log);

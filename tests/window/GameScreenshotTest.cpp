@@ -138,5 +138,26 @@ TEST_F(GameScreenshot, AWindowGrowsInAndFadesOutWhenClosed) {
     EXPECT_NEAR(MeanLuma(front->Capture(), edge, {6, 30}), closed, 2) << "it did not go";
 }
 
+// The notice that progress is not saved: a red band with white writing below the header,
+// drawn over the open menu's dimming.
+TEST_F(GameScreenshot, TheUnsavedProgressNoticeIsARedBandWithWhiteWriting) {
+    SceneObject* notice = session->world().FindByName("SaveNotice")->Find("NoticeObj");
+    const Vec3 w = notice->WorldPosition();
+    const Vec2 band{w.x - 296, w.y}, text{w.x + 20, w.y};
+    auto red = [](int r, int g, int b) { return r > 130 && g < 80 && b < 80; };
+    auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    const RgbaImage saving = front->Capture();
+    EXPECT_LT(Share(saving, Pixel(saving, band), 3, red), 0.2) << "a band while saves work";
+
+    services.store.FailSaves("the disk is full");
+    session->Controller()->onClickMenuBtn();
+    for (int i = 0; i < 40; ++i) session->Step(1.0 / 60);
+    const RgbaImage failing = front->Capture();
+    EXPECT_GT(Share(failing, Pixel(failing, band), 3, red), 0.8) << "no red band";
+    const double writing = Share(failing, Pixel(failing, text), 14, white);
+    EXPECT_GT(writing, 0.08) << "no white writing on the band";
+    EXPECT_LT(writing, 0.6);
+}
+
 }  // namespace
 }  // namespace eggspin

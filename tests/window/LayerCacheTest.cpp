@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "ImageProbe.h"
@@ -16,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/RigidBody.h"
 #include "table/GeneralGameUIManager.h"
+#include "table/NormalGameManager.h"
 
 namespace eggspin {
 namespace {
@@ -170,6 +172,66 @@ TEST(LayerCacheGame, ThroughARoundTheFramesShownAreTheFramesAFreshDrawingShows) 
         ++checked;
     }
     EXPECT_EQ(checked, 6);
+}
+
+// The screens a player sees, each drawn by a front-end that has drawn every frame before (layers,
+// only the changed areas painted, the disk as one turned picture) and by a plain drawing of the
+// whole list, item by item. Outside the turning disk they are the same pixels; on it the picture
+// is sampled twice (painted, then turned), so its soft edges may differ a little: at most 2 % of
+// the table's pixels by more than a quarter of the range.
+TEST(LayerCacheGame, EveryScreenDrawnFastIsTheScreenDrawnWhole) {
+    using G = GeneralGameUIManager;
+    struct Screen {
+        const char* name;
+        std::function<void(GameSession&)> reach;
+    };
+    auto play = [](GameSession& s, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) s.Step(1.0 / 60);
+    };
+    auto startRound = [](GameSession& s) {
+        G::nBingoLandBet = G::nSugorokuBet = G::nRockCrushBet = G::nColorBlastBet = 50;
+        s.Controller()->onClickStartBtn();
+    };
+    const Screen screens[] = {
+        {"a round in play (BingoLand in front)", [&](GameSession& s) { startRound(s), play(s, 14); }},
+        {"Sugoroku", [&](GameSession& s) { startRound(s), play(s, 18), NormalGameManager::ME->goSugoroku(); }},
+        {"RockCrush", [&](GameSession& s) { startRound(s), play(s, 18), NormalGameManager::ME->goRockCrush(); }},
+        {"ColorBlast", [&](GameSession& s) { startRound(s), play(s, 26), NormalGameManager::ME->goColorBlast(); }},
+        {"the level-up game", [&](GameSession& s) { s.Controller()->initLevelUpGame(), play(s, 9); }},
+        {"the menu window", [&](GameSession& s) { play(s, 1), s.Controller()->onClickMenuBtn(); }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.name);
+        InMemoryServices services;
+        GameSession session(services.Options(9));
+        SessionClient client(session);
+        WindowFrontEnd fast(client, Pinned(), services.log);
+        WindowOptions plainOptions = Pinned();
+        plainOptions.plainRedraw = true;
+        WindowFrontEnd plain(client, plainOptions, services.log);
+        fast.Capture();
+        screen.reach(session);
+        // The last two seconds drawn frame by frame, as a player's window draws them.
+        for (int frame = 0; frame < 120; ++frame) {
+            session.Step(1.0 / 60);
+            fast.Renderer()->Render(session.world(), session.CanvasRoot(), session.TableRoot());
+        }
+        const RgbaImage shown = fast.Capture();
+        const RgbaImage whole = plain.Capture();
+        ASSERT_FALSE(shown.Empty());
+        ASSERT_EQ(shown.width, whole.width);
+        std::vector<TableCamera*> cameras;
+        session.world().FindComponents(cameras);
+        ASSERT_FALSE(cameras.empty());
+        const TableCamera& cam = *cameras.front();
+        const float k = static_cast<float>(shown.width) / 720.0f;
+        const SDL_Rect table{static_cast<int>((cam.canvasCenter.x - cam.viewSize.x / 2 + 360) * k) - 1,
+                             static_cast<int>((640 - cam.canvasCenter.y - cam.viewSize.y / 2) * k) - 1,
+                             static_cast<int>(cam.viewSize.x * k) + 3, static_cast<int>(cam.viewSize.y * k) + 3};
+        EXPECT_EQ(Compare(shown, whole, 2, &table).pixels, 0);
+        const Difference onTable = Compare(shown, whole, 64);
+        EXPECT_LT(static_cast<double>(onTable.pixels) / (table.w * table.h), 0.02) << onTable.pixels;
+    }
 }
 
 }  // namespace

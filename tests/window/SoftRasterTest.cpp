@@ -135,5 +135,46 @@ TEST(Footprint, OverlapsByShapeNotByBox) {
     EXPECT_TRUE(Footprint::Overlap(Footprint::OfCircle({0, 0}, 10), Footprint::OfCircle({15, 0}, 6)));
 }
 
+// The one-pass turned copy draws what the quad of the turned corners draws, at every kind of angle,
+// clipped by bands as the layers paint it, and half see-through texels blended over what is there.
+TEST(SoftRaster, ATurnedCopyDrawsWhatItsTurnedQuadDraws) {
+    Canvas picture(40, 30, 0);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const auto r = static_cast<uint32_t>(x * 6), g = static_cast<uint32_t>(y * 8);
+            const bool half = (x + y) % 7 == 0;
+            picture.pixels[static_cast<size_t>(y) * 40 + x] =
+                half ? 0x80000000u | (r / 2 << 16) | (g / 2 << 8) : 0xFF000000u | (r << 16) | (g << 8) | 90;
+        }
+    const RectF to{20, 25, 40, 30};
+    const PointF pivot{17, 12};
+    for (double degrees : {0.0, 7.5, 45.0, 90.0, 133.0, 180.0, 271.0, -20.0}) {
+        Canvas quad(96, 96, 0xFF203040u), turned(96, 96, 0xFF203040u);
+        const double a = degrees * 3.14159265358979 / 180.0;
+        const float c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
+        const float px = to.x + pivot.x, py = to.y + pivot.y;
+        const float xs[4] = {to.x, to.x + to.w, to.x + to.w, to.x}, ys[4] = {to.y, to.y, to.y + to.h, to.y + to.h};
+        PointF corners[4];
+        for (int k = 0; k < 4; ++k)
+            corners[k] = {px + (xs[k] - px) * c - (ys[k] - py) * s, py + (xs[k] - px) * s + (ys[k] - py) * c};
+        Quad(quad, corners, {255, 255, 255, 255}, &picture.image);
+        for (int y = 0; y < 96; y += 13)
+            SoftRaster::DrawTurned(turned.image, {0, y, 96, 13}, picture.image, to, degrees, pivot);
+        int differ = 0, drawn = 0;
+        for (size_t i = 0; i < quad.pixels.size(); ++i) {
+            drawn += quad.pixels[i] != 0xFF203040u;
+            int largest = 0;
+            for (int shift : {0, 8, 16, 24})
+                largest = std::max(largest, std::abs(static_cast<int>((quad.pixels[i] >> shift) & 0xFF) -
+                                                     static_cast<int>((turned.pixels[i] >> shift) & 0xFF)));
+            // Stepping in fixed point may land a texel weight one step apart; a centre right on the rim may go either
+            // way.
+            differ += largest > 3;
+        }
+        EXPECT_GT(drawn, 1000) << degrees;
+        EXPECT_LE(differ, 8) << "at " << degrees << " degrees";
+    }
+}
+
 }  // namespace
 }  // namespace eggspin

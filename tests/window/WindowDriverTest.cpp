@@ -249,7 +249,8 @@ TEST_F(WindowDriverTest, WithoutAnyDisplayTheScreenshotIsDrawnInMemory) {
     // Playing needs a window: without a display it fails with a clear line, not a crash.
     WindowFrontEnd player(scene, WindowOptions{}, log);
     EXPECT_EQ(player.Run(), 1);
-    EXPECT_TRUE(log.Contains("no video driver"));
+    EXPECT_TRUE(log.Contains("no display: no video driver"));
+    EXPECT_TRUE(log.Contains("--headless"));
 }
 
 }  // namespace

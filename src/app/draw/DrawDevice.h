@@ -6,6 +6,7 @@
 // browser), or hands the recorded geometry to a GPU.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/draw/DrawList.h"
 #include "app/draw/LayerStore.h"
@@ -51,7 +52,11 @@ public:
 
     // In memory: the output's pixels to draw the frame into, then shown.
     virtual RasterImage LockOutput() { return {}; }
-    virtual void ShowOutput() {}
+    // The output just locked still holds the last frame shown, as it was: only what changes
+    // needs drawing.
+    virtual bool OutputKept() const { return false; }
+    // Shows the locked output; `areas` are where it changed (null: anywhere).
+    virtual void ShowOutput(const std::vector<PixelRect>* areas = nullptr) { (void)areas; }
 
     // A texture of straight-alpha ARGB pixels: kept for the raster, or uploaded to the device.
     TextureRef MakeTexture(int width, int height, const uint32_t* straightArgb);

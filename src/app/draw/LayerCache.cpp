@@ -45,6 +45,8 @@ bool LayerCache::EnsureLayers(int width, int height) {
         t->next.assign(tiles, 0);
     }
     for (CoverageGrid* g : {&movingGrid_, &betweenGrid_, &overGrid_}) g->Reset(width, height);
+    movedNow_.assign(tiles, 0);
+    movedBefore_.assign(tiles, 0);
     return true;
 }
 
@@ -85,8 +87,21 @@ void LayerCache::Hash(const DrawList& list, const std::vector<int>& band, TileHa
     }
 }
 
+void LayerCache::MarkTiles(const DrawList& list, const std::vector<int>& band, std::vector<uint8_t>& tiles) {
+    std::fill(tiles.begin(), tiles.end(), 0);
+    const auto& items = list.Items();
+    for (int i : band) {
+        const PixelRect& r = items[static_cast<size_t>(i)].bounds;
+        if (r.w <= 0 || r.h <= 0) continue;
+        const int x0 = std::max(0, r.x / kTile), x1 = std::min(tilesX_ - 1, (r.x + r.w - 1) / kTile);
+        const int y0 = std::max(0, r.y / kTile), y1 = std::min(tilesY_ - 1, (r.y + r.h - 1) / kTile);
+        for (int y = y0; y <= y1; ++y)
+            std::fill_n(tiles.begin() + static_cast<ptrdiff_t>(y * tilesX_ + x0), x1 - x0 + 1, uint8_t{1});
+    }
+}
+
 template <class Dirty>
-void LayerCache::CollectAreas(Dirty dirty) {
+void LayerCache::CollectAreas(Dirty dirty, bool repainted) {
     // Dirty tiles gathered into rectangles: runs along each row, each joined to an equal run just above.
     areas_.clear();
     for (int y = 0; y < tilesY_; ++y) {
@@ -110,6 +125,7 @@ void LayerCache::CollectAreas(Dirty dirty) {
             x = end;
         }
     }
+    if (!repainted) return;
     for (const PixelRect& area : areas_) {
         ++stats_.repaintedAreas;
         stats_.repaintedPixels += static_cast<long>(area.w) * area.h;
@@ -176,8 +192,17 @@ bool LayerCache::Show(DrawList& list, int outputWidth, int outputHeight) {
     CollectAreas(
         [this](size_t t) { return underTiles_.Changed(t) || betweenTiles_.Changed(t) || overTiles_.Changed(t); });
     if (!areas_.empty()) store_->Compose(list, betweenItems_, areas_);
+    // The output changes where the frame layer did, and where something moves now or moved before.
+    MarkTiles(list, movingItems_, movedNow_);
+    CollectAreas(
+        [this](size_t t) {
+            return underTiles_.Changed(t) || betweenTiles_.Changed(t) || overTiles_.Changed(t) || movedNow_[t] ||
+                   movedBefore_[t];
+        },
+        false);
+    movedBefore_.swap(movedNow_);
     for (TileHashes* t : {&underTiles_, &betweenTiles_, &overTiles_}) t->shown.swap(t->next);
-    store_->Show(list, movingItems_);
+    store_->Show(list, movingItems_, areas_);
     if (frameNumber_ % 256 == 0) Forget();
     return true;
 }

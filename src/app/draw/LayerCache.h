@@ -64,7 +64,8 @@ private:
     static bool Small(const DrawList::Item& item);
     void Hash(const DrawList& list, const std::vector<int>& band, TileHashes& tiles);
     template <class Dirty>
-    void CollectAreas(Dirty dirty);
+    void CollectAreas(Dirty dirty, bool repainted = true);
+    void MarkTiles(const DrawList& list, const std::vector<int>& band, std::vector<uint8_t>& tiles);
     void Forget();
 
     std::unique_ptr<LayerStore> store_;
@@ -78,6 +79,8 @@ private:
     std::vector<int> underItems_, betweenItems_, overItems_, movingItems_;
     TileHashes underTiles_, betweenTiles_, overTiles_;
     std::vector<PixelRect> areas_;
+    // Tiles something moving was drawn on, this frame and the last.
+    std::vector<uint8_t> movedNow_, movedBefore_;
 };
 
 }  // namespace eggspin

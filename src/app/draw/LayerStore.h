@@ -26,8 +26,10 @@ public:
     virtual void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) = 0;
     // Each area of the frame layer: the under layer, the restless items, the over layer.
     virtual void Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) = 0;
-    // The frame layer onto the renderer's current target (which draws in output pixels) and the moving items on it.
-    virtual void Show(DrawList& list, const std::vector<int>& moving) = 0;
+    // The frame layer onto the output and the moving items on it. An output that still holds the
+    // last frame needs only the `changed` areas (where the frame layer changed, or something
+    // moves now or moved in the last frame).
+    virtual void Show(DrawList& list, const std::vector<int>& moving, const std::vector<PixelRect>& changed) = 0;
 };
 
 }  // namespace eggspin

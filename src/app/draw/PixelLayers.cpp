@@ -1,6 +1,6 @@
 #include "app/draw/PixelLayers.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "app/draw/SoftRaster.h"
 
@@ -25,6 +25,7 @@ bool PixelLayers::Ensure(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     width_ = width;
     height_ = height;
+    whole_.assign(1, {0, 0, width, height});
     Make(under_, 0xFF000000u);
     Make(frame_, 0xFF000000u);
     return true;
@@ -47,20 +48,7 @@ void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, con
             SoftRaster::Draw(target, clip, vertices, command.vertexCount, indices, command.indexCount, texture);
             return;
         }
-        // A turned copy: the rectangle's corners turned clockwise about the pivot.
-        const double a = command.degrees * 3.14159265358979 / 180.0;
-        const auto c = static_cast<float>(std::cos(a)), s = static_cast<float>(std::sin(a));
-        const RectF& to = command.to;
-        const float px = to.x + command.pivot.x, py = to.y + command.pivot.y;
-        const float xs[4] = {to.x, to.x + to.w, to.x + to.w, to.x}, ys[4] = {to.y, to.y, to.y + to.h, to.y + to.h};
-        const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
-        Vertex corners[4];
-        for (int k = 0; k < 4; ++k) {
-            const float dx = xs[k] - px, dy = ys[k] - py;
-            corners[k] = {{px + dx * c - dy * s, py + dx * s + dy * c}, {255, 255, 255, 255}, {us[k], vs[k]}};
-        }
-        const int quad[6] = {0, 1, 2, 0, 2, 3};
-        SoftRaster::Draw(target, clip, corners, 4, quad, 6, texture);
+        if (texture) SoftRaster::DrawTurned(target, clip, *texture, command.to, command.degrees, command.pivot);
     };
     if (items) {
         list.Visit(*items, area, draw);
@@ -71,36 +59,50 @@ void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, con
     }
 }
 
+template <class PaintBand>
+void PixelLayers::InBands(const std::vector<PixelRect>& areas, PaintBand&& paint) {
+    bands_.clear();
+    for (const PixelRect& area : areas)
+        for (int y = area.y; y < area.y + area.h; y += kBandRows)
+            bands_.push_back({area.x, y, area.w, std::min(kBandRows, area.y + area.h - y)});
+    // Bands are apart, and each is painted with the items in the same order: the same pixels as one pass.
+    workers_.Run(static_cast<int>(bands_.size()), [&](int i) { paint(bands_[static_cast<size_t>(i)]); });
+}
+
 void PixelLayers::PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) {
-    for (const PixelRect& area : areas) {
+    InBands(areas, [&](const PixelRect& band) {
         // From black, as the whole layer started, so what is painted does not depend on what was there.
-        SoftRaster::Fill(under_.image, area, 0xFF000000u);
-        Paint(list, &items, &area, under_.image);
-    }
+        SoftRaster::Fill(under_.image, band, 0xFF000000u);
+        Paint(list, &items, &band, under_.image);
+    });
 }
 
 void PixelLayers::PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) {
     // Painted onto clear pixels, colours end up multiplied by alpha: Compose blends them as such.
-    for (const PixelRect& area : areas) {
-        SoftRaster::Fill(over_.image, area, 0);
-        Paint(list, &items, &area, over_.image);
-    }
+    InBands(areas, [&](const PixelRect& band) {
+        SoftRaster::Fill(over_.image, band, 0);
+        Paint(list, &items, &band, over_.image);
+    });
 }
 
 void PixelLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) {
-    for (const PixelRect& area : areas) {
-        SoftRaster::Copy(frame_.image, under_.image, area);
-        Paint(list, &between, &area, frame_.image);
-        if (hasOver_) SoftRaster::Over(frame_.image, over_.image, area);
-    }
+    InBands(areas, [&](const PixelRect& band) {
+        SoftRaster::Copy(frame_.image, under_.image, band);
+        Paint(list, &between, &band, frame_.image);
+        if (hasOver_) SoftRaster::Over(frame_.image, over_.image, band);
+    });
 }
 
-void PixelLayers::Show(DrawList& list, const std::vector<int>& moving) {
+void PixelLayers::Show(DrawList& list, const std::vector<int>& moving, const std::vector<PixelRect>& changed) {
     const RasterImage out = device_.LockOutput();
     if (out.Empty() || out.width != width_ || out.height != height_) return;
-    SoftRaster::Copy(out, frame_.image, {0, 0, width_, height_});
-    Paint(list, &moving, nullptr, out);
-    device_.ShowOutput();
+    // An output that still holds the last frame is painted again only where it changes.
+    const bool kept = device_.OutputKept();
+    InBands(kept ? changed : whole_, [&](const PixelRect& band) {
+        SoftRaster::Copy(out, frame_.image, band);
+        Paint(list, &moving, &band, out);
+    });
+    device_.ShowOutput(kept ? &changed : nullptr);
 }
 
 }  // namespace eggspin

@@ -7,6 +7,7 @@
 #include "app/draw/DrawDevice.h"
 #include "app/draw/LayerStore.h"
 #include "app/draw/RasterImage.h"
+#include "app/draw/RasterWorkers.h"
 
 namespace eggspin {
 
@@ -21,7 +22,7 @@ public:
     void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
     void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
     void Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) override;
-    void Show(DrawList& list, const std::vector<int>& moving) override;
+    void Show(DrawList& list, const std::vector<int>& moving, const std::vector<PixelRect>& changed) override;
 
     // The list's items (all when `items` is null) drawn into `target`, within `area` when there is one.
     static void Paint(const DrawList& list, const std::vector<int>* items, const PixelRect* area,
@@ -33,11 +34,19 @@ private:
         RasterImage image;
     };
     void Make(Buffer& buffer, uint32_t fill);
+    // Each area cut into bands of rows, paint(band) called for each band on the workers.
+    template <class PaintBand>
+    void InBands(const std::vector<PixelRect>& areas, PaintBand&& paint);
+
+    static constexpr int kBandRows = 32;
 
     DrawDevice& device_;
     Buffer under_, over_, frame_;
     int width_ = 0, height_ = 0;
     bool hasOver_ = false;
+    RasterWorkers workers_;
+    std::vector<PixelRect> bands_;
+    std::vector<PixelRect> whole_;  // the one area of the whole output
 };
 
 }  // namespace eggspin

@@ -190,7 +190,7 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
     const Quat rotation = Quat::FromEuler(object.localEulerAngles);
     const Affine m = parent.Then(object.localPosition, rotation, object.localScale);
     Affine unturned = part >= 0 ? unturnedParent.Then(object.localPosition, rotation, object.localScale) : m;
-    if (part < 0 && StartsTurningPart(object, parent)) {
+    if (part < 0 && !plain_ && StartsTurningPart(object, parent)) {
         // The yaw comes last in the rotation: without it, the same part unturned.
         const Vec3 e = object.localEulerAngles;
         unturned = parent.Then(object.localPosition, Quat::FromEuler({e.x, 0, e.z}), object.localScale);
@@ -243,7 +243,8 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
         CollectCanvas(*canvasRoot, WorldTransformOf(canvasRoot->parent()), 1.0f, tableRoot, {});
     // Table cameras may sit anywhere in the scene; order 0 puts the table under widgets of its depth.
     cameras_.clear();
-    world.FindComponents(cameras_);
+    // Only an active camera draws: inactive parts of the scene are not searched.
+    world.Root().GetComponentsInChildren(cameras_, false);
     for (TableCamera* cam : cameras_)
         if (cam->enabled() && cam->gameObject().activeInHierarchy())
             items_.push_back({cam->depth, 0, 0, Kind::Camera, cam, {}, 1, {}, -1, {}});
@@ -252,7 +253,7 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     cameraPass_ = 0;
     for (const Item& item : items_) DrawCanvasItem(item, world, tableRoot, canvasRoot);
 
-    if (!layers_.Show(list_, outputWidth_, outputHeight_)) device_.DrawAll(list_);
+    if (plain_ || !layers_.Show(list_, outputWidth_, outputHeight_)) device_.DrawAll(list_);
     stats_.calls = device_.CallsSent();
     device_.EndFrame();
     fonts_.EndFrame();
@@ -620,11 +621,26 @@ void SceneRenderer::DrawSprite(const AtlasSprite& sprite, const Frame& f, float 
     Flush(sprite.levels[level].get(), 0, fill >= 1 ? sprite.ReachAt(level) : 0);
 }
 
+bool SceneRenderer::InView(const Frame& f, float reachX, float reachY) const {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 at = f.origin + f.ex * (corner & 1 ? reachX : -reachX) + f.ey * (corner & 2 ? reachY : -reachY);
+        const PointF p = ToPixels(at);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return x1 >= static_cast<float>(clip_.x) && x0 <= static_cast<float>(clip_.x + clip_.w) &&
+           y1 >= static_cast<float>(clip_.y) && y0 <= static_cast<float>(clip_.y + clip_.h);
+}
+
 void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha, Look look) {
     const std::string& shown = label.ShownText();
     if (shown.empty() || label.fontSize <= 0) return;
     const float wanted = PixelsOf(f.ey, static_cast<float>(label.fontSize));
     if (wanted < 2) return;
+    // A label wholly outside the view (a side table scrolled away) is not made into a picture at all.
+    const float size = static_cast<float>(label.fontSize);
+    const float reachX = std::max(label.width / 2, size * static_cast<float>(shown.size())) + size;
+    if (!InView(f, reachX, 2 * size)) return;
     const FontCache::Text* text = fonts_.Get(shown, wanted, label.bold, label.outline, label.align);
     if (!text) return;
     ++stats_.texts;

@@ -68,6 +68,8 @@ public:
     const LayerCache::Stats& LayerStats() const { return layers_.LastStats(); }
     // The renderer lost its textures' contents (a device reset): paint everything again.
     void Invalidate() { layers_.Invalidate(); }
+    // Every frame drawn whole, item by item: no layers kept, no turned pictures.
+    void SetPlainRedraw(bool plain) { plain_ = plain; }
 
     // Canvas units (y up, origin at the centre) to the renderer's logical pixels and back.
     Vec2 CanvasToLogical(Vec2 c) const { return {c.x + halfWidth_, halfHeight_ - c.y}; }
@@ -134,6 +136,8 @@ private:
     void DrawWidget(const Widget& widget, const Frame& frame, float alpha, Look look = {});
     void DrawSprite(const AtlasSprite& sprite, const Frame& frame, float w, float h, Color colour, float fill,
                     float border = -1);
+    // Whether the rectangle of half sizes reachX, reachY about the frame's origin meets the clip.
+    bool InView(const Frame& f, float reachX, float reachY) const;
     void DrawLabel(const Label& label, const Frame& frame, float alpha, Look look);
     void DrawProgressBar(const ProgressBar& bar, const Frame& frame, float alpha);
     void DrawParticles(const ParticleSystem& particles, Vec2 centre, float scale, float alpha);
@@ -167,6 +171,7 @@ private:
     // Drawing on the CPU, axis-aligned quads go on whole pixels: snapped edges keep the parts of a
     // nine-slice from leaving gaps or overlapping.
     bool snapQuads_ = false;
+    bool plain_ = false;
     Stats stats_;
     std::vector<Item> items_;
     std::vector<Item> tableItems_;

@@ -439,3 +439,95 @@ void SoftRaster::Premultiply(uint32_t* pixels, size_t count) {
 }
 
 }  // namespace eggspin
+
+namespace eggspin {
+
+void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, const RasterImage& picture,
+                            const RectF& to, double degrees, PointF pivot) {
+    PixelRect inside;
+    if (target.Empty() || picture.Empty() || to.w <= 0 || to.h <= 0 || !Clipped(target, clip, inside)) return;
+    // Each pixel centre turned back about the pivot, then into texel coordinates (texel centres at
+    // whole numbers): both are linear in the pixel, so a step across or down adds a constant.
+    const double a = degrees * 3.14159265358979 / 180.0, c = std::cos(a), s = std::sin(a);
+    const double kx = picture.width / static_cast<double>(to.w), ky = picture.height / static_cast<double>(to.h);
+    const double px = to.x + pivot.x, py = to.y + pivot.y;
+    const double uX = c * kx, uY = s * kx, vX = -s * ky, vY = c * ky;
+    const double uAt = (px - to.x) * kx - 0.5 - (px * uX + py * uY);
+    const double vAt = (py - to.y) * ky - 0.5 - (px * vX + py * vY);
+    const double uEnd = picture.width - 0.5, vEnd = picture.height - 0.5;
+    const int32_t uStep = Fixed(uX), vStep = Fixed(vX);
+    const int lastX = picture.width - 1, lastY = picture.height - 1;
+    // Kept apart from the picture: the pixels written could otherwise be its fields, for the compiler.
+    const uint32_t* const texels = picture.pixels;
+    const ptrdiff_t pitch = picture.pitch;
+    // Where along the row a coordinate starting at `at` and growing by `step` stays in [low, high).
+    auto narrow = [](double at, double step, double low, double high, double& from, double& until) {
+        if (step == 0) {
+            if (at < low || at >= high) until = from;
+            return;
+        }
+        const double t0 = (low - at) / step, t1 = (high - at) / step;
+        // Kept within the row before they become whole numbers: a step of almost nothing gives huge ones.
+        from = std::clamp(std::min(t0, t1), from, until);
+        until = std::clamp(std::max(t0, t1), from, until);
+    };
+    // In blocks of columns: a block's pixels, row after row, read a small patch of the picture that
+    // stays in the cache, where whole rows of a turned picture would each read all over it.
+    constexpr int kBlock = 64;
+    for (int bx = inside.x; bx < inside.x + inside.w; bx += kBlock) {
+        const int bw = std::min(kBlock, inside.x + inside.w - bx);
+        for (int y = inside.y; y < inside.y + inside.h; ++y) {
+            const double cy = y + 0.5, cx = bx + 0.5;
+            const double u0 = uAt + cx * uX + cy * uY, v0 = vAt + cx * vX + cy * vY;
+            double from = 0, until = bw;
+            narrow(u0, uX, -0.5, uEnd, from, until);
+            narrow(v0, vX, -0.5, vEnd, from, until);
+            const int first = std::max(0, static_cast<int>(std::ceil(from)));
+            const int end = std::min(bw, static_cast<int>(std::ceil(until)));
+            if (first >= end) continue;
+            // Inside, a pixel's four texels need no clamping; only the picture's rim does.
+            // A pixel's margin each way covers the fixed-point steps' rounding.
+            double innerFrom = from, innerUntil = until;
+            narrow(u0, uX, 0, lastX, innerFrom, innerUntil);
+            narrow(v0, vX, 0, lastY, innerFrom, innerUntil);
+            const int innerFirst = std::clamp(static_cast<int>(std::ceil(innerFrom)) + 1, first, end);
+            const int innerEnd = std::clamp(static_cast<int>(std::floor(innerUntil)) - 1, innerFirst, end);
+            uint32_t* row = target.Row(y) + bx;
+            int32_t u = Fixed(u0 + first * uX), v = Fixed(v0 + first * vX);
+            auto rim = [&](int at, int32_t tu, int32_t tv) {
+                const int tx = tu >> 16, ty = tv >> 16;
+                const int x0 = std::clamp(tx, 0, lastX), x1 = std::clamp(tx + 1, 0, lastX);
+                const int y0 = std::clamp(ty, 0, lastY), y1 = std::clamp(ty + 1, 0, lastY);
+                const uint32_t p =
+                    Bilinear(picture.Row(y0), picture.Row(y1), x0, x1, static_cast<uint32_t>((tu >> 8) & 0xFF),
+                             static_cast<uint32_t>((tv >> 8) & 0xFF));
+                if (p >> 24) eggspin::Over(row[at], p);
+            };
+            int x = first;
+            for (; x < innerFirst; ++x, u += uStep, v += vStep) rim(x, u, v);
+            for (; x < innerEnd; ++x, u += uStep, v += vStep) {
+                const uint32_t* r0 = texels + static_cast<ptrdiff_t>(v >> 16) * pitch + (u >> 16);
+                uint64_t top, bottom;
+                std::memcpy(&top, r0, sizeof top);
+                std::memcpy(&bottom, r0 + pitch, sizeof bottom);
+                if ((top | bottom) == 0) continue;  // clear all round: nothing to draw
+                const auto wx = static_cast<uint32_t>((u >> 8) & 0xFF), wy = static_cast<uint32_t>((v >> 8) & 0xFF);
+#if defined(__SSE2__)
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+                const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+                const __m128i down = Lerp(t, b, _mm_set1_epi16(static_cast<short>(wy >> 1)));
+                const uint32_t p =
+                    Narrow(Lerp(down, _mm_srli_si128(down, 8), _mm_set1_epi16(static_cast<short>(wx >> 1))));
+#else
+                const uint32_t p = Mix(Mix(static_cast<uint32_t>(top), static_cast<uint32_t>(top >> 32), wx),
+                                       Mix(static_cast<uint32_t>(bottom), static_cast<uint32_t>(bottom >> 32), wx), wy);
+#endif
+                if (p >> 24) eggspin::Over(row[x], p);
+            }
+            for (; x < end; ++x, u += uStep, v += vStep) rim(x, u, v);
+        }
+    }
+}
+
+}  // namespace eggspin

@@ -19,6 +19,10 @@ public:
     // Triangles (each three indices) within `clip`; `texture` null draws plain colour.
     static void Draw(const RasterImage& target, const PixelRect& clip, const Vertex* vertices, int vertexCount,
                      const int* indices, int indexCount, const RasterImage* texture);
+    // The whole of `picture` onto `to`, turned clockwise by `degrees` about `pivot` (from the
+    // corner of `to`), within `clip`: what a quad of its turned corners draws, in one pass.
+    static void DrawTurned(const RasterImage& target, const PixelRect& clip, const RasterImage& picture,
+                           const RectF& to, double degrees, PointF pivot);
     // `area` set to one colour as it stands (no blending).
     static void Fill(const RasterImage& target, const PixelRect& area, uint32_t argb);
     // `area` of `source` onto the same place of `target`, as it stands.

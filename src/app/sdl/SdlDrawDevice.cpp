@@ -41,7 +41,7 @@ void SdlDrawDevice::DrawAll(const DrawList& list) {
         if (out.Empty()) return;
         SoftRaster::Fill(out, {0, 0, out.width, out.height}, 0xFF000000u);
         PixelLayers::Paint(list, nullptr, nullptr, out);
-        ShowOutput();
+        ShowOutput(nullptr);
         return;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -89,9 +89,44 @@ bool SdlDrawDevice::PaintPixels(const DrawList& list, int width, int height, uin
     return read == 0;
 }
 
+namespace {
+
+// The surface's pixels as ours: 32 bits with red, green and blue where ours are (alpha unused or ours).
+RasterImage PixelsOf(SDL_Surface* surface) {
+    if (!surface || !surface->format || SDL_MUSTLOCK(surface) || surface->pitch % 4 != 0) return {};
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return {};
+    return {static_cast<uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4, true};
+}
+
+bool SameImage(const RasterImage& a, const RasterImage& b) {
+    return a.pixels == b.pixels && a.width == b.width && a.height == b.height && a.pitch == b.pitch;
+}
+
+}  // namespace
+
+bool SdlDrawDevice::DrawStraightInto(SDL_Window* window, SDL_Surface* surface) {
+    if (!software_) return false;
+    straightWindow_ = window;
+    straightSurface_ = surface;
+    // Looked at now: a surface that is not ours to write leaves the output as it was.
+    straight_ = !PixelsOf(window ? SDL_GetWindowSurface(window) : surface).Empty();
+    if (!straight_) straightWindow_ = nullptr, straightSurface_ = nullptr;
+    shown_ = {};
+    return straight_;
+}
+
 RasterImage SdlDrawDevice::LockOutput() {
     const int w = frame_.width, h = frame_.height;
     if (w <= 0 || h <= 0) return {};
+    if (straight_) {
+        // Looked up each frame: a resized window has a new surface.
+        locked_ = PixelsOf(straightWindow_ ? SDL_GetWindowSurface(straightWindow_) : straightSurface_);
+        if (locked_.width != w || locked_.height != h) locked_ = {};
+        kept_ = !locked_.Empty() && SameImage(locked_, shown_);
+        return locked_;
+    }
+    kept_ = false;
     int tw = 0, th = 0;
     if (!output_ || SDL_QueryTexture(output_.get(), nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h) {
         output_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h));
@@ -105,7 +140,19 @@ RasterImage SdlDrawDevice::LockOutput() {
     return {static_cast<uint32_t*>(pixels), w, h, pitch / 4, true};
 }
 
-void SdlDrawDevice::ShowOutput() {
+void SdlDrawDevice::ShowOutput(const std::vector<PixelRect>* areas) {
+    if (straight_) {
+        shown_ = locked_;
+        if (!straightWindow_) return;
+        rects_.clear();
+        if (areas)
+            for (const PixelRect& a : *areas) rects_.push_back({a.x, a.y, a.w, a.h});
+        else
+            rects_.push_back({0, 0, locked_.width, locked_.height});
+        if (!rects_.empty())
+            SDL_UpdateWindowSurfaceRects(straightWindow_, rects_.data(), static_cast<int>(rects_.size()));
+        return;
+    }
     SDL_UnlockTexture(output_.get());
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, output_.get(), nullptr, nullptr);

@@ -118,7 +118,8 @@ void TextureLayers::Compose(DrawList& list, const std::vector<int>& between, con
     SDL_SetRenderTarget(renderer_, output);
 }
 
-void TextureLayers::Show(DrawList& list, const std::vector<int>& moving) {
+void TextureLayers::Show(DrawList& list, const std::vector<int>& moving, const std::vector<PixelRect>&) {
+    // Drawn whole: on a GPU the copy of the frame layer costs next to nothing.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
     sender_.Send(renderer_, list, moving, nullptr);

@@ -24,7 +24,7 @@ public:
     void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
     void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
     void Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) override;
-    void Show(DrawList& list, const std::vector<int>& moving) override;
+    void Show(DrawList& list, const std::vector<int>& moving, const std::vector<PixelRect>& changed) override;
 
 private:
     void Clear(const PixelRect& area, Uint8 alpha);

@@ -48,6 +48,21 @@ bool RasterisesOnCpu(SDL_Renderer* renderer) {
            (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer"));
 }
 
+// Whether a window could be seen at all. SDL without a display server falls back to drivers
+// that draw nowhere, and the game would run on unseen; a driver named in SDL_VIDEODRIVER is
+// taken as asked.
+bool DisplayAvailable() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+constexpr const char* kHeadlessHint = "to play without a window run: eggspin --headless --seconds 60";
+
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(WindowClient& client, WindowOptions options, ILog& log)
@@ -60,7 +75,9 @@ WindowFrontEnd::WindowFrontEnd(WindowClient& client, WindowOptions options, ILog
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+    if (soundThread_.joinable()) soundThread_.join();
     if (audioInstalled_) InstallAudio(nullptr);
+    openingAudio_.reset();
     audio_.reset();
     scene_.reset();
     fonts_.reset();
@@ -108,6 +125,7 @@ bool WindowFrontEnd::OpenWindow(bool visible) {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
         if (renderer_ && software) log_.Info("Window: no GPU to draw with, using the software renderer");
+        ownSoftwareRenderer_ = renderer_ != nullptr;
     }
     if (!renderer_) {
         log_.Error(std::string("Window: no renderer: ") + SDL_GetError());
@@ -146,18 +164,28 @@ void WindowFrontEnd::CreateDrawing() {
     SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     device_ = std::make_unique<SdlDrawDevice>(renderer_.get());
+    // On the CPU the frames go straight into the pixels the renderer would show (the window's
+    // surface, when the software renderer draws on it, or the drawing surface).
+    if (surface_)
+        device_->DrawStraightInto(nullptr, surface_.get());
+    else if (ownSoftwareRenderer_)
+        device_->DrawStraightInto(window_.get(), nullptr);
     text_ = std::make_unique<TtfRasteriser>(EGGSPIN_FONT_PATH);
     atlas_ = std::make_unique<SpriteAtlas>(*device_, log_);
     fonts_ = std::make_unique<FontCache>(*device_, *text_, log_);
     scene_ = std::make_unique<SceneRenderer>(*device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
                                              GameSession::kCanvasHeight);
+    scene_->SetPlainRedraw(options_.plainRedraw);
 }
 
 bool WindowFrontEnd::Open() {
     if (renderer_) return true;
     bool opened = false;
+    const bool playing = options_.screenshot.empty();
     if (options_.softwareRenderer) {
         opened = OpenSurface();
+    } else if (playing && !DisplayAvailable()) {
+        log_.Error(std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set; ") + kHeadlessHint);
     } else if (StartVideo()) {
         opened = OpenWindow(true);
     } else if (!options_.screenshot.empty()) {
@@ -165,7 +193,7 @@ bool WindowFrontEnd::Open() {
         log_.Warning(std::string("Window: no video driver (") + SDL_GetError() + "), drawing the screenshot in memory");
         opened = OpenSurface();
     } else {
-        log_.Error(std::string("Window: no video driver: ") + SDL_GetError());
+        log_.Error(std::string("no display: no video driver (") + SDL_GetError() + "); " + kHeadlessHint);
     }
     if (opened) CreateDrawing();
     return opened;
@@ -178,20 +206,44 @@ int WindowFrontEnd::Run() {
 
 // ---- playing ----
 
-int WindowFrontEnd::RunInteractive() {
-    if (options_.sound && !audio_) {
-        audio_ = std::make_unique<SdlAudio>(log_);
-        if (audio_->Ready()) {
-            // The scene's clips now, so the first round does not stall on synthesis.
-            std::vector<AudioSource*> sources;
-            client_.GameWorld().FindComponents(sources);
-            std::vector<std::string> names;
-            for (const AudioSource* s : sources) names.push_back(s->clip);
-            audio_->Preload(names);
-            InstallAudio(audio_.get());
-            audioInstalled_ = true;
-        }
+void WindowFrontEnd::StartSound() {
+    if (!options_.sound || audio_ || soundThread_.joinable()) return;
+    // The scene's clips now, so the first round does not stall on synthesis.
+    std::vector<AudioSource*> sources;
+    client_.GameWorld().FindComponents(sources);
+    std::vector<std::string> names;
+    for (const AudioSource* s : sources) names.push_back(s->clip);
+    // Opening the device alone takes about a tenth of a second: the window does not wait for it.
+    soundThread_ = std::thread([this, names = std::move(names)] {
+        auto audio = std::make_unique<SdlAudio>(log_);
+        if (audio->Ready()) audio->Preload(names);
+        openingAudio_ = std::move(audio);
+        soundOpened_.store(true, std::memory_order_release);
+    });
+}
+
+void WindowFrontEnd::TakeSoundWhenReady() {
+    if (!soundOpened_.load(std::memory_order_acquire) || !soundThread_.joinable()) return;
+    soundThread_.join();
+    if (!openingAudio_->Ready()) {
+        openingAudio_.reset();
+        return;
     }
+    audio_ = std::move(openingAudio_);
+    if (paused_) audio_->SetPaused(true);
+    InstallAudio(audio_.get());
+    audioInstalled_ = true;
+}
+
+void WindowFrontEnd::ShowFrame() {
+    Draw();
+    // Drawn straight into the window, the frame is on the screen already.
+    if (!device_->PresentsItself()) SDL_RenderPresent(renderer_.get());
+    TakeSoundWhenReady();
+}
+
+int WindowFrontEnd::RunInteractive() {
+    StartSound();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     // A renderer that does not wait for the display (the software one never does) is kept to the frame rate here.
@@ -212,8 +264,7 @@ int WindowFrontEnd::RunInteractive() {
             SDL_Delay(50);
             continue;
         }
-        Draw();
-        SDL_RenderPresent(renderer_.get());
+        ShowFrame();
         if (!paced) {
             // Without vsync, keep to about 60 frames a second rather than spin.
             const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
@@ -302,7 +353,10 @@ void WindowFrontEnd::AdvanceGameTime(double seconds) {
         client_.Step(kScreenshotStep);
 }
 
-void WindowFrontEnd::Draw() { scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot()); }
+void WindowFrontEnd::Draw() {
+    // Looked up each frame: a resized window has a new surface.
+    scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
+}
 
 RgbaImage WindowFrontEnd::Capture() {
     if (!renderer_ && !Open()) return {};

@@ -8,8 +8,10 @@
 // the window is drawn by SDL's software renderer rather than by GL on the CPU.
 #include <SDL.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/WindowClient.h"
 #include "app/draw/FontCache.h"
@@ -47,6 +49,13 @@ public:
     void AdvanceGameTime(double seconds);
     // Draws the current scene and reads the whole output back.
     RgbaImage Capture();
+    // Opens the sound device and makes the scene's clips on a thread of its own, so the first
+    // frame does not wait for them; the game stays silent until they are ready (ShowFrame
+    // then hands the sound to the game). Does nothing when the options say no sound.
+    void StartSound();
+    bool SoundReady() const { return audioInstalled_; }
+    // Draws the current scene and presents it.
+    void ShowFrame();
     SceneRenderer* Renderer() { return scene_.get(); }
     const InputMapper& Input() const { return input_; }
 
@@ -59,6 +68,7 @@ private:
     int RunInteractive();
     int RunScreenshot();
     void Draw();
+    void TakeSoundWhenReady();
     void Pause();
     void Resume();
     void Quit();
@@ -71,6 +81,8 @@ private:
     bool paused_ = false;
     bool quitSent_ = false;
     bool audioInstalled_ = false;
+    // The software renderer made here draws on the window's own surface (not through GL).
+    bool ownSoftwareRenderer_ = false;
     WindowPtr window_;
     SurfacePtr surface_;
     RendererPtr renderer_;
@@ -80,6 +92,9 @@ private:
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlAudio> openingAudio_;  // made by the sound thread, taken once it is done
+    std::thread soundThread_;
+    std::atomic<bool> soundOpened_{false};
 };
 
 }  // namespace eggspin

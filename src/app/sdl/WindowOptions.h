@@ -13,6 +13,9 @@ struct WindowOptions {
     // Draw on a surface with SDL's software renderer, needing no video driver at all
     // (screenshots on machines without a display; the pixel tests).
     bool softwareRenderer = false;
+    // Every frame drawn whole, item by item, without the layer cache or turned pictures: the
+    // plain drawing the fast one is checked against.
+    bool plainRedraw = false;
     bool sound = true;  // interactive play only; screenshots are always silent
 };
 
