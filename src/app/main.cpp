@@ -5,6 +5,7 @@
 
 #ifdef EGGSPIN_HAS_WINDOW
 #include "app/CommandLine.h"
+#include "app/sdl/InUseWindow.h"
 #include "app/sdl/RunWindow.h"
 #include "app/sdl/WindowOptions.h"
 
@@ -15,13 +16,20 @@ int runWindow(eggspin::GameSession& session, const eggspin::CommandLine& cl) {
     window.after = cl.after.value_or(0);
     return eggspin::RunWindow(session, window);
 }
+int runInUseWindow(const std::string& message, const eggspin::CommandLine& cl) {
+    eggspin::WindowOptions window;
+    window.screenshot = cl.screenshot;
+    window.after = cl.after.value_or(0);
+    eggspin::StderrLog log(cl.verbose);
+    return eggspin::RunInUseWindow(message, window, log);
+}
 }  // namespace
 #endif
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef EGGSPIN_HAS_WINDOW
-    return eggspin::RunApp(args, &runWindow);
+    return eggspin::RunApp(args, &runWindow, &runInUseWindow);
 #else
     return eggspin::RunApp(args);
 #endif

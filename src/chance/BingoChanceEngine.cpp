@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/CardLines.h"
 #include "core/EngineUtils.h"
 #include "core/Global.h"
 #include "platform/Services.h"
@@ -15,47 +16,22 @@ constexpr int32_t kCardSize = BingoChanceEngine::SIZE;
 constexpr int32_t kDeckSize = BingoChanceEngine::DECK_SIZE;
 constexpr int32_t kCentre = kCardSize / 2;
 
-struct Step {
-    int32_t row;
-    int32_t col;
-};
-
-// The step towards one end of each direction; the other end is the opposite step.
-constexpr std::array<Step, 4> kTowardsStart = {Step{0, -1}, Step{-1, 0}, Step{-1, -1}, Step{-1, 1}};
+static_assert(BingoChanceEngine::DIR_HORIZONTAL == cardlines::kHorizontal &&
+              BingoChanceEngine::DIR_VERTICAL == cardlines::kVertical &&
+              BingoChanceEngine::DIR_HVSIDE == cardlines::kDiagonal &&
+              BingoChanceEngine::DIR_VHSIDE == cardlines::kAntiDiagonal);
 
 // The line kind of each direction, in direction order.
 constexpr std::array<int32_t, 4> kLineKind = {Global::GEME_BINGOCHANCE_HROI, Global::GEME_BINGOCHANCE_VERT,
                                               Global::GEME_BINGOCHANCE_HV, Global::GEME_BINGOCHANCE_VH};
 
-bool liesOn(int32_t row, int32_t col, int32_t direction) {
-    switch (direction) {
-        case BingoChanceEngine::DIR_HORIZONTAL:
-        case BingoChanceEngine::DIR_VERTICAL:
-            return true;
-        case BingoChanceEngine::DIR_HVSIDE:
-            return row == col;
-        case BingoChanceEngine::DIR_VHSIDE:
-            return row + col == kCardSize - 1;
-        default:
-            return false;
-    }
-}
-
-// Marked cells in unbroken sequence from the neighbour of (row, col) onwards, the cell itself not counted.
-int32_t markedBeside(int32_t row, int32_t col, Step step) {
-    int32_t count = 0;
-    for (int32_t r = row + step.row, c = col + step.col; BingoChanceEngine::BallInMap.Contains(r, c);
-         r += step.row, c += step.col) {
-        if (BingoChanceEngine::BallInMap(r, c) == 0) break;
-        ++count;
-    }
-    return count;
-}
+bool liesOn(int32_t row, int32_t col, int32_t direction) { return cardlines::liesOn(kCardSize, row, col, direction); }
 
 // Marked neighbours along the line on both sides; 2 means the other two cells of the line.
 int32_t markedAlongLine(int32_t row, int32_t col, int32_t direction) {
-    const Step start = kTowardsStart[size_t(direction)];
-    return markedBeside(row, col, start) + markedBeside(row, col, Step{-start.row, -start.col});
+    const cardlines::Step start = cardlines::kTowardsStart[size_t(direction)];
+    return cardlines::markedBeside(BingoChanceEngine::BallInMap, row, col, start) +
+           cardlines::markedBeside(BingoChanceEngine::BallInMap, row, col, start.reversed());
 }
 
 Grid<int32_t> rowOrderDeck() {

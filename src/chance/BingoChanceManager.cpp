@@ -1,6 +1,5 @@
 #include "chance/BingoChanceManager.h"
 
-#include <charconv>
 #include <string>
 
 #include "chance/BingoChanceEngine.h"
@@ -8,6 +7,7 @@
 #include "core/Global.h"
 #include "core/MainGameManager.h"
 #include "core/RoundHost.h"
+#include "core/ShownNumber.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
@@ -22,15 +22,6 @@ namespace {
 StaticResetHook resetHook{&BingoChanceManager::resetStatics};
 
 constexpr int32_t kCardWidth = BingoChanceEngine::SIZE;
-
-// The number a cell shows, read back from its label; 0 when it shows none.
-int32_t numberShownBy(const Label* label) {
-    if (label == nullptr) return 0;
-    int32_t number = 0;
-    const std::string& text = label->text;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
 
 }  // namespace
 

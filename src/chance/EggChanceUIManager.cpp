@@ -1,12 +1,12 @@
 #include "chance/EggChanceUIManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "core/Caption.h"
 #include "core/Global.h"
 #include "core/RoundHost.h"
+#include "core/ShownNumber.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
@@ -31,13 +31,7 @@ constexpr float kEggNoticeSeconds = 2.0f;
 MainGameManager& profile() { return *MainGameManager::Instance(); }
 
 // The number an object is named with; 0 when the name is not a decimal number.
-int32_t numberNamedBy(const SceneObject* item) {
-    if (item == nullptr) return 0;
-    const std::string& name = item->name;
-    int32_t number = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-    return error == std::errc() && end == name.data() + name.size() ? number : 0;
-}
+int32_t numberNamedBy(const SceneObject* item) { return item == nullptr ? 0 : wholeNumberIn(item->name); }
 
 // The board's numbers are outlined dark on the dark gems and light on the white gem of a pick.
 constexpr Color kOutlineOnDark = Color::Rgba8(0, 0, 0, 140);

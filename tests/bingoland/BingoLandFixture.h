@@ -17,39 +17,38 @@
 #include "sidegames/bingoland/BingoLandUIManager.h"
 #include "support/SideGameFixture.h"
 #include "table/FastButton.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin::bingoland_test {
 
 using E = BingoLandEngine;
-using G = GeneralGameUIManager;
 
 class BingoLandFixture : public test::SideGameFixture<BingoLandUIManager> {
 protected:
     explicit BingoLandFixture(uint64_t seed = 11) : SideGameFixture(seed) {
         speed = world.CreateObject("FastButton")->AddComponent<FastButton>();
+        host.speedButton = speed;
         buildTable("BingoLand", BuildBingoLandTable);
-        G::nCurrentBallIndex = 0;
-        resetTable(G::nBingoLandBet, G::nBingoLandBetResult);
+        host.landed = 0;
+        resetTable(host.stakes[Global::GEME_BINGOLAND], host.winnings[Global::GEME_BINGOLAND]);
     }
 
-    void setStake(int32_t stake) { G::nBingoLandBet = stake; }
+    void setStake(int32_t stake) { host.stakes[Global::GEME_BINGOLAND] = stake; }
 
-    // Starts the round as the controller does.
+    // Starts the round as the round controller does.
     void startRound() {
-        controller->isStartGame = true;
+        host.roundRunning = true;
         table->StartGame();
         world.Step(1.0 / 60);  // wakes the turn buttons
     }
 
     // A landed ball, counted as the controller counts it.
     void land(int32_t number) {
-        ++G::nCurrentBallIndex;
+        ++host.landed;
         table->setHoledNumber(number);
     }
     // A landed ball scored at once (not the third ball of the round).
     void score(int32_t number) {
-        G::nCurrentBallIndex = 1;
+        host.landed = 1;
         table->setHoledNumber(number);
     }
 

@@ -91,7 +91,7 @@ TEST_F(Table, PrizeLabelsFollowTheStakeOnlyBetweenRounds) {
         EXPECT_EQ(table->FourBingoLb->text, std::to_string(c.four)) << c.stake;
         EXPECT_EQ(table->FiveBingoLb->text, std::to_string(c.five)) << c.stake;
     }
-    controller->isStartGame = true;
+    host.roundRunning = true;
     setStake(20);
     world.Step(1.0 / 60);
     EXPECT_EQ(table->ThreeBingoLb->text, "500") << "the round's prizes stay on show";
@@ -123,9 +123,9 @@ TEST_F(Table, LinesThroughTheLandedNumberPay) {
         world.RunFor(2.1);  // earlier notices are over
         for (auto [row, col] : c.before) score(numberAt(row, col));
         world.RunFor(2.1);
-        const int32_t before = G::nBingoLandBetResult;
+        const int32_t before = host.winnings[Global::GEME_BINGOLAND];
         score(numberAt(c.last.first, c.last.second));
-        EXPECT_EQ(G::nBingoLandBetResult - before, c.paidByLast) << c.name;
+        EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND] - before, c.paidByLast) << c.name;
         EXPECT_EQ(IsShown(table->BingoObj), !c.noticeOfLast.empty()) << c.name;
         world.RunFor(1.05);
         EXPECT_FALSE(IsShown(table->BingoObj)) << c.name;
@@ -141,15 +141,15 @@ TEST_F(Table, LinesThroughTheLandedNumberPay) {
 TEST_F(Table, AGrowingLineEarnsTheFullPrizeOfFiveInAll) {
     setStake(100);
     for (int col = 0; col < 5; ++col) score(numberAt(4, col));
-    EXPECT_EQ(G::nBingoLandBetResult, 500);
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 500);
 }
 
 TEST_F(Table, ANumberLandingAgainPaysItsLinesAgain) {
     setStake(100);
     for (int col = 0; col < 3; ++col) score(numberAt(1, col));
-    ASSERT_EQ(G::nBingoLandBetResult, 50);
+    ASSERT_EQ(host.winnings[Global::GEME_BINGOLAND], 50);
     score(numberAt(1, 1));
-    EXPECT_EQ(G::nBingoLandBetResult, 100);
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 100);
 }
 
 TEST_F(Table, WithoutAStakeNumbersAreMarkedButNothingIsPaidOrShown) {
@@ -157,7 +157,7 @@ TEST_F(Table, WithoutAStakeNumbersAreMarkedButNothingIsPaidOrShown) {
     startRound();
     for (int col = 0; col < 5; ++col) land(numberAt(3, col));
     EXPECT_EQ(E::getNumberStatus(numberAt(3, 2)), E::STATUS_BINGO);
-    EXPECT_EQ(G::nBingoLandBetResult, 0);
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 0);
     EXPECT_FALSE(IsShown(table->BingoObj));
     EXPECT_FALSE(IsShown(table->ThinkObj)) << "no think time on the third ball without a stake";
     EXPECT_FALSE(IsShown(table->LockObj));
@@ -183,15 +183,15 @@ TEST_F(Table, ARowLineWinsTheEggOfItsRowOnceAndInTheOrderWon) {
     score(numberAt(3, 2));
     EXPECT_FALSE(IsShown(egg(3)));
     EXPECT_EQ(table->nGetEggs, (std::array<int32_t, 2>{Global::EGG_GOLDEN, Global::EGG_NONE}));
-    EXPECT_EQ(profile->nPlayerGetEggs[0], Global::EGG_GOLDEN);
+    EXPECT_EQ(host.eggAt(0), Global::EGG_GOLDEN);
 
     score(numberAt(3, 2));  // again: the egg is gone already
     score(numberAt(3, 3));  // the line grows
-    EXPECT_EQ(profile->nPlayerGetEggs[1], Global::EGG_NONE);
+    EXPECT_EQ(host.eggAt(1), Global::EGG_NONE);
 
     for (int col = 0; col < 3; ++col) score(numberAt(1, col));
     EXPECT_EQ(table->nGetEggs, (std::array<int32_t, 2>{Global::EGG_GOLDEN, Global::EGG_SILVER}));
-    EXPECT_EQ(profile->nPlayerGetEggs[1], Global::EGG_SILVER);
+    EXPECT_EQ(host.eggAt(1), Global::EGG_SILVER);
     EXPECT_FALSE(IsShown(egg(1)));
 }
 
@@ -280,11 +280,11 @@ TEST_F(Table, ATurnThatBreaksAPaidLineTakesNothingBack) {
     setStake(100);
     startRound();
     for (int col = 0; col < 3; ++col) score(numberAt(0, col));
-    ASSERT_EQ(G::nBingoLandBetResult, 50);
+    ASSERT_EQ(host.winnings[Global::GEME_BINGOLAND], 50);
     tap(turnButton(1));
     world.RunFor(0.15);
     EXPECT_NE(E::getNumberStatus(numberAt(0, 2)), E::STATUS_BINGO);
-    EXPECT_EQ(G::nBingoLandBetResult, 50);
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 50);
     expectCardAgrees();
 }
 
@@ -318,7 +318,7 @@ TEST_F(Table, TheThirdBallIsScoredFifteenSecondsLaterOnTheTurnedCard) {
     tap(turnButton(1));
     world.RunFor(0.2);
     EXPECT_EQ(E::getNumberStatus(third), E::STATUS_BINGO);
-    EXPECT_EQ(G::nBingoLandBetResult, 0) << "a turn alone pays nothing";
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 0) << "a turn alone pays nothing";
 
     at(9.95);
     EXPECT_FALSE(IsShown(table->ThinkObj));
@@ -329,19 +329,19 @@ TEST_F(Table, TheThirdBallIsScoredFifteenSecondsLaterOnTheTurnedCard) {
         for (int j = 1; j <= 5; ++j) EXPECT_EQ(digitShown(j), j == i) << "second " << 5 - i << ", digit " << j;
     }
     at(14.95);
-    EXPECT_EQ(G::nBingoLandBetResult, 0);
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 0);
     EXPECT_TRUE(IsShown(table->RotatePart));
     at(15.05);
     EXPECT_FALSE(IsShown(table->ThinkObj));
     EXPECT_FALSE(IsShown(table->RotatePart));
     EXPECT_EQ(world.TimeScale(), FastButton::kFastScale) << "fast mode comes back";
-    EXPECT_EQ(G::nBingoLandBetResult, 50) << "the row the turn made pays through the third ball";
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 50) << "the row the turn made pays through the third ball";
     EXPECT_EQ(table->nGetEggs[0], Global::EGG_Lv3);
     EXPECT_TRUE(IsShown(table->BingoObj));
 
     // A later ball that extends the row pays only the extension.
     land(numberAt(0, 4));
-    EXPECT_EQ(G::nBingoLandBetResult, 50 + 150 - 50);
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 50 + 150 - 50);
     expectCardAgrees();
 }
 
@@ -349,21 +349,21 @@ TEST_F(Table, ThinkTimeCanBeStartedDirectly) {
     setStake(100);
     score(numberAt(4, 0));
     score(numberAt(4, 1));
-    G::nCurrentBallIndex = 6;
+    host.landed = 6;
     table->setHoledNumber(numberAt(4, 2));
-    ASSERT_EQ(G::nBingoLandBetResult, 50) << "only the third ball waits";
+    ASSERT_EQ(host.winnings[Global::GEME_BINGOLAND], 50) << "only the third ball waits";
     table->startThink(numberAt(4, 2));
     world.RunFor(14.9);
-    EXPECT_EQ(G::nBingoLandBetResult, 50);
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 50);
     world.RunFor(0.2);
-    EXPECT_EQ(G::nBingoLandBetResult, 100);
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 100);
 }
 
 TEST_F(Table, AResetDuringTheThinkTimeReleasesTheSpeedControl) {
     setStake(100);
     speed->isFast = true;
     world.SetTimeScale(FastButton::kFastScale);
-    G::nCurrentBallIndex = 2;
+    host.landed = 2;
     land(numberAt(2, 2));
     ASSERT_TRUE(speed->isPause);
     // The controller resets the table by switching it off and on again.
@@ -373,7 +373,7 @@ TEST_F(Table, AResetDuringTheThinkTimeReleasesTheSpeedControl) {
     EXPECT_FALSE(speed->isPause);
     EXPECT_EQ(world.TimeScale(), FastButton::kFastScale);
     world.RunFor(16);
-    EXPECT_EQ(G::nBingoLandBetResult, 0) << "the cut-short think time scores nothing";
+    EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 0) << "the cut-short think time scores nothing";
 }
 
 }  // namespace

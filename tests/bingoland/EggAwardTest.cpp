@@ -20,39 +20,33 @@ protected:
 };
 
 TEST_F(EggAwardTest, TheKindComesFromTheSpriteAndGoesToTheSlotsTheRecordAndTheTray) {
-    SceneObject* trayPlace = world.CreateObject("Tray0");
-    SceneObject* trayEgg = trayPlace->AddChild("Egg");
-    auto* traySprite = trayEgg->AddComponent<Sprite>();
-    controller->EggObjects[0] = trayPlace;
-
     showEgg(Global::EGG_Lv7);
-    EXPECT_EQ(awardEgg(*controller, won, eggSprite, eggObject), Global::EGG_Lv7);
+    EXPECT_EQ(awardEgg(host, won, eggSprite, eggObject), Global::EGG_Lv7);
     EXPECT_FALSE(IsShown(eggObject));
     EXPECT_EQ(won, (std::array<int32_t, 2>{Global::EGG_Lv7, Global::EGG_NONE}));
-    EXPECT_EQ(profile->nPlayerGetEggs[0], Global::EGG_Lv7);
-    EXPECT_TRUE(IsShown(trayEgg));
-    EXPECT_EQ(traySprite->spriteName, "egg_Lv7");
+    // The round puts the egg in the player's slots, then its tray shows it.
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"addEgg " + std::to_string(Global::EGG_Lv7), "refreshEggTray"}));
 
     showEgg(Global::EGG_BROWN);
-    awardEgg(*controller, won, eggSprite, eggObject);
+    awardEgg(host, won, eggSprite, eggObject);
     EXPECT_EQ(won, (std::array<int32_t, 2>{Global::EGG_Lv7, Global::EGG_BROWN}));
-    EXPECT_EQ(profile->nPlayerGetEggs[1], Global::EGG_BROWN);
+    EXPECT_EQ(host.eggAt(1), Global::EGG_BROWN);
 }
 
-TEST_F(EggAwardTest, WithEverySlotFullTheEggIsStillRecordedAndTakenOffTheBoard) {
-    profile->nPlayerGetEggs.fill(Global::EGG_WHITE);
+TEST_F(EggAwardTest, WithBothRecordEntriesTakenTheEggIsStillHandedOnAndTakenOffTheBoard) {
+    won = {Global::EGG_WHITE, Global::EGG_WHITE};
     showEgg(Global::EGG_GOLDEN);
-    awardEgg(*controller, won, eggSprite, eggObject);
-    EXPECT_EQ(won[0], Global::EGG_GOLDEN);
+    awardEgg(host, won, eggSprite, eggObject);
+    EXPECT_EQ(won[1], Global::EGG_GOLDEN);
     EXPECT_FALSE(IsShown(eggObject));
-    for (int32_t slot : profile->nPlayerGetEggs) EXPECT_EQ(slot, Global::EGG_WHITE);
+    EXPECT_EQ(host.eggAt(0), Global::EGG_GOLDEN) << "what a full tray does with it is the round's";
 }
 
 TEST_F(EggAwardTest, AMissingSpriteAwardsNothing) {
-    EXPECT_EQ(awardEgg(*controller, won, nullptr, eggObject), Global::EGG_NONE);
+    EXPECT_EQ(awardEgg(host, won, nullptr, eggObject), Global::EGG_NONE);
     EXPECT_TRUE(IsShown(eggObject));
     EXPECT_EQ(won[0], Global::EGG_NONE);
-    EXPECT_EQ(profile->nPlayerGetEggs[0], Global::EGG_NONE);
+    EXPECT_TRUE(host.calls.empty());
     EXPECT_TRUE(services.log.Contains("awardEgg"));
 }
 

@@ -18,12 +18,10 @@
 #include "sidegames/colorblast/ColorBlastEngine.h"
 #include "sidegames/colorblast/ColorBlastUIManager.h"
 #include "support/SideGameFixture.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin::colorblast_test {
 
 using E = ColorBlastEngine;
-using G = GeneralGameUIManager;
 
 // Rows top to bottom: '.' empty, B G P R Y the colours, n a normal bomb, s a special bomb.
 using Rows = std::vector<std::string>;
@@ -90,12 +88,12 @@ protected:
 
     ColorBlastFixture() : SideGameFixture(21) {
         buildTable("ColorBlast", scene::BuildColorBlastTable);
-        resetTable(G::nColorBlastBet, G::nColorBlastBetResult);
+        resetTable(host.stakes[Global::GEME_COLORBLAST], host.winnings[Global::GEME_COLORBLAST]);
     }
 
     // Starts the round with a stake and lays a known board over the dealt one.
     void startRound(int32_t stake, const Rows& rows, const std::vector<Numbered>& numbers) {
-        G::nColorBlastBet = stake;
+        host.stakes[Global::GEME_COLORBLAST] = stake;
         table->StartGame();
         ASSERT_TRUE(layBoard(rows, numbers));
         table->updateNumberPanel();

@@ -13,6 +13,7 @@ namespace eggspin::colorblast_test {
 namespace {
 
 using test::TestWorld;
+using G = GeneralGameUIManager;
 
 // ColorBlast played through the whole game: the real scene, controller and ball waves.
 class ColorBlastRound : public test::SideGameRound<ColorBlastUIManager> {

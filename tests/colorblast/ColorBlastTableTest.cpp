@@ -46,7 +46,7 @@ TEST_F(Table, ResetShowsPlainPiecesAndClearsTheRound) {
 }
 
 TEST_F(Table, RoundStartDealsNumbersAndTwoBombsOntoTheCells) {
-    G::nColorBlastBet = 3100;  // every egg of this stake is the top egg
+    host.stakes[Global::GEME_COLORBLAST] = 3100;  // every egg of this stake is the top egg
     table->StartGame();
     int bombs = 0, numbered = 0;
     for (int32_t row = 0; row < E::ROWS; ++row) {
@@ -224,18 +224,18 @@ TEST_F(Table, AnEmptiedColumnIsPaidInEveryLaterResultWhichIsRecomputedEachStep) 
 
     land({1, kOff1, kOff2});
     runSteps();
-    EXPECT_EQ(G::nColorBlastBetResult, 4);
+    EXPECT_EQ(host.winnings[Global::GEME_COLORBLAST], 4);
     EXPECT_TRUE(IsShown(table->OddBottomObjects[3]));
     EXPECT_FALSE(IsShown(table->OddObjects[3]));
     EXPECT_EQ(shownText(table->OddBottomObjects[3]), "4");
 
     land(4);
     runSteps();
-    EXPECT_EQ(G::nColorBlastBetResult, 10);
+    EXPECT_EQ(host.winnings[Global::GEME_COLORBLAST], 10);
 
     land(9);  // a step that empties no column
     runSteps();
-    EXPECT_EQ(G::nColorBlastBetResult, 10);
+    EXPECT_EQ(host.winnings[Global::GEME_COLORBLAST], 10);
     EXPECT_FALSE(IsShown(table->OddBottomObjects[5]));
 }
 
@@ -298,7 +298,7 @@ TEST_F(Table, AnEighthNumberOffTheBoardStillAwardsTheEggsAndFinishesThreeSeconds
 
     // Only slot 1 is won, so its egg is the first of the round.
     EXPECT_EQ(table->nGetEggs, (std::array<int32_t, 2>{Global::EGG_SILVER, Global::EGG_NONE}));
-    EXPECT_EQ(profile->nPlayerGetEggs[0], Global::EGG_SILVER);
+    EXPECT_EQ(host.eggAt(0), Global::EGG_SILVER);
     EXPECT_FALSE(IsShown(table->EggsSet[1])) << "the won egg leaves the board";
     EXPECT_TRUE(IsShown(table->EggsSet[0]));
 }
@@ -311,8 +311,8 @@ TEST_F(Table, WithoutAStakeNoEggIsAwarded) {
     land({kOff1, kOff2, kOff3, kOff4, kOff5, kOff6, kOff7, 1});
     ASSERT_TRUE(world.RunUntil([&] { return table->isFinished; }, 20, 60));
     EXPECT_EQ(table->nGetEggs, (std::array<int32_t, 2>{Global::EGG_NONE, Global::EGG_NONE}));
-    EXPECT_EQ(profile->nPlayerGetEggs[0], Global::EGG_NONE);
-    EXPECT_EQ(G::nColorBlastBetResult, 0);
+    EXPECT_EQ(host.eggAt(0), Global::EGG_NONE);
+    EXPECT_EQ(host.winnings[Global::GEME_COLORBLAST], 0);
 }
 
 TEST_F(Table, ANinthLandingIsRefusedAndABadNumberStillCountsAsALanding) {

@@ -18,7 +18,6 @@
 #include "sidegames/rockcrush/RockCrushEngine.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 #include "support/SideGameFixture.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 
@@ -32,7 +31,6 @@ inline void PrintTo(RockCrushUIManager::Heading h, std::ostream* os) {
 namespace eggspin::rockcrush_test {
 
 using E = RockCrushEngine;
-using G = GeneralGameUIManager;
 using Table = RockCrushUIManager;
 using Heading = RockCrushUIManager::Heading;
 
@@ -51,7 +49,7 @@ class RockCrushFixture : public test::SideGameFixture<Table> {
 protected:
     explicit RockCrushFixture(uint64_t seed = 7) : SideGameFixture(seed) {
         buildTable("RockCrush", scene::BuildRockCrushTable);
-        resetTable(G::nRockCrushBet, G::nRockCrushBetResult);
+        resetTable(host.stakes[Global::GEME_ROCKCRUSH], host.winnings[Global::GEME_ROCKCRUSH]);
     }
 
     // A field of filler rocks with the bulldozer's start cell empty; `cells` are (row, col, code).
@@ -64,7 +62,7 @@ protected:
 
     // Starts the round at a stake and lays the known field on the table.
     void startRound(int32_t stake, const Grid<int32_t>& field) {
-        G::nRockCrushBet = stake;
+        host.stakes[Global::GEME_ROCKCRUSH] = stake;
         table->StartGame();
         ASSERT_TRUE(E::setNumberMap(field));
         table->updateNumberPanel();

@@ -131,10 +131,10 @@ TEST_F(Trips, CoinsDugOnATripArePaidOnArrivalWithTheirNotice) {
     table->setHoledNumber(1);
     runUntilAt(0, 3);
     EXPECT_EQ(table->nBingoCoin, 60);
-    EXPECT_EQ(G::nRockCrushBetResult, 0) << "paid on arrival";
+    EXPECT_EQ(host.winnings[Global::GEME_ROCKCRUSH], 0) << "paid on arrival";
     runUntilAt(0, 2);
     world.Step(kFrame);
-    EXPECT_EQ(G::nRockCrushBetResult, 60);
+    EXPECT_EQ(host.winnings[Global::GEME_ROCKCRUSH], 60);
     EXPECT_TRUE(IsShown(table->BingoWinNotice));
     EXPECT_EQ(noticeText(), "60");
     world.RunFor(1.05);
@@ -143,7 +143,7 @@ TEST_F(Trips, CoinsDugOnATripArePaidOnArrivalWithTheirNotice) {
     // The next trip waits out the 2 s after the coins.
     const TripLog log = play({2}, 2);
     EXPECT_NEAR(log.doneAt[0] - landed, 0.8 + 3 * 0.2 + 2.0, 3 * kFrame);
-    EXPECT_EQ(G::nRockCrushBetResult, 60);
+    EXPECT_EQ(host.winnings[Global::GEME_ROCKCRUSH], 60);
 }
 
 TEST_F(Trips, WithoutAStakeCoinsAreDugButPayNothing) {
@@ -151,7 +151,7 @@ TEST_F(Trips, WithoutAStakeCoinsAreDugButPayNothing) {
     const double landed = world.Now();
     const TripLog log = play({1}, 1);
     EXPECT_EQ(table->nBingoCoin, 0);
-    EXPECT_EQ(G::nRockCrushBetResult, 0);
+    EXPECT_EQ(host.winnings[Global::GEME_ROCKCRUSH], 0);
     EXPECT_FALSE(IsShown(table->BingoWinNotice));
     EXPECT_NEAR(log.doneAt[0] - landed, 0.8 + 3 * 0.2, 3 * kFrame);
     EXPECT_EQ(table->nGetItemCnt, 2) << "the coins are still collected";
@@ -248,7 +248,7 @@ TEST_P(EggAndPresent, AreWonOnlyWithAStake) {
     const int32_t kind = Global::getEggfromName(eggShown);
     EXPECT_EQ(table->nGetEggs[0], c.wins ? kind : Global::EGG_NONE);
     EXPECT_EQ(table->nGetEggs[1], Global::EGG_NONE);
-    EXPECT_EQ(profile->nPlayerGetEggs[0], c.wins ? kind : Global::EGG_NONE);
+    EXPECT_EQ(host.eggAt(0), c.wins ? kind : Global::EGG_NONE);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stakes, EggAndPresent, ::testing::Values(ItemCase{500, true}, ItemCase{0, false}));
@@ -258,23 +258,23 @@ TEST_F(Trips, TheTenthItemPaysFiveTimesTheStakeAtOnceAndOnlyOnce) {
     startRound(100, tenItemField());
     play({1}, 1);
     EXPECT_EQ(table->nGetItemCnt, 9);
-    EXPECT_EQ(G::nRockCrushBetResult, 80) << "the coins only";
+    EXPECT_EQ(host.winnings[Global::GEME_ROCKCRUSH], 80) << "the coins only";
 
     // Trip 2 runs along row 5 into the row rocket: the tenth item pays before the trip ends.
     table->setHoledNumber(2);
     runUntilAt(5, 3);
     EXPECT_EQ(table->nGetItemCnt, 10);
-    EXPECT_EQ(G::nRockCrushBetResult, 580);
+    EXPECT_EQ(host.winnings[Global::GEME_ROCKCRUSH], 580);
     EXPECT_EQ(table->processBufferIndex, 1);
     follow(2);
-    EXPECT_EQ(G::nRockCrushBetResult, 580);
+    EXPECT_EQ(host.winnings[Global::GEME_ROCKCRUSH], 580);
 }
 
 TEST_F(Trips, AllItemsWithoutAStakeAddNothing) {
     startRound(0, tenItemField());
     play({1, 2}, 2);
     EXPECT_EQ(table->nGetItemCnt, 10);
-    EXPECT_EQ(G::nRockCrushBetResult, 0);
+    EXPECT_EQ(host.winnings[Global::GEME_ROCKCRUSH], 0);
 }
 
 // ---- the queue and the reset ----

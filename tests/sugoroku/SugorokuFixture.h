@@ -14,11 +14,9 @@
 #include "scene/SugorokuScene.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
 #include "support/SideGameFixture.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin::sugoroku_test {
 
-using G = GeneralGameUIManager;
 using S = SugorokuUIManager;
 using Square = SugorokuUIManager::Square;
 
@@ -37,11 +35,11 @@ protected:
 
     // A reset and a round start with the stake, as the controller does them.
     void newRound(int32_t stake) {
-        G::nSugorokuBet = stake;
-        G::nSugorokuBetResult = 0;
-        controller->isStartGame = false;
+        host.stakes[Global::GEME_SUGOROKU] = stake;
+        host.winnings[Global::GEME_SUGOROKU] = 0;
+        host.roundRunning = false;
         table->init();
-        controller->isStartGame = true;
+        host.roundRunning = true;
         table->StartGame();
         world.RunFor(0.6, kFps);  // past the fade-in and the egg's drop
     }

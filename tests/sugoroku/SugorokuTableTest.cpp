@@ -84,7 +84,7 @@ TEST_F(SugorokuTable, AMoveEndsOnItsSquareAndPaysItsPrize) {
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.what);
-        profile->nPlayerGetEggs.fill(Global::EGG_NONE);
+        host.eggs.clear();
         newRound(c.stake);
         ASSERT_TRUE(IsShown(table->EggsSet));
         const int32_t eggKind = Global::getEggfromName(eggSprite()->spriteName);
@@ -95,7 +95,7 @@ TEST_F(SugorokuTable, AMoveEndsOnItsSquareAndPaysItsPrize) {
 
         EXPECT_EQ(busSquare(), c.end) << "ended on " << describe(busSquare());
         EXPECT_TRUE(table->isBusOn(c.end)) << "the bus is drawn off its square";
-        EXPECT_EQ(G::nSugorokuBetResult, c.prize);
+        EXPECT_EQ(host.winnings[Global::GEME_SUGOROKU], c.prize);
         EXPECT_NEAR(took, c.seconds, 0.02);
         EXPECT_EQ(IsShown(table->BingoWinNotice), c.notice);
         if (c.notice) {
@@ -103,11 +103,11 @@ TEST_F(SugorokuTable, AMoveEndsOnItsSquareAndPaysItsPrize) {
         }
         if (c.egg) {
             EXPECT_EQ(table->nGetEggs[0], eggKind);
-            EXPECT_EQ(profile->nPlayerGetEggs[0], eggKind);
+            EXPECT_EQ(host.eggAt(0), eggKind);
             EXPECT_FALSE(IsShown(table->EggsSet));
         } else {
             EXPECT_EQ(table->nGetEggs[0], Global::EGG_NONE);
-            EXPECT_EQ(profile->nPlayerGetEggs[0], Global::EGG_NONE);
+            EXPECT_EQ(host.eggAt(0), Global::EGG_NONE);
             EXPECT_TRUE(IsShown(table->EggsSet));
         }
     }
@@ -178,11 +178,11 @@ TEST_F(SugorokuTable, ANumberLandingDuringAMoveIsPlayedWhenThatMoveEnds) {
         land(c.second);
         const double secondTook = runMovesOut();
         const Square end = busSquare();
-        const int32_t won = G::nSugorokuBetResult;
+        const int32_t won = host.winnings[Global::GEME_SUGOROKU];
         const bool eggWon = table->nGetEggs[0] != Global::EGG_NONE;
 
         // The second number lands 0.1 s into the first move.
-        profile->nPlayerGetEggs.fill(Global::EGG_NONE);
+        host.eggs.clear();
         newRound(100);
         placeBus(c.from);
         land(c.first);
@@ -192,7 +192,7 @@ TEST_F(SugorokuTable, ANumberLandingDuringAMoveIsPlayedWhenThatMoveEnds) {
 
         EXPECT_EQ(busSquare(), end) << describe(busSquare()) << " instead of " << describe(end);
         EXPECT_TRUE(table->isBusOn(end));
-        EXPECT_EQ(G::nSugorokuBetResult, won);
+        EXPECT_EQ(host.winnings[Global::GEME_SUGOROKU], won);
         EXPECT_EQ(table->nGetEggs[0] != Global::EGG_NONE, eggWon);
         EXPECT_NEAR(took, firstTook + secondTook, 0.04) << "the second move waits for the first to end";
     }
@@ -213,7 +213,7 @@ TEST_F(SugorokuTable, LandingsTheRoundCannotHaveAreLoggedAndIgnored) {
     runMovesOut();
     // 1, 2 (20), 3, 4 In, Line2 1 (40), 2 In to the egg, Line3 0 Out, Line2 1 (40); a ninth would go In again.
     EXPECT_EQ(busSquare(), (Square{L2, 1}));
-    EXPECT_EQ(G::nSugorokuBetResult, 100);
+    EXPECT_EQ(host.winnings[Global::GEME_SUGOROKU], 100);
     EXPECT_NE(table->nGetEggs[0], Global::EGG_NONE);
 }
 
@@ -229,7 +229,7 @@ TEST_F(SugorokuTable, AResetDuringAMoveLeavesTheBusOnTheStartAndTheNextRoundTake
     EXPECT_TRUE(table->isBusOn({L1, 0}));
     EXPECT_EQ(busSquare(), (Square{L1, 0}));
     EXPECT_FALSE(table->isBusMoving());
-    EXPECT_EQ(G::nSugorokuBetResult, 0);
+    EXPECT_EQ(host.winnings[Global::GEME_SUGOROKU], 0);
     for (SceneObject* s : table->Line1) EXPECT_FLOAT_EQ(s->alpha, 1.0f) << s->name;
 
     // 2 steps each: 20%, In to Line2, In onto the egg, then five times round Line3 onto 50%.
@@ -237,7 +237,7 @@ TEST_F(SugorokuTable, AResetDuringAMoveLeavesTheBusOnTheStartAndTheNextRoundTake
     EXPECT_EQ(table->queuedMoves(), 8);
     runMovesOut();
     EXPECT_EQ(busSquare(), (Square{L3, 1}));
-    EXPECT_EQ(G::nSugorokuBetResult, 20 + 5 * 50);
+    EXPECT_EQ(host.winnings[Global::GEME_SUGOROKU], 20 + 5 * 50);
 }
 
 TEST_F(SugorokuTable, TheEggIsWonOnceIntoTheSlotsAndTheRoundsRecord) {
@@ -247,16 +247,16 @@ TEST_F(SugorokuTable, TheEggIsWonOnceIntoTheSlotsAndTheRoundsRecord) {
     land(1);
     runMovesOut();
     EXPECT_EQ(table->nGetEggs[0], Global::EGG_Lv1);
-    EXPECT_EQ(profile->nPlayerGetEggs[0], Global::EGG_Lv1);
+    EXPECT_EQ(host.eggAt(0), Global::EGG_Lv1);
     EXPECT_FALSE(IsShown(table->EggsSet));
 
     // Two steps round Line3 come back to the egg square: paid again, no second egg.
     land(6);
     runMovesOut();
     EXPECT_EQ(busSquare(), (Square{L3, 1}));
-    EXPECT_EQ(G::nSugorokuBetResult, 250);
+    EXPECT_EQ(host.winnings[Global::GEME_SUGOROKU], 250);
     EXPECT_EQ(table->nGetEggs[1], Global::EGG_NONE);
-    EXPECT_EQ(profile->nPlayerGetEggs[1], Global::EGG_NONE);
+    EXPECT_EQ(host.eggAt(1), Global::EGG_NONE);
 
     // The next round shows a new egg and forgets the won one.
     newRound(500);
@@ -267,16 +267,16 @@ TEST_F(SugorokuTable, TheEggIsWonOnceIntoTheSlotsAndTheRoundsRecord) {
 
 TEST_F(SugorokuTable, ThePrizeSquaresShowTheirCoinsForTheStakeBetweenRounds) {
     auto prizeText = [&](Square s) { return square(s)->Find("Prize")->GetComponent<Label>()->text; };
-    controller->isStartGame = false;
-    G::nSugorokuBet = 100;
+    host.roundRunning = false;
+    host.stakes[Global::GEME_SUGOROKU] = 100;
     world.Step(1.0 / kFps);
     EXPECT_EQ(prizeText({L1, 0}), "10");
     EXPECT_EQ(prizeText({L1, 14}), "20");
     EXPECT_EQ(prizeText({L2, 1}), "40");
     EXPECT_EQ(prizeText({L3, 1}), "50");
 
-    controller->isStartGame = true;
-    G::nSugorokuBet = 300;
+    host.roundRunning = true;
+    host.stakes[Global::GEME_SUGOROKU] = 300;
     world.Step(1.0 / kFps);
     EXPECT_EQ(prizeText({L2, 1}), "40") << "the stake of the running round stays shown";
 }

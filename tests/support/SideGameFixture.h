@@ -1,7 +1,7 @@
 #pragma once
-// One side-game table built by its scene builder in a world of its own, a round
-// controller that only serves the table's calls (its start-up never runs) and
-// a seeded random source, a memory log and a memory store. Each side game's
+// One side-game table built by its scene builder in a world of its own, on a
+// recording round (stakes, winnings and ball counts the test sets), with a
+// seeded random source, a memory log and a memory store. Each side game's
 // fixture builds its table on this and adds what its tests look at.
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
 #include "platform/World.h"
+#include "support/RecordingRoundHost.h"
 #include "support/SeededServices.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin::test {
 
@@ -32,17 +32,11 @@ struct SideGameServices : testing::SeededServices {
 template <class TableT>
 class SideGameFixture : public ::testing::Test {
 protected:
-    explicit SideGameFixture(uint64_t seed) : services(seed) {
-        // The controller sits on an inactive object: its start-up and frame tick stay out of the way.
-        SceneObject* hub = world.CreateObject("Controller");
-        hub->SetActive(false);
-        controller = hub->AddComponent<GeneralGameUIManager>();
-        GeneralGameUIManager::ME = controller;
-    }
+    explicit SideGameFixture(uint64_t seed) : services(seed) {}
 
     // Builds the table on a new object of that name, wakes it and empties the player's egg tray.
     void buildTable(const char* name, TableT* (*build)(SceneObject*, RoundHost&)) {
-        table = build(world.CreateObject(name), *controller);
+        table = build(world.CreateObject(name), host);
         world.AwakePending();
         profile = MainGameManager::Instance();
         profile->nPlayerGetEggs.fill(Global::EGG_NONE);
@@ -61,9 +55,9 @@ protected:
         return table->BingoWinNotice->Find("Coins/Value")->template GetComponent<Label>()->text;
     }
 
+    RecordingRoundHost host;  // first made, last gone: the tables call it until the world is gone
     World world;
     SideGameServices services;
-    GeneralGameUIManager* controller = nullptr;
     TableT* table = nullptr;
     MainGameManager* profile = nullptr;
 };

@@ -259,6 +259,7 @@ int WindowFrontEnd::RunInteractive() {
         const double dt = std::min(kMaxFrame, static_cast<double>(now - last) / frequency);
         last = now;
         client_.Step(dt);
+        if (client_.Finished()) break;
         const bool minimised = window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
         if (minimised) {
             SDL_Delay(50);

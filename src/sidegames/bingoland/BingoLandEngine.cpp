@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/CardLines.h"
 #include "core/EngineUtils.h"
 #include "core/Global.h"
 #include "platform/Services.h"
@@ -14,47 +15,22 @@ namespace {
 
 constexpr int32_t kCardSize = BingoLandEngine::SIZE;
 
-struct Step {
-    int32_t row;
-    int32_t col;
-};
+using cardlines::kTowardsStart;
+using cardlines::Step;
+static_assert(BingoLandEngine::DIR_HORIZONTAL == cardlines::kHorizontal &&
+              BingoLandEngine::DIR_VERTICAL == cardlines::kVertical &&
+              BingoLandEngine::DIR_HVSIDE == cardlines::kDiagonal &&
+              BingoLandEngine::DIR_VHSIDE == cardlines::kAntiDiagonal);
 
-// The step towards the lower end of each direction: column 0, row 0, (0, 0), (0, 4).
-constexpr std::array<Step, 4> kTowardsLower = {Step{0, -1}, Step{-1, 0}, Step{-1, -1}, Step{-1, 1}};
+bool liesOn(int32_t row, int32_t col, int32_t direction) { return cardlines::liesOn(kCardSize, row, col, direction); }
 
-// Rows and columns pass through every cell; a diagonal only through the cells on it.
-bool liesOn(int32_t row, int32_t col, int32_t direction) {
-    switch (direction) {
-        case BingoLandEngine::DIR_HORIZONTAL:
-        case BingoLandEngine::DIR_VERTICAL:
-            return true;
-        case BingoLandEngine::DIR_HVSIDE:
-            return row == col;
-        case BingoLandEngine::DIR_VHSIDE:
-            return row + col == kCardSize - 1;
-        default:
-            return false;
-    }
-}
-
-// Marked cells in unbroken sequence from the neighbour of (row, col) onwards, the cell itself not counted.
-int32_t markedBeside(int32_t row, int32_t col, Step step) {
-    int32_t count = 0;
-    for (int32_t r = row + step.row, c = col + step.col; BingoLandEngine::BallInMap.Contains(r, c);
-         r += step.row, c += step.col) {
-        if (BingoLandEngine::BallInMap(r, c) == 0) break;
-        ++count;
-    }
-    return count;
-}
-
+// Marked cells beside (row, col) towards the lower end of the direction: column 0, row 0, (0, 0), (0, 4).
 int32_t markedTowardsLower(int32_t row, int32_t col, int32_t direction) {
-    return markedBeside(row, col, kTowardsLower[size_t(direction)]);
+    return cardlines::markedBeside(BingoLandEngine::BallInMap, row, col, kTowardsStart[size_t(direction)]);
 }
 
 int32_t markedTowardsUpper(int32_t row, int32_t col, int32_t direction) {
-    const Step lower = kTowardsLower[size_t(direction)];
-    return markedBeside(row, col, Step{-lower.row, -lower.col});
+    return cardlines::markedBeside(BingoLandEngine::BallInMap, row, col, kTowardsStart[size_t(direction)].reversed());
 }
 
 // Length of the run of marked cells through a marked cell.

@@ -1,11 +1,11 @@
 #include "sidegames/bingoland/BingoLandUIManager.h"
 
-#include <charconv>
 #include <string>
 
 #include "core/Global.h"
 #include "core/Grid.h"
 #include "core/RoundHost.h"
+#include "core/ShownNumber.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
@@ -30,15 +30,6 @@ constexpr Color kOutlineBlue = Color::Rgba8(0, 0, 255, 255);
 constexpr Color kBallInText = Color::Rgba8(242, 134, 6, 255);
 constexpr Color kBallInOutline = Color::Rgba8(154, 91, 3, 255);
 constexpr Color kBingoOutline = Color::Rgba8(137, 38, 4, 255);
-
-// The number a cell shows, read back from its label; 0 when it shows none.
-int32_t numberShownBy(const Label* label) {
-    if (label == nullptr) return 0;
-    int32_t number = 0;
-    const std::string& text = label->text;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? number : 0;
-}
 
 void paintNumber(Label* label, Color text, Color outline) {
     if (label == nullptr) return;
