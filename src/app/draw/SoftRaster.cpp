@@ -507,10 +507,12 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
             const int end = std::min(bw, static_cast<int>(std::ceil(until)));
             if (first >= end) continue;
             // Inside, a pixel's four texels need no clamping; only the picture's rim does.
-            // A pixel's margin each way covers the fixed-point steps' rounding.
+            // Kept off the last texels by more than the fixed-point steps can drift along a block
+            // (a 65536th a step, rounding included), and a pixel short at each end.
+            constexpr double kDrift = 1.0 / 256;
             double innerFrom = from, innerUntil = until;
-            narrow(u0, uX, 0, lastX, innerFrom, innerUntil);
-            narrow(v0, vX, 0, lastY, innerFrom, innerUntil);
+            narrow(u0, uX, kDrift, lastX - kDrift, innerFrom, innerUntil);
+            narrow(v0, vX, kDrift, lastY - kDrift, innerFrom, innerUntil);
             const int innerFirst = std::clamp(static_cast<int>(std::ceil(innerFrom)) + 1, first, end);
             const int innerEnd = std::clamp(static_cast<int>(std::floor(innerUntil)) - 1, innerFirst, end);
             uint32_t* row = target.Row(y) + bx;
