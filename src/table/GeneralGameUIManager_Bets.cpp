@@ -12,31 +12,21 @@ using G = GeneralGameUIManager;
 
 int32_t* GeneralGameUIManager::StakeOf(int32_t gameID) {
     switch (gameID) {
-        case Global::GEME_BINGOLAND:
-            return &nBingoLandBet;
-        case Global::GEME_SUGOROKU:
-            return &nSugorokuBet;
-        case Global::GEME_ROCKCRUSH:
-            return &nRockCrushBet;
-        case Global::GEME_COLORBLAST:
-            return &nColorBlastBet;
-        default:
-            return nullptr;
+        case Global::GEME_BINGOLAND: return &nBingoLandBet;
+        case Global::GEME_SUGOROKU: return &nSugorokuBet;
+        case Global::GEME_ROCKCRUSH: return &nRockCrushBet;
+        case Global::GEME_COLORBLAST: return &nColorBlastBet;
+        default: return nullptr;
     }
 }
 
 int32_t* GeneralGameUIManager::ResultOf(int32_t gameID) {
     switch (gameID) {
-        case Global::GEME_BINGOLAND:
-            return &nBingoLandBetResult;
-        case Global::GEME_SUGOROKU:
-            return &nSugorokuBetResult;
-        case Global::GEME_ROCKCRUSH:
-            return &nRockCrushBetResult;
-        case Global::GEME_COLORBLAST:
-            return &nColorBlastBetResult;
-        default:
-            return nullptr;
+        case Global::GEME_BINGOLAND: return &nBingoLandBetResult;
+        case Global::GEME_SUGOROKU: return &nSugorokuBetResult;
+        case Global::GEME_ROCKCRUSH: return &nRockCrushBetResult;
+        case Global::GEME_COLORBLAST: return &nColorBlastBetResult;
+        default: return nullptr;
     }
 }
 
