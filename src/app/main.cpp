@@ -5,6 +5,7 @@
 
 #ifdef EGGSPIN_HAS_WINDOW
 #include "app/CommandLine.h"
+#include "app/draw/SpriteCache.h"
 #include "app/sdl/InUseWindow.h"
 #include "app/sdl/RunWindow.h"
 #include "app/sdl/WindowOptions.h"
@@ -14,6 +15,7 @@ int runWindow(eggspin::GameSession& session, const eggspin::CommandLine& cl) {
     eggspin::WindowOptions window;
     window.screenshot = cl.screenshot;
     window.after = cl.after.value_or(0);
+    window.spriteCacheDir = eggspin::SpriteCache::DefaultDirectory();
     return eggspin::RunWindow(session, window);
 }
 int runInUseWindow(const std::string& message, const eggspin::CommandLine& cl) {

@@ -99,12 +99,13 @@ void buildPrizes(EggChanceUIManager* table, SceneObject* step) {
 void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
     SceneObject* count = Make(step, "BallCount", {kSideX, -102});
     AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 74, kPanelDark, Depth::kBoard + 1);
-    MakeLabel(count, "Caption", {-94, 0}, "BALLS", 22, kSoft, Depth::kBoard + 2, 80, 30);
+    MakeLabel(count, "Caption", {-100, 0}, "BALLS", 20, kSoft, Depth::kBoard + 2, 66, 30);
+    // The count and its "/ 13 球" read as one figure: the same size and weight, one line.
     Label* launched =
-        MakeBoldLabel(count, "BallCntLabel", {-12, 0}, "0", 42, Color::White(), Depth::kBoard + 2, 80, 50);
+        MakeBoldLabel(count, "BallCntLabel", {-28, 0}, "0", 36, Color::White(), Depth::kBoard + 2, 70, 46);
     launched->align = TextAlign::Right;
-    Label* target = MakeLabel(count, "BallTagetLabel", {94, -2}, EggChanceUIManager::TARGET_TEXT, 28, kSoft,
-                              Depth::kBoard + 2, 110, 40);
+    Label* target = MakeBoldLabel(count, "BallTagetLabel", {84, 0}, EggChanceUIManager::TARGET_TEXT, 36, kSoft,
+                                  Depth::kBoard + 2, 130, 46);
     target->align = TextAlign::Left;
     table->BallCntLabel = launched;
     table->BallTagetLabel = target;

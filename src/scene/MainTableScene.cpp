@@ -70,10 +70,10 @@ Label* valueLabel(SceneObject* parent, std::string name, Vec2 pos, int size, Col
 
 void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneMaterials& mats) {
     c.NormalPanelMaterial = mats.Add("panel_grey", Color::Rgba8(200, 200, 214));
-    c.BluePanelMaterial = mats.Add("panel_blue", Color::Rgba8(50, 120, 255));
-    c.RedPanelMaterial = mats.Add("panel_red", Color::Rgba8(235, 50, 60));
-    c.GreenPanelMaterial = mats.Add("panel_green", Color::Rgba8(40, 190, 90));
-    c.BrownPanelMaterial = mats.Add("panel_brown", Color::Rgba8(160, 100, 50));
+    c.BluePanelMaterial = mats.Add("panel_blue", Color::Rgba8(50, 120, 255), MaterialMark::Lit);
+    c.RedPanelMaterial = mats.Add("panel_red", Color::Rgba8(235, 50, 60), MaterialMark::Hit);
+    c.GreenPanelMaterial = mats.Add("panel_green", Color::Rgba8(40, 190, 90), MaterialMark::Goal);
+    c.BrownPanelMaterial = mats.Add("panel_brown", Color::Rgba8(160, 100, 50), MaterialMark::Dotted);
     const Material* rim = mats.Add("disk_rim", Color::Rgba8(70, 50, 130));
     const Material* track = mats.Add("bowl_track", Color::Rgba8(92, 70, 160));
     const Material* felt = mats.Add("disk_felt", Color::Rgba8(36, 110, 80));
@@ -168,8 +168,13 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
                 Vec3{std::sin(a), 0, std::cos(a)} * middle + Vec3{0, top - thickness / 2 / std::cos(tilt) - kDiskY, 0};
             // Outer edge down.
             tile->localEulerAngles = {tilt * kDeg, a * kDeg, 0};
-            box(tile, MeshShape::Box, {width, thickness, length}, cone);
+            // The tiles shape the cone for the balls; seen from above they would show their seams.
+            box(tile, MeshShape::Box, {width, thickness, length}, cone)->shown = false;
         }
+        // What the player sees of the cone: one smooth dome.
+        SceneObject* dome = Make(disk, "ConeTop");
+        dome->localPosition = {0, kConeEdge - kDiskY, 0};
+        box(dome, MeshShape::Cylinder, {2 * kPocketInner + 0.1f, 0.05f, 2 * kPocketInner + 0.1f}, cone)->solid = false;
     }
 
     SceneObject* rotate = Make(table, "rotate");
