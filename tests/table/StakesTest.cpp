@@ -98,6 +98,19 @@ TEST_F(Stakes, BetButtonsAreInertInEveryPhaseOfTheRound) {
             t.world().InputState().PointerUp(At(button));
             t.Frame();
         }
+        // The list's other games in front: their stakes are fixed as well.
+        for (void (NormalGameManager::*go)() : {&NormalGameManager::goBingoLand, &NormalGameManager::goRockCrush,
+                                                 &NormalGameManager::goColorBlast, &NormalGameManager::goSugoroku}) {
+            (NormalGameManager::ME->*go)();
+            t.Frame();
+            if (NormalGameManager::ME->nSubMainGameID == Global::GEME_SUGOROKU) continue;
+            for (const char* button : buttons) {
+                t.world().InputState().PointerDown(At(button));
+                t.world().InputState().PointerUp(At(button));
+                t.Frame();
+            }
+            t.controller().onClickBetLastUpBtn();
+        }
         G& c = t.controller();
         c.onClickBetUpBtn();
         c.onClickBetLastDownBtn();
@@ -107,6 +120,7 @@ TEST_F(Stakes, BetButtonsAreInertInEveryPhaseOfTheRound) {
         EXPECT_EQ(G::nBingoLandBet, 20);
         EXPECT_EQ(G::nSugorokuBet, 30);
         EXPECT_EQ(G::nRockCrushBet + G::nColorBlastBet, 0);
+        EXPECT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_SUGOROKU);
     }
     EXPECT_EQ(t.Text("TotalResultWindow/Total/Bet"), "50");
     t.Tap("TotalResultWindow/OKBtn");
