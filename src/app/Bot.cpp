@@ -6,13 +6,13 @@
 
 #include "app/BuildInfo.h"
 #include "app/GameSession.h"
-#include "chance/DiamonGameUIManager.h"
-#include "chance/EggChanceUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/Button.h"
-#include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/Services.h"
+#include "platform/ads/ScriptedAdNetwork.h"
 #include "sidegames/SideGameTable.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
 #include "table/GeneralGameUIManager.h"
@@ -29,12 +29,18 @@ const char* const kSideGameKeys[4] = {"bingoland", "sugoroku", "rockcrush", "col
 
 const char* chanceKey(int32_t game) {
     switch (game) {
-        case Global::GEME_SUB_LEVELUP: return "levelup";
-        case Global::GEME_SUB_EGGCHANCE: return "eggchance";
-        case Global::GEME_SUB_JACKPOT: return "jackpot";
-        case Global::GEME_SUB_DIAMOND: return "diamond";
-        case Global::GEME_BINGOCHANCE: return "bingochance";
-        default: return nullptr;
+        case Global::GEME_SUB_LEVELUP:
+            return "levelup";
+        case Global::GEME_SUB_EGGCHANCE:
+            return "eggchance";
+        case Global::GEME_SUB_JACKPOT:
+            return "jackpot";
+        case Global::GEME_SUB_DIAMOND:
+            return "diamond";
+        case Global::GEME_BINGOCHANCE:
+            return "bingochance";
+        default:
+            return nullptr;
     }
 }
 
@@ -179,8 +185,7 @@ void Bot::FinishRound() {
     // One sample a round: the side games against their own stakes, the chance games
     // played since the last round against all of this round's stakes.
     const int32_t total = roundStakes_[0] + roundStakes_[1] + roundStakes_[2] + roundStakes_[3];
-    for (size_t g = 0; g < 4; ++g)
-        report_.perRound[kSideGameKeys[g]].Add(results[g], roundStakes_[g]);
+    for (size_t g = 0; g < 4; ++g) report_.perRound[kSideGameKeys[g]].Add(results[g], roundStakes_[g]);
     for (const char* key : {"levelup", "eggchance", "bingochance", "jackpot", "diamond"})
         report_.perRound[key].Add(static_cast<double>(chanceCoinsSinceRound_[key]), total);
     chanceCoinsSinceRound_.clear();
@@ -352,9 +357,9 @@ uint64_t Bot::Signature() const {
     const MainGameManager& p = *MainGameManager::Instance();
     const G& c = *session_.Controller();
     uint64_t h = 1469598103934665603ULL;
-    for (int64_t v : {int64_t{roundsDone_}, int64_t{p.CurrentGameID}, int64_t{G::nCurrentBallIndex},
-                      int64_t{G::nLunchedBalls}, int64_t{p.nPlayerCoin}, int64_t{p.nPlayerDiamond},
-                      int64_t{p.nTotalBet}, int64_t{c.isStartGame}})
+    for (int64_t v :
+         {int64_t{roundsDone_}, int64_t{p.CurrentGameID}, int64_t{G::nCurrentBallIndex}, int64_t{G::nLunchedBalls},
+          int64_t{p.nPlayerCoin}, int64_t{p.nPlayerDiamond}, int64_t{p.nTotalBet}, int64_t{c.isStartGame}})
         mix(h, v);
     for (int32_t egg : p.nPlayerGetEggs) mix(h, egg);
     for (SceneObject* w : {c.TotalResultWindow, c.AdvertiseCoin, c.AdvertiseJackpot, c.AdvertiseEggchance,
@@ -465,7 +470,8 @@ BotReport Bot::Report() const {
     r.profile[std::string(ProfileKeys::PlayerCoin)] = p.nPlayerCoin;
     r.profile[std::string(ProfileKeys::PlayerDiamond)] = p.nPlayerDiamond;
     r.profile[std::string(ProfileKeys::BingoTime)] = p.nBingoTime;
-    for (int i = 0; i < MainGameManager::EGG_SLOT_COUNT; ++i) r.profile[ProfileKeys::PlayerGetEggs(i)] = p.nPlayerGetEggs[i];
+    for (int i = 0; i < MainGameManager::EGG_SLOT_COUNT; ++i)
+        r.profile[ProfileKeys::PlayerGetEggs(i)] = p.nPlayerGetEggs[i];
     r.profile[std::string(ProfileKeys::TotalBet)] = p.nTotalBet;
     r.profile[std::string(ProfileKeys::Sound)] = p.bSound;
     const G& c = *session_.Controller();
