@@ -275,7 +275,7 @@ std::string HeadlessSummary(double gameSeconds, int coins, int diamonds, const s
            std::to_string(diamonds) + " diamonds; " + saved;
 }
 
-int RunApp(const std::vector<std::string>& args, WindowRunner window) {
+int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunner inUse) {
     const CommandLine cl = CommandLine::Parse(args);
     if (!cl.error.empty()) {
         std::cerr << "eggspin: " << cl.error << "\nTry eggspin --help for the options.\n";
@@ -302,8 +302,15 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window) {
     options.seed = cl.seed.value_or(0);
     options.verbose = cl.verbose;
     options.scriptedLandings = cl.landings != "physics";
-    GameSession session(options);
-    return window(session, cl);
+    std::string refused;
+    {
+        GameSession session(options);
+        if (session.InUse().empty()) return window(session, cl);
+        refused = session.InUse();
+        refuseInUse(session, options.profileDir);
+    }
+    // The refused session is gone before the notice builds its own small world.
+    return inUse ? inUse(refused, cl) : 1;
 }
 
 }  // namespace eggspin

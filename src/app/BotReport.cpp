@@ -198,8 +198,8 @@ std::string BotReport::Json() const {
     first = true;
     for (const char* g : kChanceGames) {
         const double entries = static_cast<double>(at(entered, g));
-        o << (first ? "" : ", ") << "\"" << g << "\": {\"entries_per_100_rounds\": "
-          << fixed(per(entries * 100, rounds), 3)
+        o << (first ? "" : ", ") << "\"" << g
+          << "\": {\"entries_per_100_rounds\": " << fixed(per(entries * 100, rounds), 3)
           << ", \"coins_per_entry\": " << fixed(per(static_cast<double>(at(returned, g)), entries), 3) << "}";
         first = false;
     }
@@ -275,8 +275,8 @@ std::string BotReport::Summary() const {
           << fixed(per(static_cast<double>(at(returned, g)), entries), 1) << " coins per entry\n";
     }
     o << "Ad subsidy (apart from the game's return): " << videosWatched << " videos ("
-      << fixed(per(static_cast<double>(videosWatched), rounds), 3) << " a round), " << at(returned, "ads")
-      << " coins (" << fixed(per(static_cast<double>(at(returned, "ads")), static_cast<double>(totalStaked)) * 100, 2)
+      << fixed(per(static_cast<double>(videosWatched), rounds), 3) << " a round), " << at(returned, "ads") << " coins ("
+      << fixed(per(static_cast<double>(at(returned, "ads")), static_cast<double>(totalStaked)) * 100, 2)
       << " % of stakes).\n";
     if (violationCount > 0) {
         o << violationCount << " broken invariant(s):\n";
@@ -323,31 +323,47 @@ BotReport BotReport::Deserialize(const std::string& text) {
         std::istringstream l(line);
         std::string key, a, b;
         l >> key;
-        if (key == "seed") l >> r.seed;
-        else if (key == "rounds") l >> r.rounds;
-        else if (key == "asked") l >> r.roundsAsked;
-        else if (key == "jobs") l >> r.jobs;
-        else if (key == "commit" && l >> a) r.commit = unword(a);
-        else if (key == "build" && l >> a) r.buildType = unword(a);
-        else if (key == "physics" && l >> a) r.physicsVersion = unword(a);
-        else if (key == "landings" && l >> a) r.landingSource = unword(a);
-        else if (key == "strategy" && l >> a) r.strategy = unword(a);
-        else if (key == "staked_total") l >> r.totalStaked;
-        else if (key == "videos") l >> r.videosWatched;
-        else if (key == "first_broke") l >> r.firstBrokeRound;
-        else if (key == "broke") l >> r.brokeRounds;
-        else if (key == "violation_count") l >> r.violationCount;
-        else if (key == "stuck" && l >> a) r.stuck = unword(a);
-        else if (key == "violation" && l >> a) r.violations.push_back(unword(a));
+        if (key == "seed")
+            l >> r.seed;
+        else if (key == "rounds")
+            l >> r.rounds;
+        else if (key == "asked")
+            l >> r.roundsAsked;
+        else if (key == "jobs")
+            l >> r.jobs;
+        else if (key == "commit" && l >> a)
+            r.commit = unword(a);
+        else if (key == "build" && l >> a)
+            r.buildType = unword(a);
+        else if (key == "physics" && l >> a)
+            r.physicsVersion = unword(a);
+        else if (key == "landings" && l >> a)
+            r.landingSource = unword(a);
+        else if (key == "strategy" && l >> a)
+            r.strategy = unword(a);
+        else if (key == "staked_total")
+            l >> r.totalStaked;
+        else if (key == "videos")
+            l >> r.videosWatched;
+        else if (key == "first_broke")
+            l >> r.firstBrokeRound;
+        else if (key == "broke")
+            l >> r.brokeRounds;
+        else if (key == "violation_count")
+            l >> r.violationCount;
+        else if (key == "stuck" && l >> a)
+            r.stuck = unword(a);
+        else if (key == "violation" && l >> a)
+            r.violations.push_back(unword(a));
         else if (key == "map") {
             int64_t v = 0;
             if (!(l >> a >> b >> v)) continue;
-            std::map<std::string, int64_t>* m = a == "profile" ? &r.profile
-                                                : a == "entered" ? &r.entered
-                                                : a == "staked"  ? &r.staked
+            std::map<std::string, int64_t>* m = a == "profile"    ? &r.profile
+                                                : a == "entered"  ? &r.entered
+                                                : a == "staked"   ? &r.staked
                                                 : a == "returned" ? &r.returned
-                                                : a == "eggs"    ? &r.eggsWon
-                                                                 : nullptr;
+                                                : a == "eggs"     ? &r.eggsWon
+                                                                  : nullptr;
             if (m) (*m)[unword(b)] = v;
         } else if (key == "egg") {
             int64_t v = 0;

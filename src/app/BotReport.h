@@ -42,26 +42,26 @@ struct BotReport {
     static constexpr size_t kMaxViolations = 100;
 
     uint64_t seed = 0;
-    int rounds = 0;       // played
+    int rounds = 0;  // played
     int roundsAsked = 0;
     int jobs = 1;
     std::string commit, buildType, physicsVersion, landingSource, strategy;
-    std::map<std::string, int64_t> profile;       // preference key -> final value (of the first job)
-    std::map<std::string, int64_t> entered;       // chance game -> times entered
-    std::map<std::string, int64_t> staked;        // side game -> coins staked
-    std::map<std::string, int64_t> returned;      // side game, chance game or "ads" -> coins paid out
-    std::map<std::string, int64_t> eggsWon;       // egg sprite name -> count
+    std::map<std::string, int64_t> profile;   // preference key -> final value (of the first job)
+    std::map<std::string, int64_t> entered;   // chance game -> times entered
+    std::map<std::string, int64_t> staked;    // side game -> coins staked
+    std::map<std::string, int64_t> returned;  // side game, chance game or "ads" -> coins paid out
+    std::map<std::string, int64_t> eggsWon;   // egg sprite name -> count
     std::map<std::string, std::map<std::string, int64_t>> eggsBySource;  // source -> egg sprite name -> count
-    std::map<std::string, RatioStats> perRound;   // side or chance game -> (return, stake) of each round
-    BoundedSeries coinsOverTime;                  // (round, coins)
-    BoundedSeries diamondsOverTime;               // (round, diamonds)
+    std::map<std::string, RatioStats> perRound;  // side or chance game -> (return, stake) of each round
+    BoundedSeries coinsOverTime;                 // (round, coins)
+    BoundedSeries diamondsOverTime;              // (round, diamonds)
     int64_t totalStaked = 0;
-    int64_t videosWatched = 0;                    // rewarded videos watched to the end
-    int firstBrokeRound = -1;                     // rounds played when first out of coins (-1: never)
-    int brokeRounds = 0;                          // rounds at whose start the player was out of coins
-    std::vector<std::string> violations;          // broken invariants, the first kMaxViolations
+    int64_t videosWatched = 0;            // rewarded videos watched to the end
+    int firstBrokeRound = -1;             // rounds played when first out of coins (-1: never)
+    int brokeRounds = 0;                  // rounds at whose start the player was out of coins
+    std::vector<std::string> violations;  // broken invariants, the first kMaxViolations
     int64_t violationCount = 0;
-    std::string stuck;                            // what the watchdog saw, when the bot got stuck
+    std::string stuck;  // what the watchdog saw, when the bot got stuck
 
     void AddViolation(std::string what);
     // Return to player of a side game (its payout over its stakes) or of a chance

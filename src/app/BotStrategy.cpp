@@ -50,7 +50,9 @@ std::array<int32_t, 4> BotStrategy::Stakes(int32_t coins, int round, int maxStep
             // Never a round without a stake while the coins last.
             if (stakes == std::array<int32_t, 4>{}) stake(1, 10);
             break;
-        case Kind::MinOneGame: stake(static_cast<size_t>(round % 4), 10); break;
+        case Kind::MinOneGame:
+            stake(static_cast<size_t>(round % 4), 10);
+            break;
         case Kind::EvenSplit: {
             // Half the top stake on each game, or what the coins share out evenly.
             const int32_t each = std::min((maxSteps / 2) * 10, (left / 40) * 10);

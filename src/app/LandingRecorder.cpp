@@ -12,11 +12,16 @@ namespace {
 
 const char* gameName(int32_t game) {
     switch (game) {
-        case Global::GEME_SUB_EGGCHANCE: return "eggchance";
-        case Global::GEME_BINGOCHANCE: return "bingochance";
-        case Global::GEME_SUB_JACKPOT: return "jackpot";
-        case Global::GEME_SUB_LEVELUP: return "levelup";
-        default: return "normal";
+        case Global::GEME_SUB_EGGCHANCE:
+            return "eggchance";
+        case Global::GEME_BINGOCHANCE:
+            return "bingochance";
+        case Global::GEME_SUB_JACKPOT:
+            return "jackpot";
+        case Global::GEME_SUB_LEVELUP:
+            return "levelup";
+        default:
+            return "normal";
     }
 }
 

@@ -17,6 +17,8 @@ public:
     virtual void OnPause() = 0;
     virtual void OnFocus() = 0;
     virtual void OnQuit() = 0;
+    // The client is done: the window closes (a notice that has been read, say).
+    virtual bool Finished() const { return false; }
 };
 
 }  // namespace eggspin

@@ -5,6 +5,8 @@
 
 #ifdef EGGSPIN_HAS_WINDOW
 #include "app/CommandLine.h"
+#include "app/draw/SpriteCache.h"
+#include "app/sdl/InUseWindow.h"
 #include "app/sdl/RunWindow.h"
 #include "app/sdl/WindowOptions.h"
 
@@ -13,7 +15,15 @@ int runWindow(eggspin::GameSession& session, const eggspin::CommandLine& cl) {
     eggspin::WindowOptions window;
     window.screenshot = cl.screenshot;
     window.after = cl.after.value_or(0);
+    window.spriteCacheDir = eggspin::SpriteCache::DefaultDirectory();
     return eggspin::RunWindow(session, window);
+}
+int runInUseWindow(const std::string& message, const eggspin::CommandLine& cl) {
+    eggspin::WindowOptions window;
+    window.screenshot = cl.screenshot;
+    window.after = cl.after.value_or(0);
+    eggspin::StderrLog log(cl.verbose);
+    return eggspin::RunInUseWindow(message, window, log);
 }
 }  // namespace
 #endif
@@ -21,7 +31,7 @@ int runWindow(eggspin::GameSession& session, const eggspin::CommandLine& cl) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
 #ifdef EGGSPIN_HAS_WINDOW
-    return eggspin::RunApp(args, &runWindow);
+    return eggspin::RunApp(args, &runWindow, &runInUseWindow);
 #else
     return eggspin::RunApp(args);
 #endif

@@ -15,6 +15,7 @@
 #include "StoreTestDir.h"
 #include "Unprivileged.h"
 #include "app/App.h"
+#include "app/CommandLine.h"
 #include "helpers/ProfileKeyList.h"
 #include "platform/Log.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
@@ -250,6 +251,23 @@ TEST(SaveTrouble, SecondCopyOnTheSaveIsRefusedAndTheProfileStillPrints) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(RunApp({"--headless", "--seconds", "1", "--profile-dir", dir.path().string()}), 1);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("in use by another copy"), std::string::npos);
+
+    // In a window, the second copy shows the message instead of a game, and ends with 1.
+    static std::string shown;
+    static bool played = false;
+    const WindowRunner play = [](GameSession&, const CommandLine&) {
+        played = true;
+        return 0;
+    };
+    const InUseRunner tell = [](const std::string& message, const CommandLine&) {
+        shown = message;
+        return 1;
+    };
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(RunApp({"--profile-dir", dir.path().string()}, play, tell), 1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(played);
+    EXPECT_EQ(shown, second.inUse);
 
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(RunApp({"--print-profile", "--profile-dir", dir.path().string()}), 0);

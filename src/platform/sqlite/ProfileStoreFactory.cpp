@@ -106,7 +106,6 @@ ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log) {
     std::string lockProblem;
     ProfileLock lock = ProfileLock::Acquire(dir, outcome, lockProblem);
     if (outcome == ProfileLock::Outcome::InUse) {
-        log.Error("The profile in " + dir.string() + " is in use by another copy of the game");
         opening.inUse = "The save is in use by another copy of the game.";
         return opening;
     }
@@ -153,6 +152,7 @@ ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log) {
 std::unique_ptr<IPreferenceStore> OpenProfileStore(const std::filesystem::path& dir, ILog& log) {
     ProfileOpening opening = OpenProfile(dir, log);
     if (opening.store) return std::move(opening.store);
+    log.Error("The profile in " + dir.string() + " is in use by another copy of the game");
     auto store = std::make_unique<MemoryPreferenceStore>();
     store->FailSaves("the save is in use by another copy of the game");
     return store;
