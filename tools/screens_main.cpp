@@ -234,7 +234,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      }},
     {"diamondrules",
      [](GameSession& s) {
-         s.Controller()->onDiamondGameBtn();
+         s.Controller()->diamondDoor->onDiamondGameBtn();
          run(s, 0.5);
      }},
     {"diamond",
