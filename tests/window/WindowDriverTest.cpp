@@ -19,6 +19,7 @@
 #include "PngReader.h"
 #include "TestScene.h"
 #include "app/sdl/WindowFrontEnd.h"
+#include "app/sdl/WindowPlacement.h"
 #include "platform/Button.h"
 
 namespace eggspin {
@@ -211,6 +212,60 @@ TEST_F(WindowDriverTest, ClicksInTheWindowReachButtonsInCanvasUnits) {
     while (SDL_PollEvent(&e)) window.HandleEvent(e);
     scene.Step(1.0 / 60);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowDriverTest, PlayingOpensToFitTheScreenAndReopensWhereItWasLeft) {
+    if (!display_) GTEST_SKIP() << "Xvfb is not available";
+    ScopedEnv x("DISPLAY", display_->Name().c_str());
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("eggspin_window_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    WindowOptions options;
+    options.fitToScreen = true;
+    options.placementFile = dir / WindowPlacement::kFileName;
+    auto sizeOf = [](SDL_Window* w) {
+        ScreenRect r;
+        SDL_GetWindowPosition(w, &r.x, &r.y);
+        SDL_GetWindowSize(w, &r.w, &r.h);
+        return r;
+    };
+    {
+        // The virtual screen is 1280 x 1400: 90 % of its height, 9:16, centred.
+        WindowFrontEnd window(scene, options, log);
+        ASSERT_TRUE(window.Open());
+        EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{286, 70, 708, 1260}));
+        // The player makes it wide and moves it; closing keeps that.
+        SDL_SetWindowSize(window.NativeWindow(), 900, 500);
+        SDL_SetWindowPosition(window.NativeWindow(), 50, 60);
+        for (int i = 0; i < 20 && sizeOf(window.NativeWindow()) != ScreenRect{50, 60, 900, 500}; ++i) {
+            SDL_PumpEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        EXPECT_FALSE(window.HandleEvent(event));
+
+        // Still letterboxed: the canvas stands in the middle with bars either side.
+        const RgbaImage frame = window.Capture();
+        ASSERT_EQ(frame.width, 900);
+        auto brightness = [&](int px, int py) {
+            const uint8_t* p = frame.At(px, py);
+            return p[0] + p[1] + p[2];
+        };
+        EXPECT_LT(brightness(20, 250), 30);
+        EXPECT_LT(brightness(880, 250), 30);
+        int lit = 0;  // the canvas's middle column shows the scene
+        for (int py = 0; py < 500; py += 10) lit += brightness(450, py) > 30;
+        EXPECT_GT(lit, 10);
+    }
+    EXPECT_EQ(WindowPlacement::Load(options.placementFile), (ScreenRect{50, 60, 900, 500}));
+    {
+        WindowFrontEnd window(scene, options, log);
+        ASSERT_TRUE(window.Open());
+        EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{50, 60, 900, 500}));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WindowDriverTest, SdlsOffscreenDriverNeedsNoDisplay) {
