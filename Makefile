@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: play test deps build build-asan build-tsan test-default test-asan test-tsan bench clean
+.PHONY: play test deps build build-asan build-tsan test-default test-asan test-tsan bench clean web serve-web test-web
 
 deps:
 	@scripts/install-deps.sh
@@ -38,7 +38,23 @@ test-tsan: deps
 	cmake --build --preset tsan -j $(JOBS) --target eggspin_tests_ads
 	ctest --preset tsan -j $(JOBS) -L ads
 
-test: test-default test-asan test-tsan
+# The browser build: emscripten (Debian's), the page's files in build/web.
+# Debian's emscripten finds its JavaScript tools among Debian's node modules.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web:
+	@scripts/install-deps.sh --web
+	$(WEB_ENV) emcmake cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release -DEGGSPIN_WEB_OUT=$(CURDIR)/build/web
+	$(WEB_ENV) cmake --build build/web-cmake -j $(JOBS)
+
+serve-web: web
+	@echo "Eggspin on http://127.0.0.1:8080"
+	python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web
+
+# The page played by touch in Debian's Chromium, as a phone.
+test-web: web
+	cd tests/web && node --test --test-concurrency=1
+
+test: test-default test-asan test-tsan test-web
 
 bench: build
 	./build/default/bench/eggspin_bench

@@ -1,34 +1,80 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and playing Eggspin need.
 # Safe to run again: it installs only what is missing.
+#   --web   also what the browser build and its tests need: emscripten, fonttools,
+#           Chromium, Bullet's Debian source (unpacked in build/deps/) and the
+#           browser driver from npm (tests/web/node_modules).
 set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+WEB=0
+[ "${1:-}" = "--web" ] && WEB=1
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache clang libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-gfx-dev
   libbullet-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth fonts-wqy-microhei
+  xvfb xauth fonts-wqy-microhei libstb-dev
 )
+if [ "$WEB" = 1 ]; then
+  PACKAGES+=(emscripten fonttools chromium dpkg-dev python3 nodejs)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    # A Node.js from elsewhere (a node binary on the PATH) serves as well as Debian's.
+    if [ "$p" = nodejs ] && command -v node >/dev/null && command -v npm >/dev/null; then continue; fi
     missing+=("$p")
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+as_root() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Eggspin needs to run as root: $*"
+    echo "Run it yourself with sudo, or run this script as root."
+    exit 1
+  fi
+  "$@"
+}
+
+updated=0
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Eggspin needs these packages. Install them with:"
+    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq || true
+  updated=1
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "Eggspin needs these packages. Install them with:"
-  echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}"
-  exit 1
+[ "$WEB" = 1 ] || exit 0
+
+# Bullet's source, from the same archive as the system's packages: a deb-src stanza of its own
+# beside the system's list (the binary lists stay as they are).
+DEPS="$ROOT/build/deps"
+if [ ! -f "$DEPS/bullet/src/btBulletDynamicsCommon.h" ]; then
+  SRC_LIST=/etc/apt/sources.list.d/eggspin-src.sources
+  if [ ! -f "$SRC_LIST" ]; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      as_root sh -c "sed -e 's/^Types: deb\$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources > '$SRC_LIST'"
+    else
+      as_root sh -c "grep '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' > /etc/apt/sources.list.d/eggspin-src.list"
+    fi
+    updated=0
+  fi
+  [ "$updated" = 1 ] || as_root apt-get update -qq || true
+  rm -rf "$DEPS/bullet-download" && mkdir -p "$DEPS/bullet-download"
+  (cd "$DEPS/bullet-download" && apt-get source -qq --download-only bullet && dpkg-source -x --no-check ./*.dsc unpacked >/dev/null)
+  rm -rf "$DEPS/bullet" && mv "$DEPS/bullet-download/unpacked" "$DEPS/bullet" && rm -rf "$DEPS/bullet-download"
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-apt-get update -qq || true
-apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The browser driver, at the version the lock file names; the browser itself is Debian's.
+if [ ! -d "$ROOT/tests/web/node_modules/playwright-core" ]; then
+  (cd "$ROOT/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -6,7 +6,8 @@
 //   xvfb-run -a -s "-screen 0 1920x2000x24" eggspin_window_bench --size 540x960 --size 1080x1920
 //
 // Options: --size WxH (repeatable; default 540x960), --frames N (default 3000),
-// --sound on|off (default on, as a player starts the game), -v (a line per slow frame).
+// --sound on|off (default on, as a player starts the game), --sprite-cache on|off (default on: the
+// sprites an earlier run painted, as a player's second start has them), -v (a line per slow frame).
 #include <SDL.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -23,6 +24,7 @@
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
 #include "app/WindowClient.h"
+#include "app/draw/SpriteCache.h"
 #include "app/sdl/WindowFrontEnd.h"
 #include "platform/Log.h"
 #include "table/GeneralGameUIManager.h"
@@ -66,7 +68,8 @@ struct Settings {
     int frames = 3000;
     bool sound = true;
     bool verbose = false;
-    long long since = 0;  // a child: when its parent started it
+    bool spriteCache = true;  // as the game starts: sprites from the cache an earlier run left
+    long long since = 0;      // a child: when its parent started it
 };
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -89,6 +92,7 @@ int RunOne(const Settings& settings, int width, int height) {
     WindowOptions wo;
     wo.vsync = false;
     wo.sound = settings.sound;
+    wo.spriteCacheDir = settings.spriteCache ? SpriteCache::DefaultDirectory() : std::string();
     wo.width = width;
     wo.height = height;
     WindowFrontEnd front(client, wo, log);
@@ -165,10 +169,14 @@ int main(int argc, char** argv) {
             settings.sound = std::string(argv[++i]) != "off";
         else if (a == "--since" && hasValue)
             settings.since = std::atoll(argv[++i]);
+        else if (a == "--sprite-cache" && hasValue)
+            settings.spriteCache = std::string(argv[++i]) != "off";
         else if (a == "-v")
             settings.verbose = true;
         else {
-            std::fprintf(stderr, "usage: %s [--size WxH]... [--frames N] [--sound on|off] [-v]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--size WxH]... [--frames N] [--sound on|off] [--sprite-cache on|off] [-v]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -194,7 +202,9 @@ int main(int argc, char** argv) {
                                          "--frames",
                                          std::to_string(settings.frames),
                                          "--sound",
-                                         settings.sound ? "on" : "off"};
+                                         settings.sound ? "on" : "off",
+                                         "--sprite-cache",
+                                         settings.spriteCache ? "on" : "off"};
         if (settings.verbose) args.emplace_back("-v");
         args.emplace_back("--since");
         std::vector<char*> argvChild;

@@ -4,7 +4,9 @@
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#ifdef EGGSPIN_HAS_SQLITE
 #include "platform/sqlite/ProfileStoreFactory.h"
+#endif
 #include "scene/MainTableScene.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/ScriptedLandings.h"
@@ -30,6 +32,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     if (options_.store) {
         store_ = options_.store;
     } else if (!options_.profileDir.empty()) {
+#ifdef EGGSPIN_HAS_SQLITE
         ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(options_.profileDir), *log_);
         inUse_ = opening.inUse;
         if (opening.store) {
@@ -40,6 +43,10 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
             unsaved->FailSaves("the save is in use by another copy of the game");
             ownedStore_ = std::move(unsaved);
         }
+#else
+        log_->Warning("profile: this build keeps no save files; the profile lives in memory");
+        ownedStore_ = std::make_unique<MemoryPreferenceStore>();
+#endif
         store_ = ownedStore_.get();
     } else {
         ownedStore_ = std::make_unique<MemoryPreferenceStore>();

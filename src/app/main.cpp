@@ -5,6 +5,7 @@
 
 #ifdef EGGSPIN_HAS_WINDOW
 #include "app/CommandLine.h"
+#include "app/draw/SpriteCache.h"
 #include "app/sdl/InUseWindow.h"
 #include "app/sdl/RunWindow.h"
 #include "app/sdl/WindowOptions.h"
@@ -19,6 +20,7 @@ int runWindow(eggspin::GameSession& session, const eggspin::CommandLine& cl) {
     window.fitToScreen = true;
     if (const auto dir = eggspin::ProfileDirectory::Resolve(cl.profileDir); !dir.empty())
         window.placementFile = dir / eggspin::WindowPlacement::kFileName;
+    window.spriteCacheDir = eggspin::SpriteCache::DefaultDirectory();
     return eggspin::RunWindow(session, window);
 }
 int runInUseWindow(const std::string& message, const eggspin::CommandLine& cl) {

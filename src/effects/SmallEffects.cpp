@@ -21,12 +21,12 @@ void TryEffects::Update() {
         else
             effects[i]->Stop();
     };
-    if (in.KeyPressed(Key::Keypad1)) play(0);
-    if (in.KeyPressed(Key::Keypad2)) play(1);
-    if (in.KeyPressed(Key::Keypad3)) toggle(2);
-    if (in.KeyPressed(Key::Keypad4)) play(3);
-    if (in.KeyPressed(Key::Keypad5)) toggle(4);
-    if (in.KeyPressed(Key::Keypad6)) play(5);
+    if (in.KeyPressed(Key::Keypad1, gameObject())) play(0);
+    if (in.KeyPressed(Key::Keypad2, gameObject())) play(1);
+    if (in.KeyPressed(Key::Keypad3, gameObject())) toggle(2);
+    if (in.KeyPressed(Key::Keypad4, gameObject())) play(3);
+    if (in.KeyPressed(Key::Keypad5, gameObject())) toggle(4);
+    if (in.KeyPressed(Key::Keypad6, gameObject())) play(5);
 }
 
 void LightControl1::Update() {

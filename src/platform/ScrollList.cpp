@@ -67,6 +67,13 @@ void ScrollList::EndDrag(Vec2 at) {
     CenterOn(Nearest());
 }
 
+void ScrollList::CancelDrag() {
+    if (!dragging_) return;
+    dragging_ = false;
+    SetOffset(dragStartOffset_);
+    CenterOn(centered_ ? centered_ : Nearest());
+}
+
 void ScrollList::Update() {
     if (!target_ || dragging_) return;
     glideT_ += static_cast<float>(world().Time().realDeltaTime);

@@ -19,7 +19,7 @@ public:
     SceneObject* grid = nullptr;
     bool horizontal = true;
     float cellSize = 200;
-    Vec2 area{600, 400};    // touch area, centred on this object
+    Vec2 area{600, 400};       // touch area, centred on this object
     float settleTime = 0.25f;  // real seconds to glide onto an item
     std::function<void(SceneObject*)> onCentered;
 
@@ -33,6 +33,8 @@ public:
     void BeginDrag(Vec2 at);
     void Drag(Vec2 at);
     void EndDrag(Vec2 at);
+    // The drag is taken away (a window opened over the list): back to the item it showed.
+    void CancelDrag();
     bool Dragging() const { return dragging_; }
 
     void Update() override;

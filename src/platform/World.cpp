@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/Button.h"
+#include "platform/ModalBackdrop.h"
+#include "platform/ModalWindow.h"
 #include "platform/ScrollList.h"
 #include "platform/Services.h"
 #include "platform/StaticReset.h"
@@ -224,13 +226,65 @@ void World::UnregisterButton(Button* b) {
     if (input_.refusedThisFrame_ == b) input_.refusedThisFrame_ = nullptr;
 }
 
+namespace {
+bool isInside(const SceneObject& o, const SceneObject& root) {
+    for (const SceneObject* at = &o; at; at = at->parent())
+        if (at == &root) return true;
+    return false;
+}
+}  // namespace
+
+void World::OpenWindow(ModalWindow* window) {
+    if (std::find(windows_.begin(), windows_.end(), window) == windows_.end()) windows_.push_back(window);
+    WindowsChanged();
+}
+
+void World::CloseWindow(ModalWindow* window) {
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+    WindowsChanged();
+}
+
+ModalWindow* World::TopWindow() const {
+    ModalWindow* top = nullptr;
+    for (ModalWindow* w : windows_)
+        if (!top || w->depth > top->depth || (w->depth == top->depth && w->OpenedAt() > top->OpenedAt())) top = w;
+    return top;
+}
+
+ModalWindow* World::WindowOf(const SceneObject& o) const {
+    if (windows_.empty()) return nullptr;
+    for (const SceneObject* at = &o; at; at = at->parent())
+        for (ModalWindow* w : windows_)
+            if (&w->gameObject() == at) return w;
+    return nullptr;
+}
+
+void World::SetBackdrop(ModalBackdrop* backdrop, const ModalBackdrop* ifCurrent) {
+    if (ifCurrent && backdrop_ != ifCurrent) return;
+    backdrop_ = backdrop;
+    if (backdrop_) backdrop_->Follow(TopWindow());
+}
+
+void World::WindowsChanged() {
+    const ModalWindow* top = TopWindow();
+    if (backdrop_) backdrop_->Follow(top);
+    if (!top) return;
+    // A hold begun on the table is let go without a click; a swipe glides back.
+    if (input_.pressed_ && !isInside(input_.pressed_->gameObject(), top->gameObject()))
+        std::exchange(input_.pressed_, nullptr)->Release();
+    if (input_.dragging_ && !isInside(input_.dragging_->gameObject(), top->gameObject()))
+        std::exchange(input_.dragging_, nullptr)->CancelDrag();
+}
+
 Button* World::ButtonAt(Vec2 canvas) const { return TopButtonAt(canvas, false); }
 
 Button* World::TopButtonAt(Vec2 canvas, bool evenDisabled) const {
+    const ModalWindow* top = TopWindow();
     Button* best = nullptr;
     int bestDepth = 0;
     for (Button* b : buttons_) {
         if (!b->IsActiveAndEnabled() || (!b->isEnabled && !evenDisabled) || !b->Contains(canvas)) continue;
+        if (top && !isInside(b->gameObject(), top->gameObject())) continue;
         const int depth = b->HitDepth();
         // Later registration wins ties: it was built on top.
         if (!best || depth >= bestDepth) {
@@ -241,6 +295,43 @@ Button* World::TopButtonAt(Vec2 canvas, bool evenDisabled) const {
     return best;
 }
 
+void World::RoutePointerDown(Vec2 at) {
+    input_.held_ = true;
+    input_.position_ = at;
+    input_.downAt_ = at;
+    input_.pressed_ = nullptr;
+    input_.dragging_ = nullptr;
+    ModalWindow* top = TopWindow();
+    if (!top) input_.anyThisFrame_ = true;
+    if (top && top->closesOnAnyInput) {
+        top->Close();  // the tap is spent on closing it
+        return;
+    }
+    input_.pressed_ = ButtonAt(at);
+    if (input_.pressed_) {
+        if (input_.pressed_->Answers()) {
+            input_.pressedThisFrame_ = input_.pressed_;
+            Animate(input_.pressed_);
+        }
+        input_.pressed_->Press();
+        return;
+    }
+    if (Button* under = TopButtonAt(at, true); under && under->Answers()) {
+        // Under the finger, but it cannot be pressed now: a soft "no".
+        input_.refusedThisFrame_ = under;
+        under->refusing = kRefuseSeconds;
+        Animate(under);
+        return;
+    }
+    for (auto* list : ScrollList::All(*this))
+        if (list->IsActiveAndEnabled() && list->Contains(at) &&
+            (!top || isInside(list->gameObject(), top->gameObject()))) {
+            input_.dragging_ = list;
+            list->BeginDrag(at);
+            break;
+        }
+}
+
 void World::RouteInput() {
     input_.anyThisFrame_ = false;
     input_.keysThisFrame_.clear();
@@ -248,34 +339,9 @@ void World::RouteInput() {
     input_.refusedThisFrame_ = nullptr;
     for (const auto& e : input_.queued_) {
         switch (e.kind) {
-            case Input::Event::Down: {
-                input_.anyThisFrame_ = true;
-                input_.held_ = true;
-                input_.position_ = e.pos;
-                input_.downAt_ = e.pos;
-                input_.pressed_ = ButtonAt(e.pos);
-                input_.dragging_ = nullptr;
-                if (input_.pressed_) {
-                    if (input_.pressed_->Answers()) {
-                        input_.pressedThisFrame_ = input_.pressed_;
-                        Animate(input_.pressed_);
-                    }
-                    input_.pressed_->Press();
-                } else if (Button* top = TopButtonAt(e.pos, true); top && top->Answers()) {
-                    // Under the finger, but it cannot be pressed now: a soft "no".
-                    input_.refusedThisFrame_ = top;
-                    top->refusing = kRefuseSeconds;
-                    Animate(top);
-                } else {
-                    for (auto* list : ScrollList::All(*this))
-                        if (list->IsActiveAndEnabled() && list->Contains(e.pos)) {
-                            input_.dragging_ = list;
-                            list->BeginDrag(e.pos);
-                            break;
-                        }
-                }
+            case Input::Event::Down:
+                RoutePointerDown(e.pos);
                 break;
-            }
             case Input::Event::Move:
                 input_.position_ = e.pos;
                 if (input_.dragging_) input_.dragging_->Drag(e.pos);
@@ -290,10 +356,13 @@ void World::RouteInput() {
                 if (auto* list = std::exchange(input_.dragging_, nullptr)) list->EndDrag(e.pos);
                 break;
             }
-            case Input::Event::KeyPress:
-                input_.anyThisFrame_ = true;
-                input_.keysThisFrame_.push_back(e.key);
+            case Input::Event::KeyPress: {
+                ModalWindow* top = TopWindow();
+                input_.keysThisFrame_.push_back({e.key, top});
+                if (!top) input_.anyThisFrame_ = true;
+                if (top && top->ClosesOn(e.key)) top->Close();
                 break;
+            }
         }
     }
     input_.queued_.clear();
@@ -480,8 +549,15 @@ void Input::PointerDown(Vec2 canvas) { queued_.push_back({Event::Down, canvas, K
 void Input::PointerMove(Vec2 canvas) { queued_.push_back({Event::Move, canvas, Key::Other}); }
 void Input::PointerUp(Vec2 canvas) { queued_.push_back({Event::Up, canvas, Key::Other}); }
 void Input::KeyDown(Key key) { queued_.push_back({Event::KeyPress, {}, key}); }
-bool Input::KeyPressed(Key key) const {
-    return std::find(keysThisFrame_.begin(), keysThisFrame_.end(), key) != keysThisFrame_.end();
+bool Input::KeyPressedIn(Key key, const ModalWindow* window) const {
+    for (const RoutedKey& k : keysThisFrame_)
+        if (k.key == key && k.owner == window) return true;
+    return false;
+}
+
+bool Input::KeyPressed(Key key, const SceneObject& reader) const {
+    if (keysThisFrame_.empty()) return false;
+    return KeyPressedIn(key, reader.world().WindowOf(reader));
 }
 
 }  // namespace eggspin

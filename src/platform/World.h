@@ -18,6 +18,8 @@
 namespace eggspin {
 
 class Button;
+class ModalBackdrop;
+class ModalWindow;
 
 // Steps bodies; reports contacts through Component::OnCollisionEnter.
 class IPhysics {
@@ -107,12 +109,22 @@ public:
     // Called from UI components.
     void RegisterButton(Button* b);
     void UnregisterButton(Button* b);
-    // Topmost enabled, active button whose area holds the canvas point.
+    // Topmost enabled, active button whose area holds the canvas point; while a window is
+    // open, only the topmost window's own buttons count.
     Button* ButtonAt(Vec2 canvas) const;
     // The same, disabled buttons counted too.
     Button* TopButtonAt(Vec2 canvas, bool evenDisabled) const;
     // How long a refused tap shakes its button.
     static constexpr float kRefuseSeconds = 0.3f;
+
+    // Open windows (called by ModalWindow). The topmost takes all input.
+    void OpenWindow(ModalWindow* window);
+    void CloseWindow(ModalWindow* window);
+    ModalWindow* TopWindow() const;
+    // The innermost open window that holds the object; nullptr when it sits in none.
+    ModalWindow* WindowOf(const SceneObject& o) const;
+    // The dim under the topmost window (called by ModalBackdrop); `ifCurrent`: only when it is this one.
+    void SetBackdrop(ModalBackdrop* backdrop, const ModalBackdrop* ifCurrent = nullptr);
     // Whether the object sits below the scene root (not a template).
     bool IsInScene(const SceneObject& o) const;
 
@@ -134,6 +146,9 @@ private:
     void RouteInput();
     void Animate(Button* b);
     void AnimateButtons(double realSeconds);
+    void RoutePointerDown(Vec2 at);
+    // The topmost window changed: the backdrop follows it, and a hold or swipe outside it ends.
+    void WindowsChanged();
     void RunPhysics();
     void RunUpdates();
     void FlushDestroyed();
@@ -162,7 +177,9 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> pendingDestroy_;
     std::vector<Button*> buttons_;
-    std::vector<Button*> moving_;  // buttons whose look is still springing
+    std::vector<Button*> moving_;        // buttons whose look is still springing
+    std::vector<ModalWindow*> windows_;  // open, in opening order
+    ModalBackdrop* backdrop_ = nullptr;
     bool inPhysics_ = false;
     World* previous_ = nullptr;
     bool componentsDirty_ = false;

@@ -93,10 +93,13 @@ void buildSidePanel(BingoChanceManager* game, SceneObject* root) {
     SceneObject* balls = Make(panel, "Balls", {0, 200});
     MakeLabel(balls, "Caption", {0, 34}, "BALLS", 20, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 200, 24);
     MakeSprite(balls, "Icon", {-78, -10}, SpriteNames::Ball, 34, 34, Color::White(), Depth::kBoard + 2);
+    // The count and its "/ 25 球" read as one figure: the same size and weight, one line.
     game->BallCntLabel =
-        MakeOutlinedLabel(balls, "Count", {-20, -10}, "0", 40, Color::White(), Depth::kBoard + 2, 70, 48, kOutline);
-    Label* target =
-        MakeLabel(balls, "Target", {52, -10}, "/ 25 球", 28, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 100, 40);
+        MakeOutlinedLabel(balls, "Count", {-36, -10}, "0", 34, Color::White(), Depth::kBoard + 2, 60, 44, kOutline);
+    game->BallCntLabel->align = TextAlign::Right;
+    Label* target = MakeOutlinedLabel(balls, "Target", {52, -10}, "/ 25 球", 34, Color::Rgba8(230, 190, 230),
+                                      Depth::kBoard + 2, 104, 44, kOutline);
+    target->align = TextAlign::Left;
     game->BallTagetLabel = target;
 
     MakeLabel(panel, "PrizeCaption", {0, 128}, "LINES  PRIZE", 20, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 200,

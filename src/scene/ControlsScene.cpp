@@ -18,7 +18,6 @@ namespace {
 
 constexpr Color kNoticeText = Color::Rgba8(255, 226, 90);
 constexpr Color kWindowBack = Color::Rgba8(30, 40, 70, 240);
-constexpr Color kDim = Color(0, 0, 0, 0.55f);
 
 // One label per line, top down from `top`.
 float AddLines(SceneObject* parent, std::string_view prefix, float top, float lineHeight,
@@ -142,7 +141,6 @@ Help* BuildHelp(SceneObject* parent) {
     SceneObject* o = Make(parent, "Help");
     SceneObject* part = Make(o, "HelpPart");
     part->AddComponent<WindowFeel>();
-    AddTouchCatcher(part, kDim.a, Depth::kWindow);
 
     const int body = Depth::kWindow + 2;
     MakeSprite(part, "Window", {0, 0}, SpriteNames::PanelFrame, 660, 1060, kWindowBack, Depth::kWindow + 1);
@@ -192,6 +190,8 @@ Help* BuildHelp(SceneObject* parent) {
 
     auto* help = o->AddComponent<Help>();
     help->HelpPart = part;
+    // Any key or tap closes it, and does nothing else.
+    MakeModal(part, Depth::kWindow + 1, [help] { help->CloseHelp(); })->closesOnAnyInput = true;
     return help;
 }
 
@@ -199,7 +199,6 @@ BettingError* BuildBettingError(SceneObject* parent) {
     // Left active: the component hides it on the first frame.
     SceneObject* o = Make(parent, "BettingError");
     o->AddComponent<WindowFeel>();
-    AddTouchCatcher(o, 0.35f, Depth::kPopup);
     MakeSprite(o, "Panel", {0, 0}, SpriteNames::PanelFrame, 500, 200, Color::Rgba8(120, 30, 40, 240),
                Depth::kPopup + 1);
     Label* title = MakeLabel(o, "Title", {0, 50}, "No stake!", 40, kNoticeText, Depth::kPopup + 2, 460, 52);
@@ -207,7 +206,9 @@ BettingError* BuildBettingError(SceneObject* parent) {
     MakeLabel(o, "Text", {0, -6}, "Stake on a side game, then press start.", 22, Color::White(), Depth::kPopup + 2, 480,
               34);
     MakeLabel(o, "Hint", {0, -60}, "Tap to close", 20, Color::Rgba8(230, 200, 200), Depth::kPopup + 2, 460, 28);
-    return o->AddComponent<BettingError>();
+    auto* popup = o->AddComponent<BettingError>();
+    MakeModal(o, Depth::kPopup + 1, [o] { Hide(o); })->closesOnAnyInput = true;
+    return popup;
 }
 
 }  // namespace eggspin::scene

@@ -29,12 +29,6 @@ constexpr float kBubbleSize = 150;
 constexpr float kPotY = -140;
 constexpr float kButtonsY = -270;
 
-// Swallows taps over the area, so a window's board beneath stays untouched.
-void addTouchCatcher(SceneObject* o, Vec2 size, Color dim, int depth) {
-    AddSprite(o, SpriteNames::Panel, size.x, size.y, dim, depth);
-    AddButton(o, nullptr, size);
-}
-
 void buildBubble(DiamonGameUIManager* game, SceneObject* set, int index) {
     const float x = (static_cast<float>(index) - 1.5f) * kBubblePitch;
     SceneObject* bubble = Make(set, std::to_string(index + 1), {x, kBubbleY});
@@ -136,8 +130,6 @@ void buildButtons(DiamonGameUIManager* game, SceneObject* root) {
 }
 
 void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
-    const Vec2 area{Layout::kSideGameWidth, kBoardHeight};
-
     SceneObject* taken = Make(root, "GetNotic", {0, kBubbleY});
     AddSprite(taken, SpriteNames::PanelFrame, 460, 170, Color::Rgba8(20, 30, 70), Depth::kBoardTop + 4);
     MakeOutlinedLabel(taken, "Title", {0, 26}, "POT TAKEN!", 56, kGold, Depth::kBoardTop + 5, 440, 70, kOutline);
@@ -146,9 +138,11 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     taken->SetActive(false);
     game->GetNotic = taken;
 
-    const int wd = Depth::kBoardTop + 10;
+    // The confirmation and the rules are windows: they hold the whole table, dimmed, until closed.
+    const int wd = Depth::kWindow;
     SceneObject* confirm = Make(root, "GiveUpNotice", {0, kBoardCenterY});
-    addTouchCatcher(confirm, area, Color(0, 0, 0, 0.55f), wd);
+    MakeModal(
+        confirm, wd + 1, [game] { game->onClickCloseBtn(); }, kCloseKeys);
     AddSprite(Make(confirm, "Frame"), SpriteNames::PanelFrame, 500, 280, Color::Rgba8(30, 40, 70), wd + 1);
     MakeOutlinedLabel(confirm, "Title", {0, 90}, "GIVE UP?", 48, kGold, wd + 2, 480, 60, kOutline);
     MakeLabel(confirm, "Text", {0, 30}, "Your pot will be lost.", 28, Color::White(), wd + 2, 480, 36);
@@ -160,7 +154,8 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     game->GiveUpNotice = confirm;
 
     SceneObject* rules = Make(root, "ruleWindow", {0, kBoardCenterY});
-    addTouchCatcher(rules, area, Color(0, 0, 0, 0.45f), wd);
+    MakeModal(
+        rules, wd + 1, [game] { game->initClose(); }, kCloseKeys);
     AddSprite(Make(rules, "Frame"), SpriteNames::PanelFrame, 640, 500, Color::Rgba8(30, 40, 70), wd + 1);
     MakeOutlinedLabel(rules, "Title", {0, 200}, "DIAMOND BUBBLES", 44, kIce, wd + 2, 600, 56, kOutline);
     const std::string_view lines[] = {

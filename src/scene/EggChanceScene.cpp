@@ -28,22 +28,23 @@ constexpr Color kSoft = Color::Rgba8(190, 206, 255);
 constexpr Color kOutline = Color::Rgba8(120, 40, 0);
 
 void buildLogo(EggChanceUIManager* table, SceneObject* root) {
+    // The opening is a window over the whole table until the numbers can be picked.
+    const int d = Depth::kWindow;
     SceneObject* logo = Make(root, "Step1");
-    AddSprite(logo, SpriteNames::PanelFrame, Layout::kSideGameWidth, Layout::kSideGameHeight, kPanelDark,
-              Depth::kBoard);
-    MakeSprite(logo, "Glow", {0, 60}, SpriteNames::Glow, 560, 300, Color::Rgba8(255, 200, 90, 110), Depth::kBoard + 1);
-    MakeOutlinedLabel(logo, "Title", {0, 110}, "EGG CHANCE", 84, kGold, Depth::kBoard + 3, 660, 100, kOutline);
+    MakeModal(logo, d);
+    AddSprite(logo, SpriteNames::PanelFrame, Layout::kSideGameWidth, Layout::kSideGameHeight, kPanelDark, d);
+    MakeSprite(logo, "Glow", {0, 60}, SpriteNames::Glow, 560, 300, Color::Rgba8(255, 200, 90, 110), d + 1);
+    MakeOutlinedLabel(logo, "Title", {0, 110}, "EGG CHANCE", 84, kGold, d + 3, 660, 100, kOutline);
     // Eggs of rising value across the panel: the tray is what is at stake.
     const int kinds[5] = {Global::EGG_SILVER, Global::EGG_Lv1, Global::EGG_Lv10, Global::EGG_Lv5, Global::EGG_GOLDEN};
     for (int i = 0; i < 5; ++i) {
         const float x = -220 + 110.0f * static_cast<float>(i);
         const float size = i == 2 ? 1.25f : 1.0f;
         MakeSprite(logo, "Egg" + std::to_string(i + 1), {x, -5}, Global::EGG_SPRITE_NAME[size_t(kinds[i])], 64 * size,
-                   80 * size, Color::White(), Depth::kBoard + 2);
+                   80 * size, Color::White(), d + 2);
     }
-    MakeLabel(logo, "Line1", {0, -100}, "Pick 3 numbers", 36, Color::White(), Depth::kBoard + 2, 640, 44);
-    MakeLabel(logo, "Line2", {0, -150}, "13 balls decide what your five eggs win", 28, kSoft, Depth::kBoard + 2, 640,
-              40);
+    MakeLabel(logo, "Line1", {0, -100}, "Pick 3 numbers", 36, Color::White(), d + 2, 640, 44);
+    MakeLabel(logo, "Line2", {0, -150}, "13 balls decide what your five eggs win", 28, kSoft, d + 2, 640, 40);
     AddAlphaTween(logo, 0, 1, 0.5f);
     logo->SetActive(false);
     table->Step1 = logo;
@@ -98,12 +99,13 @@ void buildPrizes(EggChanceUIManager* table, SceneObject* step) {
 void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
     SceneObject* count = Make(step, "BallCount", {kSideX, -102});
     AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 74, kPanelDark, Depth::kBoard + 1);
-    MakeLabel(count, "Caption", {-94, 0}, "BALLS", 22, kSoft, Depth::kBoard + 2, 80, 30);
+    MakeLabel(count, "Caption", {-100, 0}, "BALLS", 20, kSoft, Depth::kBoard + 2, 66, 30);
+    // The count and its "/ 13 球" read as one figure: the same size and weight, one line.
     Label* launched =
-        MakeBoldLabel(count, "BallCntLabel", {-12, 0}, "0", 42, Color::White(), Depth::kBoard + 2, 80, 50);
+        MakeBoldLabel(count, "BallCntLabel", {-28, 0}, "0", 36, Color::White(), Depth::kBoard + 2, 70, 46);
     launched->align = TextAlign::Right;
-    Label* target = MakeLabel(count, "BallTagetLabel", {94, -2}, EggChanceUIManager::TARGET_TEXT, 28, kSoft,
-                              Depth::kBoard + 2, 110, 40);
+    Label* target = MakeBoldLabel(count, "BallTagetLabel", {84, 0}, EggChanceUIManager::TARGET_TEXT, 36, kSoft,
+                                  Depth::kBoard + 2, 130, 46);
     target->align = TextAlign::Left;
     table->BallCntLabel = launched;
     table->BallTagetLabel = target;

@@ -90,8 +90,10 @@ void buildLegend(SceneObject* root) {
 }
 
 void buildOpening(LevelUPGameUIManager* game, SceneObject* root) {
-    const int d = Depth::kBoardTop;
+    // The two opening notices are windows over the whole table until the ladder starts.
+    const int d = Depth::kWindow;
     SceneObject* first = Make(root, "Notice1", {0, kBoardCenterY + 20});
+    MakeModal(first, d);
     AddSprite(first, SpriteNames::PanelFrame, 560, 340, Color::Rgba8(60, 24, 110), d);
     MakeOutlinedLabel(first, "Title", {0, 105}, "LEVEL UP!", 78, kGold, d + 2, 540, 96, kOutline);
     SceneObject* level = Make(first, "Level", {0, -40});
@@ -105,6 +107,7 @@ void buildOpening(LevelUPGameUIManager* game, SceneObject* root) {
     game->Notice1 = first;
 
     SceneObject* second = Make(root, "Notice2", {0, kBoardCenterY + 20});
+    MakeModal(second, d);
     AddSprite(second, SpriteNames::PanelFrame, 560, 340, Color::Rgba8(60, 24, 110), d);
     MakeOutlinedLabel(second, "Title", {0, 110}, "BONUS LADDER", 54, kGold, d + 2, 540, 70, kOutline);
     MakeLabel(second, "Line0", {60, 30}, "Five stages, one ball each.", 26, Color::White(), d + 2, 400, 34);

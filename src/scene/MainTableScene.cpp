@@ -70,10 +70,10 @@ Label* valueLabel(SceneObject* parent, std::string name, Vec2 pos, int size, Col
 
 void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneMaterials& mats) {
     c.NormalPanelMaterial = mats.Add("panel_grey", Color::Rgba8(200, 200, 214));
-    c.BluePanelMaterial = mats.Add("panel_blue", Color::Rgba8(50, 120, 255));
-    c.RedPanelMaterial = mats.Add("panel_red", Color::Rgba8(235, 50, 60));
-    c.GreenPanelMaterial = mats.Add("panel_green", Color::Rgba8(40, 190, 90));
-    c.BrownPanelMaterial = mats.Add("panel_brown", Color::Rgba8(160, 100, 50));
+    c.BluePanelMaterial = mats.Add("panel_blue", Color::Rgba8(50, 120, 255), MaterialMark::Lit);
+    c.RedPanelMaterial = mats.Add("panel_red", Color::Rgba8(235, 50, 60), MaterialMark::Hit);
+    c.GreenPanelMaterial = mats.Add("panel_green", Color::Rgba8(40, 190, 90), MaterialMark::Goal);
+    c.BrownPanelMaterial = mats.Add("panel_brown", Color::Rgba8(160, 100, 50), MaterialMark::Dotted);
     const Material* rim = mats.Add("disk_rim", Color::Rgba8(70, 50, 130));
     const Material* track = mats.Add("bowl_track", Color::Rgba8(92, 70, 160));
     const Material* felt = mats.Add("disk_felt", Color::Rgba8(36, 110, 80));
@@ -168,8 +168,13 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
                 Vec3{std::sin(a), 0, std::cos(a)} * middle + Vec3{0, top - thickness / 2 / std::cos(tilt) - kDiskY, 0};
             // Outer edge down.
             tile->localEulerAngles = {tilt * kDeg, a * kDeg, 0};
-            box(tile, MeshShape::Box, {width, thickness, length}, cone);
+            // The tiles shape the cone for the balls; seen from above they would show their seams.
+            box(tile, MeshShape::Box, {width, thickness, length}, cone)->shown = false;
         }
+        // What the player sees of the cone: one smooth dome.
+        SceneObject* dome = Make(disk, "ConeTop");
+        dome->localPosition = {0, kConeEdge - kDiskY, 0};
+        box(dome, MeshShape::Cylinder, {2 * kPocketInner + 0.1f, 0.05f, 2 * kPocketInner + 0.1f}, cone)->solid = false;
     }
 
     SceneObject* rotate = Make(table, "rotate");
@@ -508,10 +513,12 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     c.HelpButton = &help->gameObject();
 }
 
-SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::string_view title, int depth) {
+// A window over the table: while it is shown it holds everything behind it, dimmed.
+SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::string_view title, int depth,
+                         std::function<void()> onClose, std::vector<Key> closeKeys) {
     SceneObject* w = Make(canvas, std::move(name), {0, 60});
     w->AddComponent<WindowFeel>();
-    AddSprite(w, SpriteNames::Panel, 720, 1280, Color::Rgba8(0, 0, 0, 150), depth - 1);  // dims the table
+    MakeModal(w, depth, std::move(onClose), std::move(closeKeys));
     AddSprite(Make(w, "Frame"), SpriteNames::PanelFrame, size.x, size.y, kPanelMid, depth);
     MakeOutlinedLabel(w, "Title", {0, size.y * 0.5f - 44}, title, 40, kGold, depth + 1, size.x, 50,
                       Color::Rgba8(80, 30, 0));
@@ -521,7 +528,9 @@ SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::
 
 void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow;
-    SceneObject* total = windowFrame(canvas, "TotalResultWindow", {640, 720}, "RESULT", d);
+    // Space or Enter, the keys that started the round, close its result as OK does.
+    SceneObject* total =
+        windowFrame(canvas, "TotalResultWindow", {640, 720}, "RESULT", d, [&c] { c.onEndGame(); }, {Key::Start});
     const char* games[4] = {"BingoLand", "Sugoroku", "RockCrush", "ColorBlast"};
     Label** labels[4] = {&c.BingoLandTotalLb, &c.SugorokuTotalLb, &c.RockCrushTotalLb, &c.ColorBlastTotalLb};
     for (int g = 0; g < 4; ++g) {
@@ -567,7 +576,8 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
 
 void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow + 20;
-    SceneObject* menu = windowFrame(canvas, "MenuWindow", {520, 560}, "MENU", d);
+    SceneObject* menu = windowFrame(
+        canvas, "MenuWindow", {520, 560}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
     SceneObject* sound = Make(menu, "MenuSndBtn", {0, 110});
     AddSprite(sound, SpriteNames::Button, 300, 90, kBlueButton, d + 1);
     auto* icon = Make(sound, "Icon", {-100, 0})->AddComponent<TextureWidget>();
@@ -598,7 +608,8 @@ void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
     star->color = Color::Rgba8(255, 255, 255, 0);
 
     auto offer = [&](std::string name, std::string_view title, std::string_view text, std::string_view icon) {
-        SceneObject* w = windowFrame(canvas, std::move(name), {560, 640}, title, d);
+        SceneObject* w = windowFrame(
+            canvas, std::move(name), {560, 640}, title, d, [&c] { c.closeAdvertiseWindow(); }, kCloseKeys);
         SceneObject* prize = Make(w, "Prize", {0, 130});
         AddSprite(prize, SpriteNames::Glow, 170, 170, Color::Rgba8(255, 230, 140, 160), d + 1);
         MakeSprite(prize, "Icon", {0, 0}, icon, 100, 100, Color::White(), d + 2);
@@ -696,6 +707,7 @@ GameScene BuildGame(World& world) {
     keys->fastButton = &fast->gameObject();
     buildMenu(canvas, *c);
     buildOffers(canvas, *c);
+    BuildModalBackdrop(canvas);
     BuildFeel(canvas, *c);
 
     out.canvas = canvas;

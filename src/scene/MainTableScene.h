@@ -24,7 +24,8 @@ GameScene BuildGame(World& world);
 inline constexpr float kPanelRingRadius = 5.0f;
 inline constexpr float kLaunchRadius = 6.3f;
 inline constexpr float kLedRadius = 6.05f;
-inline constexpr float kTableUnitsPerWorld = 34.0f;
+// The whole bowl (radius 7.5) fits the disk view's 235 units: its rim is round, never cut.
+inline constexpr float kTableUnitsPerWorld = 31.0f;
 
 }  // namespace scene
 }  // namespace eggspin

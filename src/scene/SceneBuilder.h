@@ -4,10 +4,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Math.h"
+#include "platform/ModalBackdrop.h"
+#include "platform/ModalWindow.h"
 #include "platform/ParticleSystem.h"
 #include "platform/ProgressBar.h"
 #include "platform/SceneObject.h"
@@ -25,15 +28,15 @@ namespace eggspin::scene {
 namespace Layout {
 inline constexpr float kWidth = 720;
 inline constexpr float kHeight = 1280;
-inline constexpr float kHeaderY = 600;       // level, progress, coins, diamonds, menu
-inline constexpr Vec2 kDiskCenter{0, 330};   // the table camera's view of the disk
+inline constexpr float kHeaderY = 600;      // level, progress, coins, diamonds, menu
+inline constexpr Vec2 kDiskCenter{0, 330};  // the table camera's view of the disk
 inline constexpr float kDiskViewSize = 470;
-inline constexpr float kHistoryY = 70;       // the ball history row
-inline constexpr float kSideGameY = -200;    // centre of the side-game / chance-game area
+inline constexpr float kHistoryY = 70;     // the ball history row
+inline constexpr float kSideGameY = -200;  // centre of the side-game / chance-game area
 inline constexpr float kSideGameWidth = 700;
 inline constexpr float kSideGameHeight = 470;
-inline constexpr float kBetY = -500;         // bet window, result window, start button
-inline constexpr float kTrayY = -600;        // egg tray, bingo time, diamond game button
+inline constexpr float kBetY = -500;   // bet window, result window, start button
+inline constexpr float kTrayY = -600;  // egg tray, bingo time, diamond game button
 }  // namespace Layout
 
 // Drawing depth bands.
@@ -111,11 +114,27 @@ inline Button* AddButton(SceneObject* o, std::function<void()> onClick, Vec2 siz
     return b;
 }
 
-// A full-canvas touch catcher: taps on an open window never reach the table below.
-// `o` must sit at the canvas centre.
-inline void AddTouchCatcher(SceneObject* o, float opacity, int depth) {
-    AddSprite(o, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, Color(0, 0, 0, opacity), depth);
-    AddButton(o, nullptr, {Layout::kWidth, Layout::kHeight});
+// Escape and Back close a window the way its close button does.
+inline const std::vector<Key> kCloseKeys{Key::Menu, Key::Back};
+
+// Makes the object a window that holds the whole table while it is shown: taps, holds,
+// swipes and keys reach it alone, and the backdrop dims everything drawn below `depth`.
+inline ModalWindow* MakeModal(SceneObject* window, int depth, std::function<void()> onClose = nullptr,
+                              std::vector<Key> closeKeys = {}) {
+    auto* modal = window->AddComponent<ModalWindow>();
+    modal->depth = depth;
+    modal->onClose = std::move(onClose);
+    modal->closeKeys = std::move(closeKeys);
+    return modal;
+}
+
+// The one dim under the topmost open window; `canvas` is the canvas root.
+inline void BuildModalBackdrop(SceneObject* canvas) {
+    SceneObject* o = Make(canvas, "ModalBackdrop");
+    auto* backdrop = o->AddComponent<ModalBackdrop>();
+    // It fades in with the first window and out with the last (a canvas-wide widget is never scaled).
+    o->AddComponent<WindowFeel>();
+    backdrop->dim = AddSprite(o, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, Color(0, 0, 0, 0.55f), 0);
 }
 
 // A labelled push button: sprite background, caption, click handler.
@@ -172,8 +191,7 @@ inline SceneObject* MakeFramedPanel(SceneObject* parent, std::string name, Vec2 
     return panel;
 }
 
-inline ParticleSystem* AddParticles(SceneObject* o, float duration, Color color, int count = 24,
-                                    float spread = 80) {
+inline ParticleSystem* AddParticles(SceneObject* o, float duration, Color color, int count = 24, float spread = 80) {
     auto* p = o->AddComponent<ParticleSystem>();
     p->duration = duration;
     p->color = color;

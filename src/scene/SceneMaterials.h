@@ -10,8 +10,8 @@ namespace eggspin {
 
 class SceneMaterials : public Component {
 public:
-    const Material* Add(std::string name, Color color) {
-        items_.push_back({std::move(name), color});
+    const Material* Add(std::string name, Color color, MaterialMark mark = MaterialMark::Plain) {
+        items_.push_back({std::move(name), color, mark});
         return &items_.back();
     }
     const Material* Find(const std::string& name) const {

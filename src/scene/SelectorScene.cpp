@@ -141,12 +141,11 @@ void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
     for (const SideGameLook& game : SideGames()) {
         SceneObject* window = Make(windows, std::string(game.name) + "_RuleWindow");
         window->AddComponent<WindowFeel>();
-        // Like every window, it holds the whole table back until it is closed: the dim sits at
-        // the canvas centre, above the side-game area the window belongs to.
-        AddTouchCatcher(Make(window, "Dim", {0, -Layout::kSideGameY}), 0.55f, Depth::kWindow - 1);
+        // Like every window, it holds the whole table back until it is closed.
+        MakeModal(
+            window, Depth::kWindow, [selector] { selector->onCloseRuleWindow(); }, kCloseKeys);
         SceneObject* panel = Make(window, "Panel");
         AddSprite(panel, SpriteNames::PanelFrame, 660, 450, Color::Rgba8(30, 40, 70, 245), Depth::kWindow);
-        AddButton(panel, nullptr, {660, 450});
         Label* title = MakeLabel(window, "Title", {0, 180}, std::string(game.title) + " rules", 34, game.color,
                                  Depth::kWindow + 1, 600, 46);
         title->bold = true;
@@ -189,8 +188,8 @@ NormalGameManager* BuildSelector(SceneObject* parent) {
     // Just right of the game's name, clear of the neighbours' winnings in the corners.
     // A small mark, with a touch area the size of a finger around it.
     Button* rules = MakeButton(
-        root, "RuleBtn", {104, kHalfHeight - 18}, {40, 40}, "?",
-        [selector] { selector->onClickRuleWindow(); }, Color::Rgba8(60, 140, 230), Depth::kBoardTop, 26);
+        root, "RuleBtn", {104, kHalfHeight - 18}, {40, 40}, "?", [selector] { selector->onClickRuleWindow(); },
+        Color::Rgba8(60, 140, 230), Depth::kBoardTop, 26);
     rules->size = {60, 60};
     SceneObject* windows = Make(root, "RuleWindows");
     BuildRuleWindows(windows, selector);

@@ -22,7 +22,8 @@ VideoOverlay* BuildVideoOverlay(SceneObject* canvas) {
 
     SceneObject* screen = Make(holder, "Screen");
     AddSprite(screen, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, kScreen, d);
-    // Taps on the video go nowhere: nothing of the table below may be pressed while it plays.
+    // Above every other window: while it plays, nothing else may be pressed.
+    MakeModal(screen, d);
     AddButton(screen, nullptr, {Layout::kWidth, Layout::kHeight});
 
     SceneObject* film = Make(screen, "Film", {0, 80});

@@ -3,7 +3,6 @@
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
 #include "platform/StaticReset.h"
-#include "platform/World.h"
 
 namespace eggspin {
 namespace {
@@ -21,14 +20,8 @@ void BettingError::OnDestroy() {
     if (ME == this) ME = nullptr;
 }
 
-void BettingError::Update() {
-    if (!world().InputState().AnyKeyOrTouch() || world().Time().frameCount == openedFrame_) return;
-    Hide(&gameObject());
-}
-
 Sequence BettingError::ShowBettingError() {
     opened_ = true;
-    openedFrame_ = world().Time().frameCount;
     constexpr float targetSize = 1.0f;
     constexpr float maxSize = 1.05f;
     constexpr float minSize = 0.95f;

@@ -1,9 +1,8 @@
 #pragma once
 // The popup that tells the player that start was pressed with no stake at all.
 // It sits on the popup object itself; the round controller shows it and starts
-// ShowBettingError, and the next key or touch hides it.
-#include <cstdint>
-
+// ShowBettingError, and the next key or touch hides it (its window takes that
+// input: see ModalWindow).
 #include "platform/Component.h"
 #include "platform/Sequence.h"
 
@@ -19,15 +18,12 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;
 
     Sequence ShowBettingError();
 
 private:
     Sequence PopPhase(float fromSize, float toSize);
 
-    // The key or tap that opened the popup must not hide it in the same frame.
-    uint64_t openedFrame_ = 0;
     bool opened_ = false;
 };
 

@@ -2,15 +2,12 @@
 
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
-#include "platform/World.h"
 
 namespace eggspin {
 
 void Help::ShowHelp() {
-    const uint64_t frame = world().Time().frameCount;
-    if (IsShown(HelpPart) || closedFrame_ == frame) return;
+    if (IsShown(HelpPart)) return;
     Show(HelpPart);
-    openedFrame_ = frame;
     StopSequence("ShowHelpAnimation");
     StartSequence(ShowHelpAnimation(), "ShowHelpAnimation");
 }
@@ -35,17 +32,6 @@ Sequence Help::PopPhase(float fromSize, float toSize) {
         }
         co_await NextPhysicsStep();
     }
-}
-
-void Help::Update() {
-    const uint64_t frame = world().Time().frameCount;
-    if (!world().InputState().AnyKeyOrTouch() || frame == openedFrame_) return;
-    if (IsShown(HelpPart)) closedFrame_ = frame;
-    CloseHelp();
-}
-
-bool Help::TakesThisFrameInput() const {
-    return IsShown(HelpPart) || closedFrame_ == world().Time().frameCount;
 }
 
 }  // namespace eggspin

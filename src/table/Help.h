@@ -1,6 +1,6 @@
 #pragma once
-// The help window: opened by the help button, closed by the next key or touch.
-#include <cstdint>
+// The help window: opened by the help button, closed by the next key or touch
+// (its window takes that input: see ModalWindow).
 
 #include "platform/Component.h"
 #include "platform/Sequence.h"
@@ -19,20 +19,8 @@ public:
     void CloseHelp();
     Sequence ShowHelpAnimation();
 
-    void Update() override;
-
-    // Whether the window is open, or was closed by this frame's key or touch: either way
-    // that input belongs to the help window and nothing else should act on it.
-    bool TakesThisFrameInput() const;
-
 private:
     Sequence PopPhase(float fromSize, float toSize);
-
-    // The key or tap that opens the window is not also the one that closes it,
-    // and the one that closes it does not open it again, whichever of the two
-    // handlers sees it first in the frame.
-    uint64_t openedFrame_ = 0;
-    uint64_t closedFrame_ = 0;
 };
 
 }  // namespace eggspin

@@ -5,14 +5,13 @@
 #include "platform/World.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
-#include "table/Help.h"
 #include "table/NormalGameManager.h"
 
 namespace eggspin {
 namespace {
 
 // The button's own handler, when a finger could press it now: shown, enabled and
-// not under a window (a tap on its centre would reach it).
+// not covered (a tap on its centre would reach it, so never under an open window).
 bool press(const World& world, SceneObject* o) {
     if (!o || !o->activeInHierarchy()) return false;
     auto* b = o->GetComponent<Button>();
@@ -26,27 +25,22 @@ bool press(const World& world, SceneObject* o) {
 }  // namespace
 
 void KeyboardShortcuts::Update() {
+    // Only keys pressed while no window was open reach the table: an open window takes
+    // them (and closes on its own keys), so nothing here needs to know about windows.
     const Input& in = world().InputState();
     if (!controller) return;
     GeneralGameUIManager& c = *controller;
-    // A key that the help window takes (to close it) does nothing else.
-    if (help && help->TakesThisFrameInput()) return;
-    const bool menuOpen = c.MenuWindow && c.MenuWindow->activeSelf();
-    if (in.KeyPressed(Key::Menu)) {
-        if (menuOpen)
-            c.onClickMenuOKBtn();
-        else
-            press(world(), c.MenuBtn);
+    if (in.KeyPressed(Key::Menu, gameObject())) {
+        press(world(), c.MenuBtn);
         return;
     }
-    if (menuOpen) return;
-    if (in.KeyPressed(Key::Start)) press(world(), c.StartBtn);
-    if (in.KeyPressed(Key::Speed)) press(world(), fastButton);
-    if (in.KeyPressed(Key::Help) && help) press(world(), c.HelpButton);
+    if (in.KeyPressed(Key::Start, gameObject())) press(world(), c.StartBtn);
+    if (in.KeyPressed(Key::Speed, gameObject())) press(world(), fastButton);
+    if (in.KeyPressed(Key::Help, gameObject()) && help) press(world(), c.HelpButton);
     // The arrows press the front game's own arrow buttons, so they work exactly when a finger could.
-    const bool right = in.KeyPressed(Key::Right);
+    const bool right = in.KeyPressed(Key::Right, gameObject());
     if (NormalGameManager* selector = NormalGameManager::ME;
-        selector && selector->NextGameUIs && (right || in.KeyPressed(Key::Left))) {
+        selector && selector->NextGameUIs && (right || in.KeyPressed(Key::Left, gameObject()))) {
         for (const auto& ui : selector->NextGameUIs->children()) {
             if (!ui->activeSelf()) continue;
             press(world(), ui->Find(right ? "Next" : "Prev"));

@@ -302,7 +302,8 @@ TEST(SaveTrouble, PrintProfileCreatesNothingAndShowsTheLevelAsTheGameDoes) {
 
 // ---- a small disk ----
 
-// A 256 KB disk of its own, in a mount namespace of a child process.
+// A 256 KB disk of its own, in a mount namespace of a child process (a disk of that size
+// filled after 52 saves when every save grew a write-ahead log).
 void OnSmallDisk(const std::function<void(const fs::path& disk)>& body) {
     StoreTestDir dir;
     InChild([&]() -> void {
@@ -349,10 +350,22 @@ TEST(SaveTrouble, SmallDiskKeepsTheSaveSmallAndAFullDiskIsReportedAndRetried) {
         EXPECT_EQ(log.Count("Could not save the profile"), 1u);
         EXPECT_EQ(StoredCoins(profileDir), 3000) << "the last good save is whole";
 
+        // A new player whose disk is full at the first start: known at once, saved later.
+        const fs::path newDir = disk / "new";
+        auto fresh = OpenProfileStore(newDir, log);
+        ASSERT_TRUE(IsSqlite(*fresh));
+        EXPECT_EQ(fresh->SaveProblem(), "the disk is full");
+        fresh->SetInt("PlayerCoin", 1000);
+        EXPECT_FALSE(fresh->Flush());
+
         fs::remove(filler);
         EXPECT_TRUE(store->Flush());
         EXPECT_EQ(store->SaveProblem(), "");
         EXPECT_EQ(StoredCoins(profileDir), 99999);
+        EXPECT_TRUE(fresh->Flush());
+        EXPECT_EQ(fresh->SaveProblem(), "");
+        fresh.reset();
+        EXPECT_EQ(StoredCoins(newDir), 1000);
     });
 }
 

@@ -98,6 +98,11 @@ TEST_F(Keys, ShortcutsActOnlyWhereTheButtonCouldBePressed) {
     EXPECT_TRUE(t.Shown("BettingError")) << "start with no stake";
     test::TestWorld::SetStakes(0, 10, 0, 0);
     t.Run(0.2);
+    // The popup takes the next key to close, and that key does nothing else.
+    t.world().InputState().KeyDown(Key::Start);
+    t.Frame();
+    EXPECT_FALSE(t.Shown("BettingError"));
+    EXPECT_FALSE(t.controller().isStartGame);
     t.world().InputState().KeyDown(Key::Start);
     t.Frame();
     EXPECT_TRUE(t.controller().isStartGame);

@@ -161,3 +161,33 @@ TEST_F(GameScreenshot, TheUnsavedProgressNoticeIsARedBandWithWhiteWriting) {
 
 }  // namespace
 }  // namespace eggspin
+
+namespace eggspin {
+namespace {
+
+// Everything outside an open window is drawn darker: the bet buttons, the tray, the bingo
+// timer and the diamond button as much as the disk.
+TEST_F(GameScreenshot, AnOpenWindowDimsTheWholeTableBelowIt) {
+    GeneralGameUIManager& c = *session->Controller();
+    auto luma = [&](const RgbaImage& img, const char* path) {
+        const Vec3 p = session->CanvasRoot()->Find(path)->WorldPosition();
+        return MeanLuma(img, {p.x, p.y}, {20, 12});
+    };
+    // Drawn every frame, as the window does: the renderer keeps what stays still.
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            session->Step(1.0 / 60);
+            front->Capture();
+        }
+    };
+    frames(60);
+    const RgbaImage closed = front->Capture();
+    c.onClickMenuBtn();
+    frames(30);
+    const RgbaImage open = front->Capture();
+    for (const char* path : {"BetWindow/BetUpBtn", "DiamondGameBtn", "BingoTimePart", "EggTray"})
+        EXPECT_LT(luma(open, path), luma(closed, path) * 0.7) << path;
+}
+
+}  // namespace
+}  // namespace eggspin

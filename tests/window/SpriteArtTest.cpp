@@ -90,6 +90,48 @@ TEST(SpriteArt, TheFourteenEggsLookClearlyDifferent) {
         }
 }
 
+// Panel states must read without colour: their pictures, drawn white before any tint and
+// seen as grey levels, differ in shape or brightness.
+TEST(SpriteArt, PanelStatesDifferWithoutTheirColours) {
+    const std::string_view names[] = {SpriteArt::kTablePanel, SpriteArt::kTablePanelLit, SpriteArt::kTablePanelHit,
+                                      SpriteArt::kTablePanelGoal, SpriteArt::kTablePanelDotted};
+    std::vector<std::vector<float>> greys;
+    for (std::string_view name : names) {
+        const std::vector<float> rgb = Thumbnail(SpriteArt::Paint(*SpriteArt::Find(name)), 8, 8);
+        std::vector<float> g;
+        for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+            g.push_back(0.3f * rgb[i] + 0.59f * rgb[i + 1] + 0.11f * rgb[i + 2]);
+        greys.push_back(g);
+    }
+    for (size_t a = 0; a < greys.size(); ++a)
+        for (size_t b = a + 1; b < greys.size(); ++b) {
+            double sq = 0;
+            for (size_t i = 0; i < greys[a].size(); ++i)
+                sq += (greys[a][i] - greys[b][i]) * (greys[a][i] - greys[b][i]);
+            EXPECT_GT(std::sqrt(sq / static_cast<double>(greys[a].size())), 6.0) << names[a] << " vs " << names[b];
+        }
+}
+
+// The jackpot's blue, green and red gems count one, two and three balls: white pips on the
+// rim's foot say so without their colour.
+TEST(SpriteArt, JackpotGemsCountTheirBallsInPips) {
+    auto pipPixels = [](int index) {
+        const RgbaImage img = SpriteArt::Paint(*SpriteArt::Find(Global::JACKPOT_ITEM_SPRITE_NAME[index]));
+        int n = 0;
+        for (int y = img.height * 3 / 4; y < img.height; ++y)
+            for (int x = img.width / 5; x < img.width * 4 / 5; ++x) {
+                const uint8_t* p = img.At(x, y);
+                n += p[0] > 235 && p[1] > 235 && p[2] > 235 && p[3] > 200;
+            }
+        return n;
+    };
+    const int black = pipPixels(0), blue = pipPixels(2), green = pipPixels(3), red = pipPixels(4);
+    EXPECT_EQ(black, 0);
+    EXPECT_GT(blue, 0);
+    EXPECT_NEAR(green, 2 * blue, blue / 2);
+    EXPECT_NEAR(red, 3 * blue, blue / 2);
+}
+
 TEST(SpriteAtlas, MipChainsHalveAndSlicedSpritesKeepOneLevel) {
     const auto chain = SpriteAtlas::MipChain(RgbaImage(160, 96), false);
     ASSERT_EQ(chain.size(), 4u);  // 160x96, 80x48, 40x24, 20x12

@@ -64,7 +64,7 @@ private:
         using is_transparent = void;
         size_t operator()(const KeyView& k) const {
             return std::hash<std::string_view>{}(k.text) ^ (static_cast<size_t>(k.size) * 0x9E3779B97F4A7C15ull) ^
-                   (static_cast<size_t>(k.flags) << 56);
+                   (static_cast<size_t>(k.flags) << (sizeof(size_t) * 8 - 8));
         }
         size_t operator()(const Key& k) const { return (*this)(KeyView{k.text, k.size, k.flags}); }
     };

@@ -299,6 +299,15 @@ void ItemArt::JackpotGem(SpriteCanvas& c, int index) {
     if (index != 0)
         c.Fill([](float x, float y) { return sdf::Star(x, y, -0.3f, -0.34f, 0.2f, 0.045f, 4); }, Rgba(1, 1, 1, 0.95f));
     c.Fill([&](float x, float y) { return std::fabs(rim(x, y)) - 0.012f; }, kOutline);
+    // Blue, green and red count one, two and three balls: as many pips on the rim's foot, for the
+    // player who cannot tell the colours apart.
+    const int pips = index >= 2 ? index - 1 : 0;
+    for (int i = 0; i < pips; ++i) {
+        const float a = sdf::kPi / 2 + (static_cast<float>(i) - static_cast<float>(pips - 1) / 2) * 0.5f;
+        const float px = 0.83f * std::cos(a), py = 0.83f * std::sin(a);
+        c.Fill([px, py](float x, float y) { return sdf::Circle(x, y, px, py, 0.13f); }, kOutline, 1.5f);
+        c.Fill([px, py](float x, float y) { return sdf::Circle(x, y, px, py, 0.095f); }, Rgba(1, 1, 1));
+    }
 }
 
 void ItemArt::BlastPiece(SpriteCanvas& c, int colour) {

@@ -24,6 +24,8 @@ namespace eggspin {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+// World height added to a table text's own for its drawing order: above any ball.
+constexpr float kTextAboveBalls = 1000.0f;
 // Particles and glow lines without a widget of their own draw above every widget.
 constexpr int kOnTop = INT_MAX;
 
@@ -208,7 +210,9 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
         if (!c->enabled()) continue;
         if (auto* w = dynamic_cast<const Widget*>(c.get())) {
             hasWidget = true;
-            tableItems_.push_back({0, order_++, height, Kind::Widget, w, m, alpha, widgetScale, part, unturned});
+            // A number stays readable when a ball comes to rest on its panel: text goes over the balls.
+            const float drawHeight = dynamic_cast<const Label*>(w) ? height + kTextAboveBalls : height;
+            tableItems_.push_back({0, order_++, drawHeight, Kind::Widget, w, m, alpha, widgetScale, part, unturned});
         } else if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
             if (!mesh) mesh = r;
         } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
@@ -220,7 +224,7 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
     // A body that is round (or has no mesh) is a ball; other bodies show their mesh.
     if (body && body->enabled() && (!mesh || mesh->shape == MeshShape::Sphere))
         tableItems_.push_back({0, order_++, height, Kind::Ball, body, m, alpha, widgetScale, part, unturned});
-    else if (mesh)
+    else if (mesh && mesh->shown)
         tableItems_.push_back({0, order_++, height, Kind::Mesh, mesh, m, alpha, widgetScale, part, unturned});
     for (const auto& child : object.children())
         CollectTable(*child, m, alpha, widgetScale, hasWidget, skip, part, unturned);
@@ -472,6 +476,21 @@ void SceneRenderer::DrawTableItem(const Item& item, const TableCamera& camera, c
     }
 }
 
+std::string_view SceneRenderer::PanelArt(MaterialMark mark) {
+    switch (mark) {
+        case MaterialMark::Lit:
+            return SpriteArt::kTablePanelLit;
+        case MaterialMark::Hit:
+            return SpriteArt::kTablePanelHit;
+        case MaterialMark::Goal:
+            return SpriteArt::kTablePanelGoal;
+        case MaterialMark::Dotted:
+            return SpriteArt::kTablePanelDotted;
+        default:
+            return SpriteArt::kTablePanel;
+    }
+}
+
 void SceneRenderer::DrawMesh(const MeshRenderer& mesh, const Affine& m, const TableCamera& camera, float alpha) {
     const Material* material = mesh.material();
     const Color colour = material ? material->color : Color::White();
@@ -489,7 +508,7 @@ void SceneRenderer::DrawMesh(const MeshRenderer& mesh, const Affine& m, const Ta
         return;
     }
     std::string_view art = SpriteArt::kTableBox;
-    if (mesh.shape == MeshShape::Panel) art = SpriteArt::kTablePanel;
+    if (mesh.shape == MeshShape::Panel) art = PanelArt(material ? material->mark : MaterialMark::Plain);
     if (mesh.shape == MeshShape::Cylinder) art = SpriteArt::kTableDisk;
     if (mesh.shape == MeshShape::Ring) art = SpriteArt::kTableRing;
     const AtlasSprite& sprite = atlas_.Get(art);
@@ -499,6 +518,13 @@ void SceneRenderer::DrawMesh(const MeshRenderer& mesh, const Affine& m, const Ta
                        project(m.Apply({s.x / 2, top, -s.z / 2})), project(m.Apply({-s.x / 2, top, -s.z / 2}))};
     const float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
     const float px = std::max(Len(p[1] - p[0]), Len(p[3] - p[0])) * pixelScale_;
+    if (mesh.shape == MeshShape::Panel && material && material->mark == MaterialMark::Lit) {
+        // A lit panel glows onto what is round it.
+        const float across = 1.9f * std::max(Len(p[1] - p[0]), Len(p[3] - p[0]));
+        const Vec2 centre = (p[0] + p[2]) * 0.5f;
+        DrawSprite(*glow_, Frame{centre, {1, 0}, {0, 1}}, across, across,
+                   Color{colour.r, colour.g, colour.b, 0.75f * colour.a * alpha}, 1);
+    }
     AddCanvasQuad(p, uv, ToBytes(colour, alpha));
     if (sprite.levels.empty()) {
         Flush(nullptr);

@@ -19,6 +19,7 @@
 #include "app/draw/SpriteAtlas.h"
 #include "app/draw/TurningLayer.h"
 #include "platform/Math.h"
+#include "platform/MeshRenderer.h"
 
 namespace eggspin {
 
@@ -118,6 +119,7 @@ private:
     void CollectCanvas(const SceneObject& object, const Affine& parent, float parentAlpha, const SceneObject* skip,
                        Look parentLook);
     Look ButtonLook(const Button& b, Vec3& position, Vec3& scale) const;
+    static std::string_view PanelArt(MaterialMark mark);
     void CollectTable(const SceneObject& object, const Affine& parent, float parentAlpha, Vec3 parentWidgetScale,
                       bool parentHasWidget, const SceneObject* skip, int part, const Affine& unturnedParent);
     bool StartsTurningPart(const SceneObject& object, const Affine& parent);

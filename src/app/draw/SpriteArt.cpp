@@ -118,6 +118,10 @@ constexpr std::array kRecipes = {
 
     SpriteRecipe{SpriteArt::kTableBox, kIcon, kIcon, 0, 0, F::Horizontal, Plain<TableArt::Box>, 0},
     SpriteRecipe{SpriteArt::kTablePanel, kIcon, kIcon, 0, 0, F::Horizontal, Plain<TableArt::Panel>, 0},
+    SpriteRecipe{SpriteArt::kTablePanelLit, kIcon, kIcon, 0, 0, F::Horizontal, Plain<TableArt::PanelLit>, 0},
+    SpriteRecipe{SpriteArt::kTablePanelHit, kIcon, kIcon, 0, 0, F::Horizontal, Plain<TableArt::PanelHit>, 0},
+    SpriteRecipe{SpriteArt::kTablePanelGoal, kIcon, kIcon, 0, 0, F::Horizontal, Plain<TableArt::PanelGoal>, 0},
+    SpriteRecipe{SpriteArt::kTablePanelDotted, kIcon, kIcon, 0, 0, F::Horizontal, Plain<TableArt::PanelDotted>, 0},
     SpriteRecipe{SpriteArt::kTableDisk, 512, 512, 0, 0, F::Radial, Plain<TableArt::Disk>, 0},
     SpriteRecipe{SpriteArt::kTableRing, 256, 256, 0, 0, F::Radial, Plain<TableArt::Ring>, 0},
     SpriteRecipe{SpriteArt::kTableSphere, kIcon, kIcon, 0, 0, F::Radial, Plain<TableArt::Sphere>, 0},

@@ -26,6 +26,10 @@ public:
     // Shapes the table camera draws, under names no scene uses.
     static constexpr std::string_view kTableBox = "__table_box";
     static constexpr std::string_view kTablePanel = "__table_panel";
+    static constexpr std::string_view kTablePanelLit = "__table_panel_lit";
+    static constexpr std::string_view kTablePanelHit = "__table_panel_hit";
+    static constexpr std::string_view kTablePanelGoal = "__table_panel_goal";
+    static constexpr std::string_view kTablePanelDotted = "__table_panel_dotted";
     static constexpr std::string_view kTableDisk = "__table_disk";
     static constexpr std::string_view kTableRing = "__table_ring";
     static constexpr std::string_view kTableSphere = "__table_sphere";

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <thread>
 
+#include "app/draw/SpriteCache.h"
+
 namespace eggspin {
 namespace {
 
@@ -82,31 +84,33 @@ std::vector<RgbaImage> SpriteAtlas::MipChain(RgbaImage base, bool sliced) {
     return chain;
 }
 
-SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log) : device_(device), log_(log) {
+SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log, const std::string& cacheDirectory)
+    : device_(device), log_(log) {
     const auto recipes = SpriteArt::All();
-    // Painting is plain arithmetic on separate buffers: spread it over the cores, upload here.
-    std::vector<std::vector<RgbaImage>> painted(recipes.size());
-    std::vector<std::vector<float>> reaches(recipes.size());
-    std::vector<std::vector<std::vector<uint32_t>>> argb(recipes.size());
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i = next++; i < recipes.size(); i = next++) {
-            painted[i] = MipChain(SpriteArt::Paint(recipes[i]), recipes[i].slicePx > 0);
-            for (const RgbaImage& level : painted[i]) {
-                reaches[i].push_back(ReachOf(level));
-                argb[i].push_back(ToArgb(level));
-            }
-        }
-    };
+    std::vector<PaintedSprite> painted;
+    const std::string cacheFile = cacheDirectory.empty() ? std::string() : SpriteCache::FileIn(cacheDirectory);
+    fromCache_ = !cacheFile.empty() && SpriteCache::Load(cacheFile, recipes, painted);
+    if (!fromCache_) {
+        painted.assign(recipes.size(), {});
+        // Painting is plain arithmetic on separate buffers: spread it over the cores, upload here.
+        std::atomic<size_t> next{0};
+        auto work = [&] {
+            for (size_t i = next++; i < recipes.size(); i = next++)
+                for (RgbaImage& level : MipChain(SpriteArt::Paint(recipes[i]), recipes[i].slicePx > 0)) {
+                    painted[i].reach.push_back(ReachOf(level));
+                    painted[i].levels.push_back({level.width, level.height, ToArgb(level)});
+                }
+        };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    const unsigned cores = 1;  // a browser page without workers has the one thread
+        const unsigned cores = 1;  // a browser page without workers has the one thread
 #else
-    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+        const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
 #endif
-    std::vector<std::thread> workers;
-    for (unsigned i = 1; i < cores; ++i) workers.emplace_back(work);
-    work();
-    for (auto& w : workers) w.join();
+        std::vector<std::thread> workers;
+        for (unsigned i = 1; i < cores; ++i) workers.emplace_back(work);
+        work();
+        for (auto& w : workers) w.join();
+    }
 
     for (size_t i = 0; i < recipes.size(); ++i) {
         const SpriteRecipe& r = recipes[i];
@@ -116,10 +120,9 @@ SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log) : device_(device), log_(
         s.slicePx = r.slicePx;
         s.sliceUnits = r.sliceUnits;
         s.fill = r.fill;
-        s.reach = std::move(reaches[i]);
-        for (size_t k = 0; k < painted[i].size(); ++k) {
-            const RgbaImage& level = painted[i][k];
-            TextureRef t = device_.MakeTexture(level.width, level.height, argb[i][k].data());
+        s.reach = painted[i].reach;
+        for (const PaintedSprite::Level& level : painted[i].levels) {
+            TextureRef t = device_.MakeTexture(level.width, level.height, level.argb.data());
             if (!t) {
                 log_.Error(std::string("SpriteAtlas: cannot create a texture for ") + std::string(r.name));
                 break;
@@ -129,6 +132,18 @@ SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log) : device_(device), log_(
         sprites_.emplace(std::string(r.name), std::move(s));
     }
     fallback_ = &sprites_.find(SpriteArt::kFallback)->second;
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+    // Written while the game starts: the next start reads them instead of painting.
+    if (!fromCache_ && !cacheFile.empty())
+        saver_ = std::thread([&log, cacheFile, recipes, sprites = std::move(painted)] {
+            if (!SpriteCache::Save(cacheFile, recipes, sprites))
+                log.Warning("SpriteAtlas: cannot keep the painted sprites in " + cacheFile);
+        });
+#endif
+}
+
+SpriteAtlas::~SpriteAtlas() {
+    if (saver_.joinable()) saver_.join();
 }
 
 const AtlasSprite& SpriteAtlas::Get(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -37,7 +38,13 @@ struct AtlasSprite {
 
 class SpriteAtlas {
 public:
-    SpriteAtlas(DrawDevice& device, ILog& log);
+    // With a cache directory, the sprites painted by an earlier run of the same art are read
+    // from there, and sprites painted now are written there (on a thread of its own).
+    SpriteAtlas(DrawDevice& device, ILog& log, const std::string& cacheDirectory = {});
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+    bool FromCache() const { return fromCache_; }
 
     // The sprite of that name, or the fallback for names the atlas cannot draw.
     const AtlasSprite& Get(std::string_view name);
@@ -62,6 +69,8 @@ private:
     std::unordered_map<std::string, AtlasSprite, NameHash, std::equal_to<>> sprites_;
     std::unordered_set<std::string, NameHash, std::equal_to<>> unknownLogged_;
     const AtlasSprite* fallback_ = nullptr;
+    bool fromCache_ = false;
+    std::thread saver_;
 };
 
 }  // namespace eggspin

@@ -24,6 +24,41 @@ void TableArt::Panel(SpriteCanvas& c) {
            3);
 }
 
+void TableArt::PanelLit(SpriteCanvas& c) {
+    // Bright all round its edge and lit from the middle: it reads as light, not only as a colour.
+    c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 0, 0, 0.98f, 0.98f, 0.22f); }, Rgba(1, 1, 1));
+    c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 0, 0, 0.8f, 0.8f, 0.14f); },
+           [](float x, float y) {
+               const float k = 0.95f - 0.3f * std::min(1.0f, sdf::Length(x, y) / 0.9f);
+               return Rgba(k, k, k);
+           });
+    c.Fill([](float x, float y) { return std::fabs(sdf::RoundRect(x, y, 0, 0, 0.89f, 0.89f, 0.18f)) - 0.025f; },
+           Rgba(1, 1, 1, 0.9f), 2);
+}
+
+void TableArt::PanelHit(SpriteCanvas& c) {
+    c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 0, 0, 0.98f, 0.98f, 0.22f); }, Rgba(0.55f, 0.55f, 0.58f));
+    c.Fill([](float x, float y) { return sdf::RoundRect(x, y, 0, -0.03f, 0.88f, 0.86f, 0.16f); },
+           [](float x, float y) {
+               // Broad diagonal stripes: a hit panel is striped whatever its colour looks like.
+               const float band = std::fmod(x + y + 4.0f, 0.5f);
+               const float k = band < 0.25f ? 1.0f : 0.68f;
+               return Rgba(k, k, k);
+           });
+}
+
+void TableArt::PanelGoal(SpriteCanvas& c) {
+    Panel(c);
+    c.Fill([](float x, float y) { return sdf::Ring(x, y, 0, 0, 0.7f, 0.07f); }, Rgba(0.35f, 0.35f, 0.38f), 2);
+}
+
+void TableArt::PanelDotted(SpriteCanvas& c) {
+    Panel(c);
+    for (float cx : {-0.62f, 0.62f})
+        for (float cy : {-0.62f, 0.62f})
+            c.Fill([cx, cy](float x, float y) { return sdf::Circle(x, y, cx, cy, 0.14f); }, Rgba(0.3f, 0.3f, 0.33f), 2);
+}
+
 void TableArt::Disk(SpriteCanvas& c) {
     c.Fill([](float x, float y) { return sdf::Circle(x, y, 0, 0, 0.995f); },
            [](float x, float y) {

@@ -9,6 +9,11 @@ class TableArt {
 public:
     static void Box(SpriteCanvas& c);
     static void Panel(SpriteCanvas& c);
+    // The same panel marked for its state, so that no state is told by hue alone.
+    static void PanelLit(SpriteCanvas& c);     // a bright rim, lit from inside
+    static void PanelHit(SpriteCanvas& c);     // diagonal stripes
+    static void PanelGoal(SpriteCanvas& c);    // a ring inside the edge
+    static void PanelDotted(SpriteCanvas& c);  // a dot in each corner
     static void Disk(SpriteCanvas& c);
     static void Ring(SpriteCanvas& c);
     static void Sphere(SpriteCanvas& c);

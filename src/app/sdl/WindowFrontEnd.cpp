@@ -174,7 +174,7 @@ void WindowFrontEnd::CreateDrawing() {
     else if (ownSoftwareRenderer_)
         device_->DrawStraightInto(window_.get(), nullptr);
     text_ = std::make_unique<TtfRasteriser>(EGGSPIN_FONT_PATH);
-    atlas_ = std::make_unique<SpriteAtlas>(*device_, log_);
+    atlas_ = std::make_unique<SpriteAtlas>(*device_, log_, options_.spriteCacheDir);
     fonts_ = std::make_unique<FontCache>(*device_, *text_, log_);
     scene_ = std::make_unique<SceneRenderer>(*device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
                                              GameSession::kCanvasHeight);

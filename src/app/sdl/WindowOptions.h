@@ -21,6 +21,8 @@ struct WindowOptions {
     // Every frame drawn whole, item by item, without the layer cache or turned pictures: the
     // plain drawing the fast one is checked against.
     bool plainRedraw = false;
+    // Where painted sprites are kept between runs (empty: painted at every start).
+    std::string spriteCacheDir;
     bool sound = true;  // interactive play only; screenshots are always silent
 };
 

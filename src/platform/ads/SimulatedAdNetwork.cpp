@@ -1,5 +1,9 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 
+#ifdef EGGSPIN_AD_ON_TIMERS
+#include <emscripten/eventloop.h>
+#endif
+
 #include <algorithm>
 
 namespace eggspin {
@@ -226,7 +230,9 @@ SimulatedAdNetwork::SimulatedAdNetwork(Settings settings) : settings_(settings) 
         settings_.seed ? settings_.seed : static_cast<uint64_t>(Clock::now().time_since_epoch().count());
     random_.seed(seed);
     video_ = std::make_unique<Video>(*this);
+#ifndef EGGSPIN_AD_ON_TIMERS
     thread_ = std::thread([this] { Run(); });
+#endif
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
@@ -235,7 +241,11 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
         stopping_ = true;
     }
     wake_.notify_all();
+#ifdef EGGSPIN_AD_ON_TIMERS
+    if (timer_) emscripten_clear_timeout(timer_);
+#else
     if (thread_.joinable()) thread_.join();
+#endif
 }
 
 void SimulatedAdNetwork::Initialize(std::function<void()> onComplete) {
@@ -296,6 +306,9 @@ void SimulatedAdNetwork::Schedule(double delaySeconds, std::function<void()> tas
                                         std::chrono::duration<double>(std::max(0.0, delaySeconds)));
     tasks_.emplace(due, std::move(task));
     wake_.notify_all();
+#ifdef EGGSPIN_AD_ON_TIMERS
+    ArmTimer();
+#endif
 }
 
 double SimulatedAdNetwork::DrawLatency() {
@@ -307,6 +320,36 @@ bool SimulatedAdNetwork::DrawFill() {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
     return unit(random_) < settings_.fillRate;
 }
+
+#ifdef EGGSPIN_AD_ON_TIMERS
+void SimulatedAdNetwork::ArmTimer() {
+    if (tasks_.empty() || stopping_) return;
+    const auto due = tasks_.begin()->first;
+    if (timer_ && timerDue_ <= due) return;
+    if (timer_) emscripten_clear_timeout(timer_);
+    const double ms = std::chrono::duration<double, std::milli>(due - Clock::now()).count();
+    timerDue_ = due;
+    timer_ = emscripten_set_timeout(&SimulatedAdNetwork::OnTimer, std::max(0.0, ms), this);
+}
+
+void SimulatedAdNetwork::OnTimer(void* network) { static_cast<SimulatedAdNetwork*>(network)->RunDue(); }
+
+void SimulatedAdNetwork::RunDue() {
+    std::unique_lock lock(state_);
+    timer_ = 0;
+    while (!stopping_ && !tasks_.empty() && tasks_.begin()->first <= Clock::now()) {
+        std::function<void()> task = std::move(tasks_.begin()->second);
+        tasks_.erase(tasks_.begin());
+        lock.unlock();
+        {
+            std::lock_guard dispatch(dispatch_);
+            task();
+        }
+        lock.lock();
+    }
+    ArmTimer();
+}
+#endif
 
 void SimulatedAdNetwork::Run() {
     std::unique_lock lock(state_);

@@ -2,7 +2,8 @@
 // An ad network that lives on this machine: its own thread, loads that take a
 // while and sometimes find no ad, a rewarded video that plays for a set time
 // and that the player watches to the end or closes early, interstitials that
-// show and close by themselves. Every event is raised on the network's thread.
+// show and close by themselves. Every event is raised on the network's thread;
+// in a browser page, which has one thread, on the page's timers instead.
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -16,6 +17,10 @@
 #include <vector>
 
 #include "platform/AdNetwork.h"
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define EGGSPIN_AD_ON_TIMERS 1
+#endif
 
 // Build settings of the simulation (the defaults stand when the build sets none).
 #ifndef EGGSPIN_AD_SIM_MIN_LOAD_SECONDS
@@ -90,6 +95,12 @@ private:
     // (under the state lock).
     void Schedule(double delaySeconds, std::function<void()> task);
     void Run();
+#ifdef EGGSPIN_AD_ON_TIMERS
+    // Runs the tasks that are due, then sets a timer for the next (the page's form of Run).
+    void RunDue();
+    void ArmTimer();
+    static void OnTimer(void* network);
+#endif
     // A draw of the load latency and whether the load fills (under the state lock).
     double DrawLatency();
     bool DrawFill();
@@ -108,7 +119,12 @@ private:
     std::map<int, std::unique_ptr<Interstitial>> interstitials_;
     int nextInterstitialId_ = 1;
     Clock::time_point interstitialOnScreenUntil_{};
+#ifdef EGGSPIN_AD_ON_TIMERS
+    long timer_ = 0;  // the page timer set for the first task
+    Clock::time_point timerDue_{};
+#else
     std::thread thread_;  // last: starts once everything else exists
+#endif
 };
 
 }  // namespace eggspin

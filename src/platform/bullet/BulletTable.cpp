@@ -204,7 +204,8 @@ struct BulletTable::Impl {
             if (object.childCount() > 0)
                 b.watched.push_back({&object, object.localPosition, object.localEulerAngles, object.localScale});
         }
-        if (const MeshRenderer* mesh = object.GetComponent<MeshRenderer>(); mesh && mesh->shape != MeshShape::Ring) {
+        if (const MeshRenderer* mesh = object.GetComponent<MeshRenderer>();
+            mesh && mesh->solid && mesh->shape != MeshShape::Ring) {
             const Vec3 scale = object.WorldScale();
             const Vec3 half{std::fabs(mesh->size.x * scale.x) * 0.5f, std::fabs(mesh->size.y * scale.y) * 0.5f,
                             std::fabs(mesh->size.z * scale.z) * 0.5f};

@@ -1,0 +1,177 @@
+#include "app/draw/StbTextRasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#endif
+#include <stb_truetype.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace eggspin {
+
+struct StbTextRasteriser::Font {
+    stbtt_fontinfo info;
+};
+
+namespace {
+
+// The next code point of UTF-8 text; a broken sequence reads as U+FFFD, one byte on.
+uint32_t NextCodePoint(std::string_view s, size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    uint32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((c >> 6) != 2) {
+            ++i;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    return cp;
+}
+
+}  // namespace
+
+StbTextRasteriser::StbTextRasteriser(const std::string& fontPath) {
+    std::ifstream in(fontPath, std::ios::binary);
+    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
+    auto font = std::make_unique<Font>();
+    if (offset < 0 || !stbtt_InitFont(&font->info, data_.data(), offset)) {
+        error_ = "cannot open the font " + fontPath;
+        return;
+    }
+    font_ = std::move(font);
+}
+
+StbTextRasteriser::~StbTextRasteriser() = default;
+
+bool StbTextRasteriser::Render(std::string_view text, int pixelSize, bool bold, int outlinePx, TextAlign align,
+                               ArgbImage& out) {
+    if (!font_ || pixelSize <= 0) return false;
+    const stbtt_fontinfo& info = font_->info;
+    const float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
+    const int lineHeight = static_cast<int>(std::ceil((ascent - descent) * scale));
+    const int lineSkip = static_cast<int>(std::ceil((ascent - descent + gap) * scale));
+    const int baseline = static_cast<int>(std::round(ascent * scale));
+    const int embolden = bold ? std::max(1, pixelSize / 24) : 0;
+
+    // Lines and their widths first, for the alignment.
+    struct Line {
+        std::string_view text;
+        float width;
+    };
+    std::vector<Line> lines;
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        lines.push_back({text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), 0});
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    float widest = 0;
+    for (Line& line : lines) {
+        int previous = 0;
+        for (size_t i = 0; i < line.text.size();) {
+            const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(NextCodePoint(line.text, i)));
+            int advance = 0, bearing = 0;
+            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
+            if (previous) line.width += stbtt_GetGlyphKernAdvance(&info, previous, glyph) * scale;
+            line.width += advance * scale + static_cast<float>(embolden);
+            previous = glyph;
+        }
+        widest = std::max(widest, line.width);
+    }
+    const int pad = std::max(0, outlinePx);
+    const int width = std::max(1, static_cast<int>(std::ceil(widest))) + 2 * pad;
+    const int height = lineHeight + lineSkip * static_cast<int>(lines.size() - 1) + 2 * pad;
+    coverage_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const Line& line = lines[l];
+        float x = static_cast<float>(pad);
+        if (align == TextAlign::Center) x += (widest - line.width) / 2;
+        if (align == TextAlign::Right) x += widest - line.width;
+        const int y = pad + static_cast<int>(l) * lineSkip + baseline;
+        int previous = 0;
+        for (size_t i = 0; i < line.text.size();) {
+            const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(NextCodePoint(line.text, i)));
+            if (previous) x += stbtt_GetGlyphKernAdvance(&info, previous, glyph) * scale;
+            int advance = 0, bearing = 0;
+            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
+            const float shift = x - std::floor(x);
+            int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetGlyphBitmapBoxSubpixel(&info, glyph, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
+            const int gw = x1 - x0, gh = y1 - y0;
+            if (gw > 0 && gh > 0) {
+                glyph_.assign(static_cast<size_t>(gw) * static_cast<size_t>(gh), 0);
+                stbtt_MakeGlyphBitmapSubpixel(&info, glyph_.data(), gw, gh, gw, scale, scale, shift, 0, glyph);
+                const int left = static_cast<int>(std::floor(x)) + x0, top = y + y0;
+                for (int gy = 0; gy < gh; ++gy) {
+                    const int ty = top + gy;
+                    if (ty < 0 || ty >= height) continue;
+                    for (int gx = 0; gx < gw; ++gx) {
+                        const uint8_t c = glyph_[static_cast<size_t>(gy * gw + gx)];
+                        if (!c) continue;
+                        // Bold: the glyph laid again one pixel on, up to the widening.
+                        for (int e = 0; e <= embolden; ++e) {
+                            const int tx = left + gx + e;
+                            if (tx < 0 || tx >= width) continue;
+                            uint8_t& d = coverage_[static_cast<size_t>(ty * width + tx)];
+                            d = std::max(d, c);
+                        }
+                    }
+                }
+            }
+            x += advance * scale + static_cast<float>(embolden);
+            previous = glyph;
+        }
+    }
+
+    out.width = width;
+    out.height = height;
+    out.pixels.resize(coverage_.size());
+    if (outlinePx > 0) {
+        // The outline: the coverage grown by a disc of the outline's radius.
+        const int r = outlinePx;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                uint8_t best = 0;
+                for (int dy = -r; dy <= r && best < 255; ++dy) {
+                    const int sy = y + dy;
+                    if (sy < 0 || sy >= height) continue;
+                    const int reach = static_cast<int>(std::sqrt(static_cast<float>(r * r - dy * dy)) + 0.5f);
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const int sx = x + dx;
+                        if (sx >= 0 && sx < width)
+                            best = std::max(best, coverage_[static_cast<size_t>(sy * width + sx)]);
+                    }
+                }
+                out.pixels[static_cast<size_t>(y * width + x)] = (static_cast<uint32_t>(best) << 24) | 0xFFFFFFu;
+            }
+        return true;
+    }
+    for (size_t i = 0; i < coverage_.size(); ++i)
+        out.pixels[i] = (static_cast<uint32_t>(coverage_[i]) << 24) | 0xFFFFFFu;
+    return true;
+}
+
+}  // namespace eggspin

@@ -1,0 +1,33 @@
+#pragma once
+// Text through stb_truetype, from a font file (a .ttf, or a .ttc's face 0), for
+// front-ends without SDL_ttf. Bold is drawn by widening each glyph, the outline
+// by growing the text's coverage by the outline's width, as SDL_ttf does.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/draw/TextRasteriser.h"
+
+namespace eggspin {
+
+class StbTextRasteriser final : public TextRasteriser {
+public:
+    explicit StbTextRasteriser(const std::string& fontPath);
+    ~StbTextRasteriser() override;
+    StbTextRasteriser(const StbTextRasteriser&) = delete;
+    StbTextRasteriser& operator=(const StbTextRasteriser&) = delete;
+
+    bool Ready() const override { return font_ != nullptr; }
+    bool Render(std::string_view text, int pixelSize, bool bold, int outlinePx, TextAlign align,
+                ArgbImage& out) override;
+    std::string Error() const override { return error_; }
+
+private:
+    struct Font;
+    std::vector<unsigned char> data_;
+    std::unique_ptr<Font> font_;
+    std::string error_;
+    std::vector<uint8_t> coverage_, glyph_;
+};
+
+}  // namespace eggspin

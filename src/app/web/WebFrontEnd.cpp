@@ -1,0 +1,214 @@
+#include "app/web/WebFrontEnd.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "app/GameSession.h"
+#include "platform/World.h"
+
+namespace eggspin {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr double kMaxFrame = 0.1;  // a long stall (a busy phone) must not jump the game ahead
+constexpr float kCanvasW = GameSession::kCanvasWidth;
+constexpr float kCanvasH = GameSession::kCanvasHeight;
+
+WebFrontEnd* Of(void* user) { return static_cast<WebFrontEnd*>(user); }
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* user) {
+    // Only the first finger plays; returning true keeps the browser from making mouse events of it.
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) Of(user)->PointerDown(t.targetX, t.targetY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) Of(user)->PointerMove(t.targetX, t.targetY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+            Of(user)->PointerUp(t.targetX, t.targetY);
+        break;
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* user) {
+    if (e->button != 0) return EM_FALSE;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) Of(user)->PointerDown(e->targetX, e->targetY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) Of(user)->PointerMove(e->targetX, e->targetY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP) Of(user)->PointerUp(e->targetX, e->targetY);
+    return EM_TRUE;
+}
+
+EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
+    if (e->repeat) return EM_FALSE;
+    const Key key = WebFrontEnd::KeyFor(e->key);
+    if (key == Key::Other) return EM_FALSE;  // the browser's own keys stay the browser's
+    Of(user)->KeyDown(e->key);
+    return EM_TRUE;
+}
+
+EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
+    if (e->hidden)
+        Of(user)->Hidden();
+    else
+        Of(user)->Shown();
+    return EM_FALSE;
+}
+
+void OnFrame(void* user) { Of(user)->Frame(); }
+
+WebFrontEnd* leaving = nullptr;
+
+// pagehide has no html5.h callback: a listener that calls back in.
+// clang-format off
+EM_JS(void, eggspin_listen_pagehide, (), {
+    window.addEventListener(
+        'pagehide', function() { Module._eggspin_page_hide(); });
+});
+// clang-format on
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void eggspin_page_hide() {
+    if (leaving) leaving->Leaving();
+}
+
+WebFrontEnd::WebFrontEnd(WindowClient& client, ILog& log, std::string fontPath, double speed)
+    : client_(client), log_(log), fontPath_(std::move(fontPath)), speed_(speed), device_(kCanvasW, kCanvasH) {}
+
+bool WebFrontEnd::Start() {
+    if (!device_.Open(kCanvas)) {
+        log_.Error(std::string("Page: ") + device_.Error());
+        return false;
+    }
+    FitCanvas();
+    text_ = std::make_unique<StbTextRasteriser>(fontPath_);
+    atlas_ = std::make_unique<SpriteAtlas>(device_, log_);
+    fonts_ = std::make_unique<FontCache>(device_, *text_, log_);
+    scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, kCanvasW, kCanvasH);
+    InstallAudio(&audio_);
+
+    emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, OnTouch);
+    emscripten_set_touchmove_callback(kCanvas, this, EM_FALSE, OnTouch);
+    emscripten_set_touchend_callback(kCanvas, this, EM_FALSE, OnTouch);
+    emscripten_set_touchcancel_callback(kCanvas, this, EM_FALSE, OnTouch);
+    emscripten_set_mousedown_callback(kCanvas, this, EM_FALSE, OnMouse);
+    emscripten_set_mousemove_callback(kCanvas, this, EM_FALSE, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    leaving = this;
+    eggspin_listen_pagehide();
+
+    last_ = emscripten_get_now();
+    emscripten_set_main_loop_arg(OnFrame, this, 0, EM_FALSE);
+    return true;
+}
+
+void WebFrontEnd::FitCanvas() {
+    double cssW = 0, cssH = 0;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    pixelRatio_ = std::max(1.0, emscripten_get_device_pixel_ratio());
+    const int w = std::max(1, static_cast<int>(std::lround(cssW * pixelRatio_)));
+    const int h = std::max(1, static_cast<int>(std::lround(cssH * pixelRatio_)));
+    if (w == width_ && h == height_) return;
+    width_ = w;
+    height_ = h;
+    emscripten_set_canvas_element_size(kCanvas, w, h);
+    device_.SetOutputSize(w, h);
+}
+
+void WebFrontEnd::Frame() {
+    const double now = emscripten_get_now();
+    const double dt = std::min(kMaxFrame, std::max(0.0, (now - last_) / 1000.0));
+    last_ = now;
+    FitCanvas();
+    client_.Step(dt * speed_);
+    scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
+    ++frames_;
+}
+
+// ---- where things are ----
+
+Vec2 WebFrontEnd::CssToCanvas(double cssX, double cssY) const {
+    // The canvas letterboxed into the device pixels as the renderer places it.
+    const float scale = std::min(static_cast<float>(width_) / kCanvasW, static_cast<float>(height_) / kCanvasH);
+    const float left = (static_cast<float>(width_) - std::floor(kCanvasW * scale)) / 2;
+    const float top = (static_cast<float>(height_) - std::floor(kCanvasH * scale)) / 2;
+    const float lx = (static_cast<float>(cssX * pixelRatio_) - std::floor(left)) / scale;
+    const float ly = (static_cast<float>(cssY * pixelRatio_) - std::floor(top)) / scale;
+    return {lx - kCanvasW / 2, kCanvasH / 2 - ly};
+}
+
+Vec2 WebFrontEnd::CanvasToCss(Vec2 canvas) const {
+    const float scale = std::min(static_cast<float>(width_) / kCanvasW, static_cast<float>(height_) / kCanvasH);
+    const float left = std::floor((static_cast<float>(width_) - std::floor(kCanvasW * scale)) / 2);
+    const float top = std::floor((static_cast<float>(height_) - std::floor(kCanvasH * scale)) / 2);
+    const float px = left + (canvas.x + kCanvasW / 2) * scale, py = top + (kCanvasH / 2 - canvas.y) * scale;
+    return {px / static_cast<float>(pixelRatio_), py / static_cast<float>(pixelRatio_)};
+}
+
+// ---- input ----
+
+void WebFrontEnd::PointerDown(double cssX, double cssY) {
+    if (pointerHeld_) return;
+    pointerHeld_ = true;
+    client_.GameWorld().InputState().PointerDown(CssToCanvas(cssX, cssY));
+}
+
+void WebFrontEnd::PointerMove(double cssX, double cssY) {
+    if (pointerHeld_) client_.GameWorld().InputState().PointerMove(CssToCanvas(cssX, cssY));
+}
+
+void WebFrontEnd::PointerUp(double cssX, double cssY) {
+    if (!pointerHeld_) return;
+    pointerHeld_ = false;
+    client_.GameWorld().InputState().PointerUp(CssToCanvas(cssX, cssY));
+}
+
+Key WebFrontEnd::KeyFor(const char* key) {
+    struct Name {
+        const char* name;
+        Key key;
+    };
+    // A page has no program to quit: Q is left to the browser.
+    static const Name kNames[] = {
+        {" ", Key::Start},        {"Enter", Key::Start},    {"f", Key::Speed},          {"F", Key::Speed},
+        {"Escape", Key::Menu},    {"h", Key::Help},         {"H", Key::Help},           {"1", Key::Keypad1},
+        {"2", Key::Keypad2},      {"3", Key::Keypad3},      {"4", Key::Keypad4},        {"5", Key::Keypad5},
+        {"6", Key::Keypad6},      {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
+        {"ArrowDown", Key::Down}, {"Backspace", Key::Back},
+    };
+    for (const Name& n : kNames)
+        if (std::strcmp(n.name, key) == 0) return n.key;
+    return Key::Other;
+}
+
+void WebFrontEnd::KeyDown(const char* key) { client_.GameWorld().InputState().KeyDown(KeyFor(key)); }
+
+// ---- the page's life ----
+
+void WebFrontEnd::Hidden() {
+    if (paused_) return;
+    paused_ = true;
+    audio_.SetPaused(true);
+    client_.OnPause();
+}
+
+void WebFrontEnd::Shown() {
+    if (!paused_) return;
+    paused_ = false;
+    audio_.SetPaused(false);
+    last_ = emscripten_get_now();  // the time away is not game time
+    client_.OnFocus();
+}
+
+void WebFrontEnd::Leaving() {
+    // A page being put away may come back from the browser's cache: the same path as hiding it.
+    Hidden();
+}
+
+}  // namespace eggspin

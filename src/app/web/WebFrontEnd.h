@@ -1,0 +1,68 @@
+#pragma once
+// The browser front-end: the canvas at the device's pixel ratio, letterboxed
+// onto the 720 x 1280 canvas, one frame a display refresh (at most 0.1 s of game
+// time a frame), touch, mouse and keys from the page's events (one tap is one
+// click), Web Audio, and the page going hidden, shown or away sent to the client
+// as pause, focus and quit.
+#include <memory>
+#include <string>
+
+#include "app/WindowClient.h"
+#include "app/draw/FontCache.h"
+#include "app/draw/SceneRenderer.h"
+#include "app/draw/SpriteAtlas.h"
+#include "app/draw/StbTextRasteriser.h"
+#include "app/web/WebAudio.h"
+#include "app/web/WebDrawDevice.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+
+namespace eggspin {
+
+class WebFrontEnd {
+public:
+    // `speed` runs the game clock that many times faster (tests).
+    WebFrontEnd(WindowClient& client, ILog& log, std::string fontPath, double speed);
+
+    // Opens the canvas and starts the frames; false when the page cannot draw.
+    bool Start();
+    void Frame();
+
+    // The page's events.
+    void PointerDown(double cssX, double cssY);
+    void PointerMove(double cssX, double cssY);
+    void PointerUp(double cssX, double cssY);
+    void KeyDown(const char* key);
+    void Hidden();
+    void Shown();
+    void Leaving();
+
+    // Where a canvas point is on the page, in CSS pixels from the canvas's corner.
+    Vec2 CanvasToCss(Vec2 canvas) const;
+    bool FirstFrameDone() const { return frames_ > 0; }
+
+    static Key KeyFor(const char* key);
+
+private:
+    Vec2 CssToCanvas(double cssX, double cssY) const;
+    void FitCanvas();
+
+    WindowClient& client_;
+    ILog& log_;
+    std::string fontPath_;
+    double speed_;
+    WebDrawDevice device_;
+    std::unique_ptr<StbTextRasteriser> text_;
+    std::unique_ptr<SpriteAtlas> atlas_;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<SceneRenderer> scene_;
+    WebAudio audio_;
+    double last_ = 0;
+    double pixelRatio_ = 1;
+    int width_ = 0, height_ = 0;  // device pixels
+    bool pointerHeld_ = false;
+    bool paused_ = false;
+    long frames_ = 0;
+};
+
+}  // namespace eggspin

@@ -1,0 +1,121 @@
+// The browser build's entry: the game session on the page's storage, drawn on
+// its canvas, and the page's read-only test hooks (window.eggspin in shell.html).
+#include <emscripten/emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "app/GameSession.h"
+#include "app/SessionClient.h"
+#include "app/web/BrowserSlots.h"
+#include "app/web/ConsoleLog.h"
+#include "app/web/WebFrontEnd.h"
+#include "platform/Label.h"
+#include "platform/SceneObject.h"
+#include "platform/SnapshotPreferenceStore.h"
+#include "platform/WallClock.h"
+#include "platform/World.h"
+
+namespace {
+
+using namespace eggspin;
+
+// Lives as long as the page: main returns once the frames are started.
+struct Page {
+    ConsoleLog log;
+    SystemWallClock clock;
+    BrowserSlots slots;
+    std::unique_ptr<SnapshotPreferenceStore> store;
+    std::unique_ptr<GameSession> session;
+    std::unique_ptr<SessionClient> client;
+    std::unique_ptr<WebFrontEnd> frontEnd;
+    std::string answer;
+};
+Page* page = nullptr;
+
+// ?speed=N runs the game clock N times faster (tests); 1 otherwise.
+// clang-format off
+EM_JS(double, eggspin_page_speed, (), {
+    const v = parseFloat(new URLSearchParams(location.search).get('speed'));
+    return v > 0 && v <= 16 ? v : 1;
+});
+// clang-format on
+
+void AppendJsonString(std::string& out, std::string_view s) {
+    out += '"';
+    for (char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static const char* kHex = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[(c >> 4) & 15];
+            out += kHex[c & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
+// What the last save made durable, as a JSON object of key to value.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_profile_json() {
+    if (!page || !page->store) return "{}";
+    page->answer = "{";
+    for (const auto& [key, value] : page->store->Saved()) {
+        if (page->answer.size() > 1) page->answer += ',';
+        AppendJsonString(page->answer, key);
+        page->answer += ':';
+        AppendJsonString(page->answer, value);
+    }
+    page->answer += '}';
+    return page->answer.c_str();
+}
+
+// Where an object is ("Name" or "Name/Child/Path", from the first active object of that name):
+// {x, y} in CSS pixels on the canvas, whether it is shown and its label's text; null when there
+// is none.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* path) {
+    if (!page || !page->session) return "null";
+    const std::string_view whole(path);
+    const size_t slash = whole.find('/');
+    const SceneObject* object = page->session->world().FindByName(std::string(whole.substr(0, slash)));
+    if (object && slash != std::string_view::npos) object = object->Find(whole.substr(slash + 1));
+    if (!object) return "null";
+    const Vec3 p = object->WorldPosition();
+    const Vec2 css = page->frontEnd->CanvasToCss({p.x, p.y});
+    page->answer = "{\"x\":" + std::to_string(css.x) + ",\"y\":" + std::to_string(css.y) +
+                   ",\"shown\":" + (object->activeInHierarchy() ? "true" : "false") + ",\"text\":";
+    const Label* label = object->GetComponent<Label>();
+    AppendJsonString(page->answer, label ? std::string_view(label->text) : std::string_view());
+    page->answer += '}';
+    return page->answer.c_str();
+}
+
+// Saves made durable since the page loaded.
+extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_saves() { return page && page->store ? page->store->SaveCount() : 0; }
+
+extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_frames_drawn() {
+    return page && page->frontEnd && page->frontEnd->FirstFrameDone() ? 1 : 0;
+}
+
+int main() {
+    static Page instance;  // the page's whole life: the runtime never exits
+    page = &instance;
+    page->store =
+        std::make_unique<SnapshotPreferenceStore>(page->slots, "eggspin.profile", page->log, page->clock.UtcSeconds());
+    SessionOptions options;
+    options.log = &page->log;
+    options.clock = &page->clock;
+    options.store = page->store.get();
+#ifdef EGGSPIN_HAS_BULLET
+    options.scriptedLandings = false;
+#endif
+    page->session = std::make_unique<GameSession>(options);
+    page->client = std::make_unique<SessionClient>(*page->session);
+    page->frontEnd = std::make_unique<WebFrontEnd>(*page->client, page->log, "/eggspin-font.ttf", eggspin_page_speed());
+    return page->frontEnd->Start() ? 0 : 1;
+}

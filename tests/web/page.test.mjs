@@ -1,0 +1,107 @@
+// The browser build played by touch in Debian's Chromium, as a phone.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { serve, launch, phone, open, where, profile, tap, until, readPng } from './support.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const coinsShown = async (page) => Number((await where(page, 'Coins/Value')).text);
+const saved = async (page) => Number((await profile(page)).PlayerCoin);
+
+// +10 on the front game (BingoLand at the start) and START, by taps.
+async function startRound(page) {
+  await tap(page, 'BetWindow/BetUpBtn');
+  await until(page, async () => (await where(page, 'BetWindow/Value/Label')).text === '10', 5, 'the stake to show 10');
+  await tap(page, 'StartBtn');
+}
+
+const resultShown = async (page) => (await where(page, 'TotalResultWindow'))?.shown;
+
+test('the page draws the table at once, in many colours, with no console error', async () => {
+  const context = await browser.newContext(phone);
+  const started = Date.now();
+  const page = await open(context, server.url);
+  assert.ok(Date.now() - started < 5000, `first frame after ${Date.now() - started} ms`);
+  await page.waitForTimeout(3000);
+  const shot = readPng(await page.locator('canvas').screenshot());
+  const colours = new Set();
+  let green = 0;
+  for (let i = 0; i < shot.pixels.length; i += 4) {
+    const [r, g, b] = shot.pixels.subarray(i, i + 3);
+    colours.add((r << 16) | (g << 8) | b);
+    // The disk's felt, in the upper half.
+    if (i / 4 < (shot.width * shot.height) / 2 && g > r + 40 && g > b + 20) ++green;
+  }
+  assert.ok(colours.size >= 64, `${colours.size} colours`);
+  assert.ok(green > (shot.width * shot.height) / 40, `${green} disk pixels`);
+  assert.equal(await coinsShown(page), 1000);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a round staked and started by taps pays its result, and a reload loads the save', async () => {
+  const context = await browser.newContext(phone);
+  const page = await open(context, `${server.url}?speed=8`);
+  await startRound(page);
+  await until(page, async () => (await saved(page)) === 990, 5, 'the stake to be paid and saved');
+  await until(page, () => resultShown(page), 90, 'the result window');
+  const win = Number((await where(page, 'TotalResultWindow/Total/Win')).text);
+  await tap(page, 'TotalResultWindow/OKBtn');
+  await until(page, async () => (await saved(page)) === 990 + win, 10, `the win of ${win} to be saved`);
+  const kept = await profile(page);
+
+  await page.reload();
+  await page.evaluate(() => window.eggspin.ready);
+  // The bingo time runs on (leaving the page saves it again); the rest is as saved.
+  const { BingoTime: keptTime, SystemTime: _, ...keptRest } = kept;
+  const { BingoTime: loadedTime, SystemTime: __, ...loadedRest } = await profile(page);
+  assert.deepEqual(loadedRest, keptRest);
+  assert.ok(Math.abs(Number(loadedTime) - Number(keptTime)) <= 5, `bingo time ${keptTime} then ${loadedTime}`);
+  assert.equal(await coinsShown(page), 990 + win);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a page hidden mid-round saves, and shown again the round goes on', async () => {
+  const context = await browser.newContext(phone);
+  const page = await open(context, `${server.url}?speed=8`);
+  await startRound(page);
+  await until(page, async () => (await saved(page)) === 990, 5, 'the stake to be saved');
+  const saves = await page.evaluate(() => window.eggspin.saves());
+  const setHidden = (hidden) =>
+    page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+  await setHidden(true);
+  assert.ok((await page.evaluate(() => window.eggspin.saves())) > saves, 'hiding the page saved');
+  await setHidden(false);
+  await until(page, () => resultShown(page), 90, 'the round to reach its result');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('after one visit the page plays with no network', async () => {
+  const own = await serve();
+  const context = await browser.newContext(phone);
+  const page = await open(context, `${own.url}?speed=8`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await until(page, () => page.evaluate(() => navigator.serviceWorker.controller !== null), 10, 'the service worker');
+  await own.close();
+  await context.setOffline(true);
+  await page.reload();
+  await page.evaluate(() => window.eggspin.ready);
+  await startRound(page);
+  await until(page, async () => (await saved(page)) === 990, 5, 'the round to start offline');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "app/draw/StbTextRasteriser.h"
+
+namespace eggspin {
+namespace {
+
+const char* kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+int Painted(const ArgbImage& image) {
+    int n = 0;
+    for (uint32_t p : image.pixels) n += (p >> 24) > 128;
+    return n;
+}
+
+uint32_t AlphaAt(const ArgbImage& image, int x, int y) {
+    return image.pixels[static_cast<size_t>(y * image.width + x)] >> 24;
+}
+
+// The column of the first well-painted pixel in the rows from `top` down.
+int FirstColumn(const ArgbImage& image, int top) {
+    for (int x = 0; x < image.width; ++x)
+        for (int y = top; y < image.height; ++y)
+            if (AlphaAt(image, x, y) > 128) return x;
+    return -1;
+}
+
+TEST(StbTextRasteriser, DrawsLatinAndCjkWhiteOnClearWithLinesAndAlignment) {
+    StbTextRasteriser text(kFont);
+    ASSERT_TRUE(text.Ready()) << text.Error();
+    ArgbImage one, two, ball;
+    ASSERT_TRUE(text.Render("88", 32, false, 0, TextAlign::Center, one));
+    ASSERT_TRUE(text.Render("88\n8", 32, false, 0, TextAlign::Right, two));
+    ASSERT_TRUE(text.Render("\xE7\x90\x83", 32, false, 0, TextAlign::Center, ball));  // the ball sign
+    EXPECT_GT(Painted(ball), 40);
+    for (uint32_t p : one.pixels) ASSERT_EQ(p & 0xFFFFFFu, 0xFFFFFFu);
+    EXPECT_EQ(two.width, one.width);
+    EXPECT_GT(two.height, one.height * 3 / 2);
+    // The short second line sits at the right.
+    ArgbImage left;
+    ASSERT_TRUE(text.Render("88\n8", 32, false, 0, TextAlign::Left, left));
+    EXPECT_GT(FirstColumn(two, two.height / 2 + 2), FirstColumn(left, left.height / 2 + 2) + 8);
+}
+
+TEST(StbTextRasteriser, BoldIsWiderAndTheOutlineCoversTheTextGrownOnEverySide) {
+    StbTextRasteriser text(kFont);
+    ASSERT_TRUE(text.Ready());
+    ArgbImage plain, bold, outline;
+    ASSERT_TRUE(text.Render("START", 48, false, 0, TextAlign::Center, plain));
+    ASSERT_TRUE(text.Render("START", 48, true, 0, TextAlign::Center, bold));
+    ASSERT_TRUE(text.Render("START", 48, false, 4, TextAlign::Center, outline));
+    EXPECT_GT(bold.width, plain.width);
+    EXPECT_GT(Painted(bold), Painted(plain));
+    ASSERT_EQ(outline.width, plain.width + 8);
+    ASSERT_EQ(outline.height, plain.height + 8);
+    for (int y = 0; y < plain.height; ++y)
+        for (int x = 0; x < plain.width; ++x) ASSERT_GE(AlphaAt(outline, x + 4, y + 4), AlphaAt(plain, x, y));
+}
+
+TEST(StbTextRasteriser, AMissingFontIsSaidAndDrawsNothing) {
+    StbTextRasteriser text("/nonexistent/font.ttf");
+    EXPECT_FALSE(text.Ready());
+    EXPECT_NE(text.Error().find("/nonexistent/font.ttf"), std::string::npos);
+    ArgbImage out;
+    EXPECT_FALSE(text.Render("x", 20, false, 0, TextAlign::Center, out));
+}
+
+}  // namespace
+}  // namespace eggspin
