@@ -98,7 +98,9 @@ public:
         if (::getppid() != parent) ::_exit(1);
         const int null = ::open("/dev/null", O_RDWR);
         for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
-        const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x1400x24", "-nolisten", "tcp", nullptr};
+        // No reset when the last window closes: a test that opens a second one would find it mid-reset.
+        const char* argv[] = {"Xvfb",      display.c_str(), "-screen",  "0",    "1280x1400x24",
+                              "-nolisten", "tcp",           "-noreset", nullptr};
         ::execvp("Xvfb", const_cast<char**>(argv));
         ::_exit(127);
     }
@@ -154,6 +156,13 @@ protected:
         scene.Step(1.0 / 60);
     }
 
+    // What the front end logged, to tell why a window did not open.
+    std::string Logged() const {
+        std::string all;
+        for (const auto& e : log.Entries()) all += e.text + "\n";
+        return all;
+    }
+
     static VirtualDisplay* display_;
     test::TestScene scene;
     MemoryLog log;
@@ -189,7 +198,7 @@ TEST_F(WindowDriverTest, ClicksInTheWindowReachButtonsInCanvasUnits) {
     options.width = 540;
     options.height = 1040;
     WindowFrontEnd window(scene, options, log);
-    ASSERT_TRUE(window.Open());
+    ASSERT_TRUE(window.Open()) << Logged();
     int clicks = 0;
     auto* button =
         scene.AddSprite(scene.canvas, "Btn", "ui_button", {-200, 300}, {120, 80})->gameObject().AddComponent<Button>();
@@ -233,7 +242,7 @@ TEST_F(WindowDriverTest, PlayingOpensToFitTheScreenAndReopensWhereItWasLeft) {
     {
         // The virtual screen is 1280 x 1400: 90 % of its height, 9:16, centred.
         WindowFrontEnd window(scene, options, log);
-        ASSERT_TRUE(window.Open());
+        ASSERT_TRUE(window.Open()) << Logged();
         EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{286, 70, 708, 1260}));
         // The player makes it wide and moves it; closing keeps that.
         SDL_SetWindowSize(window.NativeWindow(), 900, 500);
@@ -262,7 +271,7 @@ TEST_F(WindowDriverTest, PlayingOpensToFitTheScreenAndReopensWhereItWasLeft) {
     EXPECT_EQ(WindowPlacement::Load(options.placementFile), (ScreenRect{50, 60, 900, 500}));
     {
         WindowFrontEnd window(scene, options, log);
-        ASSERT_TRUE(window.Open());
+        ASSERT_TRUE(window.Open()) << Logged();
         EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{50, 60, 900, 500}));
     }
     std::filesystem::remove_all(dir);
