@@ -6,8 +6,8 @@
 
 #include "app/BuildInfo.h"
 #include "app/GameSession.h"
-#include "chance/DiamonGameUIManager.h"
-#include "chance/EggChanceUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/Button.h"
