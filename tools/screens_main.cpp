@@ -1,7 +1,7 @@
 // Takes a screenshot of each screen of the game, for looking at them:
-//   eggspin_screens OUTDIR [name ...]
+//   eggspin_screens OUTDIR [--size WxH] [name ...]
 // Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round sugoroku rockcrush colorblast
-// result rules menu help offer video
+// result rules menu support help offer video
 //          eggchance bingochance jackpot levelup diamond
 #include <chrono>
 #include <cstdio>
@@ -16,13 +16,16 @@
 #include "app/SessionClient.h"
 #include "app/draw/PngWriter.h"
 #include "app/sdl/WindowFrontEnd.h"
-#include "chance/DiamonGameUIManager.h"
-#include "chance/EggChanceUIManager.h"
-#include "chance/JackPotUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "chance/diamond/DiamondDoor.h"
+#include "chance/eggchance/EggChanceUIManager.h"
+#include "chance/jackpot/JackPotUIManager.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
 #include "table/NormalGameManager.h"
@@ -172,6 +175,18 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          s.Controller()->onClickMenuBtn();
          run(s, 0.2);
      }},
+    {"support",
+     [](GameSession& s) {
+         // SUPPORT with no browser to open: the address in its notice over the menu.
+         static RecordingUrlOpener noBrowser;
+         noBrowser.browserAvailable = false;
+         Services::Install(&noBrowser);
+         s.Controller()->onClickMenuBtn();
+         run(s, 0.3);
+         s.Controller()->onClickMenuSupport();
+         run(s, 0.3);
+         Services::Install(static_cast<IUrlOpener*>(nullptr));
+     }},
     {"help",
      [](GameSession& s) {
          s.Controller()->HelpButton->GetComponent<Button>()->Click();
@@ -221,9 +236,24 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          s.Controller()->initLevelUpGame();
          run(s, 11);
      }},
+    {"levelupintro",
+     [](GameSession& s) {
+         s.Controller()->initLevelUpGame();
+         run(s, 1.0);
+     }},
+    {"levelupladder",
+     [](GameSession& s) {
+         s.Controller()->initLevelUpGame();
+         run(s, 4.5);
+     }},
+    {"diamondrules",
+     [](GameSession& s) {
+         s.Controller()->diamondDoor->onDiamondGameBtn();
+         run(s, 0.5);
+     }},
     {"diamond",
      [](GameSession& s) {
-         s.Controller()->onDiamondGameBtn();
+         s.Controller()->diamondDoor->onDiamondGameBtn();
          run(s, 0.5);
          if (auto* d = DiamonGameUIManager::ME) d->initPlay();
          run(s, 0.5);
@@ -234,11 +264,20 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: eggspin_screens OUTDIR [screen ...]\n");
+        std::fprintf(stderr, "usage: eggspin_screens OUTDIR [--size WxH] [screen ...]\n");
         return 2;
     }
     const std::string dir = argv[1];
     std::vector<std::string> names(argv + 2, argv + argc);
+    // The window's size in points (540x960 unless told).
+    int width = 540, height = 960;
+    if (names.size() >= 2 && names[0] == "--size") {
+        if (std::sscanf(names[1].c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
+            std::fprintf(stderr, "--size wants WxH, as 1080x1920\n");
+            return 2;
+        }
+        names.erase(names.begin(), names.begin() + 2);
+    }
     if (names.empty())
         for (const auto& [name, _] : kScreens) names.push_back(name);
     for (const auto& name : names) {
@@ -259,6 +298,8 @@ int main(int argc, char** argv) {
         WindowOptions wo;
         wo.softwareRenderer = true;
         wo.sound = false;
+        wo.width = width;
+        wo.height = height;
         WindowFrontEnd front(client, wo, services.log);
         const RgbaImage image = front.Capture();
         const std::string path = dir + "/" + name + ".png";

@@ -106,10 +106,11 @@ FastButton* BuildFastButton(SceneObject* parent) {
                                        Color::Black());
     Hide(&fastNow->gameObject());
 
-    // The pause notice sits at the foot of the disk, centred on the table, on a dark band
-    // that keeps it readable over the turning numbers.
-    Label* pause = MakeLabel(o, "PauseInfo", {-pos.x, 0}, "PAUSE - turn your BingoLand blocks", 28, kNoticeText,
-                             Depth::kHud + 1, 520, 44);
+    // The pause notice sits on the side-game area's top strip, below the disk and its ball
+    // history, so it covers neither; a dark band keeps it readable over the board.
+    constexpr float kPauseY = Layout::kSideGameY + Layout::kSideGameHeight / 2 - 22;
+    Label* pause = MakeLabel(o, "PauseInfo", {-pos.x, kPauseY - pos.y}, "PAUSE - turn your BingoLand blocks", 28,
+                             kNoticeText, Depth::kHud + 1, 520, 44);
     pause->outline = true;
     AddSprite(Make(&pause->gameObject(), "Band"), SpriteNames::Panel, 470, 46, Color(0, 0, 0, 0.6f), Depth::kHud);
     pause->gameObject().alpha = 0;

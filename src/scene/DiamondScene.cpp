@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "chance/DiamonGameUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
 #include "core/Global.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SpriteNames.h"
@@ -153,10 +153,11 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     confirm->SetActive(false);
     game->GiveUpNotice = confirm;
 
-    SceneObject* rules = Make(root, "ruleWindow", {0, kBoardCenterY});
+    // High and wide enough to cover the board's own title: one title at a time.
+    SceneObject* rules = Make(root, "ruleWindow", {0, kBoardCenterY + 14});
     MakeModal(
         rules, wd + 1, [game] { game->initClose(); }, kCloseKeys);
-    AddSprite(Make(rules, "Frame"), SpriteNames::PanelFrame, 640, 500, Color::Rgba8(30, 40, 70), wd + 1);
+    AddSprite(Make(rules, "Frame"), SpriteNames::PanelFrame, 680, 540, Color::Rgba8(30, 40, 70), wd + 1);
     MakeOutlinedLabel(rules, "Title", {0, 200}, "DIAMOND BUBBLES", 44, kIce, wd + 2, 600, 56, kOutline);
     const std::string_view lines[] = {
         "Tap a bubble: it bursts and its prize",           "goes into your pot. Tap again, or take the pot.",

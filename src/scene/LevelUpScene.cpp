@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "chance/LevelUPGameUIManager.h"
+#include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/Global.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SpriteNames.h"
@@ -66,9 +66,11 @@ void buildLadder(LevelUPGameUIManager* game, SceneObject* root) {
     game->stagePanel = ladder;
 }
 
-void buildLegendRow(SceneObject* legend, int row, Color swatch, std::string_view numbers, std::string_view meaning) {
+void buildLegendRow(SceneObject* legend, int row, Color swatch, std::string_view mark, std::string_view numbers,
+                    std::string_view meaning) {
     SceneObject* line = Make(legend, "Row" + std::to_string(row), {0, 120 - 62.0f * static_cast<float>(row)});
-    MakeSprite(line, "Swatch", {-122, 0}, SpriteNames::Panel, 44, 44, swatch, Depth::kBoard + 2);
+    // The disk's own panel, marked as on the disk: the legend reads without its colours too.
+    MakeSprite(line, "Swatch", {-122, 0}, mark, 44, 44, swatch, Depth::kBoard + 2);
     Label* which =
         MakeLabel(line, "Numbers", {-32, 0}, numbers, 20, Color::Rgba8(200, 190, 250), Depth::kBoard + 2, 120, 28);
     which->align = TextAlign::Left;
@@ -81,20 +83,23 @@ void buildLegend(SceneObject* root) {
     SceneObject* legend = Make(root, "Legend", {kLegendX, kBoardCenterY});
     AddSprite(legend, SpriteNames::PanelFrame, 330, 360, kPanelDark, Depth::kBoard);
     MakeOutlinedLabel(legend, "Title", {0, 160}, "ONE BALL A STAGE", 24, kGold, Depth::kBoard + 2, 320, 32, kOutline);
-    buildLegendRow(legend, 0, kBrown, "1-5", "PRIZE");
-    buildLegendRow(legend, 1, kRed, "6-10, 16-20", "CLIMB");
-    buildLegendRow(legend, 2, kBlue, "11-15, 21-25", "OUT");
-    buildLegendRow(legend, 3, kGreen, "stage 5", "PRIZE");
+    buildLegendRow(legend, 0, kBrown, SpriteNames::DiskPanelDotted, "1-5", "PRIZE");
+    buildLegendRow(legend, 1, kRed, SpriteNames::DiskPanelHit, "6-10, 16-20", "CLIMB");
+    buildLegendRow(legend, 2, kBlue, SpriteNames::DiskPanelLit, "11-15, 21-25", "OUT");
+    buildLegendRow(legend, 3, kGreen, SpriteNames::DiskPanelGoal, "stage 5", "PRIZE");
     MakeLabel(legend, "Final", {0, -140}, "On stage 5 every panel wins", 20, Color::Rgba8(200, 190, 250),
               Depth::kBoard + 2, 320, 28);
 }
+
+constexpr float kNoticeWidth = 680, kNoticeHeight = 400;
 
 void buildOpening(LevelUPGameUIManager* game, SceneObject* root) {
     // The two opening notices are windows over the whole table until the ladder starts.
     const int d = Depth::kWindow;
     SceneObject* first = Make(root, "Notice1", {0, kBoardCenterY + 20});
     MakeModal(first, d);
-    AddSprite(first, SpriteNames::PanelFrame, 560, 340, Color::Rgba8(60, 24, 110), d);
+    // As wide as the board: nothing of the ladder or its legend shows round its edges.
+    AddSprite(first, SpriteNames::PanelFrame, kNoticeWidth, kNoticeHeight, Color::Rgba8(60, 24, 110), d);
     MakeOutlinedLabel(first, "Title", {0, 105}, "LEVEL UP!", 78, kGold, d + 2, 540, 96, kOutline);
     SceneObject* level = Make(first, "Level", {0, -40});
     AddSprite(level, SpriteNames::Star, 150, 150, kGold, d + 1);
@@ -108,11 +113,11 @@ void buildOpening(LevelUPGameUIManager* game, SceneObject* root) {
 
     SceneObject* second = Make(root, "Notice2", {0, kBoardCenterY + 20});
     MakeModal(second, d);
-    AddSprite(second, SpriteNames::PanelFrame, 560, 340, Color::Rgba8(60, 24, 110), d);
+    AddSprite(second, SpriteNames::PanelFrame, kNoticeWidth, kNoticeHeight, Color::Rgba8(60, 24, 110), d);
     MakeOutlinedLabel(second, "Title", {0, 110}, "BONUS LADDER", 54, kGold, d + 2, 540, 70, kOutline);
     MakeLabel(second, "Line0", {60, 30}, "Five stages, one ball each.", 26, Color::White(), d + 2, 400, 34);
-    MakeLabel(second, "Line1", {60, -10}, "Red panels climb to the next", 26, Color::White(), d + 2, 400, 34);
-    MakeLabel(second, "Line2", {60, -50}, "stage, brown panels win.", 26, Color::White(), d + 2, 400, 34);
+    MakeLabel(second, "Line1", {60, -10}, "Red striped panels climb a stage,", 26, Color::White(), d + 2, 420, 34);
+    MakeLabel(second, "Line2", {60, -50}, "brown dotted panels win.", 26, Color::White(), d + 2, 420, 34);
     MakeLabel(second, "Line3", {0, -120}, "The higher the stage, the bigger the prize!", 24, kGold, d + 2, 540, 32);
     SceneObject* up = Make(second, "Up", {-190, 0});
     AddSprite(up, SpriteNames::ArrowUp, 110, 130, Color::Rgba8(90, 230, 120), d + 1);
@@ -133,7 +138,8 @@ void buildStageCaptions(LevelUPGameUIManager* game, SceneObject* root) {
     SceneObject* captions = Make(root, "stageLb", {0, kBoardCenterY});
     for (int stage = 0; stage < LevelUPGameUIManager::STAGE_COUNT; ++stage) {
         SceneObject* caption = Make(captions, "stage" + std::to_string(stage + 1));
-        AddSprite(caption, SpriteNames::Panel, 420, 120, Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop);
+        // Opaque: the ladder's figures must not show through the caption's text.
+        AddSprite(caption, SpriteNames::Panel, 440, 120, Color::Rgba8(20, 10, 40), Depth::kBoardTop);
         const std::string text =
             stage == LevelUPGameUIManager::LAST_STAGE ? "FINAL STAGE" : "STAGE " + std::to_string(stage + 1);
         MakeOutlinedLabel(caption, "Text", {0, 0}, text, 64, kGold, Depth::kBoardTop + 1, 420, 90, kOutline);

@@ -6,13 +6,20 @@
 namespace eggspin::SpriteNames {
 
 // Generic shapes.
-inline constexpr std::string_view Panel = "ui_panel";        // rounded rectangle
-inline constexpr std::string_view PanelFrame = "ui_frame";   // rounded rectangle with a rim
-inline constexpr std::string_view Button = "ui_button";      // glossy rounded button
+inline constexpr std::string_view Panel = "ui_panel";       // rounded rectangle
+inline constexpr std::string_view PanelFrame = "ui_frame";  // rounded rectangle with a rim
+inline constexpr std::string_view Button = "ui_button";     // glossy rounded button
 inline constexpr std::string_view Circle = "ui_circle";
 inline constexpr std::string_view Ring = "ui_ring";
 inline constexpr std::string_view Star = "ui_star";
-inline constexpr std::string_view Glow = "ui_glow";          // soft round light
+inline constexpr std::string_view Glow = "ui_glow";  // soft round light
+// The disk's number panel in each of its states (white, for the state's colour to tint); a
+// legend shows the same marks as the disk.
+inline constexpr std::string_view DiskPanel = "disk_panel";
+inline constexpr std::string_view DiskPanelLit = "disk_panel_lit";        // a bright rim
+inline constexpr std::string_view DiskPanelHit = "disk_panel_hit";        // striped
+inline constexpr std::string_view DiskPanelGoal = "disk_panel_goal";      // ringed
+inline constexpr std::string_view DiskPanelDotted = "disk_panel_dotted";  // dotted
 inline constexpr std::string_view ArrowUp = "ui_arrow_up";
 inline constexpr std::string_view ArrowDown = "ui_arrow_down";
 inline constexpr std::string_view ArrowLeft = "ui_arrow_left";
@@ -24,7 +31,7 @@ inline constexpr std::string_view SpeakerOff = "ui_speaker_off";
 inline constexpr std::string_view Gear = "ui_gear";
 inline constexpr std::string_view Question = "ui_question";
 inline constexpr std::string_view Close = "ui_close";
-inline constexpr std::string_view Fast = "ui_fast";          // double-arrow speed icon
+inline constexpr std::string_view Fast = "ui_fast";  // double-arrow speed icon
 
 // Money and items.
 inline constexpr std::string_view Coin = "coin";
@@ -39,6 +46,6 @@ inline constexpr std::string_view Bulldozer = "bulldozer";
 inline constexpr std::string_view Bus = "bus";
 inline constexpr std::string_view Bubble = "bubble";
 inline constexpr std::string_view Present = "present";
-inline constexpr std::string_view Square = "track_square";   // Sugoroku square
+inline constexpr std::string_view Square = "track_square";  // Sugoroku square
 
 }  // namespace eggspin::SpriteNames

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/draw/SpriteCanvas.h"
+#include "scene/SpriteNames.h"
 
 namespace eggspin {
 
@@ -25,11 +26,12 @@ class SpriteArt {
 public:
     // Shapes the table camera draws, under names no scene uses.
     static constexpr std::string_view kTableBox = "__table_box";
-    static constexpr std::string_view kTablePanel = "__table_panel";
-    static constexpr std::string_view kTablePanelLit = "__table_panel_lit";
-    static constexpr std::string_view kTablePanelHit = "__table_panel_hit";
-    static constexpr std::string_view kTablePanelGoal = "__table_panel_goal";
-    static constexpr std::string_view kTablePanelDotted = "__table_panel_dotted";
+    // The number panels, which legends on the canvas show too.
+    static constexpr std::string_view kTablePanel = SpriteNames::DiskPanel;
+    static constexpr std::string_view kTablePanelLit = SpriteNames::DiskPanelLit;
+    static constexpr std::string_view kTablePanelHit = SpriteNames::DiskPanelHit;
+    static constexpr std::string_view kTablePanelGoal = SpriteNames::DiskPanelGoal;
+    static constexpr std::string_view kTablePanelDotted = SpriteNames::DiskPanelDotted;
     static constexpr std::string_view kTableDisk = "__table_disk";
     static constexpr std::string_view kTableRing = "__table_ring";
     static constexpr std::string_view kTableSphere = "__table_sphere";
