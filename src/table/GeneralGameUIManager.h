@@ -104,6 +104,7 @@ public:
     std::array<SceneObject*, 8> BallHistory{};  // each with "BallIn" and "BallIn/Number"
 
     Label* BetLabel = nullptr;
+    Label* TotalBetLabel = nullptr;  // the stakes of all four games
     SceneObject* BetWindow = nullptr;
     SceneObject* BetResultWindow = nullptr;    // "Bet/Value", "Win/Value"
     SceneObject* TotalResultWindow = nullptr;  // egg sprites at "BingoLand/Egg1" ...
@@ -346,6 +347,9 @@ public:
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
     void pauseFastMode(bool pause) override;
     void launchChanceBalls(int32_t gameID) override;
+    // The speed button while a chance game's balls roll, and its close when the last has landed.
+    void offerFastMode();
+    void endFastMode();
     void launchBall(float delay) override { ShootGeneralBall(delay); }
     void chanceGameOver(int32_t gameID) override;
     void playChanceSound(ChanceSound sound) override;

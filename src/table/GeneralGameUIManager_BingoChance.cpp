@@ -67,9 +67,11 @@ void GeneralGameUIManager::onBingoChanceLanding(int32_t number) {
             ShootBallBingoChanceLogic2();
             break;
         case BingoChanceManager::BALLS:
+            endFastMode();
             StartSequence(ActiveEndBingoChance1(), "ActiveEndBingoChance1");
             break;
         case BingoChanceManager::BALLS_WITH_OFFER:
+            endFastMode();
             table->onEndGame();
             break;
         default:

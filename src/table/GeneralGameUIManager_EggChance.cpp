@@ -56,9 +56,11 @@ void GeneralGameUIManager::onEggChanceLanding(int32_t number) {
             ShootBallEggChanceLogic3();
             break;
         case EggChanceUIManager::BALLS:
+            endFastMode();
             StartSequence(ActiveEndEggChance1(), "ActiveEndEggChance1");
             break;
         case EggChanceUIManager::BALLS_WITH_OFFER:
+            endFastMode();
             table->StartSequence(table->startEndAction(), "startEndAction");
             break;
         default:
@@ -68,22 +70,14 @@ void GeneralGameUIManager::onEggChanceLanding(int32_t number) {
 
 // ---- ball waves ----
 
-void GeneralGameUIManager::ShootBallEggChanceLogic1() {
-    ShootWave({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {9, 5}});
-}
+void GeneralGameUIManager::ShootBallEggChanceLogic1() { ShootWave({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {9, 5}}); }
 
-void GeneralGameUIManager::ShootBallEggChanceLogic2() {
-    ShootWave({{3, 1}, {5, 2}, {7, 3}, {9, 4}, {11, 5}});
-}
+void GeneralGameUIManager::ShootBallEggChanceLogic2() { ShootWave({{3, 1}, {5, 2}, {7, 3}, {9, 4}, {11, 5}}); }
 
-void GeneralGameUIManager::ShootBallEggChanceLogic3() {
-    ShootWave({{3, 1}, {5, 2}, {7, 3}});
-}
+void GeneralGameUIManager::ShootBallEggChanceLogic3() { ShootWave({{3, 1}, {5, 2}, {7, 3}}); }
 
 // The three extra balls a paid offer gives.
-void GeneralGameUIManager::ShootBallEggChanceLogic4() {
-    ShootWave({{3, 1}, {5, 2}, {7, 3}});
-}
+void GeneralGameUIManager::ShootBallEggChanceLogic4() { ShootWave({{3, 1}, {5, 2}, {7, 3}}); }
 
 // ---- the end ----
 

@@ -41,7 +41,19 @@ void GeneralGameUIManager::pauseFastMode(bool pause) {
     if (FastButton::Instance != nullptr) FastButton::Instance->SetIsPause(pause);
 }
 
+// The chance games' balls can roll at double speed too: only the game clock changes.
+void GeneralGameUIManager::offerFastMode() {
+    if (FastButton::Instance != nullptr) FastButton::Instance->ShowFastButton();
+}
+
+void GeneralGameUIManager::endFastMode() {
+    if (FastButton::Instance != nullptr) FastButton::Instance->CloseFastButton();
+}
+
 void GeneralGameUIManager::launchChanceBalls(int32_t gameID) {
+    if (gameID == Global::GEME_SUB_EGGCHANCE || gameID == Global::GEME_SUB_JACKPOT ||
+        gameID == Global::GEME_BINGOCHANCE)
+        offerFastMode();
     switch (gameID) {
         case Global::GEME_SUB_EGGCHANCE:
             ShootBallEggChanceLogic1();

@@ -47,6 +47,7 @@ void GeneralGameUIManager::onJackPotLanding(int32_t number) {
         playJackPotBgAudio(1);
         removeBalls();
         StopAllSequences();  // the launches still pending among them
+        endFastMode();
         table->onEndGame();
         return;
     }
@@ -64,6 +65,7 @@ void GeneralGameUIManager::onJackPotLanding(int32_t number) {
             ShootBallJackPotLogic5();
             break;
         case JackPotUIManager::BALLS:
+            endFastMode();
             table->onEndGame();
             break;
         default:
