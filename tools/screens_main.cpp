@@ -16,9 +16,10 @@
 #include "app/SessionClient.h"
 #include "app/draw/PngWriter.h"
 #include "app/sdl/WindowFrontEnd.h"
-#include "chance/DiamonGameUIManager.h"
-#include "chance/EggChanceUIManager.h"
-#include "chance/JackPotUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "chance/diamond/DiamondDoor.h"
+#include "chance/eggchance/EggChanceUIManager.h"
+#include "chance/jackpot/JackPotUIManager.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/Button.h"
@@ -247,12 +248,12 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      }},
     {"diamondrules",
      [](GameSession& s) {
-         s.Controller()->onDiamondGameBtn();
+         s.Controller()->diamondDoor->onDiamondGameBtn();
          run(s, 0.5);
      }},
     {"diamond",
      [](GameSession& s) {
-         s.Controller()->onDiamondGameBtn();
+         s.Controller()->diamondDoor->onDiamondGameBtn();
          run(s, 0.5);
          if (auto* d = DiamonGameUIManager::ME) d->initPlay();
          run(s, 0.5);

@@ -8,8 +8,10 @@
 // chance game behind an offer goes on the right way whatever the order.
 #include <string>
 
-#include "chance/BingoChanceManager.h"
-#include "chance/EggChanceUIManager.h"
+#include "chance/bingochance/BingoChanceDoor.h"
+#include "chance/bingochance/BingoChanceManager.h"
+#include "chance/eggchance/EggChanceDoor.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "core/StoredNumber.h"
@@ -354,17 +356,17 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoClosed() {
     Hide(offerWindow(kind));
     switch (kind) {
         case Global::AD_EGG_CHANCE:
-            if (isEndAdvertise) {
+            if (isEndAdvertise && eggChanceDoor) {
                 offerFastMode();
-                ShootBallEggChanceLogic4();
+                eggChanceDoor->ShootBallEggChanceLogic4();
             } else if (auto* table =
                            offerTable<EggChanceUIManager>("ads: the egg chance video closed with no egg chance table"))
                 table->onEndGame();
             break;
         case Global::AD_BINGO_CHANCE:
-            if (isEndAdvertise) {
+            if (isEndAdvertise && bingoChanceDoor) {
                 offerFastMode();
-                ShootBallBingoChanceLogic2();
+                bingoChanceDoor->ShootBallBingoChanceLogic2();
             } else if (auto* table = offerTable<BingoChanceManager>(
                            "ads: the bingo chance video closed with no bingo chance table"))
                 table->onEndGame();

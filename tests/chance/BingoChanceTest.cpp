@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "chance/BingoChanceEngine.h"
-#include "chance/BingoChanceManager.h"
 #include "chance/ChanceWorld.h"
-#include "chance/JackPotUIManager.h"
+#include "chance/bingochance/BingoChanceDoor.h"
+#include "chance/bingochance/BingoChanceEngine.h"
+#include "chance/bingochance/BingoChanceManager.h"
+#include "chance/jackpot/JackPotUIManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/AudioSource.h"
 
@@ -73,7 +74,7 @@ public:
     void PayOffer() {
         t.controller().isEndAdvertise = true;
         Hide(t.controller().AdvertiseBingochance);
-        t.controller().ShootBallBingoChanceLogic2();
+        t.controller().bingoChanceDoor->ShootBallBingoChanceLogic2();
     }
     bool RunToTable() {
         return t.RunUntil([&] { return currentGame() == Global::GEME_NORMAL; }, 60);

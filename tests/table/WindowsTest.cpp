@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chance/DiamonGameUIManager.h"
-#include "chance/EggChanceUIManager.h"
-#include "chance/LevelUPGameUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "chance/eggchance/EggChanceUIManager.h"
+#include "chance/levelup/LevelUPGameUIManager.h"
 #include "platform/ModalWindow.h"
 #include "platform/ScrollList.h"
 #include "platform/Sprite.h"

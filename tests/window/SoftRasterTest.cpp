@@ -176,5 +176,37 @@ TEST(SoftRaster, ATurnedCopyDrawsWhatItsTurnedQuadDraws) {
     }
 }
 
+
+// A turned copy whose texel coordinate sits a hair inside the picture's last row or column, where
+// fixed point rounds it onto the rim, still reads only the picture's own texels (the sanitizer build
+// tells a read past them) and draws the picture as it is.
+TEST(SoftRaster, ATurnedCopyAHairInsideItsRimReadsOnlyItsPicture) {
+    constexpr int kSide = 8;
+    Canvas picture(kSide, kSide, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            picture.pixels[static_cast<size_t>(y) * kSide + x] = 0xFF000000u | static_cast<uint32_t>(x * 30 + y);
+    constexpr float kHair = 1e-7f;
+    struct Case {
+        const char* what;
+        double degrees;
+        RectF to;
+    };
+    const Case cases[] = {
+        {"upright, its last row a hair above a texel", 0.0, {0, kHair, kSide, kSide}},
+        {"upright, its last column a hair left of a texel", 0.0, {kHair, 0, kSide, kSide}},
+        {"a quarter turn, its rows on the columns", 90.0, {kHair, kHair, kSide, kSide}},
+    };
+    for (const Case& c : cases) {
+        Canvas turned(kSide, kSide, 0xFF000000u);
+        SoftRaster::DrawTurned(turned.image, {0, 0, kSide, kSide}, picture.image, c.to, c.degrees,
+                               {kSide / 2.0f, kSide / 2.0f});
+        if (c.degrees != 0) continue;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                EXPECT_EQ(turned.At(x, y), picture.At(x, y)) << c.what << " at " << x << ", " << y;
+    }
+}
+
 }  // namespace
 }  // namespace eggspin

@@ -23,6 +23,8 @@
 namespace eggspin {
 namespace {
 
+using Role = ComponentRoles::Role;
+
 constexpr float kPi = 3.14159265358979f;
 // World height added to a table text's own for its drawing order: above any ball.
 constexpr float kTextAboveBalls = 1000.0f;
@@ -147,14 +149,18 @@ void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& paren
     const Widget* ownWidget = nullptr;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        if (auto* w = dynamic_cast<const Widget*>(c.get())) {
+        const Role role = roles_.Of(*c);
+        if (ComponentRoles::IsWidget(role)) {
+            const auto* w = static_cast<const Widget*>(c.get());
             if (!ownWidget) ownWidget = w;
             const bool backdrop = feel && CoversCanvas(*w, 2 * halfWidth_, 2 * halfHeight_);
             items_.push_back({w->depth, order_++, 0, Kind::Widget, w, backdrop ? plain : m, alpha, {}, -1, {}, look});
-        } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
+        } else if (role == Role::Particles) {
+            const auto* p = static_cast<const ParticleSystem*>(c.get());
             items_.push_back(
                 {ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}, -1, {}, look});
-        } else if (auto* g = dynamic_cast<const GlowLine*>(c.get())) {
+        } else if (role == Role::Line) {
+            const auto* g = static_cast<const GlowLine*>(c.get());
             items_.push_back(
                 {ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Line, g, m, alpha, {}, -1, {}, look});
         }
@@ -208,17 +214,20 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
     const MeshRenderer* mesh = nullptr;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
-        if (auto* w = dynamic_cast<const Widget*>(c.get())) {
+        const Role role = roles_.Of(*c);
+        if (ComponentRoles::IsWidget(role)) {
             hasWidget = true;
             // A number stays readable when a ball comes to rest on its panel: text goes over the balls.
-            const float drawHeight = dynamic_cast<const Label*>(w) ? height + kTextAboveBalls : height;
-            tableItems_.push_back({0, order_++, drawHeight, Kind::Widget, w, m, alpha, widgetScale, part, unturned});
-        } else if (auto* r = dynamic_cast<const MeshRenderer*>(c.get())) {
-            if (!mesh) mesh = r;
-        } else if (auto* p = dynamic_cast<const ParticleSystem*>(c.get())) {
-            tableItems_.push_back({0, order_++, height, Kind::Particles, p, m, alpha, widgetScale, part, unturned});
-        } else if (auto* g = dynamic_cast<const GlowLine*>(c.get())) {
-            tableItems_.push_back({0, order_++, height, Kind::Line, g, m, alpha, widgetScale, part, unturned});
+            const float drawHeight = role == Role::Label ? height + kTextAboveBalls : height;
+            tableItems_.push_back(
+                {0, order_++, drawHeight, Kind::Widget, c.get(), m, alpha, widgetScale, part, unturned});
+        } else if (role == Role::Mesh) {
+            if (!mesh) mesh = static_cast<const MeshRenderer*>(c.get());
+        } else if (role == Role::Particles) {
+            tableItems_.push_back(
+                {0, order_++, height, Kind::Particles, c.get(), m, alpha, widgetScale, part, unturned});
+        } else if (role == Role::Line) {
+            tableItems_.push_back({0, order_++, height, Kind::Line, c.get(), m, alpha, widgetScale, part, unturned});
         }
     }
     // A body that is round (or has no mesh) is a ball; other bodies show their mesh.
@@ -570,19 +579,22 @@ void SceneRenderer::DrawWidget(const Widget& widget, const Frame& frame, float a
     if (!Visible(a)) return;
     const Color shown = look.Apply(widget.color);
     const Color tint{shown.r, shown.g, shown.b, a};
-    if (auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+    const Role role = roles_.Of(widget);
+    if (role == Role::Sprite) {
+        const auto* sprite = static_cast<const Sprite*>(&widget);
         // An empty name shows nothing (an empty egg place, say).
         if (sprite->spriteName.empty() || sprite->fillAmount <= 0) return;
         ++stats_.sprites;
         DrawSprite(atlas_.Get(sprite->spriteName), frame, widget.width, widget.height, tint, sprite->fillAmount);
-    } else if (auto* texture = dynamic_cast<const TextureWidget*>(&widget)) {
+    } else if (role == Role::Texture) {
+        const auto* texture = static_cast<const TextureWidget*>(&widget);
         if (texture->textureName.empty()) return;
         ++stats_.sprites;
         DrawSprite(atlas_.Get(texture->textureName), frame, widget.width, widget.height, tint, 1);
-    } else if (auto* label = dynamic_cast<const Label*>(&widget)) {
-        DrawLabel(*label, frame, alpha, look);
-    } else if (auto* bar = dynamic_cast<const ProgressBar*>(&widget)) {
-        DrawProgressBar(*bar, frame, alpha);
+    } else if (role == Role::Label) {
+        DrawLabel(static_cast<const Label&>(widget), frame, alpha, look);
+    } else if (role == Role::Bar) {
+        DrawProgressBar(static_cast<const ProgressBar&>(widget), frame, alpha);
     }
 }
 

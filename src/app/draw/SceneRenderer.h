@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/draw/Affine.h"
+#include "app/draw/ComponentRoles.h"
 #include "app/draw/DrawDevice.h"
 #include "app/draw/DrawList.h"
 #include "app/draw/FontCache.h"
@@ -174,6 +175,7 @@ private:
     // nine-slice from leaving gaps or overlapping.
     bool snapQuads_ = false;
     bool plain_ = false;
+    ComponentRoles roles_;
     Stats stats_;
     std::vector<Item> items_;
     std::vector<Item> tableItems_;

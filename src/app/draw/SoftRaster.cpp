@@ -125,6 +125,26 @@ EGGSPIN_INLINE uint32_t Bilinear(const uint32_t* r0, const uint32_t* r1, int x0,
 #endif
 }
 
+// Texels c and c + 1 of rows r0 and r1 (all inside the picture), weighted wx across and wy down,
+// into `p`; false, with nothing worked out, when all four are clear.
+EGGSPIN_INLINE bool BilinearPair(const uint32_t* r0, const uint32_t* r1, uint32_t wx, uint32_t wy, uint32_t& p) {
+    uint64_t top, bottom;
+    std::memcpy(&top, r0, sizeof top);
+    std::memcpy(&bottom, r1, sizeof bottom);
+    if ((top | bottom) == 0) return false;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+    const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+    const __m128i down = Lerp(t, b, _mm_set1_epi16(static_cast<short>(wy >> 1)));
+    p = Narrow(Lerp(down, _mm_srli_si128(down, 8), _mm_set1_epi16(static_cast<short>(wx >> 1))));
+#else
+    p = Mix(Mix(static_cast<uint32_t>(top), static_cast<uint32_t>(top >> 32), wx),
+            Mix(static_cast<uint32_t>(bottom), static_cast<uint32_t>(bottom >> 32), wx), wy);
+#endif
+    return true;
+}
+
 EGGSPIN_INLINE uint32_t Sample(const RasterImage& t, int32_t x, int32_t y) {
     if (!t.smooth) {
         const int tx = std::clamp((x + 0x8000) >> 16, 0, t.width - 1);
@@ -212,8 +232,9 @@ bool SquareQuad(const RasterImage& target, const PixelRect& clip, const Vertex* 
             inside = static_cast<int>(std::min<int64_t>(width, x + tx / -stepX + 1));
         for (; x < inside; ++x, tx += stepX) {
             const int col = tx >> 16;
-            const uint32_t p = Bilinear(r0, r1, col, col + 1, static_cast<uint32_t>((tx >> 8) & 0xFF), by.w);
-            if (p >> 24) Over(row[x], tint.Apply(p));
+            uint32_t p;
+            if (BilinearPair(r0 + col, r1 + col, static_cast<uint32_t>((tx >> 8) & 0xFF), by.w, p) && (p >> 24))
+                Over(row[x], tint.Apply(p));
         }
         for (; x < width; ++x, tx += stepX) {
             const Between bx = At(tx, texture->width);
@@ -486,10 +507,12 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
             const int end = std::min(bw, static_cast<int>(std::ceil(until)));
             if (first >= end) continue;
             // Inside, a pixel's four texels need no clamping; only the picture's rim does.
-            // A pixel's margin each way covers the fixed-point steps' rounding.
+            // Kept off the last texels by more than the fixed-point steps can drift along a block
+            // (a 65536th a step, rounding included), and a pixel short at each end.
+            constexpr double kDrift = 1.0 / 256;
             double innerFrom = from, innerUntil = until;
-            narrow(u0, uX, 0, lastX, innerFrom, innerUntil);
-            narrow(v0, vX, 0, lastY, innerFrom, innerUntil);
+            narrow(u0, uX, kDrift, lastX - kDrift, innerFrom, innerUntil);
+            narrow(v0, vX, kDrift, lastY - kDrift, innerFrom, innerUntil);
             const int innerFirst = std::clamp(static_cast<int>(std::ceil(innerFrom)) + 1, first, end);
             const int innerEnd = std::clamp(static_cast<int>(std::floor(innerUntil)) - 1, innerFirst, end);
             uint32_t* row = target.Row(y) + bx;
@@ -507,22 +530,10 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
             for (; x < innerFirst; ++x, u += uStep, v += vStep) rim(x, u, v);
             for (; x < innerEnd; ++x, u += uStep, v += vStep) {
                 const uint32_t* r0 = texels + static_cast<ptrdiff_t>(v >> 16) * pitch + (u >> 16);
-                uint64_t top, bottom;
-                std::memcpy(&top, r0, sizeof top);
-                std::memcpy(&bottom, r0 + pitch, sizeof bottom);
-                if ((top | bottom) == 0) continue;  // clear all round: nothing to draw
-                const auto wx = static_cast<uint32_t>((u >> 8) & 0xFF), wy = static_cast<uint32_t>((v >> 8) & 0xFF);
-#if defined(__SSE2__)
-                const __m128i zero = _mm_setzero_si128();
-                const __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
-                const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
-                const __m128i down = Lerp(t, b, _mm_set1_epi16(static_cast<short>(wy >> 1)));
-                const uint32_t p =
-                    Narrow(Lerp(down, _mm_srli_si128(down, 8), _mm_set1_epi16(static_cast<short>(wx >> 1))));
-#else
-                const uint32_t p = Mix(Mix(static_cast<uint32_t>(top), static_cast<uint32_t>(top >> 32), wx),
-                                       Mix(static_cast<uint32_t>(bottom), static_cast<uint32_t>(bottom >> 32), wx), wy);
-#endif
+                uint32_t p;
+                if (!BilinearPair(r0, r0 + pitch, static_cast<uint32_t>((u >> 8) & 0xFF),
+                                  static_cast<uint32_t>((v >> 8) & 0xFF), p))
+                    continue;  // clear all round: nothing to draw
                 if (p >> 24) eggspin::Over(row[x], p);
             }
             for (; x < end; ++x, u += uStep, v += vStep) rim(x, u, v);

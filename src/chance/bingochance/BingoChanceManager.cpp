@@ -1,8 +1,8 @@
-#include "chance/BingoChanceManager.h"
+#include "chance/bingochance/BingoChanceManager.h"
 
 #include <string>
 
-#include "chance/BingoChanceEngine.h"
+#include "chance/bingochance/BingoChanceEngine.h"
 #include "core/Caption.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
