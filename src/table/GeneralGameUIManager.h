@@ -335,6 +335,7 @@ public:
     int32_t diskDirection() const override { return directionOfRotation; }
     void showRouletteEffect(int32_t index) override { initRouletteEffect(index); }
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
+    void bringToFront(int32_t gameID) override;
     void pauseFastMode(bool pause) override;
     void launchChanceBalls(int32_t gameID) override;
     // The speed button while a chance game's balls roll; closed once the last has landed.
