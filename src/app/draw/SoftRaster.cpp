@@ -145,6 +145,42 @@ EGGSPIN_INLINE bool BilinearPair(const uint32_t* r0, const uint32_t* r1, uint32_
     return true;
 }
 
+#if defined(__SSE2__)
+// Two neighbouring pixels of a row at once, each sampled between its four texels (all inside the
+// picture, on rows r0 and r1), tinted and laid over what is there: the same sums as one at a time.
+EGGSPIN_INLINE void TintedPairOver(uint32_t* out, const uint32_t* r0, const uint32_t* r1, int32_t tx, int32_t stepX,
+                                   uint32_t wy, const Tint& tint) {
+    const int32_t tx1 = tx + stepX;
+    const int c0 = tx >> 16, c1 = tx1 >> 16;
+    const __m128i zero = _mm_setzero_si128();
+    auto load = [](const uint32_t* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+    const __m128i top0 = load(r0 + c0), bottom0 = load(r1 + c0), top1 = load(r0 + c1), bottom1 = load(r1 + c1);
+    // Clear all round, both: nothing to draw.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(_mm_unpacklo_epi64(top0, top1), _mm_unpacklo_epi64(bottom0, bottom1)),
+                                         zero)) == 0xFFFF)
+        return;
+    const __m128i down = _mm_set1_epi16(static_cast<short>(wy >> 1));
+    const __m128i d0 = Lerp(_mm_unpacklo_epi8(top0, zero), _mm_unpacklo_epi8(bottom0, zero), down);
+    const __m128i d1 = Lerp(_mm_unpacklo_epi8(top1, zero), _mm_unpacklo_epi8(bottom1, zero), down);
+    const auto w0 = static_cast<short>(((tx >> 8) & 0xFF) >> 1), w1 = static_cast<short>(((tx1 >> 8) & 0xFF) >> 1);
+    __m128i s = Lerp(_mm_unpacklo_epi64(d0, d1), _mm_unpackhi_epi64(d0, d1), _mm_setr_epi16(w0, w0, w0, w0, w1, w1, w1, w1));
+    if (!tint.none) {
+        const auto b = static_cast<short>(tint.b), g = static_cast<short>(tint.g), r = static_cast<short>(tint.r),
+                   a = static_cast<short>(tint.a);
+        s = _mm_srli_epi16(_mm_mullo_epi16(s, _mm_setr_epi16(b, g, r, a, b, g, r, a)), 8);
+    }
+    // Each pixel's alpha in all its lanes; what shows through it, as Over works it out.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+    const __m128i through = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), alpha), _mm_srli_epi16(alpha, 7));
+    const __m128i was = _mm_unpacklo_epi8(load(out), zero);
+    __m128i now = _mm_add_epi16(s, _mm_srli_epi16(_mm_mullo_epi16(was, through), 8));
+    now = _mm_or_si128(_mm_and_si128(clear, was), _mm_andnot_si128(clear, now));  // a clear pixel leaves it be
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(now, now));
+}
+#endif
+
 EGGSPIN_INLINE uint32_t Sample(const RasterImage& t, int32_t x, int32_t y) {
     if (!t.smooth) {
         const int tx = std::clamp((x + 0x8000) >> 16, 0, t.width - 1);
@@ -230,6 +266,9 @@ bool SquareQuad(const RasterImage& target, const PixelRect& clip, const Vertex* 
             inside = static_cast<int>(std::min<int64_t>(width, x + (last - tx) / stepX + 1));
         else if (stepX < 0)
             inside = static_cast<int>(std::min<int64_t>(width, x + tx / -stepX + 1));
+#if defined(__SSE2__)
+        for (; x + 1 < inside; x += 2, tx += 2 * stepX) TintedPairOver(row + x, r0, r1, tx, stepX, by.w, tint);
+#endif
         for (; x < inside; ++x, tx += stepX) {
             const int col = tx >> 16;
             uint32_t p;
