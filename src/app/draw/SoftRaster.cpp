@@ -146,24 +146,28 @@ EGGSPIN_INLINE bool BilinearPair(const uint32_t* r0, const uint32_t* r1, uint32_
 }
 
 #if defined(__SSE2__)
-// Two neighbouring pixels of a row at once, each sampled between its four texels (all inside the
-// picture, on rows r0 and r1), tinted and laid over what is there: the same sums as one at a time.
-EGGSPIN_INLINE void TintedPairOver(uint32_t* out, const uint32_t* r0, const uint32_t* r1, int32_t tx, int32_t stepX,
-                                   uint32_t wy, const Tint& tint) {
-    const int32_t tx1 = tx + stepX;
-    const int c0 = tx >> 16, c1 = tx1 >> 16;
+// Two neighbouring pixels at once, each sampled between its four texels (first..second on its top
+// row, first + 1..second + 1 below, all inside the picture), weighted wx across and wy down, tinted
+// and laid over what is there: the same sums as one pixel at a time.
+struct TexelQuad {
+    const uint32_t* top;
+    const uint32_t* bottom;
+    uint32_t wx, wy;
+};
+EGGSPIN_INLINE void PairOver(uint32_t* out, const TexelQuad& first, const TexelQuad& second, const Tint& tint) {
     const __m128i zero = _mm_setzero_si128();
     auto load = [](const uint32_t* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
-    const __m128i top0 = load(r0 + c0), bottom0 = load(r1 + c0), top1 = load(r0 + c1), bottom1 = load(r1 + c1);
+    const __m128i top0 = load(first.top), bottom0 = load(first.bottom);
+    const __m128i top1 = load(second.top), bottom1 = load(second.bottom);
     // Clear all round, both: nothing to draw.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(_mm_unpacklo_epi64(top0, top1), _mm_unpacklo_epi64(bottom0, bottom1)),
-                                         zero)) == 0xFFFF)
-        return;
-    const __m128i down = _mm_set1_epi16(static_cast<short>(wy >> 1));
-    const __m128i d0 = Lerp(_mm_unpacklo_epi8(top0, zero), _mm_unpacklo_epi8(bottom0, zero), down);
-    const __m128i d1 = Lerp(_mm_unpacklo_epi8(top1, zero), _mm_unpacklo_epi8(bottom1, zero), down);
-    const auto w0 = static_cast<short>(((tx >> 8) & 0xFF) >> 1), w1 = static_cast<short>(((tx1 >> 8) & 0xFF) >> 1);
-    __m128i s = Lerp(_mm_unpacklo_epi64(d0, d1), _mm_unpackhi_epi64(d0, d1), _mm_setr_epi16(w0, w0, w0, w0, w1, w1, w1, w1));
+    const __m128i any = _mm_or_si128(_mm_unpacklo_epi64(top0, top1), _mm_unpacklo_epi64(bottom0, bottom1));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) return;
+    auto weight = [](uint32_t w) { return _mm_set1_epi16(static_cast<short>(w >> 1)); };
+    const __m128i d0 = Lerp(_mm_unpacklo_epi8(top0, zero), _mm_unpacklo_epi8(bottom0, zero), weight(first.wy));
+    const __m128i d1 = Lerp(_mm_unpacklo_epi8(top1, zero), _mm_unpacklo_epi8(bottom1, zero), weight(second.wy));
+    const auto w0 = static_cast<short>(first.wx >> 1), w1 = static_cast<short>(second.wx >> 1);
+    __m128i s =
+        Lerp(_mm_unpacklo_epi64(d0, d1), _mm_unpackhi_epi64(d0, d1), _mm_setr_epi16(w0, w0, w0, w0, w1, w1, w1, w1));
     if (!tint.none) {
         const auto b = static_cast<short>(tint.b), g = static_cast<short>(tint.g), r = static_cast<short>(tint.r),
                    a = static_cast<short>(tint.a);
@@ -267,7 +271,11 @@ bool SquareQuad(const RasterImage& target, const PixelRect& clip, const Vertex* 
         else if (stepX < 0)
             inside = static_cast<int>(std::min<int64_t>(width, x + tx / -stepX + 1));
 #if defined(__SSE2__)
-        for (; x + 1 < inside; x += 2, tx += 2 * stepX) TintedPairOver(row + x, r0, r1, tx, stepX, by.w, tint);
+        for (; x + 1 < inside; x += 2, tx += 2 * stepX) {
+            const int32_t next = tx + stepX;
+            PairOver(row + x, {r0 + (tx >> 16), r1 + (tx >> 16), static_cast<uint32_t>((tx >> 8) & 0xFF), by.w},
+                     {r0 + (next >> 16), r1 + (next >> 16), static_cast<uint32_t>((next >> 8) & 0xFF), by.w}, tint);
+        }
 #endif
         for (; x < inside; ++x, tx += stepX) {
             const int col = tx >> 16;
@@ -567,6 +575,15 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
             };
             int x = first;
             for (; x < innerFirst; ++x, u += uStep, v += vStep) rim(x, u, v);
+#if defined(__SSE2__)
+            auto texelsAt = [&](int32_t tu, int32_t tv) {
+                const uint32_t* r0 = texels + static_cast<ptrdiff_t>(tv >> 16) * pitch + (tu >> 16);
+                return TexelQuad{r0, r0 + pitch, static_cast<uint32_t>((tu >> 8) & 0xFF),
+                                 static_cast<uint32_t>((tv >> 8) & 0xFF)};
+            };
+            for (; x + 1 < innerEnd; x += 2, u += 2 * uStep, v += 2 * vStep)
+                PairOver(row + x, texelsAt(u, v), texelsAt(u + uStep, v + vStep), Tint{});
+#endif
             for (; x < innerEnd; ++x, u += uStep, v += vStep) {
                 const uint32_t* r0 = texels + static_cast<ptrdiff_t>(v >> 16) * pitch + (u >> 16);
                 uint32_t p;
