@@ -1,7 +1,7 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [--size WxH] [name ...]
-// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round sugoroku rockcrush colorblast
-// result rules menu help offer video
+// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush colorblast
+// result rules menu support help offer video
 //          eggchance bingochance jackpot levelup diamond
 #include <chrono>
 #include <cstdio>
@@ -16,13 +16,16 @@
 #include "app/SessionClient.h"
 #include "app/draw/PngWriter.h"
 #include "app/sdl/WindowFrontEnd.h"
-#include "chance/DiamonGameUIManager.h"
-#include "chance/EggChanceUIManager.h"
-#include "chance/JackPotUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "chance/diamond/DiamondDoor.h"
+#include "chance/eggchance/EggChanceUIManager.h"
+#include "chance/jackpot/JackPotUIManager.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
 #include "table/NormalGameManager.h"
@@ -87,6 +90,14 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      [](GameSession& s) {
          startRound(s);
          run(s, 16);
+     }},
+    {"think",
+     [](GameSession& s) {
+         // Sugoroku in front when BingoLand's think time starts: BingoLand comes forward.
+         centre(s, &NormalGameManager::goSugoroku);
+         startRound(s);
+         for (int i = 0; i < 60 * 60 && G::nCurrentBallIndex < 3; ++i) s.Step(1.0 / 60);
+         run(s, 2.5);
      }},
     {"sugoroku",
      [](GameSession& s) {
@@ -172,6 +183,18 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          s.Controller()->onClickMenuBtn();
          run(s, 0.2);
      }},
+    {"support",
+     [](GameSession& s) {
+         // SUPPORT with no browser to open: the address in its notice over the menu.
+         static RecordingUrlOpener noBrowser;
+         noBrowser.browserAvailable = false;
+         Services::Install(&noBrowser);
+         s.Controller()->onClickMenuBtn();
+         run(s, 0.3);
+         s.Controller()->onClickMenuSupport();
+         run(s, 0.3);
+         Services::Install(static_cast<IUrlOpener*>(nullptr));
+     }},
     {"help",
      [](GameSession& s) {
          s.Controller()->HelpButton->GetComponent<Button>()->Click();
@@ -233,12 +256,12 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      }},
     {"diamondrules",
      [](GameSession& s) {
-         s.Controller()->onDiamondGameBtn();
+         s.Controller()->diamondDoor->onDiamondGameBtn();
          run(s, 0.5);
      }},
     {"diamond",
      [](GameSession& s) {
-         s.Controller()->onDiamondGameBtn();
+         s.Controller()->diamondDoor->onDiamondGameBtn();
          run(s, 0.5);
          if (auto* d = DiamonGameUIManager::ME) d->initPlay();
          run(s, 0.5);

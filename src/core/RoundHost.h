@@ -4,6 +4,9 @@
 // the scene builders hand it to each game they build, so no game reaches up to
 // the controller itself.
 #include <cstdint>
+#include <initializer_list>
+
+#include "platform/Sequence.h"
 
 namespace eggspin {
 
@@ -11,6 +14,17 @@ class RoundHost {
 public:
     // The chance-game sounds played on the table's effect source.
     enum class ChanceSound { EggChanceStart, EggChanceJackpot, JackpotStart, JackpotRemain, BingoChanceStart };
+    // The chance games' background tunes.
+    enum class ChanceMusic { EggChance, Jackpot, JackpotWon, LevelUp, BingoChanceOpening, BingoChance };
+    // How a chance game takes the table over from the normal game.
+    struct ChanceEntry {
+        bool hideFreeCoinButton = true;
+        int32_t rouletteEffect = -1;  // the lights round the disk; -1: the normal table's draw
+    };
+    struct BallLaunch {
+        float delay;
+        int32_t index;
+    };
 
     // ---- stakes and balls ----
     // The stake of a side game (0 for any other game identifier).
@@ -51,6 +65,10 @@ public:
     // The disk's panels for a level-up stage.
     virtual void showLevelUpPanels(int32_t stage) = 0;
 
+    // ---- the side-game list ----
+    // Centres a side game in the list: one that needs the player now is in front of them.
+    virtual void bringToFront(int32_t gameID) = 0;
+
     // ---- the speed button ----
     // A side game waiting for the player holds fast mode back, and lets it go again.
     virtual void pauseFastMode(bool pause) = 0;
@@ -58,11 +76,38 @@ public:
     // ---- chance games ----
     // The chance game's opening is over: its first wave of balls.
     virtual void launchChanceBalls(int32_t gameID) = 0;
-    // One ball after `delay` seconds (the level-up game's stages).
-    virtual void launchBall(float delay) = 0;
+    // One ball after `delay` seconds, with its launch index (0 for the level-up game's stages).
+    virtual void launchBall(float delay, int32_t index = 0) = 0;
+    void launchWave(std::initializer_list<BallLaunch> balls) {
+        for (const BallLaunch& ball : balls) launchBall(ball.delay, ball.index);
+    }
     // The chance game has settled its result: hand back to the table (or go on).
     virtual void chanceGameOver(int32_t gameID) = 0;
     virtual void playChanceSound(ChanceSound sound) = 0;
+    virtual void playChanceMusic(ChanceMusic music) = 0;
+
+    // ---- the doors of the chance games ----
+    // Counts the entry, puts the header, tray and ball history right, puts the normal
+    // table's controls and bet windows away, paints the panels plain and shows the game.
+    virtual void openChanceTable(int32_t gameID, ChanceEntry entry) = 0;
+    // The same for the level-up game (entered straight from a round) and the diamond game.
+    virtual void openLevelUpTable() = 0;
+    virtual void openDiamondTable() = 0;
+    // Enters a chance game from another one (the egg chance and bingo chance lead to the jackpot).
+    virtual void startChanceGame(int32_t gameID) = 0;
+    // The balls on the disk go, and with them the launches still to come.
+    virtual void removeBalls() = 0;
+    virtual void stopLaunches() = 0;
+    // "FINISH" lands, holds and goes.
+    virtual Sequence playFinishCaption() = 0;
+    // Opens the offer of that kind (Global::AD_...).
+    virtual void offer(int32_t adKind) = 0;
+    // The player paid for extra balls with the last video; asking clears it.
+    virtual bool takePaidExtraBalls() = 0;
+    // A full egg tray leads on to the egg chance (the profile saved first); false otherwise.
+    virtual bool goOnToEggChance() = 0;
+    // The normal table again, as after a round.
+    virtual void backToNormalTable() = 0;
 
 protected:
     ~RoundHost() = default;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "chance/BingoChanceManager.h"
+#include "chance/bingochance/BingoChanceManager.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SpriteNames.h"

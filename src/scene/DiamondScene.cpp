@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "chance/DiamonGameUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
 #include "core/Global.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SpriteNames.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "chance/EggChanceUIManager.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/Global.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"

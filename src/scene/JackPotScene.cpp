@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "chance/JackPotUIManager.h"
+#include "chance/jackpot/JackPotUIManager.h"
 #include "core/Global.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "chance/LevelUPGameUIManager.h"
+#include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/Global.h"
 #include "scene/SceneBuilder.h"
 #include "scene/SpriteNames.h"

@@ -4,11 +4,16 @@
 #include <string>
 
 #include "ads/AdvertiseEffect.h"
-#include "chance/BingoChanceManager.h"
-#include "chance/DiamonGameUIManager.h"
-#include "chance/EggChanceUIManager.h"
-#include "chance/JackPotUIManager.h"
-#include "chance/LevelUPGameUIManager.h"
+#include "chance/bingochance/BingoChanceDoor.h"
+#include "chance/bingochance/BingoChanceManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "chance/diamond/DiamondDoor.h"
+#include "chance/eggchance/EggChanceDoor.h"
+#include "chance/eggchance/EggChanceUIManager.h"
+#include "chance/jackpot/JackPotDoor.h"
+#include "chance/jackpot/JackPotUIManager.h"
+#include "chance/levelup/LevelUPGameUIManager.h"
+#include "chance/levelup/LevelUpDoor.h"
 #include "core/MainGameManager.h"
 #include "effects/CameraFit.h"
 #include "effects/LedEffectFive.h"
@@ -497,7 +502,10 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BingoTimePart = bingoTime;
 
     Button* diamond = MakeButton(
-        canvas, "DiamondGameBtn", {318, Layout::kTrayY}, {70, 70}, "", [&c] { c.onDiamondGameBtn(); },
+        canvas, "DiamondGameBtn", {318, Layout::kTrayY}, {70, 70}, "",
+        [&c] {
+            if (c.diamondDoor) c.diamondDoor->onDiamondGameBtn();
+        },
         Color::Rgba8(70, 170, 230), Depth::kHud + 1);
     MakeSprite(&diamond->gameObject(), "Icon", {0, 0}, SpriteNames::Diamond, 44, 44, Color::White(), Depth::kHud + 2);
     c.DiamondGameBtn = &diamond->gameObject();
@@ -596,6 +604,17 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeButton(
         menu, "OKBtn", {0, -205}, {220, 80}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent, d + 1, 32);
     c.MenuWindow = menu;
+
+    // A window of its own over the menu, so the address stays up until the player closes it.
+    const int nd = d + 10;
+    SceneObject* notice = windowFrame(
+        canvas, "SupportNotice", {600, 420}, "SUPPORT", nd, [&c] { c.closeSupportNotice(); }, kCloseKeys);
+    MakeLabel(notice, "Text", {0, 80}, "No web browser could be opened.", 28, Color::White(), nd + 1, 560, 40);
+    MakeLabel(notice, "Hint", {0, 35}, "Visit this address for help:", 28, Color::White(), nd + 1, 560, 40);
+    MakeLabel(notice, "Address", {0, -25}, "", 26, kGold, nd + 1, 570, 44);
+    MakeButton(
+        notice, "OKBtn", {0, -130}, {220, 80}, "OK", [&c] { c.closeSupportNotice(); }, kAccent, nd + 1, 32);
+    c.SupportNotice = notice;
 }
 
 void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
@@ -639,6 +658,18 @@ void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
 
 }  // namespace
 
+// A chance game's table and its door, which sits on the round's object so that
+// hiding the table cannot cut the door's sequences short.
+template <class Door, class Table>
+Door* addDoor(GeneralGameUIManager& c, int32_t gameID, Table* table) {
+    auto* door = c.gameObject().AddComponent<Door>();
+    door->host = &c;
+    door->table = table;
+    c.doors[size_t(gameID)] = door;
+    c.SubGames[size_t(gameID)] = &table->gameObject();
+    return door;
+}
+
 GameScene BuildGame(World& world) {
     GameScene out;
     // The profile is found (or made) first, so it loads before the controller starts.
@@ -680,12 +711,12 @@ GameScene BuildGame(World& world) {
     c->colorBlast = colorBlast;
     buildSideLabels(*selector, *c);
 
-    // Chance-game tables fill the same area.
-    c->SubGames[Global::GEME_SUB_LEVELUP] = &BuildLevelUpTable(games, *c)->gameObject();
-    c->SubGames[Global::GEME_SUB_EGGCHANCE] = &BuildEggChanceTable(games, *c)->gameObject();
-    c->SubGames[Global::GEME_SUB_JACKPOT] = &BuildJackPotTable(games, *c)->gameObject();
-    c->SubGames[Global::GEME_SUB_DIAMOND] = &BuildDiamondTable(games, *c)->gameObject();
-    c->SubGames[Global::GEME_BINGOCHANCE] = &BuildBingoChanceTable(games, *c)->gameObject();
+    // Chance-game tables fill the same area; their doors sit on the round's object.
+    c->levelUpDoor = addDoor<LevelUpDoor>(*c, Global::GEME_SUB_LEVELUP, BuildLevelUpTable(games, *c));
+    c->eggChanceDoor = addDoor<EggChanceDoor>(*c, Global::GEME_SUB_EGGCHANCE, BuildEggChanceTable(games, *c));
+    c->jackPotDoor = addDoor<JackPotDoor>(*c, Global::GEME_SUB_JACKPOT, BuildJackPotTable(games, *c));
+    c->diamondDoor = addDoor<DiamondDoor>(*c, Global::GEME_SUB_DIAMOND, BuildDiamondTable(games, *c));
+    c->bingoChanceDoor = addDoor<BingoChanceDoor>(*c, Global::GEME_BINGOCHANCE, BuildBingoChanceTable(games, *c));
 
     buildBetWindows(canvas, *c);
     buildTray(canvas, *c);

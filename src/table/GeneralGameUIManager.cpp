@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chance/LevelUPGameUIManager.h"
+#include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/Caption.h"
 #include "core/MainGameManager.h"
 #include "platform/AudioSource.h"
@@ -145,6 +145,9 @@ void GeneralGameUIManager::onClickStartBtn() {
         OpenBettingError();
         return;
     }
+    // The stakes are fixed from here until the result window closes: a bet button still
+    // held stops repeating, and every payout of the round uses what is paid now.
+    stopBetHolds();
     if (StartBtn) PlayTween(StartBtn, TweenKind::Position, 1);
     SetStartButtonEnabled(false);
     Hide(BingoTimePart);
@@ -325,8 +328,8 @@ void GeneralGameUIManager::onEndGame() {
 void GeneralGameUIManager::Update() {
     // An open offer is answered first; the egg chance waits for the table it would replace.
     const auto offers = offerWindows();
-    const bool offerOpen = std::any_of(offers.begin(), offers.end(), IsShown) ||
-                           (shownVideo.IsOpen() && !shownVideo.Settled());
+    const bool offerOpen =
+        std::any_of(offers.begin(), offers.end(), IsShown) || (shownVideo.IsOpen() && !shownVideo.Settled());
     if (startButtonEnabled() && !offerOpen && checkEggChance()) {
         Hide(StartBtn);
         initEggChanceGame();

@@ -12,7 +12,7 @@
 //   GeneralGameUIManager_Controls.cpp   menu, sound, support, application pause
 //   GeneralGameUIManager_Ads.cpp        offers, videos and rewards
 //   GeneralGameUIManager_Host.cpp       what the games ask of the round (RoundHost)
-//   GeneralGameUIManager_<Game>.cpp     entry, waves and exit of each chance game
+//   GeneralGameUIManager_ChanceGames.cpp where the chance games' doors (chance/<game>/) come in
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -29,7 +29,13 @@
 namespace eggspin {
 
 class AudioSource;
+class BingoChanceDoor;
 class Button;
+class ChanceDoor;
+class DiamondDoor;
+class EggChanceDoor;
+class JackPotDoor;
+class LevelUpDoor;
 class ColorBlastUIManager;
 class Label;
 class MainGameManager;
@@ -97,6 +103,8 @@ public:
     SceneObject* DiamondGameBtn = nullptr;
     SceneObject* MenuBtn = nullptr;
     SceneObject* MenuWindow = nullptr;
+    // Over the menu when no browser could be opened: the support address to type in.
+    SceneObject* SupportNotice = nullptr;
     TextureWidget* MenuSndBtn = nullptr;
     std::array<std::string, 2> MenuSndTextures{"ui_speaker_off", "ui_speaker"};
 
@@ -239,7 +247,6 @@ public:
     // Starts a wave of launches at once: (delay, launch index) per ball.
     void ShootWave(std::initializer_list<std::pair<float, int32_t>> balls);
     void ShootGeneralBall(float delay);
-    void removeBalls();
     void changeColor3DNumberPanel(int32_t number, int32_t ColorIndex);
     void init3DNumberPanels();
     void initRouletteEffect(int32_t index);
@@ -252,50 +259,32 @@ public:
     void onClickMenuSound();
     void onClickMenuBugReport();
     void onClickMenuSupport();
+    void closeSupportNotice();
+    void openSupport();
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
 
-    // ---- chance games (entries, waves, exits) ----
-    void initLevelUpGame();
-    void changeLevelUpGamePanel(int32_t stage);
-    void playLvUPBgAudio();
-    void LevelUpGameEnd();
-    Sequence ActiveEndLevelUp();
+    // ---- chance games: each one's door (chance/<game>/) holds its entry, waves and exit ----
+    // The doors by game identifier (wired by the scene builder).
+    std::array<ChanceDoor*, Global::GAME_COUNT> doors{};
+    LevelUpDoor* levelUpDoor = nullptr;
+    EggChanceDoor* eggChanceDoor = nullptr;
+    JackPotDoor* jackPotDoor = nullptr;
+    BingoChanceDoor* bingoChanceDoor = nullptr;
+    DiamondDoor* diamondDoor = nullptr;
 
+    // Where the round opens each chance game.
+    void initLevelUpGame();
     void initEggChanceGame();
-    void ShootBallEggChanceLogic1();
-    void ShootBallEggChanceLogic2();
-    void ShootBallEggChanceLogic3();
-    void ShootBallEggChanceLogic4();
-    Sequence ActiveEndEggChance1();
-    void EggChanceGameEnd();
-    Sequence ActiveEndEggChance2();
-    void playEggChanceBgAudio();
+    void initJackPotGame();
+    void initBingoChanceGame();
+    void initDiamondGame();
+    // The disk's look for the level-up game's first and last stages.
+    void changeLevelUpGamePanel(int32_t stage);
     void playEggChanceStartSnd();
     void playEggChanceJackpotSnd();
-
-    void initJackPotGame();
-    void ShootBallJackPotLogic1();
-    void ShootBallJackPotLogic2();
-    void ShootBallJackPotLogic3();
-    void ShootBallJackPotLogic4();
-    void ShootBallJackPotLogic5();
-    void PackPotGameEnd();
-    void playJackPotBgAudio(int32_t index);
     void playJackpotStartSnd();
     void playJackpotremainSnd();
-
-    void initBingoChanceGame();
-    void ShootBallBingoChanceLogic1();
-    void ShootBallBingoChanceLogic2();
-    Sequence ActiveEndBingoChance1();
-    // The bingo chance has paid: on to the jackpot game or back to the table.
-    void endBingoChance();
-    Sequence ActiveEndBingoChance2();
-
-    void onDiamondGameBtn();
-    void initDiamondGame();
-    void onDiamondGameEnd();
 
     // ---- advertising ----
     void CallbackAdTT();
@@ -344,11 +333,24 @@ public:
     int32_t diskDirection() const override { return directionOfRotation; }
     void showRouletteEffect(int32_t index) override { initRouletteEffect(index); }
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
+    void bringToFront(int32_t gameID) override;
     void pauseFastMode(bool pause) override;
     void launchChanceBalls(int32_t gameID) override;
-    void launchBall(float delay) override { ShootGeneralBall(delay); }
+    void launchBall(float delay, int32_t index) override { StartSequence(ShootBall(delay, index), "ShootBall"); }
     void chanceGameOver(int32_t gameID) override;
     void playChanceSound(ChanceSound sound) override;
+    void playChanceMusic(ChanceMusic music) override;
+    void openChanceTable(int32_t gameID, ChanceEntry entry) override;
+    void openLevelUpTable() override;
+    void openDiamondTable() override;
+    void startChanceGame(int32_t gameID) override;
+    void removeBalls() override;
+    void stopLaunches() override { StopAllSequences(); }
+    Sequence playFinishCaption() override;
+    void offer(int32_t adKind) override;
+    bool takePaidExtraBalls() override;
+    bool goOnToEggChance() override { return enterEggChanceWhenTrayFull(); }
+    void backToNormalTable() override;
 
     // For tests and the bot: which chance-game entries were reached.
     struct EntryCounts {
@@ -364,21 +366,11 @@ public:
     // The disk's turn in degrees per second, with its direction (positive: the way balls are carried).
     float diskTurnSpeed() const;
 
-    // Per chance game (each in its GeneralGameUIManager_<Game>.cpp): the entry
-    // operation activeSubGame calls, and the per-ball call with the ball-count
-    // actions for a landed ball (nCurrentBallIndex already counts it).
-    void enterLevelUpTable();
-    void onLevelUpLanding(int32_t number);
-    void enterEggChanceTable();
-    void onEggChanceLanding(int32_t number);
-    void enterJackPotTable();
-    void onJackPotLanding(int32_t number);
-    void enterBingoChanceTable();
-    void onBingoChanceLanding(int32_t number);
-    void enterDiamondTable();
-
 private:
-    // Calls the entry operation of a chance game's table (from activeSubGame).
+    // The door of a chance game; logged when there is none.
+    ChanceDoor* doorOf(int32_t gameID) const;
+    void countEntry(int32_t gameID);
+    // Shows a chance game's table through its door (from activeSubGame).
     void EnterChanceTable(int32_t gameID);
     // The per-ball call and ball-count actions of the chance game on the table.
     void ChanceGameLanding(int32_t gameID, int32_t number);
@@ -390,6 +382,11 @@ private:
     SceneObject* offerWindow(int32_t kind) const;
     std::array<SceneObject*, 4> offerWindows() const;
     void ClickBet(int32_t step, bool up);
+    // The bet buttons are inert from the start press until the table is reset.
+    bool stakesFixed() const { return isStartGame; }
+    void stopBetHolds();
+    void pressBet(bool& held, const char* repeat, Sequence (GeneralGameUIManager::*sequence)());
+    void releaseBet(bool& held, const char* repeat);
     void SetStartButtonEnabled(bool on);
     bool startButtonEnabled() const;
 

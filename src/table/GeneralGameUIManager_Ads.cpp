@@ -8,8 +8,10 @@
 // chance game behind an offer goes on the right way whatever the order.
 #include <string>
 
-#include "chance/BingoChanceManager.h"
-#include "chance/EggChanceUIManager.h"
+#include "chance/bingochance/BingoChanceDoor.h"
+#include "chance/bingochance/BingoChanceManager.h"
+#include "chance/eggchance/EggChanceDoor.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "core/StoredNumber.h"
@@ -354,15 +356,15 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoClosed() {
     Hide(offerWindow(kind));
     switch (kind) {
         case Global::AD_EGG_CHANCE:
-            if (isEndAdvertise)
-                ShootBallEggChanceLogic4();
+            if (isEndAdvertise && eggChanceDoor)
+                eggChanceDoor->ShootBallEggChanceLogic4();
             else if (auto* table =
                          offerTable<EggChanceUIManager>("ads: the egg chance video closed with no egg chance table"))
                 table->onEndGame();
             break;
         case Global::AD_BINGO_CHANCE:
-            if (isEndAdvertise)
-                ShootBallBingoChanceLogic2();
+            if (isEndAdvertise && bingoChanceDoor)
+                bingoChanceDoor->ShootBallBingoChanceLogic2();
             else if (auto* table = offerTable<BingoChanceManager>(
                          "ads: the bingo chance video closed with no bingo chance table"))
                 table->onEndGame();

@@ -1,9 +1,9 @@
 // What the games ask of the round (RoundHost): stakes, winnings, refreshes,
-// the disk, the speed button and the chance games' waves, hand-backs and sounds.
-#include "platform/AudioSource.h"
+// the disk, the side-game list, the speed button and the chance games' waves, hand-backs and sounds.
 #include "platform/Services.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
+#include "table/NormalGameManager.h"
 
 namespace eggspin {
 
@@ -37,68 +37,12 @@ void GeneralGameUIManager::setWinnings(int32_t gameID, int32_t coins) {
     showBetResultWindow();
 }
 
+void GeneralGameUIManager::bringToFront(int32_t gameID) {
+    if (NormalGameManager::ME) NormalGameManager::ME->goGame(gameID);
+}
+
 void GeneralGameUIManager::pauseFastMode(bool pause) {
     if (FastButton::Instance != nullptr) FastButton::Instance->SetIsPause(pause);
-}
-
-void GeneralGameUIManager::launchChanceBalls(int32_t gameID) {
-    switch (gameID) {
-        case Global::GEME_SUB_EGGCHANCE:
-            ShootBallEggChanceLogic1();
-            break;
-        case Global::GEME_SUB_JACKPOT:
-            ShootBallJackPotLogic1();
-            break;
-        case Global::GEME_BINGOCHANCE:
-            ShootBallBingoChanceLogic1();
-            break;
-        default:
-            Services::Log().Error("round: no ball waves for game " + std::to_string(gameID));
-            break;
-    }
-}
-
-void GeneralGameUIManager::chanceGameOver(int32_t gameID) {
-    switch (gameID) {
-        case Global::GEME_SUB_LEVELUP:
-            LevelUpGameEnd();
-            break;
-        case Global::GEME_SUB_EGGCHANCE:
-            EggChanceGameEnd();
-            break;
-        case Global::GEME_SUB_JACKPOT:
-            PackPotGameEnd();
-            break;
-        case Global::GEME_BINGOCHANCE:
-            endBingoChance();
-            break;
-        case Global::GEME_SUB_DIAMOND:
-            onDiamondGameEnd();
-            break;
-        default:
-            Services::Log().Error("round: end of game " + std::to_string(gameID) + ", not a chance game");
-            break;
-    }
-}
-
-void GeneralGameUIManager::playChanceSound(ChanceSound sound) {
-    switch (sound) {
-        case ChanceSound::EggChanceStart:
-            playEggChanceStartSnd();
-            break;
-        case ChanceSound::EggChanceJackpot:
-            playEggChanceJackpotSnd();
-            break;
-        case ChanceSound::JackpotStart:
-            playJackpotStartSnd();
-            break;
-        case ChanceSound::JackpotRemain:
-            playJackpotremainSnd();
-            break;
-        case ChanceSound::BingoChanceStart:
-            if (effAudioSource) effAudioSource->PlayOneShot(bingochance_ac_starteff);
-            break;
-    }
 }
 
 }  // namespace eggspin

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "ads/AdsFixture.h"
-#include "chance/BingoChanceManager.h"
+#include "chance/bingochance/BingoChanceManager.h"
 
 namespace eggspin::test {
 namespace {

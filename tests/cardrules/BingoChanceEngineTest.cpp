@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "chance/BingoChanceEngine.h"
+#include "chance/bingochance/BingoChanceEngine.h"
 #include "core/Global.h"
 #include "platform/Services.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chance/ChanceWorld.h"
-#include "chance/DiamonGameUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
 #include "core/ProfileKeys.h"
 
 namespace eggspin::chance_test {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "chance/ChanceWorld.h"
-#include "chance/LevelUPGameUIManager.h"
+#include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/AudioSource.h"
 

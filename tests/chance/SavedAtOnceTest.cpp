@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chance/ChanceWorld.h"
-#include "chance/LevelUPGameUIManager.h"
+#include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/ProfileKeys.h"
 
 namespace eggspin::chance_test {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "EggChanceWorld.h"
-#include "chance/JackPotUIManager.h"
+#include "chance/jackpot/JackPotUIManager.h"
 #include "platform/AudioSource.h"
 #include "platform/MeshRenderer.h"
 #include "platform/Sprite.h"

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "chance/EggChanceUIManager.h"
+#include "chance/eggchance/EggChanceDoor.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/SceneOps.h"
 #include "support/EggSlots.h"
@@ -72,7 +73,7 @@ public:
     void PayOffer() {
         t.controller().isEndAdvertise = true;
         Hide(t.controller().AdvertiseEggchance);
-        t.controller().ShootBallEggChanceLogic4();
+        t.controller().eggChanceDoor->ShootBallEggChanceLogic4();
     }
     // The video closed without its reward.
     void EndOffer() {

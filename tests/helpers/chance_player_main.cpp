@@ -15,7 +15,7 @@
 
 #include "app/Bot.h"
 #include "app/GameSession.h"
-#include "chance/EggChanceUIManager.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/MainGameManager.h"
 #include "platform/Log.h"
 #include "platform/WallClock.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "chance/JackPotUIManager.h"
+#include "chance/jackpot/JackPotUIManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/AudioSource.h"
 #include "platform/MeshRenderer.h"

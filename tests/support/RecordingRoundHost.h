@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Global.h"
@@ -71,14 +72,32 @@ public:
     int32_t diskDirection() const override { return direction; }
     void showRouletteEffect(int32_t index) override { record("showRouletteEffect", index); }
     void showLevelUpPanels(int32_t stage) override { record("showLevelUpPanels", stage); }
+    void bringToFront(int32_t gameID) override { record("bringToFront", gameID); }
     void pauseFastMode(bool pause) override {
         record("pauseFastMode", pause ? 1 : 0);
         if (speedButton) speedButton->SetIsPause(pause);
     }
     void launchChanceBalls(int32_t gameID) override { record("launchChanceBalls", gameID); }
-    void launchBall(float /*delay*/) override { record("launchBall"); }
+    void launchBall(float /*delay*/, int32_t index) override { record("launchBall", index); }
     void chanceGameOver(int32_t gameID) override { record("chanceGameOver", gameID); }
     void playChanceSound(ChanceSound sound) override { record("playChanceSound", static_cast<int32_t>(sound)); }
+    void playChanceMusic(ChanceMusic music) override { record("playChanceMusic", static_cast<int32_t>(music)); }
+    void openChanceTable(int32_t gameID, ChanceEntry /*entry*/) override { record("openChanceTable", gameID); }
+    void openLevelUpTable() override { record("openLevelUpTable"); }
+    void openDiamondTable() override { record("openDiamondTable"); }
+    void startChanceGame(int32_t gameID) override { record("startChanceGame", gameID); }
+    void removeBalls() override { record("removeBalls"); }
+    void stopLaunches() override { record("stopLaunches"); }
+    Sequence playFinishCaption() override {
+        record("playFinishCaption");
+        co_return;
+    }
+    void offer(int32_t adKind) override { record("offer", adKind); }
+    bool takePaidExtraBalls() override { return std::exchange(paidExtraBalls, false); }
+    bool goOnToEggChance() override { return false; }
+    void backToNormalTable() override { record("backToNormalTable"); }
+
+    bool paidExtraBalls = false;
 
 private:
     static bool known(int32_t gameID) { return gameID >= 0 && gameID < Global::GAME_COUNT; }

@@ -1,4 +1,4 @@
-#include "chance/EggChanceUIManager.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 
 #include <algorithm>
 #include <string>

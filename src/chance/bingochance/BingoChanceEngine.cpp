@@ -1,4 +1,4 @@
-#include "chance/BingoChanceEngine.h"
+#include "chance/bingochance/BingoChanceEngine.h"
 
 #include <array>
 #include <string>

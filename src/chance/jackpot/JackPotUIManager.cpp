@@ -1,9 +1,9 @@
-#include "chance/JackPotUIManager.h"
+#include "chance/jackpot/JackPotUIManager.h"
 
 #include <algorithm>
 #include <string>
 
-#include "chance/EggChanceUIManager.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/Caption.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"

@@ -1,4 +1,4 @@
-#include "chance/DiamonGameUIManager.h"
+#include "chance/diamond/DiamonGameUIManager.h"
 
 #include <charconv>
 #include <string>

@@ -1,4 +1,4 @@
-#include "chance/LevelUPGameUIManager.h"
+#include "chance/levelup/LevelUPGameUIManager.h"
 
 #include <algorithm>
 #include <string>

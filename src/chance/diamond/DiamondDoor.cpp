@@ -1,0 +1,44 @@
+#include "chance/diamond/DiamondDoor.h"
+
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "core/MainGameManager.h"
+#include "core/RoundHost.h"
+#include "platform/Services.h"
+
+namespace eggspin {
+namespace {
+
+bool isShortOfMoney(const MainGameManager& p) {
+    return p.nPlayerCoin <= 9 && p.nPlayerDiamond < DiamonGameUIManager::ENTRY_DIAMONDS;
+}
+
+MainGameManager& profile() { return *MainGameManager::Instance(); }
+
+}  // namespace
+
+void DiamondDoor::onDiamondGameBtn() {
+    if (isShortOfMoney(profile())) host->offer(Global::AD_COIN);
+    initDiamondGame();
+}
+
+void DiamondDoor::initDiamondGame() { host->openDiamondTable(); }
+
+void DiamondDoor::enterTable() {
+    if (table == nullptr) {
+        Services::Log().Error("scene: no diamond game table");
+        return;
+    }
+    table->initCheck();
+}
+
+void DiamondDoor::onDiamondGameEnd() {
+    if (host->goOnToEggChance()) return;
+    host->refreshCoins();
+    host->refreshDiamonds();
+    host->refreshEggTray();
+    host->backToNormalTable();
+    if (isShortOfMoney(profile())) host->offer(Global::AD_COIN);
+    profile().SavePlayerInfo();
+}
+
+}  // namespace eggspin

@@ -1,0 +1,99 @@
+#include "chance/eggchance/EggChanceDoor.h"
+
+#include "chance/eggchance/EggChanceUIManager.h"
+#include "chance/jackpot/JackPotUIManager.h"
+#include "core/MainGameManager.h"
+#include "core/RoundHost.h"
+#include "platform/Services.h"
+
+namespace eggspin {
+namespace {
+
+constexpr float kEndPauseSeconds = 0.5f;
+constexpr float kAfterCaptionSeconds = 3.0f;
+constexpr float kHandBackSeconds = 1.0f;
+
+}  // namespace
+
+void EggChanceDoor::initEggChanceGame() {
+    host->openChanceTable(Global::GEME_SUB_EGGCHANCE, {.hideFreeCoinButton = true, .rouletteEffect = -1});
+    host->playChanceMusic(RoundHost::ChanceMusic::EggChance);
+}
+
+void EggChanceDoor::enterTable() {
+    if (table == nullptr) {
+        Services::Log().Error("EggChance: no egg chance table in the scene");
+        return;
+    }
+    table->init();
+}
+
+void EggChanceDoor::onLanding(int32_t number) {
+    if (table == nullptr) return;
+    table->onHoledBall(number);
+    switch (host->landedBalls()) {
+        case 5:
+            ShootBallEggChanceLogic2();
+            break;
+        case 10:
+            ShootBallEggChanceLogic3();
+            break;
+        case EggChanceUIManager::BALLS:
+            StartSequence(ActiveEndEggChance1(), "ActiveEndEggChance1");
+            break;
+        case EggChanceUIManager::BALLS_WITH_OFFER:
+            table->StartSequence(table->startEndAction(), "startEndAction");
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- ball waves ----
+
+void EggChanceDoor::ShootBallEggChanceLogic1() { host->launchWave({{1, 1}, {3, 2}, {5, 3}, {7, 4}, {9, 5}}); }
+
+void EggChanceDoor::ShootBallEggChanceLogic2() { host->launchWave({{3, 1}, {5, 2}, {7, 3}, {9, 4}, {11, 5}}); }
+
+void EggChanceDoor::ShootBallEggChanceLogic3() { host->launchWave({{3, 1}, {5, 2}, {7, 3}}); }
+
+void EggChanceDoor::ShootBallEggChanceLogic4() { host->launchWave({{3, 1}, {5, 2}, {7, 3}}); }
+
+// ---- the end ----
+
+Sequence EggChanceDoor::ActiveEndEggChance1() {
+    co_await Wait(kEndPauseSeconds);
+    co_await host->playFinishCaption();
+    co_await Wait(kAfterCaptionSeconds);
+
+    if (table == nullptr) co_return;
+    if (table->isGotoJackPotGame()) {
+        table->onEndGame();
+        co_return;
+    }
+    // Fewer than three hits: three more balls are on offer.
+    host->offer(Global::AD_EGG_CHANCE);
+}
+
+void EggChanceDoor::EggChanceGameEnd() {
+    host->removeBalls();
+    if (table != nullptr && table->isGotoJackPotGame()) {
+        JackPotUIManager::isFromBingoChance = false;
+        host->startChanceGame(Global::GEME_SUB_JACKPOT);
+        return;
+    }
+    StartSequence(ActiveEndEggChance2(), "ActiveEndEggChance2");
+}
+
+Sequence EggChanceDoor::ActiveEndEggChance2() {
+    host->refreshCoins();
+    host->refreshEggTray();
+    co_await Wait(kEndPauseSeconds);
+    // Extra balls that were paid for close with the finish caption too.
+    if (host->takePaidExtraBalls()) co_await host->playFinishCaption();
+    co_await Wait(kHandBackSeconds);
+    host->backToNormalTable();
+    MainGameManager::Instance()->SavePlayerInfo();
+}
+
+}  // namespace eggspin
