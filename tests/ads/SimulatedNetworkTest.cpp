@@ -230,6 +230,13 @@ protected:
         return true;
     }
     bool OkEnabled() { return c().AdvertiseCoin->Find("OKBtn")->GetComponent<Button>()->isEnabled; }
+    // Opens the coin offer and, once a video is there, taps its OK.
+    void WatchCoinOffer() {
+        c().advert_state = Global::AD_COIN;
+        c().showAdvertiseWindow();
+        ASSERT_TRUE(FramesUntil([&] { return OkEnabled(); }));
+        Tap(c().AdvertiseCoin->Find("OKBtn"));
+    }
     void Tap(SceneObject* o) {
         const Vec3 p = o->WorldPosition();
         ASSERT_EQ(session->world().ButtonAt({p.x, p.y}), o->GetComponent<Button>());
@@ -249,22 +256,16 @@ protected:
 
 TEST_F(SimulatedSession, BotThatWatchesGetsTheCoinOfferPaid) {
     overlay->policy = [] { return VideoOverlay::Choice::WatchToEnd; };
-    c().advert_state = Global::AD_COIN;
-    c().showAdvertiseWindow();
-    ASSERT_TRUE(FramesUntil([&] { return OkEnabled(); }));
     const int32_t coins = MainGameManager::Instance()->nPlayerCoin;
-    Tap(c().AdvertiseCoin->Find("OKBtn"));
+    ASSERT_NO_FATAL_FAILURE(WatchCoinOffer());
     ASSERT_TRUE(FramesUntil([&] { return MainGameManager::Instance()->nPlayerCoin == coins + 50; }));
     EXPECT_TRUE(FramesUntil([&] { return c().shownVideo.Settled(); }));
     EXPECT_FALSE(overlay->Screen->activeSelf());
 }
 
 TEST_F(SimulatedSession, PlayerSeesTheCountdownOverEverythingAndClosingEarlyPaysNothing) {
-    c().advert_state = Global::AD_COIN;
-    c().showAdvertiseWindow();
-    ASSERT_TRUE(FramesUntil([&] { return OkEnabled(); }));
     const int32_t coins = MainGameManager::Instance()->nPlayerCoin;
-    Tap(c().AdvertiseCoin->Find("OKBtn"));
+    ASSERT_NO_FATAL_FAILURE(WatchCoinOffer());
     ASSERT_TRUE(FramesUntil([&] { return overlay->Screen->activeSelf(); }));
     EXPECT_EQ(overlay->CountdownLb->text, "30");
     // Nothing of the table can be pressed through the video.
@@ -288,11 +289,8 @@ protected:
 };
 
 TEST_F(ShortVideoSession, TheVideoShowsItsSetLengthInRealTimeWhateverTheGameClockDoes) {
-    c().advert_state = Global::AD_COIN;
-    c().showAdvertiseWindow();
-    ASSERT_TRUE(FramesUntil([&] { return OkEnabled(); }));
     const int32_t coins = MainGameManager::Instance()->nPlayerCoin;
-    Tap(c().AdvertiseCoin->Find("OKBtn"));
+    ASSERT_NO_FATAL_FAILURE(WatchCoinOffer());
     const auto shown = Clock::now();
     ASSERT_TRUE(FramesUntil([&] { return overlay->Screen->activeSelf(); }));
 
