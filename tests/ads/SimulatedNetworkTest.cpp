@@ -304,9 +304,16 @@ TEST_F(ShortVideoSession, TheVideoShowsItsSetLengthInRealTimeWhateverTheGameCloc
     for (const Stretch& stretch : stretches) {
         SCOPED_TRACE(stretch.what);
         session->world().SetTimeScale(stretch.timeScale);
-        // A second start asked for on top of the one playing starts nothing.
+        // A second start asked for on top of the one playing starts nothing, and the
+        // video holds the keys: the menu's and the speed button's do nothing behind it.
         c().advert_state = Global::AD_COIN_ANUYTIME;
         c().showGoogleAdvertisement();
+        for (Key key : {Key::Menu, Key::Speed, Key::Start}) {
+            session->world().InputState().KeyDown(key);
+            session->Step(1.0 / 60);
+        }
+        EXPECT_FALSE(c().MenuWindow->activeSelf());
+        EXPECT_EQ(session->world().TimeScale(), stretch.timeScale);
         const auto until = Clock::now() + std::chrono::milliseconds(500);
         while (Clock::now() < until) {
             session->Step(1.0 / 60);
