@@ -466,7 +466,7 @@ void RockCrushUIManager::hideVRocket() { hideRocket(VRocket); }
 
 Sequence RockCrushUIManager::CheckBingoResult(int32_t coins) {
     Show(BingoWinNotice);
-    SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), coins);
+    SetText(BingoWinCoins, coins);
     PlayTween(BingoWinNotice, TweenKind::Scale);
     co_await Wait(NOTICE_SECONDS);
     Hide(BingoWinNotice);
