@@ -1,6 +1,7 @@
 #include "app/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -155,6 +156,11 @@ void Bot::Bet() {
             c.showAdvertiseWindow();
         }
         return;
+    }
+    if (options_.startAtRingAngle >= 0) {
+        // A player who times START: waits until the ring comes round to the chosen angle.
+        const double off = std::fabs(std::remainder(c.ringAngle() - options_.startAtRingAngle, 360.0));
+        if (off > 0.6) return;
     }
     roundStakes_ = strategy_.Stakes(p.nPlayerCoin, roundsDone_, options_.maxStakeSteps, random_);
     int32_t* stakes[4] = {&G::nBingoLandBet, &G::nSugorokuBet, &G::nRockCrushBet, &G::nColorBlastBet};
@@ -374,10 +380,8 @@ uint64_t Bot::Signature() const {
     }
     if (const EggChanceUIManager* e = EggChanceUIManager::ME)
         for (int32_t n : e->CandidateNumbers) mix(h, n);
-    if (ads_) {
-        mix(h, ads_->RewardedLoads());
-        mix(h, ads_->RewardedShows());
-    }
+    // A video shown is a step on; asking again for one that never loads is not.
+    if (ads_) mix(h, ads_->RewardedShows());
     return h;
 }
 

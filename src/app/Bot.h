@@ -33,6 +33,7 @@ struct BotOptions {
     double freeCoins = 0.1;         // between rounds, press the free-coin button
     int maxStakeSteps = 10;         // stakes are multiples of 10 up to this many steps
     double watchdogSeconds = 300;   // game time without any change before the bot counts as stuck
+    double startAtRingAngle = -1;   // 0..360: press START only when the ring stands at this angle
 };
 
 class Bot {

@@ -14,6 +14,13 @@ void StderrLog::Write(LogLevel level, std::string_view line) {
 void MemoryLog::Write(LogLevel level, std::string_view line) {
     std::lock_guard lock(mutex_);
     entries_.push_back({level, std::string(line)});
+    // Past twice the limit, the oldest go in one move: cheap per line, bounded in size.
+    if (entries_.size() >= 2 * keep_) entries_.erase(entries_.begin(), entries_.end() - static_cast<ptrdiff_t>(keep_));
+}
+
+void MemoryLog::KeepNewest(size_t lines) {
+    std::lock_guard lock(mutex_);
+    keep_ = lines > 0 ? lines : 1;
 }
 
 std::vector<MemoryLog::Entry> MemoryLog::Entries() const {

@@ -1,5 +1,7 @@
 #pragma once
 // Diagnostics: single lines at information, warning or error level.
+#include <cstddef>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -30,7 +32,7 @@ private:
     std::mutex mutex_;
 };
 
-// Keeps every line, for tests.
+// Keeps every line, for tests (or, for long runs, about the newest `KeepNewest` lines).
 class MemoryLog final : public ILog {
 public:
     struct Entry {
@@ -42,10 +44,13 @@ public:
     bool Contains(std::string_view fragment) const;
     size_t Count(std::string_view fragment) const;
     void Clear();
+    // From now on keep at least the newest `lines` lines and at most twice as many.
+    void KeepNewest(size_t lines);
 
 private:
     mutable std::mutex mutex_;
     std::vector<Entry> entries_;
+    size_t keep_ = SIZE_MAX / 2;
 };
 
 }  // namespace eggspin

@@ -145,6 +145,9 @@ void GeneralGameUIManager::onClickStartBtn() {
         OpenBettingError();
         return;
     }
+    // The stakes are fixed from here until the result window closes: a bet button still
+    // held stops repeating, and every payout of the round uses what is paid now.
+    stopBetHolds();
     if (StartBtn) PlayTween(StartBtn, TweenKind::Position, 1);
     SetStartButtonEnabled(false);
     Hide(BingoTimePart);

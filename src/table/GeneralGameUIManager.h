@@ -377,6 +377,11 @@ private:
     SceneObject* offerWindow(int32_t kind) const;
     std::array<SceneObject*, 4> offerWindows() const;
     void ClickBet(int32_t step, bool up);
+    // The bet buttons are inert from the start press until the table is reset.
+    bool stakesFixed() const { return isStartGame; }
+    void stopBetHolds();
+    void pressBet(bool& held, const char* repeat, Sequence (GeneralGameUIManager::*sequence)());
+    void releaseBet(bool& held, const char* repeat);
     void SetStartButtonEnabled(bool on);
     bool startButtonEnabled() const;
 

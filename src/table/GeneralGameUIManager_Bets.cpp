@@ -8,6 +8,8 @@
 
 namespace eggspin {
 
+using G = GeneralGameUIManager;
+
 int32_t* GeneralGameUIManager::StakeOf(int32_t gameID) {
     switch (gameID) {
         case Global::GEME_BINGOLAND: return &nBingoLandBet;
@@ -46,6 +48,7 @@ void GeneralGameUIManager::refreshBetWindow() {
 }
 
 void GeneralGameUIManager::ClickBet(int32_t step, bool up) {
+    if (stakesFixed()) return;
     MainGameManager& p = profile();
     if (p.nPlayerCoin <= 9 && p.nPlayerDiamond < 20) {
         advert_state = Global::AD_COIN;
@@ -72,43 +75,38 @@ void GeneralGameUIManager::onClickBetDownBtn() { ClickBet(nBetStepValue, false);
 void GeneralGameUIManager::onClickBetLastUpBtn() { ClickBet(nBetStepValue * 10, true); }
 void GeneralGameUIManager::onClickBetLastDownBtn() { ClickBet(nBetStepValue * 10, false); }
 
-void GeneralGameUIManager::onPressBetUpBtn() {
-    isPressBetUpBtn = true;
-    StopSequence("onBetUpBtn");
-    StartSequence(onBetUpBtn(), "onBetUpBtn");
-}
-void GeneralGameUIManager::onPressBetDownBtn() {
-    isPressBetDownBtn = true;
-    StopSequence("onBetDownBtn");
-    StartSequence(onBetDownBtn(), "onBetDownBtn");
-}
-void GeneralGameUIManager::onPressBetLastUpBtn() {
-    isPressBetLastUpBtn = true;
-    StopSequence("onBetLastUpBtn");
-    StartSequence(onBetLastUpBtn(), "onBetLastUpBtn");
-}
-void GeneralGameUIManager::onPressBetLastDownBtn() {
-    isPressBetLastDownBtn = true;
-    StopSequence("onBetLastDownBtn");
-    StartSequence(onBetLastDownBtn(), "onBetLastDownBtn");
+void GeneralGameUIManager::pressBet(bool& held, const char* repeat, Sequence (GeneralGameUIManager::*sequence)()) {
+    if (stakesFixed()) return;
+    held = true;
+    StopSequence(repeat);
+    StartSequence((this->*sequence)(), repeat);
 }
 
-void GeneralGameUIManager::onReleaseBetUpBtn() {
-    isPressBetUpBtn = false;
-    StopSequence("onBetUpBtn");
+void GeneralGameUIManager::releaseBet(bool& held, const char* repeat) {
+    held = false;
+    StopSequence(repeat);
 }
-void GeneralGameUIManager::onReleaseBetDownBtn() {
-    isPressBetDownBtn = false;
-    StopSequence("onBetDownBtn");
+
+void GeneralGameUIManager::stopBetHolds() {
+    releaseBet(isPressBetUpBtn, "onBetUpBtn");
+    releaseBet(isPressBetDownBtn, "onBetDownBtn");
+    releaseBet(isPressBetLastUpBtn, "onBetLastUpBtn");
+    releaseBet(isPressBetLastDownBtn, "onBetLastDownBtn");
 }
-void GeneralGameUIManager::onReleaseBetLastUpBtn() {
-    isPressBetLastUpBtn = false;
-    StopSequence("onBetLastUpBtn");
+
+void GeneralGameUIManager::onPressBetUpBtn() { pressBet(isPressBetUpBtn, "onBetUpBtn", &G::onBetUpBtn); }
+void GeneralGameUIManager::onPressBetDownBtn() { pressBet(isPressBetDownBtn, "onBetDownBtn", &G::onBetDownBtn); }
+void GeneralGameUIManager::onPressBetLastUpBtn() {
+    pressBet(isPressBetLastUpBtn, "onBetLastUpBtn", &G::onBetLastUpBtn);
 }
-void GeneralGameUIManager::onReleaseBetLastDownBtn() {
-    isPressBetLastDownBtn = false;
-    StopSequence("onBetLastDownBtn");
+void GeneralGameUIManager::onPressBetLastDownBtn() {
+    pressBet(isPressBetLastDownBtn, "onBetLastDownBtn", &G::onBetLastDownBtn);
 }
+
+void GeneralGameUIManager::onReleaseBetUpBtn() { releaseBet(isPressBetUpBtn, "onBetUpBtn"); }
+void GeneralGameUIManager::onReleaseBetDownBtn() { releaseBet(isPressBetDownBtn, "onBetDownBtn"); }
+void GeneralGameUIManager::onReleaseBetLastUpBtn() { releaseBet(isPressBetLastUpBtn, "onBetLastUpBtn"); }
+void GeneralGameUIManager::onReleaseBetLastDownBtn() { releaseBet(isPressBetLastDownBtn, "onBetLastDownBtn"); }
 
 Sequence GeneralGameUIManager::onBetUpBtn() {
     co_await Wait(0.5f);
