@@ -1,7 +1,7 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [--size WxH] [name ...]
 // Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round sugoroku rockcrush colorblast
-// result rules menu help offer video
+// result rules menu support help offer video
 //          eggchance bingochance jackpot levelup diamond
 #include <chrono>
 #include <cstdio>
@@ -24,6 +24,8 @@
 #include "core/ProfileKeys.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/Services.h"
+#include "platform/UrlOpener.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
 #include "table/NormalGameManager.h"
@@ -172,6 +174,18 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      [](GameSession& s) {
          s.Controller()->onClickMenuBtn();
          run(s, 0.2);
+     }},
+    {"support",
+     [](GameSession& s) {
+         // SUPPORT with no browser to open: the address in its notice over the menu.
+         static RecordingUrlOpener noBrowser;
+         noBrowser.browserAvailable = false;
+         Services::Install(&noBrowser);
+         s.Controller()->onClickMenuBtn();
+         run(s, 0.3);
+         s.Controller()->onClickMenuSupport();
+         run(s, 0.3);
+         Services::Install(static_cast<IUrlOpener*>(nullptr));
      }},
     {"help",
      [](GameSession& s) {

@@ -9,12 +9,17 @@
 #include "app/sdl/InUseWindow.h"
 #include "app/sdl/RunWindow.h"
 #include "app/sdl/WindowOptions.h"
+#include "app/sdl/WindowPlacement.h"
+#include "platform/ProfileDirectory.h"
 
 namespace {
 int runWindow(eggspin::GameSession& session, const eggspin::CommandLine& cl) {
     eggspin::WindowOptions window;
     window.screenshot = cl.screenshot;
     window.after = cl.after.value_or(0);
+    window.fitToScreen = true;
+    if (const auto dir = eggspin::ProfileDirectory::Resolve(cl.profileDir); !dir.empty())
+        window.placementFile = dir / eggspin::WindowPlacement::kFileName;
     window.spriteCacheDir = eggspin::SpriteCache::DefaultDirectory();
     return eggspin::RunWindow(session, window);
 }

@@ -604,6 +604,17 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeButton(
         menu, "OKBtn", {0, -205}, {220, 80}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent, d + 1, 32);
     c.MenuWindow = menu;
+
+    // A window of its own over the menu, so the address stays up until the player closes it.
+    const int nd = d + 10;
+    SceneObject* notice = windowFrame(
+        canvas, "SupportNotice", {600, 420}, "SUPPORT", nd, [&c] { c.closeSupportNotice(); }, kCloseKeys);
+    MakeLabel(notice, "Text", {0, 80}, "No web browser could be opened.", 28, Color::White(), nd + 1, 560, 40);
+    MakeLabel(notice, "Hint", {0, 35}, "Visit this address for help:", 28, Color::White(), nd + 1, 560, 40);
+    MakeLabel(notice, "Address", {0, -25}, "", 26, kGold, nd + 1, 570, 44);
+    MakeButton(
+        notice, "OKBtn", {0, -130}, {220, 80}, "OK", [&c] { c.closeSupportNotice(); }, kAccent, nd + 1, 32);
+    c.SupportNotice = notice;
 }
 
 void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {

@@ -103,6 +103,8 @@ public:
     SceneObject* DiamondGameBtn = nullptr;
     SceneObject* MenuBtn = nullptr;
     SceneObject* MenuWindow = nullptr;
+    // Over the menu when no browser could be opened: the support address to type in.
+    SceneObject* SupportNotice = nullptr;
     TextureWidget* MenuSndBtn = nullptr;
     std::array<std::string, 2> MenuSndTextures{"ui_speaker_off", "ui_speaker"};
 
@@ -257,6 +259,8 @@ public:
     void onClickMenuSound();
     void onClickMenuBugReport();
     void onClickMenuSupport();
+    void closeSupportNotice();
+    void openSupport();
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
 

@@ -4,7 +4,9 @@
 
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
+#include "core/TransformUtils.h"
 #include "platform/AudioSource.h"
+#include "platform/Label.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/TextureWidget.h"
@@ -41,8 +43,18 @@ void GeneralGameUIManager::onClickMenuSound() {
     p.SavePlayerInfo();
 }
 
-void GeneralGameUIManager::onClickMenuBugReport() { Services::Url().Open(supportUrl); }
-void GeneralGameUIManager::onClickMenuSupport() { Services::Url().Open(supportUrl); }
+void GeneralGameUIManager::onClickMenuBugReport() { openSupport(); }
+void GeneralGameUIManager::onClickMenuSupport() { openSupport(); }
+
+// Without a browser to open, the player still gets the address: shown, and logged once.
+void GeneralGameUIManager::openSupport() {
+    if (Services::Url().Open(supportUrl)) return;
+    Services::Log().Warning("Support: no browser could be opened; showing the address " + supportUrl);
+    SetText(TransformUtils::GetChild<Label>(SupportNotice, "Address"), supportUrl);
+    Show(SupportNotice);
+}
+
+void GeneralGameUIManager::closeSupportNotice() { Hide(SupportNotice); }
 
 void GeneralGameUIManager::OnApplicationPause(bool paused) {
     if (!paused || isPause) return;

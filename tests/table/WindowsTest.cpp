@@ -13,6 +13,7 @@
 #include "platform/ModalWindow.h"
 #include "platform/ScrollList.h"
 #include "platform/Sprite.h"
+#include "platform/UrlOpener.h"
 #include "support/TestWorld.h"
 #include "table/FastButton.h"
 #include "table/NormalGameManager.h"
@@ -102,6 +103,16 @@ const WindowCase kWindows[] = {
      [](TestWorld& t) {
          t.Tap("DiamondGameBtn");
          return DiamonGameUIManager::ME->ruleWindow;
+     }},
+    {"support notice",
+     [](TestWorld& t) {
+         RecordingUrlOpener noBrowser;
+         noBrowser.browserAvailable = false;
+         Services::Install(&noBrowser);
+         t.Tap("Header/MenuBtn");
+         t.Tap("MenuWindow/SupportBtn");
+         Services::Install(static_cast<IUrlOpener*>(nullptr));
+         return t.controller().SupportNotice;
      }},
 };
 
@@ -201,6 +212,8 @@ TEST_P(Windows, NothingOutsideTheOpenWindowReacts) {
     ASSERT_FALSE(outside.empty());
     for (Button* b : outside) {
         const Vec3 at = b->gameObject().WorldPosition();
+        // Where the window's own button covers it (the support notice over the menu), the tap is the window's.
+        if (const Button* over = t.world().ButtonAt({at.x, at.y}); over && Inside(over->gameObject())) continue;
         Probe("tap on " + b->gameObject().name, [&] {
             t.world().InputState().PointerDown({at.x, at.y});
             t.world().InputState().PointerUp({at.x, at.y});

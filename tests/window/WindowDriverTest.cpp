@@ -19,6 +19,7 @@
 #include "PngReader.h"
 #include "TestScene.h"
 #include "app/sdl/WindowFrontEnd.h"
+#include "app/sdl/WindowPlacement.h"
 #include "platform/Button.h"
 
 namespace eggspin {
@@ -97,7 +98,9 @@ public:
         if (::getppid() != parent) ::_exit(1);
         const int null = ::open("/dev/null", O_RDWR);
         for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
-        const char* argv[] = {"Xvfb", display.c_str(), "-screen", "0", "1280x1400x24", "-nolisten", "tcp", nullptr};
+        // No reset when the last window closes: a test that opens a second one would find it mid-reset.
+        const char* argv[] = {"Xvfb",      display.c_str(), "-screen",  "0",    "1280x1400x24",
+                              "-nolisten", "tcp",           "-noreset", nullptr};
         ::execvp("Xvfb", const_cast<char**>(argv));
         ::_exit(127);
     }
@@ -153,6 +156,13 @@ protected:
         scene.Step(1.0 / 60);
     }
 
+    // What the front end logged, to tell why a window did not open.
+    std::string Logged() const {
+        std::string all;
+        for (const auto& e : log.Entries()) all += e.text + "\n";
+        return all;
+    }
+
     static VirtualDisplay* display_;
     test::TestScene scene;
     MemoryLog log;
@@ -188,7 +198,7 @@ TEST_F(WindowDriverTest, ClicksInTheWindowReachButtonsInCanvasUnits) {
     options.width = 540;
     options.height = 1040;
     WindowFrontEnd window(scene, options, log);
-    ASSERT_TRUE(window.Open());
+    ASSERT_TRUE(window.Open()) << Logged();
     int clicks = 0;
     auto* button =
         scene.AddSprite(scene.canvas, "Btn", "ui_button", {-200, 300}, {120, 80})->gameObject().AddComponent<Button>();
@@ -211,6 +221,60 @@ TEST_F(WindowDriverTest, ClicksInTheWindowReachButtonsInCanvasUnits) {
     while (SDL_PollEvent(&e)) window.HandleEvent(e);
     scene.Step(1.0 / 60);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WindowDriverTest, PlayingOpensToFitTheScreenAndReopensWhereItWasLeft) {
+    if (!display_) GTEST_SKIP() << "Xvfb is not available";
+    ScopedEnv x("DISPLAY", display_->Name().c_str());
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("eggspin_window_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    WindowOptions options;
+    options.fitToScreen = true;
+    options.placementFile = dir / WindowPlacement::kFileName;
+    auto sizeOf = [](SDL_Window* w) {
+        ScreenRect r;
+        SDL_GetWindowPosition(w, &r.x, &r.y);
+        SDL_GetWindowSize(w, &r.w, &r.h);
+        return r;
+    };
+    {
+        // The virtual screen is 1280 x 1400: 90 % of its height, 9:16, centred.
+        WindowFrontEnd window(scene, options, log);
+        ASSERT_TRUE(window.Open()) << Logged();
+        EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{286, 70, 708, 1260}));
+        // The player makes it wide and moves it; closing keeps that.
+        SDL_SetWindowSize(window.NativeWindow(), 900, 500);
+        SDL_SetWindowPosition(window.NativeWindow(), 50, 60);
+        for (int i = 0; i < 20 && sizeOf(window.NativeWindow()) != ScreenRect{50, 60, 900, 500}; ++i) {
+            SDL_PumpEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        SDL_Event event{};
+        event.type = SDL_QUIT;
+        EXPECT_FALSE(window.HandleEvent(event));
+
+        // Still letterboxed: the canvas stands in the middle with bars either side.
+        const RgbaImage frame = window.Capture();
+        ASSERT_EQ(frame.width, 900);
+        auto brightness = [&](int px, int py) {
+            const uint8_t* p = frame.At(px, py);
+            return p[0] + p[1] + p[2];
+        };
+        EXPECT_LT(brightness(20, 250), 30);
+        EXPECT_LT(brightness(880, 250), 30);
+        int lit = 0;  // the canvas's middle column shows the scene
+        for (int py = 0; py < 500; py += 10) lit += brightness(450, py) > 30;
+        EXPECT_GT(lit, 10);
+    }
+    EXPECT_EQ(WindowPlacement::Load(options.placementFile), (ScreenRect{50, 60, 900, 500}));
+    {
+        WindowFrontEnd window(scene, options, log);
+        ASSERT_TRUE(window.Open()) << Logged();
+        EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{50, 60, 900, 500}));
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(WindowDriverTest, SdlsOffscreenDriverNeedsNoDisplay) {

@@ -100,8 +100,11 @@ bool WindowFrontEnd::StartVideo() {
 bool WindowFrontEnd::OpenWindow(bool visible) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
-    window_.reset(SDL_CreateWindow("Eggspin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
-                                   options_.height, flags));
+    ScreenRect at{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width, options_.height};
+    if (options_.fitToScreen && options_.screenshot.empty()) at = Placement();
+    window_.reset(SDL_CreateWindow("Eggspin", at.x, at.y, at.w, at.h, flags));
+    if (options_.fitToScreen && window_)
+        log_.Info("Window: " + std::to_string(at.w) + " x " + std::to_string(at.h) + " points");
     if (!window_) {
         log_.Error(std::string("Window: cannot open a window: ") + SDL_GetError());
         return false;
@@ -321,9 +324,35 @@ bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
     }
 }
 
+ScreenRect WindowFrontEnd::Placement() const {
+    std::vector<ScreenRect> usable;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) usable.push_back({r.x, r.y, r.w, r.h});
+    }
+    if (usable.empty()) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width, options_.height};
+    if (!options_.placementFile.empty())
+        if (const auto saved = WindowPlacement::Load(options_.placementFile))
+            if (const auto reused = WindowPlacement::Reuse(*saved, usable)) return *reused;
+    return WindowPlacement::FitPortrait(usable.front());
+}
+
+// Kept for the next run; a maximised or full-screen window keeps the size it had before.
+void WindowFrontEnd::RememberPlacement() {
+    if (!window_ || !options_.fitToScreen || options_.placementFile.empty()) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    ScreenRect r;
+    SDL_GetWindowPosition(window_.get(), &r.x, &r.y);
+    SDL_GetWindowSize(window_.get(), &r.w, &r.h);
+    if (!WindowPlacement::Save(options_.placementFile, r))
+        log_.Warning("Window: cannot keep the window's place in " + options_.placementFile.string());
+}
+
 void WindowFrontEnd::Pause() {
     if (paused_) return;
     paused_ = true;
+    RememberPlacement();
     if (audio_) audio_->SetPaused(true);
     client_.OnPause();
 }
@@ -338,6 +367,7 @@ void WindowFrontEnd::Resume() {
 void WindowFrontEnd::Quit() {
     if (quitSent_) return;
     quitSent_ = true;
+    RememberPlacement();
     client_.OnQuit();
 }
 

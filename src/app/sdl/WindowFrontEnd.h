@@ -24,6 +24,7 @@
 #include "app/sdl/SdlDrawDevice.h"
 #include "app/sdl/TtfRasteriser.h"
 #include "app/sdl/WindowOptions.h"
+#include "app/sdl/WindowPlacement.h"
 #include "platform/Log.h"
 
 namespace eggspin {
@@ -72,6 +73,8 @@ private:
     void Pause();
     void Resume();
     void Quit();
+    ScreenRect Placement() const;
+    void RememberPlacement();
 
     WindowClient& client_;
     WindowOptions options_;

@@ -1,5 +1,6 @@
 #pragma once
 // How the window front-end runs: a window to play in, or one screenshot.
+#include <filesystem>
 #include <string>
 
 namespace eggspin {
@@ -9,6 +10,10 @@ struct WindowOptions {
     double after = 0;        // seconds of game time before the screenshot
     int width = 540;         // window size in screen points (portrait)
     int height = 960;
+    // Playing: open at the largest portrait size the screen takes, or where the player left
+    // the window last time (kept in `placementFile`, when given), instead of width x height.
+    bool fitToScreen = false;
+    std::filesystem::path placementFile;
     bool vsync = true;
     // Draw on a surface with SDL's software renderer, needing no video driver at all
     // (screenshots on machines without a display; the pixel tests).
