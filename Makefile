@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: play test deps build build-asan build-tsan test-default test-asan test-tsan bench clean web serve-web test-web
+.PHONY: play test deps build build-asan build-tsan test-default test-asan test-tsan bench clean web serve-web test-web bench-web
 
 deps:
 	@scripts/install-deps.sh
@@ -53,6 +53,10 @@ serve-web: web
 # The page played by touch in Debian's Chromium, as a phone.
 test-web: web
 	cd tests/web && node --test --test-concurrency=1
+
+# The page's figures on a phone (CPU per frame, first frame over a slow network, bytes sent).
+bench-web: web
+	node bench/web/page_bench.mjs
 
 test: test-default test-asan test-tsan test-web
 

@@ -14,20 +14,55 @@ const types = {
   '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.ttf': 'font/ttf',
 };
 
-// Serves the page's files on 127.0.0.1 (a free port); close() takes it away.
-export async function serve() {
-  const server = http.createServer((req, res) => {
+// Serves the page's files on 127.0.0.1 (a free port); close() takes it away. As a web server
+// would: with Last-Modified (a revalidation is answered 304), gzip for a browser that accepts
+// it when `gzip` is set. `network` ({ latencyMs, bytesPerSecond }) makes it a slow link: each
+// answer waits the latency and all bodies share the bandwidth. sent() counts the bytes sent.
+export async function serve({ gzip = false, network = null } = {}) {
+  let sent = 0, linkFree = 0;
+  const wait = (ms) => new Promise((r) => setTimeout(r, Math.max(0, ms)));
+  // The link takes one chunk after another, at its speed.
+  const pace = async (bytes) => {
+    const start = Math.max(Date.now(), linkFree);
+    linkFree = start + (bytes * 1000) / network.bytesPerSecond;
+    await wait(linkFree - Date.now());
+  };
+  const server = http.createServer(async (req, res) => {
     const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
     const file = path.join(siteDir, path.normalize(name));
+    if (network) await wait(network.latencyMs);
     if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404).end();
       return;
     }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
-    fs.createReadStream(file).pipe(res);
+    const modified = new Date(Math.floor(fs.statSync(file).mtimeMs / 1000) * 1000);
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', 'Last-Modified': modified.toUTCString() };
+    const since = Date.parse(req.headers['if-modified-since'] || '');
+    if (since >= modified.getTime()) {
+      res.writeHead(304, headers).end();
+      return;
+    }
+    let body = fs.readFileSync(file);
+    if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      body = zlib.gzipSync(body, { level: 6 });
+      headers['Content-Encoding'] = 'gzip';
+    }
+    res.writeHead(200, { ...headers, 'Content-Length': body.length });
+    sent += body.length;
+    for (let at = 0; at < body.length; at += 16384) {
+      const chunk = body.subarray(at, at + 16384);
+      if (network) await pace(chunk.length);
+      if (res.destroyed) return;
+      res.write(chunk);
+    }
+    res.end();
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => { server.closeAllConnections(); server.close(r); }) };
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    sent: () => sent,
+    close: () => new Promise((r) => { server.closeAllConnections(); server.close(r); }),
+  };
 }
 
 // The phone the tests play on: 412 x 915 CSS pixels at 2.625, touch, a phone's browser.

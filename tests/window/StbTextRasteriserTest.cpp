@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/draw/StbTextRasteriser.h"
 
 namespace eggspin {
@@ -55,6 +58,30 @@ TEST(StbTextRasteriser, BoldIsWiderAndTheOutlineCoversTheTextGrownOnEverySide) {
     ASSERT_EQ(outline.height, plain.height + 8);
     for (int y = 0; y < plain.height; ++y)
         for (int x = 0; x < plain.width; ++x) ASSERT_GE(AlphaAt(outline, x + 4, y + 4), AlphaAt(plain, x, y));
+}
+
+TEST(StbTextRasteriser, TheOutlineIsTheTextGrownByADiscOfItsRadius) {
+    StbTextRasteriser text(kFont);
+    ASSERT_TRUE(text.Ready());
+    ArgbImage plain, outline;
+    ASSERT_TRUE(text.Render("W8", 40, true, 0, TextAlign::Center, plain));
+    for (int r : {1, 3, 7}) {
+        ASSERT_TRUE(text.Render("W8", 40, true, r, TextAlign::Center, outline));
+        ASSERT_EQ(outline.width, plain.width + 2 * r);
+        for (int y = 0; y < outline.height; ++y)
+            for (int x = 0; x < outline.width; ++x) {
+                uint32_t best = 0;
+                for (int dy = -r; dy <= r; ++dy) {
+                    const int reach = static_cast<int>(std::sqrt(static_cast<float>(r * r - dy * dy)) + 0.5f);
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const int px = x - r + dx, py = y - r + dy;
+                        if (px >= 0 && py >= 0 && px < plain.width && py < plain.height)
+                            best = std::max(best, AlphaAt(plain, px, py));
+                    }
+                }
+                ASSERT_EQ(AlphaAt(outline, x, y), best) << "radius " << r << " at " << x << "," << y;
+            }
+    }
 }
 
 TEST(StbTextRasteriser, AMissingFontIsSaidAndDrawsNothing) {

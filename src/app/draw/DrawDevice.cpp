@@ -19,11 +19,15 @@ TextureRef DrawDevice::MakeTexture(int width, int height, const uint32_t* straig
 
 bool DrawDevice::Update(Texture& texture, const uint32_t* straightArgb) {
     if (!DrawsInMemory()) return Upload(texture, straightArgb);
+    KeepForRaster(texture, straightArgb);
+    return true;
+}
+
+void DrawDevice::KeepForRaster(Texture& texture, const uint32_t* straightArgb) {
     const size_t count = static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height);
     texture.pixels.assign(straightArgb, straightArgb + count);
     SoftRaster::Premultiply(texture.pixels.data(), count);
     texture.image = {texture.pixels.data(), texture.width, texture.height, texture.width, true};
-    return true;
 }
 
 }  // namespace eggspin

@@ -62,6 +62,10 @@ public:
     TextureRef MakeTexture(int width, int height, const uint32_t* straightArgb);
     // New pixels of the same size for a texture made here.
     bool Update(Texture& texture, const uint32_t* straightArgb);
+
+protected:
+    // The texture's pixels kept for the software raster as well (premultiplied).
+    static void KeepForRaster(Texture& texture, const uint32_t* straightArgb);
 };
 
 }  // namespace eggspin

@@ -150,28 +150,45 @@ bool StbTextRasteriser::Render(std::string_view text, int pixelSize, bool bold, 
     out.height = height;
     out.pixels.resize(coverage_.size());
     if (outlinePx > 0) {
-        // The outline: the coverage grown by a disc of the outline's radius.
-        const int r = outlinePx;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                uint8_t best = 0;
-                for (int dy = -r; dy <= r && best < 255; ++dy) {
-                    const int sy = y + dy;
-                    if (sy < 0 || sy >= height) continue;
-                    const int reach = static_cast<int>(std::sqrt(static_cast<float>(r * r - dy * dy)) + 0.5f);
-                    for (int dx = -reach; dx <= reach; ++dx) {
-                        const int sx = x + dx;
-                        if (sx >= 0 && sx < width)
-                            best = std::max(best, coverage_[static_cast<size_t>(sy * width + sx)]);
-                    }
-                }
-                out.pixels[static_cast<size_t>(y * width + x)] = (static_cast<uint32_t>(best) << 24) | 0xFFFFFFu;
-            }
+        GrowByDisc(width, height, outlinePx);
+        for (size_t i = 0; i < grown_.size(); ++i) out.pixels[i] = (static_cast<uint32_t>(grown_[i]) << 24) | 0xFFFFFFu;
         return true;
     }
     for (size_t i = 0; i < coverage_.size(); ++i)
         out.pixels[i] = (static_cast<uint32_t>(coverage_[i]) << 24) | 0xFFFFFFu;
     return true;
+}
+
+void StbTextRasteriser::GrowByDisc(int width, int height, int r) {
+    // A disc is a stack of runs, one a row: each source row's maxima over runs of every half-width
+    // (built up one pixel wider at a time) are laid on the rows the disc reaches from it.
+    grown_.assign(coverage_.size(), 0);
+    const auto w = static_cast<size_t>(width);
+    std::vector<int> reach(static_cast<size_t>(2 * r + 1));
+    for (int dy = -r; dy <= r; ++dy)
+        reach[static_cast<size_t>(dy + r)] = static_cast<int>(std::sqrt(static_cast<float>(r * r - dy * dy)) + 0.5f);
+    runs_.assign(static_cast<size_t>(r + 1) * w, 0);
+    for (int sy = 0; sy < height; ++sy) {
+        const uint8_t* row = coverage_.data() + static_cast<size_t>(sy) * w;
+        std::copy(row, row + w, runs_.begin());
+        for (int k = 1; k <= r; ++k) {
+            const uint8_t* narrower = runs_.data() + static_cast<size_t>(k - 1) * w;
+            uint8_t* wider = runs_.data() + static_cast<size_t>(k) * w;
+            for (int x = 0; x < width; ++x) {
+                uint8_t m = narrower[x];
+                if (x - k >= 0) m = std::max(m, row[x - k]);
+                if (x + k < width) m = std::max(m, row[x + k]);
+                wider[x] = m;
+            }
+        }
+        for (int dy = -r; dy <= r; ++dy) {
+            const int y = sy - dy;
+            if (y < 0 || y >= height) continue;
+            const uint8_t* run = runs_.data() + static_cast<size_t>(reach[static_cast<size_t>(dy + r)]) * w;
+            uint8_t* to = grown_.data() + static_cast<size_t>(y) * w;
+            for (int x = 0; x < width; ++x) to[x] = std::max(to[x], run[x]);
+        }
+    }
 }
 
 }  // namespace eggspin

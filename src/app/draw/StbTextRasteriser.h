@@ -27,7 +27,10 @@ private:
     std::vector<unsigned char> data_;
     std::unique_ptr<Font> font_;
     std::string error_;
-    std::vector<uint8_t> coverage_, glyph_;
+    // The coverage grown by a disc of radius r into grown_: the outline.
+    void GrowByDisc(int width, int height, int r);
+
+    std::vector<uint8_t> coverage_, glyph_, grown_, runs_;
 };
 
 }  // namespace eggspin

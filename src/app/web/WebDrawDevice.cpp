@@ -3,29 +3,39 @@
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
+#include <cmath>
+#include <cstddef>
 
-#include "app/draw/PixelLayers.h"
-#include "app/draw/SoftRaster.h"
+#include "app/web/WebGlLayers.h"
 
 namespace eggspin {
 namespace {
 
+// Positions in output pixels, y down, as the drawing code records them.
 constexpr const char* kVertexShader = R"(
-attribute vec2 corner;
+attribute vec2 position;
+attribute vec4 color;
+attribute vec2 texCoord;
+uniform vec2 size;
+varying vec4 tint;
 varying vec2 uv;
 void main() {
-    uv = vec2(corner.x, 1.0 - corner.y);
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+    tint = color;
+    uv = texCoord;
+    gl_Position = vec4(position.x / size.x * 2.0 - 1.0, 1.0 - position.y / size.y * 2.0, 0.0, 1.0);
 })";
 
-// The raster's pixels are 32-bit ARGB words: in memory blue, green, red, alpha.
+// Pictures hold their 32-bit ARGB words as they are (in memory blue, green, red, alpha); layers
+// were drawn by the GPU, in its own order (`plain`).
 constexpr const char* kFragmentShader = R"(
 precision mediump float;
+varying vec4 tint;
 varying vec2 uv;
-uniform sampler2D frame;
+uniform sampler2D picture;
+uniform float plain;
 void main() {
-    gl_FragColor = vec4(texture2D(frame, uv).bgr, 1.0);
+    vec4 texel = texture2D(picture, uv);
+    gl_FragColor = mix(texel.bgra, texel, plain) * tint;
 })";
 
 unsigned Compile(unsigned kind, const char* source) {
@@ -36,6 +46,24 @@ unsigned Compile(unsigned kind, const char* source) {
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     return ok ? shader : 0;
 }
+
+unsigned NewTexture() {
+    unsigned texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    // Scaled smoothly, edges clamped (the size need not be a power of two).
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+unsigned NameOf(const Texture* texture, unsigned white) {
+    return texture && texture->native ? static_cast<unsigned>(reinterpret_cast<uintptr_t>(texture->native)) : white;
+}
+
+bool SameRect(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 }  // namespace
 
@@ -52,9 +80,8 @@ bool WebDrawDevice::Open(const char* canvasSelector) {
     attributes.alpha = false;
     attributes.depth = false;
     attributes.stencil = false;
-    attributes.antialias = false;
+    attributes.antialias = false;  // the pictures are drawn smooth already
     attributes.premultipliedAlpha = false;
-    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_LOW_POWER;
     context_ = emscripten_webgl_create_context(canvasSelector, &attributes);
     if (context_ <= 0) {
         context_ = 0;
@@ -75,40 +102,44 @@ bool WebDrawDevice::MakeProgram() {
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
-    glBindAttribLocation(program_, 0, "corner");
+    glBindAttribLocation(program_, 0, "position");
+    glBindAttribLocation(program_, 1, "color");
+    glBindAttribLocation(program_, 2, "texCoord");
     glLinkProgram(program_);
     GLint ok = 0;
     glGetProgramiv(program_, GL_LINK_STATUS, &ok);
     if (!ok) return false;
     glUseProgram(program_);
-    glUniform1i(glGetUniformLocation(program_, "frame"), 0);
-    const float corners[8] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenBuffers(1, &quad_);
-    glBindBuffer(GL_ARRAY_BUFFER, quad_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+    glUniform1i(glGetUniformLocation(program_, "picture"), 0);
+    sizeUniform_ = glGetUniformLocation(program_, "size");
+    plainUniform_ = glGetUniformLocation(program_, "plain");
+
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    // One texel a pixel: nearest, and edges clamped (the size need not be a power of two).
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+
+    // Geometry without a picture reads one white texel, so one program draws everything.
+    white_ = NewTexture();
+    const uint32_t white = 0xFFFFFFFFu;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glDisable(GL_BLEND);
+
+    // Pictures hold plain (not premultiplied) colours.
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_SCISSOR_TEST);
     return true;
 }
 
 void WebDrawDevice::SetOutputSize(int width, int height) {
-    if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
-    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF000000u);
-    kept_ = false;
 }
 
 DrawDevice::Output WebDrawDevice::BeginFrame() {
+    calls_ = 0;
     Output output;
     output.width = width_;
     output.height = height_;
@@ -117,53 +148,156 @@ DrawDevice::Output WebDrawDevice::BeginFrame() {
     return output;
 }
 
-std::unique_ptr<LayerStore> WebDrawDevice::MakeLayers() { return std::make_unique<PixelLayers>(*this); }
+bool WebDrawDevice::Upload(Texture& texture, const uint32_t* straightArgb) {
+    if (!context_) return false;
+    unsigned name = NameOf(&texture, 0);
+    if (!name) {
+        name = NewTexture();
+        if (!name) return false;
+        texture.native = reinterpret_cast<void*>(static_cast<uintptr_t>(name));
+    } else {
+        glBindTexture(GL_TEXTURE_2D, name);
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 straightArgb);
+    // The disk's turning picture is painted from its parts by the raster, which reads these.
+    KeepForRaster(texture, straightArgb);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void WebDrawDevice::Release(Texture& texture) noexcept {
+    const unsigned name = NameOf(&texture, 0);
+    if (name && context_) glDeleteTextures(1, &name);
+    texture.native = nullptr;
+}
+
+std::unique_ptr<LayerStore> WebDrawDevice::MakeLayers() { return std::make_unique<WebGlLayers>(*this); }
+
+bool WebDrawDevice::MakeLayer(Layer& layer, int width, int height) {
+    FreeLayer(layer);
+    if (!context_) return false;
+    layer.texture = NewTexture();
+    // One texel a pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenFramebuffers(1, &layer.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) FreeLayer(layer);
+    return complete;
+}
+
+void WebDrawDevice::FreeLayer(Layer& layer) noexcept {
+    if (context_) {
+        if (layer.framebuffer) glDeleteFramebuffers(1, &layer.framebuffer);
+        if (layer.texture) glDeleteTextures(1, &layer.texture);
+    }
+    layer = {};
+}
+
+void WebDrawDevice::DrawInto(const Layer* layer) { glBindFramebuffer(GL_FRAMEBUFFER, layer ? layer->framebuffer : 0); }
+
+void WebDrawDevice::Clear(const PixelRect& area, float alpha) {
+    // Scissor boxes count from the bottom.
+    glScissor(area.x, height_ - area.y - area.h, area.w, area.h);
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void WebDrawDevice::Send(const DrawList& list, const std::vector<int>& items, const PixelRect* area) {
+    list.Visit(items, area,
+               [&](const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
+                   const int* indices) { Queue(command, clip, vertices, indices); });
+    Flush();
+}
+
+void WebDrawDevice::Copy(const Layer& layer, const PixelRect& area, bool over) {
+    StartBatch(layer.texture, area, over ? Mode::LayerOver : Mode::LayerCopy);
+    // The whole layer onto the whole target, seen only within the area. A layer's first row is
+    // the bottom one.
+    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
+    const Vertex a{{0, 0}, {255, 255, 255, 255}, {0, 1}}, b{{w, 0}, {255, 255, 255, 255}, {1, 1}};
+    const Vertex c{{w, h}, {255, 255, 255, 255}, {1, 0}}, d{{0, h}, {255, 255, 255, 255}, {0, 0}};
+    triangles_.insert(triangles_.end(), {a, b, c, a, c, d});
+    batches_.back().count = 6;
+    Flush();
+}
+
+void WebDrawDevice::StartBatch(unsigned texture, const PixelRect& clip, Mode mode) {
+    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().mode == mode &&
+        SameRect(batches_.back().clip, clip))
+        return;
+    batches_.push_back({texture, clip, mode, static_cast<int>(triangles_.size()), 0});
+}
+
+void WebDrawDevice::Queue(const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
+                          const int* indices) {
+    StartBatch(NameOf(command.texture, white_), clip, Mode::Picture);
+    if (command.turned) {
+        // The whole picture onto `to`, turned clockwise (y points down) about the pivot.
+        const float rad = static_cast<float>(command.degrees * 3.14159265358979323846 / 180.0);
+        const float c = std::cos(rad), s = std::sin(rad);
+        const float px = command.to.x + command.pivot.x, py = command.to.y + command.pivot.y;
+        auto corner = [&](float u, float v) {
+            const float dx = command.to.x + u * command.to.w - px, dy = command.to.y + v * command.to.h - py;
+            return Vertex{{px + dx * c - dy * s, py + dx * s + dy * c}, {255, 255, 255, 255}, {u, v}};
+        };
+        const Vertex a = corner(0, 0), b = corner(1, 0), d = corner(1, 1), e = corner(0, 1);
+        triangles_.insert(triangles_.end(), {a, b, d, a, d, e});
+    } else {
+        for (int k = 0; k < command.indexCount; ++k) triangles_.push_back(vertices[indices[k]]);
+    }
+    batches_.back().count = static_cast<int>(triangles_.size()) - batches_.back().first;
+}
 
 void WebDrawDevice::DrawAll(const DrawList& list) {
-    const RasterImage out = LockOutput();
-    if (out.Empty()) return;
-    SoftRaster::Fill(out, {0, 0, out.width, out.height}, 0xFF000000u);
-    PixelLayers::Paint(list, nullptr, nullptr, out);
-    ShowOutput(nullptr);
+    if (!context_ || width_ <= 0 || height_ <= 0) return;
+    DrawInto(nullptr);
+    Clear({0, 0, width_, height_}, 1);
+    everything_.clear();
+    for (size_t i = 0; i < list.Items().size(); ++i) everything_.push_back(static_cast<int>(i));
+    Send(list, everything_, nullptr);
 }
 
-RasterImage WebDrawDevice::LockOutput() {
-    if (pixels_.empty()) return {};
-    return {pixels_.data(), width_, height_, width_, true};
-}
-
-void WebDrawDevice::ShowOutput(const std::vector<PixelRect>* areas) {
-    if (!context_ || pixels_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    if (!kept_ || !areas || textureWidth_ != width_ || textureHeight_ != height_) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
-        textureWidth_ = width_;
-        textureHeight_ = height_;
-    } else {
-        // Whole rows (a sub-rectangle of a row needs WebGL 2): the changed areas' rows, merged.
-        bands_.clear();
-        for (const PixelRect& a : *areas) {
-            PixelRect band;
-            if (Intersect({0, a.y, width_, a.h}, {0, 0, width_, height_}, band)) bands_.push_back(band);
-        }
-        if (bands_.empty()) return;  // nothing changed: the page keeps showing the last frame
-        std::sort(bands_.begin(), bands_.end(), [](const PixelRect& a, const PixelRect& b) { return a.y < b.y; });
-        size_t merged = 0;
-        for (size_t i = 1; i < bands_.size(); ++i) {
-            PixelRect& last = bands_[merged];
-            if (bands_[i].y <= last.y + last.h)
-                last.h = std::max(last.h, bands_[i].y + bands_[i].h - last.y);
-            else
-                bands_[++merged] = bands_[i];
-        }
-        bands_.resize(merged + 1);
-        for (const PixelRect& band : bands_)
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.y, width_, band.h, GL_RGBA, GL_UNSIGNED_BYTE,
-                            pixels_.data() + static_cast<size_t>(band.y) * static_cast<size_t>(width_));
+void WebDrawDevice::Flush() {
+    if (triangles_.empty()) {
+        batches_.clear();
+        return;
     }
-    kept_ = true;
     glViewport(0, 0, width_, height_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glUniform2f(sizeUniform_, static_cast<float>(width_), static_cast<float>(height_));
+    // One upload of the geometry; the buffer only grows.
+    const size_t bytes = triangles_.size() * sizeof(Vertex);
+    if (bytes > bufferBytes_) {
+        bufferBytes_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bufferBytes_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), triangles_.data());
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, tex_coord)));
+    unsigned bound = 0;
+    for (const Batch& batch : batches_) {
+        if (batch.count == 0) continue;
+        if (batch.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = batch.texture);
+        const bool picture = batch.mode == Mode::Picture;
+        glUniform1f(plainUniform_, picture ? 0.0f : 1.0f);
+        if (batch.mode == Mode::LayerCopy) glDisable(GL_BLEND);
+        // A layer painted over clear pixels holds colours already multiplied by alpha.
+        if (batch.mode == Mode::LayerOver) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glScissor(batch.clip.x, height_ - batch.clip.y - batch.clip.h, batch.clip.w, batch.clip.h);
+        glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
+        if (batch.mode == Mode::LayerCopy) glEnable(GL_BLEND);
+        if (batch.mode == Mode::LayerOver)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        ++calls_;
+    }
+    triangles_.clear();
+    batches_.clear();
 }
 
 }  // namespace eggspin

@@ -1,8 +1,9 @@
 #pragma once
-// The page's canvas as a draw device: frames are drawn in memory by the shared
-// software raster, then shown through WebGL as one texture on one quad (the
-// raster's bytes go up as they are, only the rows that changed; the shader reads
-// them in their order).
+// The page's canvas as a draw device on WebGL: the recorded geometry goes to the
+// GPU as it is (the shared drawing code's pictures as textures, clips as scissor
+// boxes), so the phone's page thread only records and sends. Neighbouring
+// commands with the same texture and clip go as one call. The layer cache's
+// layers are textures drawn into (WebGlLayers).
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,12 @@ namespace eggspin {
 
 class WebDrawDevice final : public DrawDevice {
 public:
+    // A texture the device draws into, of the output's size.
+    struct Layer {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+    };
+
     WebDrawDevice(float canvasWidth, float canvasHeight);
     ~WebDrawDevice() override;
     WebDrawDevice(const WebDrawDevice&) = delete;
@@ -23,29 +30,52 @@ public:
     // The canvas's size in device pixels, set before each frame.
     void SetOutputSize(int width, int height);
 
-    bool DrawsInMemory() const override { return true; }
+    bool DrawsInMemory() const override { return false; }
     Output BeginFrame() override;
     void EndFrame() override {}
     std::unique_ptr<LayerStore> MakeLayers() override;
     void DrawAll(const DrawList& list) override;
-    bool Upload(Texture&, const uint32_t*) override { return false; }
-    void Release(Texture&) noexcept override {}
+    int CallsSent() const override { return calls_; }
+    bool Upload(Texture& texture, const uint32_t* straightArgb) override;
+    void Release(Texture& texture) noexcept override;
     bool PaintPixels(const DrawList&, int, int, uint32_t*) override { return false; }
-    RasterImage LockOutput() override;
-    bool OutputKept() const override { return kept_; }
-    void ShowOutput(const std::vector<PixelRect>* areas) override;
+
+    // For the layers: a layer of the output's size (false when the GPU has none to give), drawing
+    // into one (null: the canvas), clearing an area of it to black of that alpha, sending items
+    // (within `area` when there is one), and a layer's pixels onto the target within `area`:
+    // in place of what is there, or over it (the layer's colours multiplied by its alpha).
+    bool MakeLayer(Layer& layer, int width, int height);
+    void FreeLayer(Layer& layer) noexcept;
+    void DrawInto(const Layer* layer);
+    void Clear(const PixelRect& area, float alpha);
+    void Send(const DrawList& list, const std::vector<int>& items, const PixelRect* area);
+    void Copy(const Layer& layer, const PixelRect& area, bool over);
 
 private:
+    enum class Mode { Picture, LayerCopy, LayerOver };
+    struct Batch {
+        unsigned texture;
+        PixelRect clip;
+        Mode mode;
+        int first;
+        int count;
+    };
+
     bool MakeProgram();
+    void Queue(const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices, const int* indices);
+    void StartBatch(unsigned texture, const PixelRect& clip, Mode mode);
+    void Flush();
 
     int logicalWidth_, logicalHeight_;
     int width_ = 0, height_ = 0;
-    std::vector<uint32_t> pixels_;
-    bool kept_ = false;  // the pixels (and the texture) hold the last frame shown
-    std::vector<PixelRect> bands_;
     int context_ = 0;
-    unsigned program_ = 0, texture_ = 0, quad_ = 0;
-    int textureWidth_ = 0, textureHeight_ = 0;
+    unsigned program_ = 0, buffer_ = 0, white_ = 0;
+    int sizeUniform_ = -1, plainUniform_ = -1;
+    size_t bufferBytes_ = 0;
+    int calls_ = 0;
+    std::vector<Vertex> triangles_;  // geometry to send, three vertices a triangle
+    std::vector<Batch> batches_;
+    std::vector<int> everything_;
     const char* error_ = "";
 };
 

@@ -128,7 +128,15 @@ void WebFrontEnd::Frame() {
     FitCanvas();
     client_.Step(dt * speed_);
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
+    frameMs_[static_cast<size_t>(frames_) % kTimedFrames] = static_cast<float>(emscripten_get_now() - now);
     ++frames_;
+}
+
+std::vector<float> WebFrontEnd::FrameTimes() const {
+    std::vector<float> out;
+    const long count = std::min<long>(frames_, static_cast<long>(kTimedFrames));
+    for (long i = frames_ - count; i < frames_; ++i) out.push_back(frameMs_[static_cast<size_t>(i) % kTimedFrames]);
+    return out;
 }
 
 // ---- where things are ----

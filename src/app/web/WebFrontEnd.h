@@ -6,6 +6,7 @@
 // as pause, focus and quit.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/WindowClient.h"
 #include "app/draw/FontCache.h"
@@ -39,7 +40,9 @@ public:
 
     // Where a canvas point is on the page, in CSS pixels from the canvas's corner.
     Vec2 CanvasToCss(Vec2 canvas) const;
-    bool FirstFrameDone() const { return frames_ > 0; }
+    long FramesDrawn() const { return frames_; }
+    // Milliseconds the last frames took on the page's thread (stepping and drawing), oldest first.
+    std::vector<float> FrameTimes() const;
 
     static Key KeyFor(const char* key);
 
@@ -63,6 +66,8 @@ private:
     bool pointerHeld_ = false;
     bool paused_ = false;
     long frames_ = 0;
+    static constexpr size_t kTimedFrames = 1200;
+    std::vector<float> frameMs_ = std::vector<float>(kTimedFrames, 0);
 };
 
 }  // namespace eggspin

@@ -95,11 +95,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* path) {
     return page->answer.c_str();
 }
 
+// The last frames' times on the page's thread, in milliseconds, oldest first (a JSON array).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_frame_times() {
+    if (!page || !page->frontEnd) return "[]";
+    page->answer = "[";
+    for (float ms : page->frontEnd->FrameTimes()) {
+        if (page->answer.size() > 1) page->answer += ',';
+        page->answer += std::to_string(ms);
+    }
+    page->answer += ']';
+    return page->answer.c_str();
+}
+
 // Saves made durable since the page loaded.
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_saves() { return page && page->store ? page->store->SaveCount() : 0; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_frames_drawn() {
-    return page && page->frontEnd && page->frontEnd->FirstFrameDone() ? 1 : 0;
+    return page && page->frontEnd ? static_cast<int>(page->frontEnd->FramesDrawn()) : 0;
 }
 
 int main() {

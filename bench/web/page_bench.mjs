@@ -1,0 +1,86 @@
+// The page on a phone, measured in Debian's Chromium (a benchmark: it prints figures and
+// asserts nothing). CPU per frame of a round in play at 1080 x 2400 device pixels with the CPU
+// slowed 4x; time to the first frame over "Fast 3G" with a cold and a warm cache; bytes sent on
+// the first visit, compressed as a web server sends them.
+import { serve, launch, open, tap, until, where } from '../../tests/web/support.mjs';
+
+const phone1080 = { viewport: { width: 400, height: 889 }, deviceScaleFactor: 2.7, isMobile: true, hasTouch: true };
+// DevTools' "Fast 3G" (562.5 ms a request, 1.44 Mbit/s down), made by the server itself: the
+// browser's own network emulation leaves the page's fetches of the .wasm and .data unslowed.
+const fast3g = { latencyMs: 150 * 3.75, bytesPerSecond: (1.6e6 / 8) * 0.9 };
+const runs = Number(process.env.RUNS || 3);
+
+const quantile = (values, q) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
+};
+const spread = (values, digits = 0) =>
+  `${quantile(values, 0.5).toFixed(digits)} (${Math.min(...values).toFixed(digits)}-${Math.max(...values).toFixed(digits)})`;
+
+const server = await serve({ gzip: true });
+const browser = await launch();
+
+async function frameCpu() {
+  const context = await browser.newContext(phone1080);
+  const page = await open(context, server.url);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  const size = await page.evaluate(() => [document.querySelector('canvas').width, document.querySelector('canvas').height]);
+  await tap(page, 'BetWindow/BetUpBtn');
+  await page.waitForTimeout(500);
+  await tap(page, 'StartBtn');
+  await page.waitForTimeout(2000);
+  // The page's thread as a whole (the browser's own work for the page too), per frame drawn.
+  await cdp.send('Performance.enable');
+  const busy = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  const drawn = () => page.evaluate(() => Module._eggspin_frames_drawn());
+  const before = (await page.evaluate(() => window.eggspin.frameTimes())).length;
+  const busy0 = await busy(), frames0 = await drawn();
+  await page.waitForTimeout(8000);
+  const busy1 = await busy(), frames1 = await drawn();
+  const times = await page.evaluate(() => window.eggspin.frameTimes());
+  await context.close();
+  return { size, times: times.slice(before), busyPerFrame: ((busy1 - busy0) * 1000) / (frames1 - frames0), fps: (frames1 - frames0) / 8 };
+}
+
+async function firstFrame() {
+  const slow = await serve({ gzip: true, network: fast3g });
+  const context = await browser.newContext(phone1080);
+  const page = await context.newPage();
+  const load = async () => {
+    await page.goto(slow.url, { waitUntil: 'commit', timeout: 60000 });
+    await page.waitForFunction(() => window.eggspin, null, { timeout: 60000 });
+    await page.evaluate(() => window.eggspin.ready);
+    return page.evaluate(() => Math.round(window.eggspin.firstFrameAt));
+  };
+  const cold = await load();
+  await until(page, () => page.evaluate(() => navigator.serviceWorker.controller !== null), 60, 'the service worker');
+  const firstVisitBytes = slow.sent();
+  const warm = await load();
+  await context.close();
+  await slow.close();
+  return { cold, warm, firstVisitBytes };
+}
+
+const cpu = [], busy = [], fps = [], colds = [], warms = [], sent = [];
+let size;
+for (let i = 0; i < runs; ++i) {
+  const f = await frameCpu();
+  size = f.size;
+  cpu.push(quantile(f.times, 0.5), quantile(f.times, 0.99));
+  busy.push(f.busyPerFrame);
+  fps.push(f.fps);
+  const g = await firstFrame();
+  colds.push(g.cold);
+  warms.push(g.warm);
+  sent.push(g.firstVisitBytes);
+  console.log(`run ${i + 1}: frame median ${quantile(f.times, 0.5).toFixed(2)} ms, p99 ${quantile(f.times, 0.99).toFixed(2)} ms over ${f.times.length} frames (${f.fps.toFixed(0)} a second), page's thread ${f.busyPerFrame.toFixed(2)} ms a frame; first frame cold ${g.cold} ms, warm ${g.warm} ms; first visit ${g.firstVisitBytes} bytes`);
+}
+const medians = cpu.filter((_, i) => i % 2 === 0), p99s = cpu.filter((_, i) => i % 2 === 1);
+console.log(`canvas ${size[0]} x ${size[1]} device pixels, CPU 4x slower, ${runs} runs (median, range):`);
+console.log(`  CPU per frame in a round: median ${spread(medians, 2)} ms, p99 ${spread(p99s, 2)} ms`);
+console.log(`  page's thread in all per frame: ${spread(busy, 2)} ms, ${spread(fps)} frames a second`);
+console.log(`  first frame over Fast 3G: cold ${spread(colds)} ms, warm ${spread(warms)} ms`);
+console.log(`  first visit: ${spread(sent.map((b) => b / 1024))} KiB sent`);
+await browser.close();
+await server.close();
