@@ -1,6 +1,6 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [--size WxH] [name ...]
-// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round sugoroku rockcrush colorblast
+// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush colorblast
 // result rules menu support help offer video
 //          eggchance bingochance jackpot levelup diamond
 #include <chrono>
@@ -90,6 +90,14 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      [](GameSession& s) {
          startRound(s);
          run(s, 16);
+     }},
+    {"think",
+     [](GameSession& s) {
+         // Sugoroku in front when BingoLand's think time starts: BingoLand comes forward.
+         centre(s, &NormalGameManager::goSugoroku);
+         startRound(s);
+         for (int i = 0; i < 60 * 60 && G::nCurrentBallIndex < 3; ++i) s.Step(1.0 / 60);
+         run(s, 2.5);
      }},
     {"sugoroku",
      [](GameSession& s) {

@@ -333,6 +333,7 @@ public:
     int32_t diskDirection() const override { return directionOfRotation; }
     void showRouletteEffect(int32_t index) override { initRouletteEffect(index); }
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
+    void bringToFront(int32_t gameID) override;
     void pauseFastMode(bool pause) override;
     void launchChanceBalls(int32_t gameID) override;
     void launchBall(float delay, int32_t index) override { StartSequence(ShootBall(delay, index), "ShootBall"); }
