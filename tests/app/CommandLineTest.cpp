@@ -151,5 +151,15 @@ TEST_F(Program, AUsageErrorIsOneClearLineAndStatusTwo) {
     EXPECT_EQ(run.out, "");
 }
 
+// The whole program with the largest round count: it plays on until stopped (the sanitizer
+// build aborts at once on an overflow in the run's own arithmetic).
+TEST_F(Program, ABotAskedForTheMostRoundsPlaysOnUntilStopped) {
+    const auto run = test::RunProgram({kProgram, "--headless", "--bot", "--rounds", "2147483647", "--profile-dir",
+                                       dir.string()},
+                                      env, std::chrono::seconds(4));
+    EXPECT_TRUE(run.timedOut) << "ended with " << run.exitCode << ": " << run.err;
+    EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+}
+
 }  // namespace
 }  // namespace eggspin
