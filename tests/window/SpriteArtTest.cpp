@@ -168,5 +168,33 @@ TEST(SpriteAtlas, UnknownNamesGetATintablePanelAndOneLogLine) {
     EXPECT_FALSE(a.levels.empty());
 }
 
+TEST(SpriteAtlas, ALazyAtlasPaintsEachSpriteWhenFirstAskedForAsTheEagerOneDoes) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer);
+    MemoryLog log;
+    SdlDrawDevice device(renderer.get());
+    SpriteAtlas eager(device, log);
+    SpriteAtlas lazy(device, log, SpriteAtlas::Lazily{});
+    EXPECT_EQ(lazy.Size(), eager.Size());
+    for (std::string_view name : ContractNames()) EXPECT_TRUE(lazy.Has(name)) << name;
+    auto same = [](const AtlasSprite& a, const AtlasSprite& b) {
+        if (a.levels.size() != b.levels.size() || a.levels.empty() || a.reach != b.reach) return false;
+        const Texture& x = *a.levels[0];
+        const Texture& y = *b.levels[0];
+        return x.width == y.width && x.height == y.height && x.pixels == y.pixels;
+    };
+    const AtlasSprite& egg = lazy.Get(Global::EGG_SPRITE_NAME[0]);
+    EXPECT_TRUE(same(egg, eager.Get(Global::EGG_SPRITE_NAME[0])));
+    EXPECT_EQ(&egg, &lazy.Get(Global::EGG_SPRITE_NAME[0]));
+    int painted = 0;
+    while (lazy.PaintPending()) ++painted;
+    EXPECT_GT(painted, 10);
+    EXPECT_EQ(lazy.Size(), eager.Size());
+    for (std::string_view name : ContractNames()) EXPECT_TRUE(same(lazy.Get(name), eager.Get(name))) << name;
+    EXPECT_EQ(&egg, &lazy.Get(Global::EGG_SPRITE_NAME[0]));
+    EXPECT_EQ(log.Count("no sprite named"), 0u);
+}
+
 }  // namespace
 }  // namespace eggspin
