@@ -28,6 +28,13 @@ std::vector<std::string_view> ContractNames() {
     return names;
 }
 
+// A draw device on SDL's software renderer (it keeps every texture's pixels).
+struct SoftwareDevice {
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    SdlDrawDevice device{renderer.get()};
+};
+
 // The image shrunk to a coarse grid of colours over a mid grey, for comparing looks.
 std::vector<float> Thumbnail(const RgbaImage& img, int cols, int rows) {
     std::vector<float> out;
@@ -152,11 +159,10 @@ TEST(SpriteAtlas, MipChainsHalveAndSlicedSpritesKeepOneLevel) {
 }
 
 TEST(SpriteAtlas, UnknownNamesGetATintablePanelAndOneLogLine) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer);
+    SoftwareDevice soft;
+    ASSERT_TRUE(soft.renderer);
     MemoryLog log;
-    SdlDrawDevice device(renderer.get());
+    SdlDrawDevice& device = soft.device;
     SpriteAtlas atlas(device, log);
     for (std::string_view name : ContractNames()) EXPECT_TRUE(atlas.Has(name)) << name;
     const AtlasSprite& a = atlas.Get("no_such_sprite");
@@ -169,11 +175,10 @@ TEST(SpriteAtlas, UnknownNamesGetATintablePanelAndOneLogLine) {
 }
 
 TEST(SpriteAtlas, ALazyAtlasPaintsEachSpriteWhenFirstAskedForAsTheEagerOneDoes) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer);
+    SoftwareDevice soft;
+    ASSERT_TRUE(soft.renderer);
     MemoryLog log;
-    SdlDrawDevice device(renderer.get());
+    SdlDrawDevice& device = soft.device;
     SpriteAtlas eager(device, log);
     SpriteAtlas lazy(device, log, SpriteAtlas::Lazily{});
     EXPECT_EQ(lazy.Size(), eager.Size());
