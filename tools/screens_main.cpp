@@ -1,8 +1,8 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [--size WxH] [name ...]
-// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round sugoroku rockcrush colorblast
+// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush colorblast
 // result rules menu support help offer video
-//          eggchance bingochance jackpot levelup diamond
+//          eggchance eggchancehits bingochance jackpot levelup levelupintro levelupladder diamond diamondrules
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -90,6 +90,14 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      [](GameSession& s) {
          startRound(s);
          run(s, 16);
+     }},
+    {"think",
+     [](GameSession& s) {
+         // Sugoroku in front when BingoLand's think time starts: BingoLand comes forward.
+         centre(s, &NormalGameManager::goSugoroku);
+         startRound(s);
+         for (int i = 0; i < 60 * 60 && G::nCurrentBallIndex < 3; ++i) s.Step(1.0 / 60);
+         run(s, 2.5);
      }},
     {"sugoroku",
      [](GameSession& s) {
@@ -218,6 +226,20 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          run(s, 4);
          if (auto* e = EggChanceUIManager::ME)
              for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
+         run(s, 0.5);
+     }},
+    {"eggchancehits",
+     [](GameSession& s) {
+         // The balls rolling with one pick hit: tagged on the board, counted above it.
+         MainGameManager::Instance()->nPlayerGetEggs = {0,  3,  5,  8,  13, -1, -1, -1, -1, -1,
+                                                        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+         run(s, 4);
+         if (auto* e = EggChanceUIManager::ME) {
+             for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
+             e->onClickStartBtn();
+             run(s, 3);
+             e->onHoledBall(12);
+         }
          run(s, 0.5);
      }},
     {"bingochance",

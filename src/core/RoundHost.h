@@ -65,6 +65,10 @@ public:
     // The disk's panels for a level-up stage.
     virtual void showLevelUpPanels(int32_t stage) = 0;
 
+    // ---- the side-game list ----
+    // Centres a side game in the list: one that needs the player now is in front of them.
+    virtual void bringToFront(int32_t gameID) = 0;
+
     // ---- the speed button ----
     // A side game waiting for the player holds fast mode back, and lets it go again.
     virtual void pauseFastMode(bool pause) = 0;

@@ -157,7 +157,8 @@ void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
     AddSprite(think, SpriteNames::PanelFrame, kPrizeW, 130, kPanelDark, Depth::kBoard + 2);
     MakeLabel(think, "Caption", {0, 44}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
     SceneObject* digits = Make(think, "TimeBg", {0, -14});
-    for (int i = 1; i <= 5; ++i) {
+    // One figure a second of the think time, the one shown counting down.
+    for (int i = 1; i <= BingoLandUIManager::THINK_TIME_SECONDS; ++i) {
         SceneObject* digit = Make(digits, std::to_string(i));
         AddSprite(digit, SpriteNames::Circle, 74, 74, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
         MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 46, Color::White(), Depth::kBoard + 4, 74, 74,

@@ -55,11 +55,21 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
     MakeNumberBoard(step, "Numbers", kGridCenter, EggChanceUIManager::NUMBER_COUNT, look,
                     [table](int k, SceneObject* item) {
                         AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize});
+                        // A picked number a ball has landed on says so, in words as well as colour.
+                        SceneObject* hit = Make(item, "HitMark", {0, -kCellSize * 0.5f + 4});
+                        AddSprite(hit, SpriteNames::Panel, 50, 22, Color::Rgba8(200, 30, 40), Depth::kBoard + 5);
+                        MakeBoldLabel(hit, "Text", {0, 0}, "HIT", 16, Color::White(), Depth::kBoard + 6, 50, 20);
+                        hit->SetActive(false);
                         table->NumberSet[size_t(k)] = item;
                     });
     Label* choose = MakeOutlinedLabel(step, "ChooseThreeText", {kGridCenter.x, 212}, "PICK 3 NUMBERS", 30, kGold,
                                       Depth::kBoard + 2, 400, 40, kOutline);
     table->ChooseThreeText = &choose->gameObject();
+    // Once the balls roll, the same place counts the hits.
+    Label* hits = MakeOutlinedLabel(step, "HitCount", {kGridCenter.x, 212}, "HITS 0 / 3", 30, kGold, Depth::kBoard + 2,
+                                    400, 40, kOutline);
+    hits->gameObject().SetActive(false);
+    table->HitCountLabel = hits;
 }
 
 // One prize row: the hit count caption ("Text", which flashes on the result) and the prize.

@@ -325,6 +325,8 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     c.LevelProgress->color = Color::Rgba8(20, 14, 40);
     c.LevelProgress->fillColor = kGreen;
     c.LevelProgress->depth = Depth::kHud + 1;
+    MakeLabel(header, "LevelCaption", {-195, -24}, "STAKES TO LEVEL UP", 13, Color::Rgba8(200, 190, 240),
+              Depth::kHud + 1, 150, 16);
 
     SceneObject* coins = Make(header, "Coins", {-20, 0});
     AddSprite(coins, SpriteNames::Panel, 190, 50, Color::Rgba8(12, 8, 30, 220), Depth::kHud + 1);
@@ -397,6 +399,13 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* valueBox = Make(bet, "Value", {0, -6});
     AddSprite(valueBox, SpriteNames::Panel, 150, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
     c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 150);
+    // What START will take: the stakes of all four games together.
+    Label* allCaption = MakeLabel(bet, "AllCaption", {-185, 36}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
+                                  Depth::kHud + 1, 110, 20);
+    allCaption->align = TextAlign::Left;
+    c.TotalBetLabel = valueLabel(bet, "AllValue", {-85, 36}, 18, kGold, Depth::kHud + 1, 90);
+    c.TotalBetLabel->align = TextAlign::Left;
+    c.TotalBetLabel->bold = true;
 
     struct BetButton {
         const char* name;
@@ -448,14 +457,14 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
 }
 
 void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
-    // Each side game's view shows its two neighbours' winnings in its top corners,
-    // each under the neighbour's name so the player knows whose coins they are.
-    constexpr float kCornerX = 270;  // centre of a corner box that ends at the area's edge
-    constexpr float kBoxW = 140;
+    // Each side game's view shows its two neighbours' last winnings in its top corners,
+    // each beside the neighbour's name so the player knows whose coins they are.
+    constexpr float kCornerX = 240;  // centre of a corner box that ends at the area's edge
+    constexpr float kBoxW = 200;
     const float y = Layout::kSideGameHeight * 0.5f - 16;
     auto corner = [&](SceneObject* item, float x, std::string_view neighbour, const char* name) {
-        Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, neighbour, 16,
-                                   Color::Rgba8(190, 200, 235), Depth::kBoardTop, kBoxW, 24);
+        Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, std::string(neighbour) + " last win",
+                                   16, Color::Rgba8(190, 200, 235), Depth::kBoardTop, kBoxW, 24);
         caption->align = TextAlign::Left;
         Label* value = MakeLabel(item, name, {x, y}, "0", 20, kGold, Depth::kBoardTop, kBoxW, 24);
         value->align = TextAlign::Right;
@@ -478,6 +487,13 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
          "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
 }
 
+// A small tab on a panel's top edge that says what the chance game behind it needs.
+void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view text, float width) {
+    SceneObject* tag = Make(panel, std::move(name), at);
+    AddSprite(tag, SpriteNames::Panel, width, 22, Color::Rgba8(70, 56, 140), Depth::kHud + 3);
+    MakeBoldLabel(tag, "Text", {0, 0}, text, 14, Color::Rgba8(230, 224, 255), Depth::kHud + 4, width, 20);
+}
+
 void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* tray = Make(canvas, "EggTray", {-150, Layout::kTrayY});
     AddSprite(tray, SpriteNames::PanelFrame, 400, 76, kPanelDark, Depth::kHud);
@@ -489,6 +505,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
         egg->SetActive(false);
         c.EggObjects[i] = place;
     }
+    needTag(tray, "Need", {0, 38}, "5 EGGS OPEN THE EGG CHANCE", 250);
 
     SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
     AddSprite(bingoTime, SpriteNames::Panel, 180, 70, kPanelDark, Depth::kHud);
@@ -499,6 +516,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
     MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
                Color::Rgba8(40, 30, 80), Depth::kHud + 2);
+    needTag(bingoTime, "Need", {0, 36}, "BINGO CHANCE", 130);
     c.BingoTimePart = bingoTime;
 
     Button* diamond = MakeButton(
@@ -508,6 +526,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
         },
         Color::Rgba8(70, 170, 230), Depth::kHud + 1);
     MakeSprite(&diamond->gameObject(), "Icon", {0, 0}, SpriteNames::Diamond, 44, 44, Color::White(), Depth::kHud + 2);
+    needTag(&diamond->gameObject(), "Need", {0, 36}, "20", 40);
     c.DiamondGameBtn = &diamond->gameObject();
 
     Button* freeCoins = MakeButton(

@@ -42,14 +42,14 @@ void FirstRunGuide::Go(Step step) {
             Point(gameArrow, kChooseGame, 0, 160);
             break;
         case Step::SetStake:
-            Point(stakeButton, kSetStake, -90, -372);
+            Point(stakeButton, kSetStake, -80, -372);
             break;
         case Step::PressStart:
-            Point(startButton, kPressStart, 130, -372);
+            Point(startButton, kPressStart, 70, -372);
             break;
         case Step::TurnCorner:
             // Over the stake box: the pause notice and the disk stay in view.
-            Point(corner, kTurnCorner, -90, -500);
+            Point(corner, kTurnCorner, -80, -500);
             break;
         default:
             if (mark) mark->SetActive(false);

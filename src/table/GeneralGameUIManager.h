@@ -77,6 +77,7 @@ public:
     bool isPause = false;
     bool isPressBetUpBtn = false, isPressBetDownBtn = false, isPressBetLastDownBtn = false, isPressBetLastUpBtn = false;
     bool isEndAdvertise = false;
+    bool chanceBallsFast = false;  // the speed button is out for a chance game's balls
 
     // ---- scene references (wired by the scene builders) ----
     std::array<SceneObject*, Global::GAME_COUNT> SubGames{};
@@ -112,6 +113,7 @@ public:
     std::array<SceneObject*, 8> BallHistory{};  // each with "BallIn" and "BallIn/Number"
 
     Label* BetLabel = nullptr;
+    Label* TotalBetLabel = nullptr;  // the stakes of all four games
     SceneObject* BetWindow = nullptr;
     SceneObject* BetResultWindow = nullptr;    // "Bet/Value", "Win/Value"
     SceneObject* TotalResultWindow = nullptr;  // egg sprites at "BingoLand/Egg1" ...
@@ -333,8 +335,12 @@ public:
     int32_t diskDirection() const override { return directionOfRotation; }
     void showRouletteEffect(int32_t index) override { initRouletteEffect(index); }
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
+    void bringToFront(int32_t gameID) override;
     void pauseFastMode(bool pause) override;
     void launchChanceBalls(int32_t gameID) override;
+    // The speed button while a chance game's balls roll; closed once the last has landed.
+    void offerFastMode();
+    void endFastMode();
     void launchBall(float delay, int32_t index) override { StartSequence(ShootBall(delay, index), "ShootBall"); }
     void chanceGameOver(int32_t gameID) override;
     void playChanceSound(ChanceSound sound) override;

@@ -356,17 +356,19 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoClosed() {
     Hide(offerWindow(kind));
     switch (kind) {
         case Global::AD_EGG_CHANCE:
-            if (isEndAdvertise && eggChanceDoor)
+            if (isEndAdvertise && eggChanceDoor) {
+                offerFastMode();
                 eggChanceDoor->ShootBallEggChanceLogic4();
-            else if (auto* table =
-                         offerTable<EggChanceUIManager>("ads: the egg chance video closed with no egg chance table"))
+            } else if (auto* table =
+                           offerTable<EggChanceUIManager>("ads: the egg chance video closed with no egg chance table"))
                 table->onEndGame();
             break;
         case Global::AD_BINGO_CHANCE:
-            if (isEndAdvertise && bingoChanceDoor)
+            if (isEndAdvertise && bingoChanceDoor) {
+                offerFastMode();
                 bingoChanceDoor->ShootBallBingoChanceLogic2();
-            else if (auto* table = offerTable<BingoChanceManager>(
-                         "ads: the bingo chance video closed with no bingo chance table"))
+            } else if (auto* table = offerTable<BingoChanceManager>(
+                           "ads: the bingo chance video closed with no bingo chance table"))
                 table->onEndGame();
             break;
         default:

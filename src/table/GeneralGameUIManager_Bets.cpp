@@ -12,21 +12,31 @@ using G = GeneralGameUIManager;
 
 int32_t* GeneralGameUIManager::StakeOf(int32_t gameID) {
     switch (gameID) {
-        case Global::GEME_BINGOLAND: return &nBingoLandBet;
-        case Global::GEME_SUGOROKU: return &nSugorokuBet;
-        case Global::GEME_ROCKCRUSH: return &nRockCrushBet;
-        case Global::GEME_COLORBLAST: return &nColorBlastBet;
-        default: return nullptr;
+        case Global::GEME_BINGOLAND:
+            return &nBingoLandBet;
+        case Global::GEME_SUGOROKU:
+            return &nSugorokuBet;
+        case Global::GEME_ROCKCRUSH:
+            return &nRockCrushBet;
+        case Global::GEME_COLORBLAST:
+            return &nColorBlastBet;
+        default:
+            return nullptr;
     }
 }
 
 int32_t* GeneralGameUIManager::ResultOf(int32_t gameID) {
     switch (gameID) {
-        case Global::GEME_BINGOLAND: return &nBingoLandBetResult;
-        case Global::GEME_SUGOROKU: return &nSugorokuBetResult;
-        case Global::GEME_ROCKCRUSH: return &nRockCrushBetResult;
-        case Global::GEME_COLORBLAST: return &nColorBlastBetResult;
-        default: return nullptr;
+        case Global::GEME_BINGOLAND:
+            return &nBingoLandBetResult;
+        case Global::GEME_SUGOROKU:
+            return &nSugorokuBetResult;
+        case Global::GEME_ROCKCRUSH:
+            return &nRockCrushBetResult;
+        case Global::GEME_COLORBLAST:
+            return &nColorBlastBetResult;
+        default:
+            return nullptr;
     }
 }
 
@@ -44,6 +54,7 @@ void GeneralGameUIManager::initBetWindows() {
 
 void GeneralGameUIManager::refreshBetWindow() {
     if (const int32_t* stake = StakeOf(centredGame())) SetText(BetLabel, *stake);
+    SetText(TotalBetLabel, TotalStake());
     showNeighbourWinnings();
 }
 
@@ -68,6 +79,7 @@ void GeneralGameUIManager::ClickBet(int32_t step, bool up) {
     }
     *stake = s;
     SetText(BetLabel, s);
+    SetText(TotalBetLabel, TotalStake());
 }
 
 void GeneralGameUIManager::onClickBetUpBtn() { ClickBet(nBetStepValue, true); }

@@ -14,6 +14,7 @@
 #include "platform/AudioSource.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
+#include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
@@ -88,10 +89,25 @@ void GeneralGameUIManager::EnterChanceTable(int32_t gameID) {
 
 void GeneralGameUIManager::ChanceGameLanding(int32_t gameID, int32_t number) {
     if (ChanceDoor* door = doorOf(gameID)) door->onLanding(number);
+    // The last ball down: the game's end and its offer run at the normal pace.
+    if (nCurrentBallIndex >= nLunchedBalls && !IsRunning("ShootBall")) endFastMode();
 }
 
 void GeneralGameUIManager::launchChanceBalls(int32_t gameID) {
+    offerFastMode();
     if (ChanceDoor* door = doorOf(gameID)) door->launchFirstWave();
+}
+
+// The chance games' balls can roll at double speed as a round's do: only the game clock changes.
+void GeneralGameUIManager::offerFastMode() {
+    if (FastButton::Instance == nullptr) return;
+    FastButton::Instance->ShowFastButton();
+    chanceBallsFast = true;
+}
+
+void GeneralGameUIManager::endFastMode() {
+    if (FastButton::Instance == nullptr || !std::exchange(chanceBallsFast, false)) return;
+    FastButton::Instance->CloseFastButton();
 }
 
 void GeneralGameUIManager::chanceGameOver(int32_t gameID) {

@@ -1,8 +1,9 @@
 // What the games ask of the round (RoundHost): stakes, winnings, refreshes,
-// the disk, the speed button and the chance games' waves, hand-backs and sounds.
+// the disk, the side-game list, the speed button and the chance games' waves, hand-backs and sounds.
 #include "platform/Services.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
+#include "table/NormalGameManager.h"
 
 namespace eggspin {
 
@@ -34,6 +35,10 @@ void GeneralGameUIManager::setWinnings(int32_t gameID, int32_t coins) {
     else
         Services::Log().Error("round: winnings for game " + std::to_string(gameID) + ", which takes no stake");
     showBetResultWindow();
+}
+
+void GeneralGameUIManager::bringToFront(int32_t gameID) {
+    if (NormalGameManager::ME) NormalGameManager::ME->goGame(gameID);
 }
 
 void GeneralGameUIManager::pauseFastMode(bool pause) {

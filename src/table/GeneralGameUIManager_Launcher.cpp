@@ -73,6 +73,7 @@ void GeneralGameUIManager::removeBalls() {
     std::vector<SceneObject*> balls;
     world().FindAllWithTag("Ball", balls);
     for (SceneObject* ball : balls) world().Destroy(ball);
+    endFastMode();  // no ball is left to speed up
 }
 
 void GeneralGameUIManager::changeColor3DNumberPanel(int32_t number, int32_t ColorIndex) {

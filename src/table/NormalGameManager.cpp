@@ -81,6 +81,20 @@ void NormalGameManager::goSugoroku() { CenterOn(SugorokuObj); }
 void NormalGameManager::goRockCrush() { CenterOn(RockCrushObj); }
 void NormalGameManager::goColorBlast() { CenterOn(ColorBlastObj); }
 
+void NormalGameManager::goGame(int32_t gameID) {
+    if (SceneObject* item = ItemOf(gameID)) CenterOn(item);
+}
+
+SceneObject* NormalGameManager::ItemOf(int32_t gameID) const {
+    switch (gameID) {
+        case Global::GEME_BINGOLAND: return BingoLandObj;
+        case Global::GEME_SUGOROKU: return SugorokuObj;
+        case Global::GEME_ROCKCRUSH: return RockCrushObj;
+        case Global::GEME_COLORBLAST: return ColorBlastObj;
+        default: return nullptr;
+    }
+}
+
 ScrollList* NormalGameManager::List() const { return ScrollView ? ScrollView->GetComponent<ScrollList>() : nullptr; }
 
 void NormalGameManager::CenterOn(SceneObject* item) {

@@ -47,9 +47,12 @@ public:
     void goSugoroku();
     void goRockCrush();
     void goColorBlast();
+    // Centres the side game of that identifier; any other identifier changes nothing.
+    void goGame(int32_t gameID);
 
 private:
     ScrollList* List() const;
+    SceneObject* ItemOf(int32_t gameID) const;
     void CenterOn(SceneObject* item);
     // Shows "<front game><suffix>" below parent and hides the other three.
     void ShowOnlyFront(SceneObject* parent, std::string_view suffix);

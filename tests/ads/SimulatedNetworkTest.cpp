@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -202,7 +203,7 @@ class SimulatedSession : public ::testing::Test {
 protected:
     void SetUp() override {
         SimulatedAdNetwork::Settings s = Quick();
-        s.videoSeconds = 30;
+        s.videoSeconds = videoSeconds;
         net = std::make_unique<SimulatedAdNetwork>(s);
         SessionOptions options;
         options.seed = 99;
@@ -229,6 +230,13 @@ protected:
         return true;
     }
     bool OkEnabled() { return c().AdvertiseCoin->Find("OKBtn")->GetComponent<Button>()->isEnabled; }
+    // Opens the coin offer and, once a video is there, taps its OK.
+    void WatchCoinOffer() {
+        c().advert_state = Global::AD_COIN;
+        c().showAdvertiseWindow();
+        ASSERT_TRUE(FramesUntil([&] { return OkEnabled(); }));
+        Tap(c().AdvertiseCoin->Find("OKBtn"));
+    }
     void Tap(SceneObject* o) {
         const Vec3 p = o->WorldPosition();
         ASSERT_EQ(session->world().ButtonAt({p.x, p.y}), o->GetComponent<Button>());
@@ -237,6 +245,7 @@ protected:
         session->Step(1.0 / 60);
     }
 
+    double videoSeconds = 30;
     MemoryLog log;
     FakeWallClock clock;
     MemoryPreferenceStore store;
@@ -247,22 +256,16 @@ protected:
 
 TEST_F(SimulatedSession, BotThatWatchesGetsTheCoinOfferPaid) {
     overlay->policy = [] { return VideoOverlay::Choice::WatchToEnd; };
-    c().advert_state = Global::AD_COIN;
-    c().showAdvertiseWindow();
-    ASSERT_TRUE(FramesUntil([&] { return OkEnabled(); }));
     const int32_t coins = MainGameManager::Instance()->nPlayerCoin;
-    Tap(c().AdvertiseCoin->Find("OKBtn"));
+    ASSERT_NO_FATAL_FAILURE(WatchCoinOffer());
     ASSERT_TRUE(FramesUntil([&] { return MainGameManager::Instance()->nPlayerCoin == coins + 50; }));
     EXPECT_TRUE(FramesUntil([&] { return c().shownVideo.Settled(); }));
     EXPECT_FALSE(overlay->Screen->activeSelf());
 }
 
 TEST_F(SimulatedSession, PlayerSeesTheCountdownOverEverythingAndClosingEarlyPaysNothing) {
-    c().advert_state = Global::AD_COIN;
-    c().showAdvertiseWindow();
-    ASSERT_TRUE(FramesUntil([&] { return OkEnabled(); }));
     const int32_t coins = MainGameManager::Instance()->nPlayerCoin;
-    Tap(c().AdvertiseCoin->Find("OKBtn"));
+    ASSERT_NO_FATAL_FAILURE(WatchCoinOffer());
     ASSERT_TRUE(FramesUntil([&] { return overlay->Screen->activeSelf(); }));
     EXPECT_EQ(overlay->CountdownLb->text, "30");
     // Nothing of the table can be pressed through the video.
@@ -275,6 +278,66 @@ TEST_F(SimulatedSession, PlayerSeesTheCountdownOverEverythingAndClosingEarlyPays
     session->world().RunFor(3.0);
     EXPECT_EQ(MainGameManager::Instance()->nPlayerCoin, coins);
     EXPECT_FALSE(overlay->Screen->activeSelf());
+}
+
+// The video is the network's and runs on the wall: the speed button doubling the game's
+// clock, the menu stopping it, or slow frames holding it back change neither the
+// countdown nor the moment the reward is earned.
+class ShortVideoSession : public SimulatedSession {
+protected:
+    ShortVideoSession() { videoSeconds = 3; }
+};
+
+TEST_F(ShortVideoSession, TheVideoShowsItsSetLengthInRealTimeWhateverTheGameClockDoes) {
+    const int32_t coins = MainGameManager::Instance()->nPlayerCoin;
+    ASSERT_NO_FATAL_FAILURE(WatchCoinOffer());
+    const auto shown = Clock::now();
+    ASSERT_TRUE(FramesUntil([&] { return overlay->Screen->activeSelf(); }));
+
+    struct Stretch {
+        const char* what;
+        float timeScale;
+        double frameSeconds;  // real time a frame takes; each frame is told 1/60 s
+    };
+    const Stretch stretches[] = {{"fast mode", 2.0f, 1.0 / 60}, {"menu", 0.0f, 1.0 / 60}, {"slow frames", 1.0f, 0.05}};
+    std::set<std::string> countdowns;
+    for (const Stretch& stretch : stretches) {
+        SCOPED_TRACE(stretch.what);
+        session->world().SetTimeScale(stretch.timeScale);
+        // A second start asked for on top of the one playing starts nothing, and the
+        // video holds the keys: the menu's and the speed button's do nothing behind it.
+        c().advert_state = Global::AD_COIN_ANUYTIME;
+        c().showGoogleAdvertisement();
+        for (Key key : {Key::Menu, Key::Speed, Key::Start}) {
+            session->world().InputState().KeyDown(key);
+            session->Step(1.0 / 60);
+        }
+        EXPECT_FALSE(c().MenuWindow->activeSelf());
+        EXPECT_EQ(session->world().TimeScale(), stretch.timeScale);
+        const auto until = Clock::now() + std::chrono::milliseconds(500);
+        while (Clock::now() < until) {
+            session->Step(1.0 / 60);
+            const double left = videoSeconds - std::chrono::duration<double>(Clock::now() - shown).count();
+            ASSERT_GT(left, 0.1) << "the video ended early";
+            ASSERT_TRUE(overlay->Screen->activeSelf());
+            const int shownLeft = std::stoi(overlay->CountdownLb->text);
+            // The wall's seconds left, give or take the frame the label was set in.
+            EXPECT_GE(shownLeft, static_cast<int>(std::ceil(left - 0.1))) << "the countdown runs ahead of the wall";
+            EXPECT_LE(shownLeft, static_cast<int>(std::ceil(left + stretch.frameSeconds + 0.1)));
+            countdowns.insert(overlay->CountdownLb->text);
+            std::this_thread::sleep_for(std::chrono::duration<double>(stretch.frameSeconds));
+        }
+    }
+    EXPECT_EQ(MainGameManager::Instance()->nPlayerCoin, coins) << "no reward before the video has played";
+    EXPECT_GE(countdowns.size(), 2u) << "the countdown did not count";
+    session->world().SetTimeScale(1);
+    ASSERT_TRUE(FramesUntil([&] { return overlay->CaptionLb->text == "Reward earned!"; }));
+    EXPECT_GE(std::chrono::duration<double>(Clock::now() - shown).count(), videoSeconds);
+    Tap(&overlay->CloseBtn->gameObject());
+    ASSERT_TRUE(FramesUntil([&] { return MainGameManager::Instance()->nPlayerCoin == coins + 50; }));
+    EXPECT_TRUE(FramesUntil([&] { return c().shownVideo.Settled(); }));
+    session->world().RunFor(2.5);  // past the coins' arrival in the header
+    EXPECT_EQ(MainGameManager::Instance()->nPlayerCoin, coins + 50) << "paid once, for the offer the video was shown for";
 }
 
 }  // namespace

@@ -132,14 +132,40 @@ TEST_F(Program, HeadlessRunEndsWithOneSummaryLine) {
     EXPECT_TRUE(std::filesystem::exists(dir / "profile.db"));
 }
 
+// A display number with no server behind it.
+std::string DeadDisplay() {
+    for (int n = 900;; ++n)
+        if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) &&
+            !std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            return ":" + std::to_string(n);
+}
+
 TEST_F(Program, WithoutADisplayPlayingFailsAtOnceWithOneLine) {
-    const auto run = test::RunProgram({kProgram, "--profile-dir", dir.string()}, env, std::chrono::seconds(20));
-    ASSERT_FALSE(run.timedOut) << "the game ran on without a display";
-    EXPECT_EQ(run.exitCode, 1);
-    const auto err = lines(run.err);
-    ASSERT_EQ(err.size(), 1u) << run.err;
-    EXPECT_EQ(err[0].rfind("eggspin: error: no display: ", 0), 0u) << err[0];
-    EXPECT_NE(err[0].find("eggspin --headless"), std::string::npos) << err[0];
+    // A runtime folder with no compositor in it, so only the game speaks.
+    const std::string runtime = (dir / "run").string();
+    const struct {
+        const char* name;
+        std::vector<std::string> display;
+    } cases[] = {
+        {"none named", {}},
+        {"X server gone", {"DISPLAY=" + DeadDisplay(), "XDG_RUNTIME_DIR=" + runtime}},
+        {"compositor gone", {"WAYLAND_DISPLAY=eggspin-none", "XDG_RUNTIME_DIR=" + runtime}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_directories(runtime);
+        std::vector<std::string> withDisplay = env;
+        withDisplay.insert(withDisplay.end(), c.display.begin(), c.display.end());
+        const auto run =
+            test::RunProgram({kProgram, "--profile-dir", dir.string()}, withDisplay, std::chrono::seconds(20));
+        ASSERT_FALSE(run.timedOut) << "the game ran on without a display";
+        EXPECT_EQ(run.exitCode, 1);
+        const auto err = lines(run.err);
+        ASSERT_EQ(err.size(), 1u) << run.err;
+        EXPECT_EQ(err[0].rfind("eggspin: error: no display: ", 0), 0u) << err[0];
+        EXPECT_NE(err[0].find("eggspin --headless"), std::string::npos) << err[0];
+        EXPECT_FALSE(std::filesystem::exists(dir / "window.txt")) << "no window was placed";
+    }
 }
 
 TEST_F(Program, AUsageErrorIsOneClearLineAndStatusTwo) {
@@ -149,6 +175,16 @@ TEST_F(Program, AUsageErrorIsOneClearLineAndStatusTwo) {
     ASSERT_FALSE(err.empty());
     EXPECT_EQ(err[0], "eggspin: --seconds goes with --headless (the bot plays --rounds)");
     EXPECT_EQ(run.out, "");
+}
+
+// The whole program with the largest round count: it plays on until stopped (the sanitizer
+// build aborts at once on an overflow in the run's own arithmetic).
+TEST_F(Program, ABotAskedForTheMostRoundsPlaysOnUntilStopped) {
+    const auto run = test::RunProgram({kProgram, "--headless", "--bot", "--rounds", "2147483647", "--profile-dir",
+                                       dir.string()},
+                                      env, std::chrono::seconds(4));
+    EXPECT_TRUE(run.timedOut) << "ended with " << run.exitCode << ": " << run.err;
+    EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "sidegames/bingoland/BingoLandUIManager.h"
 #include "support/SideGameRound.h"
 #include "support/TestWorld.h"
+#include "table/NormalGameManager.h"
 
 namespace eggspin {
 namespace {
@@ -66,6 +67,20 @@ TEST_F(BingoLandRound, ATurnDuringTheThinkTimeMakesTheThirdBallsLineAndItIsPaidO
     EXPECT_EQ(G::nBingoLandBetResult, 100) << "row 0 through ball 3 and row 4 through ball 6";
     EXPECT_EQ(t.controller().BingoLandTotalLb->text, "100");
     EXPECT_EQ(t.profile().nPlayerCoin, 1000 - 100 + 100);
+}
+
+TEST_F(BingoLandRound, TheThinkTimeBringsBingoLandToTheFrontWithItsCountdown) {
+    TestWorld::SetStakes(100, 50, 0, 0);
+    NormalGameManager::ME->goSugoroku();
+    t.Run(1);
+    ASSERT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_SUGOROKU);
+    startRound();
+    runUntilLanded(3);
+    t.Run(1);  // the list has centred
+    EXPECT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_BINGOLAND);
+    EXPECT_TRUE(t.Shown(path("MainView/ThinkObj/TimeBg/14")));
+    // Nothing covers the card's turn buttons: the player can turn a block now.
+    t.Tap(path("MainView/Card/RotatePart/1"));
 }
 
 TEST_F(BingoLandRound, ARowLineWinsTheRowsEggIntoTheTrayAndTheResultWindow) {

@@ -309,6 +309,9 @@ TEST_F(Table, TheThirdBallIsScoredFifteenSecondsLaterOnTheTurnedCard) {
     EXPECT_EQ(E::getNumberStatus(third), E::STATUS_BALLIN) << "marked at once";
     EXPECT_EQ(world.TimeScale(), 1.0f) << "the think time holds normal speed";
     EXPECT_TRUE(IsShown(table->LockObj));
+    EXPECT_TRUE(IsShown(table->ThinkObj)) << "the countdown from the first second";
+    EXPECT_TRUE(digitShown(15));
+    EXPECT_EQ(host.count("bringToFront " + std::to_string(Global::GEME_BINGOLAND)), 1) << "BingoLand comes to the front";
     at(1.45);
     EXPECT_TRUE(IsShown(table->LockObj));
     at(1.55);
@@ -320,13 +323,13 @@ TEST_F(Table, TheThirdBallIsScoredFifteenSecondsLaterOnTheTurnedCard) {
     EXPECT_EQ(E::getNumberStatus(third), E::STATUS_BINGO);
     EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 0) << "a turn alone pays nothing";
 
-    at(9.95);
-    EXPECT_FALSE(IsShown(table->ThinkObj));
-    at(10.05);
-    EXPECT_TRUE(IsShown(table->ThinkObj));
-    for (int i = 5; i >= 1; --i) {
-        at(10.05 + (5 - i));
-        for (int j = 1; j <= 5; ++j) EXPECT_EQ(digitShown(j), j == i) << "second " << 5 - i << ", digit " << j;
+    // The countdown shows every second of the fifteen, one figure at a time.
+    for (int i = 13; i >= 1; --i) {
+        at(15.05 - i);
+        EXPECT_TRUE(IsShown(table->ThinkObj));
+        for (int j = 1; j <= 15; ++j) EXPECT_EQ(digitShown(j), j == i) << "second " << 15 - i << ", figure " << j;
+        EXPECT_EQ(table->ThinkObj->Find("TimeBg/" + std::to_string(i) + "/Value")->GetComponent<Label>()->text,
+                  std::to_string(i));
     }
     at(14.95);
     EXPECT_EQ(host.winnings[Global::GEME_BINGOLAND], 0);

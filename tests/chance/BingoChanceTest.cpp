@@ -239,6 +239,38 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"SixLines", {0, 2, 3, 5, 6, 7, 8}, 6, 200, {"20", "40", "200", "200"}}),
     [](const ::testing::TestParamInfo<LineCase>& c) { return std::string(c.param.name); });
 
+// A second ball landing inside the first one's 1.2 s wait, completing a line through
+// the first ball's cell: each line is counted once, by the ball that completed it.
+TEST(BingoChance, TwoBallsLandingOneSecondApartCountEachLineOnce) {
+    BingoChanceGame g;
+    test::TestWorld& t = g.t;
+    g.Enter();
+    // Cells 0 and 1, then cell 2 completes row 0; cell 6 lands a second later and
+    // completes the other diagonal (2, 4, 6) through cell 2.
+    g.Script({0, 1, 2}, 3);
+    t.Script({{g.NumberOfCell(6), kLandingDelay - 1.0f}});
+    g.Script({}, 21);
+    ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= 3; }, 30));
+    const double third = t.world().Now();
+    ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= 4; }, 5));
+    EXPECT_NEAR(t.world().Now() - third, 1.0, 0.05);
+
+    t.Run(third + 1.25 - t.world().Now());
+    EXPECT_TRUE(t.Shown(At("Card/Lines/HLine0"))) << "the third ball's row, after its 1.2 s";
+    EXPECT_FALSE(t.Shown(At("Card/Lines/VHLine"))) << "the fourth ball's diagonal waits for the fourth ball's 1.2 s";
+    EXPECT_EQ(g.table().totalLines, 1);
+    t.Run(1.0);
+    EXPECT_TRUE(t.Shown(At("Card/Lines/VHLine")));
+    EXPECT_EQ(g.table().totalLines, 2);
+
+    ASSERT_TRUE(g.RunToOffer());
+    EXPECT_EQ(g.table().totalLines, 2);
+    const int32_t coins = t.profile().nPlayerCoin;
+    t.Tap("AdvertiseBingochance/CloseBtn");
+    ASSERT_TRUE(g.RunToTable());
+    EXPECT_EQ(t.profile().nPlayerCoin, coins + g.table().prizeOfLines(2));
+}
+
 TEST(BingoChance, FiveExtraBallsOfAPaidOfferCountLikeTheOthers) {
     BingoChanceGame g;
     test::TestWorld& t = g.t;

@@ -111,6 +111,35 @@ TEST(EggChance, PicksLightThePanelsAndAFourthOrRepeatedPickIsIgnored) {
     EXPECT_EQ(panelOf(t, 2), t.controller().NormalPanelMaterial);
     EXPECT_EQ(w.table().nBallCnt, 1);
     EXPECT_EQ(w.table().CandidateNumberState, (std::array<int32_t, 3>{0, 1, 0}));
+    // On the board the hit pick is tagged and red, and the hits are counted above it.
+    EXPECT_TRUE(w.Shown("Step2/Numbers/19/HitMark"));
+    EXPECT_FALSE(w.Shown("Step2/Numbers/7/HitMark"));
+    EXPECT_FALSE(w.Shown("Step2/Numbers/2/HitMark"));
+    EXPECT_EQ(gem(19), "jackpot_red_item");
+    EXPECT_EQ(gem(7), "jackpot_white_item");
+    EXPECT_EQ(w.Text("Step2/HitCount"), "HITS 1 / 3");
+}
+
+TEST(EggChance, FastModeDoublesOnlyTheGameClockWhileTheBallsRoll) {
+    EggChanceWorld w(EggSlots({W, W, W, W, W}));
+    test::TestWorld& t = w.t;
+    w.PlayWith({1, 2, 3}, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
+    ASSERT_TRUE(t.RunUntil([] { return G::nLunchedBalls >= 1; }, 10));
+    t.Run(0.5);  // the button has faded in
+    t.Tap("FastButton");
+    EXPECT_EQ(t.world().TimeScale(), 2.0f);
+    const double real = t.world().RealNow(), game = t.world().Now();
+    ASSERT_TRUE(w.RunToLanding(5));
+    // The waves keep their game-time spacing; the player waits half as long for them.
+    const BallClock& c = w.clock;
+    for (int i = 2; i < 5; ++i) EXPECT_NEAR(c.launches[size_t(i)] - c.launches[size_t(i - 1)], 2, 0.05) << i;
+    EXPECT_NEAR(t.world().RealNow() - real, (t.world().Now() - game) / 2, 0.1);
+
+    // After the thirteenth ball the offer and the result run at the normal pace.
+    ASSERT_TRUE(w.RunToLanding(13));
+    EXPECT_EQ(t.world().TimeScale(), 1.0f);
+    ASSERT_TRUE(w.RunToOffer());
+    EXPECT_EQ(t.world().TimeScale(), 1.0f);
 }
 
 TEST(EggChance, WavesFollowTheLandingCountAndTheOfferFollowsTheThirteenthBall) {

@@ -99,6 +99,12 @@ const WindowCase kWindows[] = {
          t.Frame();
          return LevelUPGameUIManager::ME->Notice1;
      }},
+    {"level-up ladder notice",
+     [](TestWorld& t) {
+         t.controller().initLevelUpGame();
+         t.Run(3.1);  // the opening gives way to the ladder's notice
+         return LevelUPGameUIManager::ME->Notice2;
+     }},
     {"diamond game rules",
      [](TestWorld& t) {
          t.Tap("DiamondGameBtn");

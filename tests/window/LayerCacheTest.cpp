@@ -45,12 +45,45 @@ Difference Compare(const RgbaImage& a, const RgbaImage& b, int threshold, const 
     return d;
 }
 
+// Where the table camera draws on a screen `width` pixels wide, a pixel wider all round.
+SDL_Rect TableOnScreen(GameSession& session, int width) {
+    std::vector<TableCamera*> cameras;
+    session.world().FindComponents(cameras);
+    if (cameras.empty()) return {0, 0, 0, 0};
+    const TableCamera& cam = *cameras.front();
+    const float k = static_cast<float>(width) / 720.0f;
+    return {static_cast<int>((cam.canvasCenter.x - cam.viewSize.x / 2 + 360) * k) - 1,
+            static_cast<int>((640 - cam.canvasCenter.y - cam.viewSize.y / 2) * k) - 1,
+            static_cast<int>(cam.viewSize.x * k) + 3, static_cast<int>(cam.viewSize.y * k) + 3};
+}
+
 WindowOptions Pinned() {
     WindowOptions options;
     options.softwareRenderer = true;
     options.sound = false;
     return options;
 }
+
+WindowOptions PlainRedraw() {
+    WindowOptions options = Pinned();
+    options.plainRedraw = true;
+    return options;
+}
+
+// One game drawn by two front-ends: the fast way, frame by frame, and plainly, item by item.
+struct FastAndPlain {
+    InMemoryServices services;
+    GameSession session{services.Options(9)};
+    SessionClient client{session};
+    WindowFrontEnd fast{client, Pinned(), services.log};
+    WindowFrontEnd plain{client, PlainRedraw(), services.log};
+
+    // A frame stepped and drawn the fast way, as a player's window draws it.
+    void Frame() {
+        session.Step(1.0 / 60);
+        fast.Renderer()->Render(session.world(), session.CanvasRoot(), session.TableRoot());
+    }
+};
 
 class LayerCacheTest : public ::testing::Test {
 protected:
@@ -202,36 +235,43 @@ TEST(LayerCacheGame, EveryScreenDrawnFastIsTheScreenDrawnWhole) {
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.name);
-        InMemoryServices services;
-        GameSession session(services.Options(9));
-        SessionClient client(session);
-        WindowFrontEnd fast(client, Pinned(), services.log);
-        WindowOptions plainOptions = Pinned();
-        plainOptions.plainRedraw = true;
-        WindowFrontEnd plain(client, plainOptions, services.log);
-        fast.Capture();
-        screen.reach(session);
+        FastAndPlain game;
+        game.fast.Capture();
+        screen.reach(game.session);
         // The last two seconds drawn frame by frame, as a player's window draws them.
-        for (int frame = 0; frame < 120; ++frame) {
-            session.Step(1.0 / 60);
-            fast.Renderer()->Render(session.world(), session.CanvasRoot(), session.TableRoot());
-        }
-        const RgbaImage shown = fast.Capture();
-        const RgbaImage whole = plain.Capture();
+        for (int frame = 0; frame < 120; ++frame) game.Frame();
+        const RgbaImage shown = game.fast.Capture();
+        const RgbaImage whole = game.plain.Capture();
         ASSERT_FALSE(shown.Empty());
         ASSERT_EQ(shown.width, whole.width);
-        std::vector<TableCamera*> cameras;
-        session.world().FindComponents(cameras);
-        ASSERT_FALSE(cameras.empty());
-        const TableCamera& cam = *cameras.front();
-        const float k = static_cast<float>(shown.width) / 720.0f;
-        const SDL_Rect table{static_cast<int>((cam.canvasCenter.x - cam.viewSize.x / 2 + 360) * k) - 1,
-                             static_cast<int>((640 - cam.canvasCenter.y - cam.viewSize.y / 2) * k) - 1,
-                             static_cast<int>(cam.viewSize.x * k) + 3, static_cast<int>(cam.viewSize.y * k) + 3};
+        const SDL_Rect table = TableOnScreen(game.session, shown.width);
         EXPECT_EQ(Compare(shown, whole, 2, &table).pixels, 0);
         const Difference onTable = Compare(shown, whole, 64);
         EXPECT_LT(static_cast<double>(onTable.pixels) / (table.w * table.h), 0.02) << onTable.pixels;
     }
+}
+
+// The board fades in as a session starts: its items are painted once into a picture laid on at
+// the board's alpha, where a plain drawing lays each item on at it. While it fades they differ
+// where its items overlap (drawn one by one, each shows through the one over it); once it has
+// faded in, off the turning disk the screen is the plain drawing's again.
+TEST(LayerCacheGame, AFadingBoardIsLaidOnAsOnePictureAndThenDrawnAsItIs) {
+    FastAndPlain game;
+    game.fast.Capture();
+    int faded = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        game.Frame();
+        faded += game.fast.Renderer()->LastStats().faded;
+    }
+    EXPECT_GE(faded, 9);
+    const RgbaImage fading = game.fast.Capture(), fadingWhole = game.plain.Capture();
+    const SDL_Rect table = TableOnScreen(game.session, fading.width);
+    // A part at alpha a over b over the backdrop c shows a(1-a)(b - c) more of b drawn one by one:
+    // a quarter of the range for one item over another, under 3/8 for a deeper stack.
+    EXPECT_LE(Compare(fading, fadingWhole, 0, &table).largest, 96);
+    for (int frame = 0; frame < 60; ++frame) game.Frame();
+    EXPECT_EQ(game.fast.Renderer()->LastStats().faded, 0);
+    EXPECT_EQ(Compare(game.fast.Capture(), game.plain.Capture(), 2, &table).pixels, 0);
 }
 
 }  // namespace

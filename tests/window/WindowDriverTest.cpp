@@ -52,7 +52,8 @@ private:
 // A private X server for the tests that need a display.
 class VirtualDisplay {
 public:
-    bool Start() {
+    // `screen` is Xvfb's WIDTHxHEIGHTxDEPTH.
+    bool Start(const std::string& screen = "1280x1400x24") {
         // Test processes run side by side: start from a number of our own and check the server is ours.
         if (!OnPath("Xvfb")) return false;
         const int first = 91 + static_cast<int>(::getpid() % 300);
@@ -61,7 +62,7 @@ public:
                 std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
                 continue;
             display_ = ":" + std::to_string(n);
-            pid_ = Launch(display_);
+            pid_ = Launch(display_, screen);
             if (pid_ <= 0) return false;
             const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
             bool exited = false;
@@ -90,7 +91,7 @@ public:
         return false;
     }
     // The server's output goes nowhere, and it ends with this process even if a test crashes.
-    static pid_t Launch(const std::string& display) {
+    static pid_t Launch(const std::string& display, const std::string& screen) {
         const pid_t parent = ::getpid();
         const pid_t pid = ::fork();
         if (pid != 0) return pid;
@@ -99,7 +100,7 @@ public:
         const int null = ::open("/dev/null", O_RDWR);
         for (int fd = 0; fd < 3; ++fd) ::dup2(null, fd);
         // No reset when the last window closes: a test that opens a second one would find it mid-reset.
-        const char* argv[] = {"Xvfb",      display.c_str(), "-screen",  "0",    "1280x1400x24",
+        const char* argv[] = {"Xvfb",      display.c_str(), "-screen",  "0",    screen.c_str(),
                               "-nolisten", "tcp",           "-noreset", nullptr};
         ::execvp("Xvfb", const_cast<char**>(argv));
         ::_exit(127);
@@ -224,8 +225,10 @@ TEST_F(WindowDriverTest, ClicksInTheWindowReachButtonsInCanvasUnits) {
 }
 
 TEST_F(WindowDriverTest, PlayingOpensToFitTheScreenAndReopensWhereItWasLeft) {
-    if (!display_) GTEST_SKIP() << "Xvfb is not available";
-    ScopedEnv x("DISPLAY", display_->Name().c_str());
+    // A wide laptop screen, where a window of the canvas's own 540 x 960 hides the header and START.
+    VirtualDisplay laptop;
+    if (!laptop.Start("1280x720x24")) GTEST_SKIP() << "Xvfb is not available";
+    ScopedEnv x("DISPLAY", laptop.Name().c_str());
     ScopedEnv driver("SDL_VIDEODRIVER", "x11");
     const auto dir = std::filesystem::path(::testing::TempDir()) / ("eggspin_window_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -240,10 +243,10 @@ TEST_F(WindowDriverTest, PlayingOpensToFitTheScreenAndReopensWhereItWasLeft) {
         return r;
     };
     {
-        // The virtual screen is 1280 x 1400: 90 % of its height, 9:16, centred.
+        // 90 % of the screen's height, 9:16, centred: all of it on the screen.
         WindowFrontEnd window(scene, options, log);
         ASSERT_TRUE(window.Open()) << Logged();
-        EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{286, 70, 708, 1260}));
+        EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{458, 36, 364, 648}));
         // The player makes it wide and moves it; closing keeps that.
         SDL_SetWindowSize(window.NativeWindow(), 900, 500);
         SDL_SetWindowPosition(window.NativeWindow(), 50, 60);

@@ -56,6 +56,16 @@ public:
     void Translate(int dx, int dy);
 
     const std::vector<Item>& Items() const { return items_; }
+    // How many items draw something so far: what is recorded next starts at this index.
+    size_t Mark() const {
+        return open_ && !items_.empty() && items_.back().commandCount == 0 ? items_.size() - 1 : items_.size();
+    }
+    // The pixels the items from `mark` on may touch.
+    PixelRect BoundsSince(size_t mark) const {
+        PixelRect r{0, 0, 0, 0};
+        for (size_t i = mark; i < items_.size(); ++i) r = Union(r, items_[i].bounds);
+        return r;
+    }
     const Footprint* Parts(const Item& item) const { return parts_.data() + item.firstPart; }
 
     // Calls draw(command, clip, vertices, indices) for the commands of `items` in order, clipped

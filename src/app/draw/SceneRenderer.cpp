@@ -63,6 +63,12 @@ uint64_t TextureId(const Texture* t) { return reinterpret_cast<uintptr_t>(t); }
 
 // A part must have turned within this many frames to be drawn as one turned picture.
 constexpr uint64_t kTurningFrames = 30;
+// Likewise an object's alpha must have changed within this many frames to be laid on as one picture,
+// and it must draw at least this many items: fewer cost no more drawn one by one.
+constexpr uint64_t kFadingFrames = 30;
+constexpr int kFadingItems = 4;
+// A fading part's picture is let go this many frames after it was last shown.
+constexpr uint64_t kFadeKeptFrames = 120;
 
 }  // namespace
 
@@ -139,6 +145,14 @@ void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& paren
     Look look = parentLook;
     if (const Button* b = object.GetComponent<Button>()) look = look.Then(ButtonLook(*b, position, scale));
     float alpha = parentAlpha * object.alpha;
+    const bool startsFade = collectingFade_ < 0 && !feel && alpha > 0 && StartsFadingPart(object);
+    if (startsFade) {
+        // Its items are painted into its picture at their alpha within the part; the part's own goes on the picture.
+        collectingFade_ = static_cast<int>(fading_.size());
+        fading_.push_back({&object, alpha});
+        alpha = 1;
+    }
+    const int fade = collectingFade_;
     const Affine plain = parent.Then(position, Quat::FromEuler(object.localEulerAngles), scale);
     Affine m = plain;
     if (feel) {
@@ -154,21 +168,151 @@ void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& paren
             const auto* w = static_cast<const Widget*>(c.get());
             if (!ownWidget) ownWidget = w;
             const bool backdrop = feel && CoversCanvas(*w, 2 * halfWidth_, 2 * halfHeight_);
-            items_.push_back({w->depth, order_++, 0, Kind::Widget, w, backdrop ? plain : m, alpha, {}, -1, {}, look});
+            items_.push_back(
+                {w->depth, order_++, 0, Kind::Widget, w, backdrop ? plain : m, alpha, {}, -1, {}, look, fade});
         } else if (role == Role::Particles) {
             const auto* p = static_cast<const ParticleSystem*>(c.get());
-            items_.push_back(
-                {ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}, -1, {}, look});
+            items_.push_back({ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}, -1,
+                              {}, look, fade});
         } else if (role == Role::Line) {
             const auto* g = static_cast<const GlowLine*>(c.get());
             items_.push_back(
-                {ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Line, g, m, alpha, {}, -1, {}, look});
+                {ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Line, g, m, alpha, {}, -1, {}, look, fade});
         }
     }
     for (const auto& child : object.children()) {
         const bool backdrop = feel && IsBackdrop(*child, 2 * halfWidth_, 2 * halfHeight_);
         CollectCanvas(*child, backdrop ? plain : m, alpha, skip, look);
     }
+    if (startsFade) collectingFade_ = -1;
+}
+
+bool SceneRenderer::StartsFadingPart(const SceneObject& object) {
+    // Only what is see-through is followed: most objects never are.
+    if (plain_ || object.alpha >= 1) return false;
+    auto [it, inserted] = fadeHistory_.try_emplace(&object);
+    FadeHistory& h = it->second;
+    if (inserted)
+        h.alpha = object.alpha;
+    else if (h.alpha != object.alpha) {
+        h.alpha = object.alpha;
+        h.changed = frame_;
+    }
+    h.seen = frame_;
+    return h.changed != 0 && frame_ - h.changed < kFadingFrames;
+}
+
+void SceneRenderer::FindFadingRuns(World& world, SceneObject* tableRoot, const SceneObject* canvasRoot) {
+    runs_.clear();
+    runOf_.assign(items_.size(), -1);
+    if (fading_.empty()) return;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (items_[i].fade < 0) continue;
+        FadingPart& part = fading_[static_cast<size_t>(items_[i].fade)];
+        if (part.items == 0)
+            part.first = i;
+        else if (part.last + 1 != i)
+            part.together = false;
+        part.last = i;
+        ++part.items;
+    }
+    size_t from = items_.size(), to = 0;
+    for (const FadingPart& part : fading_)
+        if (part.items >= kFadingItems && !part.together) from = std::min(from, part.first), to = std::max(to, part.last);
+    if (from <= to) {
+        // Items of other parts are drawn amid a fading one (siblings of the same depth, a frame of
+        // its parent's): each drawn on trial for the pixels it touches.
+        const Stats before = stats_;
+        trialList_.Clear();
+        trialBounds_.assign(items_.size(), PixelRect{0, 0, 0, 0});
+        target_ = &trialList_;
+        for (size_t i = from; i <= to; ++i) {
+            if (items_[i].kind == Kind::Camera) {
+                trialBounds_[i] = canvasPixels_;  // the table is not drawn twice: taken to cover everything
+                continue;
+            }
+            const size_t mark = trialList_.Mark();
+            if (items_[i].fade >= 0)
+                DrawFadedItem(items_[i], world, tableRoot, canvasRoot);
+            else
+                DrawCanvasItem(items_[i], world, tableRoot, canvasRoot);
+            trialBounds_[i] = trialList_.BoundsSince(mark);
+        }
+        target_ = &list_;
+        stats_ = before;
+    }
+    for (size_t p = 0; p < fading_.size(); ++p)
+        if (fading_[p].items >= kFadingItems) SplitIntoRuns(static_cast<int>(p));
+}
+
+void SceneRenderer::SplitIntoRuns(int self) {
+    const FadingPart& part = fading_[static_cast<size_t>(self)];
+    const size_t firstRun = runs_.size();
+    PixelRect amid{0, 0, 0, 0};  // what other items drawn since the run began touch
+    for (size_t i = part.first; i <= part.last; ++i) {
+        if (items_[i].fade != self) {
+            amid = Union(amid, trialBounds_[i]);
+            continue;
+        }
+        PixelRect overlap;
+        // An item drawn amid the run that this one must go over: this one starts a run of its own.
+        if (runs_.size() == firstRun || (!part.together && Intersect(amid, trialBounds_[i], overlap))) {
+            runs_.push_back({self, static_cast<int>(runs_.size() - firstRun), i, i, 0});
+            amid = {0, 0, 0, 0};
+        }
+        runs_.back().last = i;
+        ++runs_.back().items;
+        runOf_[i] = static_cast<int>(runs_.size() - 1);
+    }
+    // A short run costs no more drawn item by item.
+    for (size_t r = firstRun; r < runs_.size(); ++r)
+        if (runs_[r].items < kFadingItems)
+            for (size_t i = runs_[r].first; i <= runs_[r].last; ++i)
+                if (runOf_[i] == static_cast<int>(r)) runOf_[i] = -1;
+}
+
+void SceneRenderer::DrawFadedItem(const Item& item, World& world, SceneObject* tableRoot,
+                                  const SceneObject* canvasRoot) {
+    Item alone = item;
+    alone.alpha *= fading_[static_cast<size_t>(item.fade)].alpha;
+    DrawCanvasItem(alone, world, tableRoot, canvasRoot);
+}
+
+void SceneRenderer::DrawFadingRun(int r, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot) {
+    const FadingRun& run = runs_[static_cast<size_t>(r)];
+    const FadingPart& part = fading_[static_cast<size_t>(run.part)];
+    const Stats before = stats_;
+    fadeList_.Clear();
+    target_ = &fadeList_;
+    for (size_t i = run.first; i <= run.last; ++i)
+        if (runOf_[i] == r) DrawCanvasItem(items_[i], world, tableRoot, canvasRoot);
+    target_ = &list_;
+    const uint64_t key = ItemKey(part.root, static_cast<uint32_t>(Kind::Faded), static_cast<uint32_t>(run.index));
+    auto& layer = fadeLayers_[key];
+    if (!layer) layer = std::make_unique<TurningLayer>(device_, &pictureWorkers_);
+    if (fadeList_.Items().empty() || !layer->Paint(fadeList_, {0, 0}, frame_)) {
+        // Changing as it fades (or nothing to keep it in): drawn item by item, each at the part's alpha too.
+        stats_ = before;
+        for (size_t i = run.first; i <= run.last; ++i)
+            if (runOf_[i] == r) DrawFadedItem(items_[i], world, tableRoot, canvasRoot);
+        return;
+    }
+    ++stats_.faded;
+    // The picture on whole pixels, one texel a pixel: laid on as painted, at the part's alpha.
+    const RectF& place = layer->Place();
+    const auto a = static_cast<uint8_t>(std::lround(std::clamp(part.alpha, 0.0f, 1.0f) * 255.0f));
+    const Rgba8 colour{255, 255, 255, a};
+    const float x0 = place.x, y0 = place.y, x1 = place.x + place.w, y1 = place.y + place.h;
+    vertices_.clear();
+    indices_.clear();
+    vertices_.insert(vertices_.end(), {Vertex{{x0, y0}, colour, {0, 0}}, Vertex{{x1, y0}, colour, {1, 0}},
+                                       Vertex{{x1, y1}, colour, {1, 1}}, Vertex{{x0, y1}, colour, {0, 1}}});
+    indices_.insert(indices_.end(), {0, 1, 2, 0, 2, 3});
+    list_.BeginItem(key);
+    const PixelRect viewClip = clip_;
+    clip_ = canvasPixels_;
+    Flush(layer->Picture(), TextureId(layer->Picture()) ^ (layer->Version() << 40));
+    clip_ = viewClip;
 }
 
 bool SceneRenderer::StartsTurningPart(const SceneObject& object, const Affine& parent) {
@@ -251,6 +395,8 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     DrawBackground();
 
     items_.clear();
+    fading_.clear();
+    collectingFade_ = -1;
     order_ = 1;
     if (canvasRoot && canvasRoot->activeInHierarchy())
         CollectCanvas(*canvasRoot, WorldTransformOf(canvasRoot->parent()), 1.0f, tableRoot, {});
@@ -264,7 +410,19 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     std::sort(items_.begin(), items_.end(),
               [](const Item& a, const Item& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
     cameraPass_ = 0;
-    for (const Item& item : items_) DrawCanvasItem(item, world, tableRoot, canvasRoot);
+    FindFadingRuns(world, tableRoot, canvasRoot);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        if (item.fade < 0) {
+            DrawCanvasItem(item, world, tableRoot, canvasRoot);
+            continue;
+        }
+        const int run = runOf_[i];
+        if (run < 0)
+            DrawFadedItem(item, world, tableRoot, canvasRoot);
+        else if (i == runs_[static_cast<size_t>(run)].first)
+            DrawFadingRun(run, world, tableRoot, canvasRoot);
+    }
 
     if (plain_ || !layers_.Show(list_, outputWidth_, outputHeight_)) device_.DrawAll(list_);
     stats_.calls = device_.CallsSent();
@@ -279,6 +437,10 @@ void SceneRenderer::Forget() {
         it = frame_ - it->second.seen > 256 ? turnHistory_.erase(it) : std::next(it);
     for (auto it = turningLayers_.begin(); it != turningLayers_.end();)
         it = frame_ - it->second->LastFrame() > 256 ? turningLayers_.erase(it) : std::next(it);
+    for (auto it = fadeHistory_.begin(); it != fadeHistory_.end();)
+        it = frame_ - it->second.seen > 256 ? fadeHistory_.erase(it) : std::next(it);
+    for (auto it = fadeLayers_.begin(); it != fadeLayers_.end();)
+        it = frame_ - it->second->LastFrame() > kFadeKeptFrames ? fadeLayers_.erase(it) : std::next(it);
 }
 
 PointF SceneRenderer::ToPixels(Vec2 canvas) const {
@@ -433,7 +595,7 @@ void SceneRenderer::PaintTurningParts(const TableCamera& camera) {
         clip_ = viewClip;
 
         auto& layer = turningLayers_[part.root];
-        if (!layer) layer = std::make_unique<TurningLayer>(device_);
+        if (!layer) layer = std::make_unique<TurningLayer>(device_, &pictureWorkers_);
         part.layer = layer.get();
         const int paintings = layer->Paintings();
         part.painted = !partList_.Items().empty() && layer->Paint(partList_, part.pivot, frame_);

@@ -4,7 +4,8 @@
 // from above at its own depth. Draws onto any device (a GPU, or pixels in memory).
 // A frame is recorded first and then shown through the layer cache, so what has
 // not changed since the last frames is not drawn again; a turning part of the
-// table (a kinematic body and what hangs from it) is shown as one turned picture.
+// table (a kinematic body and what hangs from it) is shown as one turned picture,
+// and a part of the canvas fading in or out as one picture laid on at its alpha.
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "app/draw/DrawList.h"
 #include "app/draw/FontCache.h"
 #include "app/draw/LayerCache.h"
+#include "app/draw/RasterWorkers.h"
 #include "app/draw/SpriteAtlas.h"
 #include "app/draw/TurningLayer.h"
 #include "platform/Math.h"
@@ -60,6 +62,7 @@ public:
         int calls = 0;      // calls sent to the renderer (none when the raster draws)
         int turned = 0;     // turning parts shown as one picture
         int repainted = 0;  // of them, painted again this frame
+        int faded = 0;      // fading parts laid on as pictures
     };
 
     SceneRenderer(DrawDevice& device, SpriteAtlas& atlas, FontCache& fonts, float canvasWidth, float canvasHeight);
@@ -78,7 +81,7 @@ public:
     Vec2 LogicalToCanvas(Vec2 l) const { return {l.x - halfWidth_, halfHeight_ - l.y}; }
 
 private:
-    enum class Kind : uint8_t { Widget, Particles, Line, Camera, Mesh, Ball, Turned };
+    enum class Kind : uint8_t { Widget, Particles, Line, Camera, Mesh, Ball, Turned, Faded };
     using Look = WidgetLook;
     static constexpr float kPressShrink = 0.05f;
     static constexpr float kPressDarken = 0.2f;
@@ -96,6 +99,29 @@ private:
         int part = -1;    // the turning part it belongs to
         Affine unturned;  // its transform with that part not turned
         Look look{};
+        int fade = -1;  // the fading part it belongs to (its alpha then leaves out the part's own)
+    };
+    // An object whose alpha is changing, with everything below it: its items are painted into
+    // pictures, each laid on at its alpha.
+    struct FadingPart {
+        const SceneObject* root;
+        float alpha;
+        size_t first = 0, last = 0;
+        int items = 0;
+        bool together = true;  // no other item is drawn between its first and last
+    };
+    // Items of one fading part in drawing order, with nothing drawn among them that touches
+    // them: one picture, drawn where the first of them would be.
+    struct FadingRun {
+        int part;
+        int index;  // of the part's runs
+        size_t first = 0, last = 0;
+        int items = 0;
+    };
+    struct FadeHistory {
+        float alpha = 1;
+        uint64_t changed = 0;
+        uint64_t seen = 0;
     };
     // A kinematic body turning about the upright, with everything below it.
     struct TurningPart {
@@ -124,6 +150,11 @@ private:
     void CollectTable(const SceneObject& object, const Affine& parent, float parentAlpha, Vec3 parentWidgetScale,
                       bool parentHasWidget, const SceneObject* skip, int part, const Affine& unturnedParent);
     bool StartsTurningPart(const SceneObject& object, const Affine& parent);
+    bool StartsFadingPart(const SceneObject& object);
+    void FindFadingRuns(World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
+    void SplitIntoRuns(int part);
+    void DrawFadingRun(int run, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
+    void DrawFadedItem(const Item& item, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
     static Affine WorldTransformOf(const SceneObject* object);
 
     void PlaceCanvas(const DrawDevice::Output& output);
@@ -187,9 +218,19 @@ private:
     DrawList* target_ = &list_;  // where Flush records
     LayerCache layers_;
     uint64_t frame_ = 0;
+    RasterWorkers pictureWorkers_;  // paint the turning and fading parts' pictures
     std::vector<TurningPart> turning_;
     std::unordered_map<const SceneObject*, TurnHistory> turnHistory_;
     std::unordered_map<const SceneObject*, std::unique_ptr<TurningLayer>> turningLayers_;
+    std::vector<FadingPart> fading_;
+    std::vector<FadingRun> runs_;
+    std::vector<int> runOf_;  // each item's run; -1 when drawn on its own
+    int collectingFade_ = -1;  // the fading part CollectCanvas is below
+    std::unordered_map<const SceneObject*, FadeHistory> fadeHistory_;
+    std::unordered_map<uint64_t, std::unique_ptr<TurningLayer>> fadeLayers_;  // by part and run
+    DrawList fadeList_;
+    DrawList trialList_;  // where the items amid a fading part are tried, for the pixels they touch
+    std::vector<PixelRect> trialBounds_;
     uint32_t order_ = 0;
     const AtlasSprite* glow_ = nullptr;
     const AtlasSprite* panel_ = nullptr;

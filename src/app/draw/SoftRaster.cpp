@@ -145,6 +145,61 @@ EGGSPIN_INLINE bool BilinearPair(const uint32_t* r0, const uint32_t* r1, uint32_
     return true;
 }
 
+#if defined(__SSE2__)
+// Two premultiplied colours (16-bit lanes, a pixel a half) tinted and laid over two pixels.
+EGGSPIN_INLINE void TintedPairOver(uint32_t* out, __m128i s, const Tint& tint) {
+    const __m128i zero = _mm_setzero_si128();
+    if (!tint.none) {
+        const auto b = static_cast<short>(tint.b), g = static_cast<short>(tint.g), r = static_cast<short>(tint.r),
+                   a = static_cast<short>(tint.a);
+        s = _mm_srli_epi16(_mm_mullo_epi16(s, _mm_setr_epi16(b, g, r, a, b, g, r, a)), 8);
+    }
+    // Each pixel's alpha in all its lanes; what shows through it, as Over works it out.
+    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
+    if (_mm_movemask_epi8(clear) == 0xFFFF) return;
+    const __m128i through = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), alpha), _mm_srli_epi16(alpha, 7));
+    const __m128i was = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)), zero);
+    __m128i now = _mm_add_epi16(s, _mm_srli_epi16(_mm_mullo_epi16(was, through), 8));
+    now = _mm_or_si128(_mm_and_si128(clear, was), _mm_andnot_si128(clear, now));  // a clear pixel leaves it be
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(now, now));
+}
+#endif
+
+#if defined(__SSE2__)
+// Two neighbouring pixels at once, each sampled between its four texels (first..second on its top
+// row, first + 1..second + 1 below, all inside the picture), weighted wx across and wy down, tinted
+// and laid over what is there: the same sums as one pixel at a time.
+struct TexelQuad {
+    const uint32_t* top;
+    const uint32_t* bottom;
+    uint32_t wx, wy;
+};
+EGGSPIN_INLINE void PairOver(uint32_t* out, const TexelQuad& first, const TexelQuad& second, const Tint& tint) {
+    const __m128i zero = _mm_setzero_si128();
+    auto load = [](const uint32_t* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
+    const __m128i top0 = load(first.top), bottom0 = load(first.bottom);
+    const __m128i top1 = load(second.top), bottom1 = load(second.bottom);
+    // Clear all round, both: nothing to draw.
+    const __m128i any = _mm_or_si128(_mm_unpacklo_epi64(top0, top1), _mm_unpacklo_epi64(bottom0, bottom1));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) == 0xFFFF) return;
+    auto weight = [](uint32_t w) { return _mm_set1_epi16(static_cast<short>(w >> 1)); };
+    const __m128i d0 = Lerp(_mm_unpacklo_epi8(top0, zero), _mm_unpacklo_epi8(bottom0, zero), weight(first.wy));
+    const __m128i d1 = Lerp(_mm_unpacklo_epi8(top1, zero), _mm_unpacklo_epi8(bottom1, zero), weight(second.wy));
+    const auto w0 = static_cast<short>(first.wx >> 1), w1 = static_cast<short>(second.wx >> 1);
+    TintedPairOver(
+        out, Lerp(_mm_unpacklo_epi64(d0, d1), _mm_unpackhi_epi64(d0, d1), _mm_setr_epi16(w0, w0, w0, w0, w1, w1, w1, w1)),
+        tint);
+}
+
+// Two texels straight onto two pixels, one to one: the sums of PairOver with no weights.
+EGGSPIN_INLINE void TexelPairOver(uint32_t* out, const uint32_t* texels, const Tint& tint) {
+    const __m128i pair = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texels));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(pair, _mm_setzero_si128())) == 0xFFFF) return;
+    TintedPairOver(out, _mm_unpacklo_epi8(pair, _mm_setzero_si128()), tint);
+}
+#endif
+
 EGGSPIN_INLINE uint32_t Sample(const RasterImage& t, int32_t x, int32_t y) {
     if (!t.smooth) {
         const int tx = std::clamp((x + 0x8000) >> 16, 0, t.width - 1);
@@ -230,6 +285,18 @@ bool SquareQuad(const RasterImage& target, const PixelRect& clip, const Vertex* 
             inside = static_cast<int>(std::min<int64_t>(width, x + (last - tx) / stepX + 1));
         else if (stepX < 0)
             inside = static_cast<int>(std::min<int64_t>(width, x + tx / -stepX + 1));
+#if defined(__SSE2__)
+        if (stepX == 0x10000 && (tx & 0xFFFF) == 0 && by.w == 0) {
+            // One texel a pixel, on texel centres (a picture laid on as painted): no weights to work.
+            const uint32_t* texel = r0 + (tx >> 16);
+            for (; x + 1 < inside; x += 2, texel += 2, tx += 2 * stepX) TexelPairOver(row + x, texel, tint);
+        }
+        for (; x + 1 < inside; x += 2, tx += 2 * stepX) {
+            const int32_t next = tx + stepX;
+            PairOver(row + x, {r0 + (tx >> 16), r1 + (tx >> 16), static_cast<uint32_t>((tx >> 8) & 0xFF), by.w},
+                     {r0 + (next >> 16), r1 + (next >> 16), static_cast<uint32_t>((next >> 8) & 0xFF), by.w}, tint);
+        }
+#endif
         for (; x < inside; ++x, tx += stepX) {
             const int col = tx >> 16;
             uint32_t p;
@@ -528,6 +595,15 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
             };
             int x = first;
             for (; x < innerFirst; ++x, u += uStep, v += vStep) rim(x, u, v);
+#if defined(__SSE2__)
+            auto texelsAt = [&](int32_t tu, int32_t tv) {
+                const uint32_t* r0 = texels + static_cast<ptrdiff_t>(tv >> 16) * pitch + (tu >> 16);
+                return TexelQuad{r0, r0 + pitch, static_cast<uint32_t>((tu >> 8) & 0xFF),
+                                 static_cast<uint32_t>((tv >> 8) & 0xFF)};
+            };
+            for (; x + 1 < innerEnd; x += 2, u += 2 * uStep, v += 2 * vStep)
+                PairOver(row + x, texelsAt(u, v), texelsAt(u + uStep, v + vStep), Tint{});
+#endif
             for (; x < innerEnd; ++x, u += uStep, v += vStep) {
                 const uint32_t* r0 = texels + static_cast<ptrdiff_t>(v >> 16) * pitch + (u >> 16);
                 uint32_t p;

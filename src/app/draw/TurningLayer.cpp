@@ -22,7 +22,7 @@ uint64_t Mix(uint64_t h, uint64_t v) {
 
 }  // namespace
 
-TurningLayer::TurningLayer(DrawDevice& device) : device_(device) {}
+TurningLayer::TurningLayer(DrawDevice& device, RasterWorkers* workers) : device_(device), workers_(workers) {}
 
 bool TurningLayer::EnsureTextures(int width, int height) {
     if (picture_ && width == width_ && height == height_) return true;
@@ -37,7 +37,17 @@ bool TurningLayer::EnsureTextures(int width, int height) {
 bool TurningLayer::PaintParts(DrawList& parts) {
     std::fill(pixels_.begin(), pixels_.end(), 0);
     if (device_.PaintPixels(parts, width_, height_, pixels_.data())) return true;
-    PixelLayers::Paint(parts, nullptr, nullptr, {pixels_.data(), width_, height_, width_, true});
+    const RasterImage image{pixels_.data(), width_, height_, width_, true};
+    if (!workers_) {
+        PixelLayers::Paint(parts, nullptr, nullptr, image);
+        return true;
+    }
+    // Bands of rows apart, each painted with every item in order: the same pixels as one pass.
+    constexpr int kBandRows = 32;
+    workers_->Run((height_ + kBandRows - 1) / kBandRows, [&](int band) {
+        const PixelRect rows{0, band * kBandRows, width_, std::min(kBandRows, height_ - band * kBandRows)};
+        PixelLayers::Paint(parts, nullptr, &rows, image);
+    });
     return true;
 }
 

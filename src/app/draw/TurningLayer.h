@@ -2,19 +2,22 @@
 // A part of the table that turns as one piece (the disk and all that is fixed on
 // it): painted once as it stands unturned, then shown each frame as one turned
 // copy rather than dozens of turned parts. It is painted again when its parts
-// change; a part that keeps changing makes it step aside for a while.
+// change; a part that keeps changing makes it step aside for a while. A part of
+// the canvas that fades is kept the same way, and laid on at its alpha.
 #include <cstdint>
 #include <vector>
 
 #include "app/draw/DrawDevice.h"
 #include "app/draw/DrawList.h"
 #include "app/draw/RasterImage.h"
+#include "app/draw/RasterWorkers.h"
 
 namespace eggspin {
 
 class TurningLayer {
 public:
-    explicit TurningLayer(DrawDevice& device);
+    // With workers, the raster paints the picture in bands on them.
+    explicit TurningLayer(DrawDevice& device, RasterWorkers* workers = nullptr);
 
     // Makes the picture of `parts` (recorded unturned, in output pixels), to be turned about
     // `pivot`. False when the parts are better drawn one by one this frame (they changed in the
@@ -36,6 +39,7 @@ private:
     bool PaintParts(DrawList& parts);
 
     DrawDevice& device_;
+    RasterWorkers* workers_;
     TextureRef picture_;            // the parts' pixels, shown turned
     std::vector<uint32_t> pixels_;  // as painted: colours times alpha
     std::vector<uint32_t> straight_;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,25 @@ bool DisplayAvailable() {
 #else
     return true;
 #endif
+}
+
+// SDL falls back to these when no display server answers; a window on them is seen by no one.
+bool DrawsNowhere() {
+    if (const char* asked = std::getenv("SDL_VIDEODRIVER"); asked && *asked) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    for (const char* nowhere : {"offscreen", "dummy", "evdev"})
+        if (std::strcmp(driver, nowhere) == 0) return true;
+    return false;
+}
+
+// The display the environment names, for the line that says it cannot be reached.
+std::string NamedDisplays() {
+    std::string named;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* value = std::getenv(name); value && *value)
+            named += (named.empty() ? "" : ", ") + std::string(name) + "=" + value;
+    return named;
 }
 
 constexpr const char* kHeadlessHint = "to play without a window run: eggspin --headless --seconds 60";
@@ -190,7 +210,10 @@ bool WindowFrontEnd::Open() {
     } else if (playing && !DisplayAvailable()) {
         log_.Error(std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set; ") + kHeadlessHint);
     } else if (StartVideo()) {
-        opened = OpenWindow(true);
+        if (playing && DrawsNowhere())
+            log_.Error("no display: none answers at " + NamedDisplays() + "; " + kHeadlessHint);
+        else
+            opened = OpenWindow(true);
     } else if (!options_.screenshot.empty()) {
         // No display at all: a screenshot can still be drawn in memory.
         log_.Warning(std::string("Window: no video driver (") + SDL_GetError() + "), drawing the screenshot in memory");

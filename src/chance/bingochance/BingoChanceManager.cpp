@@ -1,6 +1,7 @@
 #include "chance/bingochance/BingoChanceManager.h"
 
 #include <string>
+#include <vector>
 
 #include "chance/bingochance/BingoChanceEngine.h"
 #include "core/Caption.h"
@@ -150,9 +151,21 @@ void BingoChanceManager::onHoledBall(int32_t number) {
     // A card number already marked is ignored: every line is counted once.
     if (!BingoChanceEngine::setBallInNumber(number)) return;
     updateNumberPanel();
-    StartSequence(CheckBingoResult(number), "CheckBingoResult");
+    StartSequence(CheckBingoResult(linesCompletedBy(number)), "CheckBingoResult");
     if (BingoChanceEngine::getNumberStatus(number) == BingoChanceEngine::STATUS_BALLIN)
         host->colorPanel(number, Global::NUMBER_3DPANEL_RED);
+}
+
+// Read as the ball lands: a later ball marked inside the wait before they are shown
+// counts its own lines, not this ball's again.
+std::vector<SceneObject*> BingoChanceManager::linesCompletedBy(int32_t number) const {
+    const CellPos pos = BingoChanceEngine::getNumberPos(number);
+    std::vector<SceneObject*> lines;
+    for (int32_t d = 0; d < 4; ++d) {
+        const int32_t kind = BingoChanceEngine::checkBingoResult(number, d);
+        if (kind != Global::GEME_BINGOCHANCE_NONE) lines.push_back(lineOverlay(kind, pos.x, pos.y));
+    }
+    return lines;
 }
 
 SceneObject* BingoChanceManager::lineOverlay(int32_t kind, int32_t row, int32_t col) const {
@@ -170,10 +183,8 @@ SceneObject* BingoChanceManager::lineOverlay(int32_t kind, int32_t row, int32_t 
     }
 }
 
-Sequence BingoChanceManager::CheckBingoResult(int32_t number) {
-    bool bingo = false;
-    for (int32_t d = 0; d < 4; ++d)
-        if (BingoChanceEngine::checkBingoResult(number, d) != Global::GEME_BINGOCHANCE_NONE) bingo = true;
+Sequence BingoChanceManager::CheckBingoResult(std::vector<SceneObject*> lines) {
+    const bool bingo = !lines.empty();
     if (bingo) {
         Show(BingoMark);
         PlayTween(BingoMark, TweenKind::Scale);
@@ -181,11 +192,7 @@ Sequence BingoChanceManager::CheckBingoResult(int32_t number) {
         Hide(BingoMark);
     }
 
-    const CellPos pos = BingoChanceEngine::getNumberPos(number);
-    for (int32_t d = 0; d < 4; ++d) {
-        const int32_t kind = BingoChanceEngine::checkBingoResult(number, d);
-        if (kind == Global::GEME_BINGOCHANCE_NONE) continue;
-        SceneObject* line = lineOverlay(kind, pos.x, pos.y);
+    for (SceneObject* line : lines) {
         Show(line);
         PlayTween(line, TweenKind::Scale);
         ++totalLines;

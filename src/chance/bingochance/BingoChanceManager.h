@@ -5,6 +5,7 @@
 // The round launches the balls and calls in at fixed ball counts.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -63,7 +64,9 @@ public:
     void initNumberMap();
     void updateNumberPanel();
     Sequence startAction();
-    Sequence CheckBingoResult(int32_t number);
+    // Shows the lines a ball's mark completed (found as it landed) after the 1.2 s mark,
+    // counts them and shows the prize reached.
+    Sequence CheckBingoResult(std::vector<SceneObject*> lines);
     Sequence startEndAction();
     Sequence startShowTotalBingo();
     // The hand-back: the countdown starts again, then the round goes on to the jackpot
@@ -76,6 +79,7 @@ public:
 
 private:
     SceneObject* lineOverlay(int32_t kind, int32_t row, int32_t col) const;
+    std::vector<SceneObject*> linesCompletedBy(int32_t number) const;
 };
 
 }  // namespace eggspin

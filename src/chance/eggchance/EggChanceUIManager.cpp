@@ -47,6 +47,9 @@ void paintNumber(SceneObject* item, std::string_view gem, Color text) {
     }
 }
 
+// The "HIT" tag a board number shows once a ball has landed on it.
+SceneObject* hitMarkOf(SceneObject* item) { return item ? item->Find("HitMark") : nullptr; }
+
 }  // namespace
 
 void EggChanceUIManager::Awake() { ME = this; }
@@ -99,7 +102,11 @@ void EggChanceUIManager::init() {
     Hide(BingoWinNotice);
     Hide(BingoEggNotice);
     Hide(JackpotNotice);
-    for (SceneObject* item : NumberSet) paintNumber(item, Global::JACKPOT_ITEM_SPRITE_NAME[0], Color::White());
+    for (SceneObject* item : NumberSet) {
+        paintNumber(item, Global::JACKPOT_ITEM_SPRITE_NAME[0], Color::White());
+        Hide(hitMarkOf(item));
+    }
+    if (HitCountLabel) Hide(&HitCountLabel->gameObject());
     CandidateNumbers.fill(0);
     CandidateNumberState.fill(0);
     nBallCnt = 0;
@@ -150,8 +157,12 @@ void EggChanceUIManager::onClickItem(SceneObject* item) {
     if (std::find(CandidateNumbers.begin(), CandidateNumbers.end(), 0) == CandidateNumbers.end()) Show(StartBtn);
 }
 
-void EggChanceUIManager::showPicked(SceneObject* item) {
-    paintNumber(item, Global::JACKPOT_ITEM_SPRITE_NAME[1], Color::Black());
+void EggChanceUIManager::showPicked(SceneObject* item, bool hit) {
+    // A pick is a white gem; a hit one turns red like its panel on the disk.
+    if (hit)
+        paintNumber(item, Global::JACKPOT_ITEM_SPRITE_NAME[4], Color::White());
+    else
+        paintNumber(item, Global::JACKPOT_ITEM_SPRITE_NAME[1], Color::Black());
 }
 
 void EggChanceUIManager::onClickStartBtn() {
@@ -162,6 +173,7 @@ void EggChanceUIManager::onClickStartBtn() {
     host->playChanceSound(RoundHost::ChanceSound::EggChanceStart);
     Hide(StartBtn);
     Hide(ChooseThreeText);
+    showHitCount();
     StartSequence(startAction(), "startAction");
 }
 
@@ -181,15 +193,23 @@ void EggChanceUIManager::onHoledBall(int32_t number) {
         CandidateNumberState[i] = 1;
         ++nBallCnt;
         host->colorPanel(number, Global::NUMBER_3DPANEL_RED);
+        Show(hitMarkOf(numberObject(number)));
+        showHitCount();
     }
+}
+
+void EggChanceUIManager::showHitCount() {
+    if (HitCountLabel == nullptr) return;
+    SetText(HitCountLabel, "HITS " + std::to_string(nBallCnt) + " / " + std::to_string(PICK_COUNT));
+    Show(&HitCountLabel->gameObject());
 }
 
 void EggChanceUIManager::Update() {
     const int32_t launched = host->launchedBalls();
     SetText(BallCntLabel, launched);
     if (launched > BALLS) SetText(BallTagetLabel, TARGET_WITH_OFFER_TEXT);
-    for (int32_t number : CandidateNumbers)
-        if (number != 0) showPicked(numberObject(number));
+    for (size_t i = 0; i < CandidateNumbers.size(); ++i)
+        if (CandidateNumbers[i] != 0) showPicked(numberObject(CandidateNumbers[i]), CandidateNumberState[i] != 0);
 }
 
 // ---- result ----

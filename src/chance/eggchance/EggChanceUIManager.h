@@ -46,6 +46,7 @@ public:
     SceneObject* ChooseThreeText = nullptr;
     SceneObject* StartBtn = nullptr;
     SceneObject* StartTextSprite = nullptr;  // scale tween, two alpha tweens
+    Label* HitCountLabel = nullptr;          // "HITS n / 3" once the balls roll
     SceneObject* CenterPart = nullptr;       // "1Hit/Coin", "2Hit/Coin", "0Hit/Text" .. "2Hit/Text"
     SceneObject* BingoWinNotice = nullptr;   // "Coins/Value", scale tween
     SceneObject* BingoEggNotice = nullptr;
@@ -81,7 +82,8 @@ public:
 private:
     Sequence logoAction();
     Sequence startAction();
-    void showPicked(SceneObject* item);
+    void showPicked(SceneObject* item, bool hit = false);
+    void showHitCount();
     SceneObject* numberObject(int32_t number) const;
 
     bool isEnding_ = false;  // the result sequence has started in this game

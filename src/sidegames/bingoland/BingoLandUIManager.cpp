@@ -208,21 +208,16 @@ Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
     auto timeBg = [this](int32_t i) { return ThinkObj ? ThinkObj->Find("TimeBg/" + std::to_string(i)) : nullptr; };
     isThinking_ = true;
     host->pauseFastMode(true);
-    Show(LockObj);
-    PlayTween(LockObj, TweenKind::Alpha);
-    co_await Wait(1.5f);
+    // The player must see the card they may turn, whichever game was in front.
+    host->bringToFront(Global::GEME_BINGOLAND);
+    StartSequence(flashLock(), "flashLock");
 
-    Hide(LockObj);
-    co_await Wait(8.5f);
-
-    for (int32_t i = 5; i >= 1; --i) Hide(timeBg(i));
+    // Every second of the think time is on the countdown, from the first to the last.
+    for (int32_t i = 1; i <= THINK_TIME_SECONDS; ++i) Hide(timeBg(i));
     Show(ThinkObj);
-    Show(timeBg(5));
-    co_await Wait(1.0f);
-
-    for (int32_t i = 4; i >= 1; --i) {
-        Hide(timeBg(i + 1));
-        Show(timeBg(i));
+    for (int32_t left = THINK_TIME_SECONDS; left >= 1; --left) {
+        Hide(timeBg(left + 1));
+        Show(timeBg(left));
         co_await Wait(1.0f);
     }
 
@@ -232,6 +227,13 @@ Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
     host->pauseFastMode(false);
     // Scored on the card as the player has left it.
     startScoring(lastnumber);
+}
+
+Sequence BingoLandUIManager::flashLock() {
+    Show(LockObj);
+    PlayTween(LockObj, TweenKind::Alpha);
+    co_await Wait(1.5f);
+    Hide(LockObj);
 }
 
 // ---- turning a corner block ----

@@ -22,7 +22,7 @@ public:
     static void resetStatics() { ME = nullptr; }
 
     // Length of the think time that the third ball of a staked round opens.
-    static constexpr float THINK_TIME_SECONDS = 15.0f;
+    static constexpr int32_t THINK_TIME_SECONDS = 15;
     // Distance between the two columns and the two rows of a corner block.
     static constexpr float CELL_PITCH_X = 111.0f;
     static constexpr float CELL_PITCH_Y = 112.0f;
@@ -39,7 +39,7 @@ public:
     Label* ThreeBingoLb = nullptr;
     Label* FourBingoLb = nullptr;
     Label* FiveBingoLb = nullptr;
-    SceneObject* ThinkObj = nullptr;        // countdown "TimeBg/1" .. "TimeBg/5"
+    SceneObject* ThinkObj = nullptr;        // countdown "TimeBg/1" .. "TimeBg/15"
     SceneObject* LockObj = nullptr;         // alpha tween
     SceneObject* RotatePart = nullptr;      // "Hand" and the turn buttons "1" .. "4"
     SceneObject* BingoObj = nullptr;        // scale tween
@@ -71,6 +71,7 @@ public:
     void updateNumberPanel();
     Sequence actionRotatePart();
     Sequence CountThinkTime(int32_t lastnumber);
+    Sequence flashLock();
     Sequence CheckBingoResult(int32_t number);
     Sequence checkEggWithNumber(int32_t number);
 
