@@ -29,7 +29,7 @@ const CommandLine::Option kOptions[] = {
     {"--report", "", "FILE.json", "with --bot: write the report as JSON"},
     {"--landings-csv", "", "FILE", "with --bot: write one line per landed ball"},
     {"--strategy", "", "NAME", "with --bot: how it stakes ({strategies})"},
-    {"--jobs", "", "N", "with --bot: play the rounds on N threads (1 to 256),\nmerging the reports"},
+    {"--jobs", "", "N", "with --bot: play the rounds on N processes (1 to 256),\nmerging the reports"},
     {"--screenshot", "", "FILE.png", "write one frame of the window and exit"},
     {"--after", "", "S", "with --screenshot: the frame after S seconds of game time\n(0 to 86400, default 0)"},
     {"--verbose", "-v", "", "print information lines of the log"},
