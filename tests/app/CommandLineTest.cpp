@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -151,10 +152,14 @@ TEST_F(Program, WithoutADisplayPlayingFailsAtOnceWithOneLine) {
         {"X server gone", {"DISPLAY=" + DeadDisplay(), "XDG_RUNTIME_DIR=" + runtime}},
         {"compositor gone", {"WAYLAND_DISPLAY=eggspin-none", "XDG_RUNTIME_DIR=" + runtime}},
     };
+    // Starting SDL's video leaves a little of the system's D-Bus library unfreed: not ours to report.
+    const std::string suppressions = (dir / "lsan.supp").string();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::create_directories(runtime);
+        std::ofstream(suppressions) << "leak:libdbus-1.so\n";
         std::vector<std::string> withDisplay = env;
+        withDisplay.push_back("LSAN_OPTIONS=print_suppressions=0:suppressions=" + suppressions);
         withDisplay.insert(withDisplay.end(), c.display.begin(), c.display.end());
         const auto run =
             test::RunProgram({kProgram, "--profile-dir", dir.string()}, withDisplay, std::chrono::seconds(20));
@@ -180,9 +185,9 @@ TEST_F(Program, AUsageErrorIsOneClearLineAndStatusTwo) {
 // The whole program with the largest round count: it plays on until stopped (the sanitizer
 // build aborts at once on an overflow in the run's own arithmetic).
 TEST_F(Program, ABotAskedForTheMostRoundsPlaysOnUntilStopped) {
-    const auto run = test::RunProgram({kProgram, "--headless", "--bot", "--rounds", "2147483647", "--profile-dir",
-                                       dir.string()},
-                                      env, std::chrono::seconds(4));
+    const auto run =
+        test::RunProgram({kProgram, "--headless", "--bot", "--rounds", "2147483647", "--profile-dir", dir.string()},
+                         env, std::chrono::seconds(4));
     EXPECT_TRUE(run.timedOut) << "ended with " << run.exitCode << ": " << run.err;
     EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
 }
