@@ -49,7 +49,7 @@ public:
     SceneObject* legend = nullptr;          // the key to the panels, shown with the ladder
     SceneObject* stageLb = nullptr;         // "stage1" .. "stage5", each with a scale tween
     SceneObject* BingoWinNotice = nullptr;  // "Coins/Value", scale tween
-    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
+    Label* BingoWinCoins = nullptr;         // its "Coins/Value"
     SceneObject* NextNotice = nullptr;      // scale tween
     SceneObject* OutNotice = nullptr;       // scale tween
     SceneObject* BingoEggNotice = nullptr;  // "Egg" sprite, "Label", scale tween
