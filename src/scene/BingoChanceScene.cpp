@@ -11,7 +11,7 @@
 namespace eggspin::scene {
 namespace {
 
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kBack = Color::Rgba8(60, 14, 50, 235);
 constexpr Color kPanelDark = Color::Rgba8(30, 10, 34, 235);
 constexpr Color kCell = Color::Rgba8(250, 244, 226);
@@ -147,8 +147,8 @@ void buildNotices(BingoChanceManager* game, SceneObject* root) {
                       kOutline);
     game->JackpotNotice = jackpot;
 
-    SceneObject* start = MakeFlashCaption(root, "StartTextSprite", {0, kBoardCenterY}, {520, 120},
-                                          Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 4);
+    SceneObject* start = MakeFlashCaption(root, "StartTextSprite", {0, kBoardCenterY}, {520, 120}, Palette::kPlate,
+                                          Depth::kBoardTop + 4);
     MakeOutlinedLabel(start, "Text", {0, 0}, "BINGO CHANCE!", 66, kGold, Depth::kBoardTop + 5, 520, 90, kOutline);
     game->StartTextSprite = start;
 }

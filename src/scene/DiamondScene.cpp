@@ -11,13 +11,13 @@
 namespace eggspin::scene {
 namespace {
 
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kIce = Color::Rgba8(150, 230, 255);
 constexpr Color kBack = Color::Rgba8(14, 40, 78, 235);
 constexpr Color kPanelDark = Color::Rgba8(10, 20, 48, 235);
-constexpr Color kGreen = Color::Rgba8(60, 190, 110);
-constexpr Color kRed = Color::Rgba8(220, 70, 70);
-constexpr Color kBlue = Color::Rgba8(60, 140, 230);
+constexpr Color kGreen = Palette::kGo;
+constexpr Color kRed = Palette::kStop;
+constexpr Color kBlue = Palette::kPrimary;
 constexpr Color kOutline = Color::Rgba8(10, 30, 70);
 
 // The bet window is hidden in chance games, so the board reaches below the side-game area.
@@ -114,9 +114,11 @@ void buildPot(DiamonGameUIManager* game, SceneObject* root) {
 void buildButtons(DiamonGameUIManager* game, SceneObject* root) {
     const int d = Depth::kBoardTop;
     Button* next = MakeButton(
-        root, "ContinueBtn", {-150, kButtonsY}, {260, 76}, "", [game] { game->onContinue(); }, kGreen, d, 28);
+        root, "ContinueBtn", {-150, kButtonsY}, {260, ButtonStyle::kPrimaryHeight}, "", [game] { game->onContinue(); },
+        kGreen, d);
     SceneObject* nextObj = &next->gameObject();
-    MakeOutlinedLabel(nextObj, "Label", {-40, 0}, "CONTINUE", 28, Color::White(), d + 1, 170, 40, kOutline);
+    MakeOutlinedLabel(nextObj, "Label", {-40, 0}, "CONTINUE", ButtonStyle::kPrimaryFont, Palette::kText, d + 1, 170, 40,
+                      kOutline);
     SceneObject* price = Make(nextObj, "Circle", {82, 0});
     AddSprite(price, SpriteNames::Circle, 72, 60, Color::Rgba8(12, 40, 80), d + 1);
     MakeSprite(price, "Icon", {-16, 0}, SpriteNames::Diamond, 26, 26, Color::White(), d + 2);
@@ -125,13 +127,14 @@ void buildButtons(DiamonGameUIManager* game, SceneObject* root) {
     game->ContinueBtn = nextObj;
 
     Button* giveUp = MakeButton(
-        root, "GiveUpBtn", {150, kButtonsY}, {220, 76}, "GIVE UP", [game] { game->onClickMainGiveup(); }, kRed, d, 28);
+        root, "GiveUpBtn", {150, kButtonsY}, {220, ButtonStyle::kPrimaryHeight}, "GIVE UP",
+        [game] { game->onClickMainGiveup(); }, kRed, d);
     giveUp->gameObject().SetActive(false);
     game->GiveUpBtn = &giveUp->gameObject();
 
     Button* take = MakeButton(
-        root, "GiveUpBtn1", {0, kButtonsY}, {300, 76}, "TAKE THE POT", [game] { game->OnGiveUp(); },
-        Color::Rgba8(240, 150, 40), d, 30);
+        root, "GiveUpBtn1", {0, kButtonsY}, {300, ButtonStyle::kPrimaryHeight}, "TAKE THE POT",
+        [game] { game->OnGiveUp(); }, Palette::kTake, d);
     take->gameObject().SetActive(false);
     game->GiveUpBtn1 = &take->gameObject();
 }
@@ -150,13 +153,15 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     SceneObject* confirm = Make(root, "GiveUpNotice", {0, kBoardCenterY});
     MakeModal(
         confirm, wd + 1, [game] { game->onClickCloseBtn(); }, kCloseKeys);
-    AddSprite(Make(confirm, "Frame"), SpriteNames::PanelFrame, 500, 280, Color::Rgba8(30, 40, 70), wd + 1);
+    AddSprite(Make(confirm, "Frame"), SpriteNames::PanelFrame, 500, 280, Palette::kWindow, wd + 1);
     MakeOutlinedLabel(confirm, "Title", {0, 90}, "GIVE UP?", 48, kGold, wd + 2, 480, 60, kOutline);
     MakeLabel(confirm, "Text", {0, 30}, "Your pot will be lost.", 28, Color::White(), wd + 2, 480, 36);
     MakeButton(
-        confirm, "GiveUpBtn", {-110, -70}, {190, 72}, "GIVE UP", [game] { game->OnGiveUp(); }, kRed, wd + 2, 28);
+        confirm, "GiveUpBtn", {-110, -70}, {190, ButtonStyle::kPrimaryHeight}, "GIVE UP", [game] { game->OnGiveUp(); },
+        kRed, wd + 2);
     MakeButton(
-        confirm, "CloseBtn", {110, -70}, {190, 72}, "BACK", [game] { game->onClickCloseBtn(); }, kBlue, wd + 2, 28);
+        confirm, "CloseBtn", {110, -70}, {190, ButtonStyle::kPrimaryHeight}, "BACK",
+        [game] { game->onClickCloseBtn(); }, kBlue, wd + 2);
     confirm->SetActive(false);
     game->GiveUpNotice = confirm;
 
@@ -164,7 +169,7 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     SceneObject* rules = Make(root, "ruleWindow", {0, kBoardCenterY + 14});
     MakeModal(
         rules, wd + 1, [game] { game->initClose(); }, kCloseKeys);
-    AddSprite(Make(rules, "Frame"), SpriteNames::PanelFrame, 680, 540, Color::Rgba8(30, 40, 70), wd + 1);
+    AddSprite(Make(rules, "Frame"), SpriteNames::PanelFrame, 680, 540, Palette::kWindow, wd + 1);
     MakeOutlinedLabel(rules, "Title", {0, 200}, "DIAMOND BUBBLES", 44, kIce, wd + 2, 600, 56, kOutline);
     const std::string_view lines[] = {
         "Tap a bubble: it bursts and its prize",           "goes into your pot. Tap again, or take the pot.",
@@ -178,14 +183,17 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
         ++n;
     }
     Button* play = MakeButton(
-        rules, "PlayBtn", {0, -180}, {300, 84}, "", [game] { game->initPlay(); }, kGreen, wd + 2, 30);
+        rules, "PlayBtn", {0, -180}, {300, ButtonStyle::kPrimaryHeight}, "", [game] { game->initPlay(); }, kGreen,
+        wd + 2);
     SceneObject* playObj = &play->gameObject();
-    MakeOutlinedLabel(playObj, "Label", {-34, 0}, "PLAY", 34, Color::White(), wd + 3, 140, 44, kOutline);
+    MakeOutlinedLabel(playObj, "Label", {-34, 0}, "PLAY", ButtonStyle::kPrimaryFont, Palette::kText, wd + 3, 140, 44,
+                      kOutline);
     MakeSprite(playObj, "Icon", {52, 0}, SpriteNames::Diamond, 34, 34, Color::White(), wd + 3);
     MakeOutlinedLabel(playObj, "Price", {92, 0}, "20", 30, kIce, wd + 3, 60, 40, kOutline);
     // A way back for a player who opened the game by mistake: it leaves without charging.
     MakeButton(
-        rules, "CloseBtn", {276, 206}, {64, 64}, "X", [game] { game->initClose(); }, kRed, wd + 2, 30);
+        rules, "CloseBtn", {276, 206}, {ButtonStyle::kSecondaryHeight, ButtonStyle::kSecondaryHeight}, "X",
+        [game] { game->initClose(); }, kRed, wd + 2);
     game->ruleWindow = rules;
 
     // Over the whole of the rules text, between the title and the play button: no line shows round it.

@@ -23,7 +23,7 @@ constexpr Color kBackdrop = Color::Rgba8(14, 18, 48, 235);
 constexpr Color kPanelDark = Color::Rgba8(24, 30, 76, 240);
 constexpr Color kRowColor = Color::Rgba8(40, 52, 116);
 constexpr Color kCellColor = Color::Rgba8(52, 46, 110);
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kSoft = Color::Rgba8(190, 206, 255);
 constexpr Color kOutline = Color::Rgba8(120, 40, 0);
 
@@ -123,8 +123,8 @@ void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
 
 void buildStartButton(EggChanceUIManager* table, SceneObject* step) {
     Button* start = MakeButton(
-        step, "StartBtn", {kSideX, -186}, {230, 76}, "START", [table] { table->onClickStartBtn(); },
-        Color::Rgba8(255, 120, 60), Depth::kBoard + 3, 36);
+        step, "StartBtn", {kSideX, -186}, {230, ButtonStyle::kPrimaryHeight}, "START",
+        [table] { table->onClickStartBtn(); }, Palette::kAccent, Depth::kBoard + 3, Type::kFigure);
     SceneObject* o = &start->gameObject();
     Tween* pulse = AddScaleTween(o, 1.0f, 1.06f, 0.5f, TweenCurve::EaseInOut);
     pulse->style = TweenStyle::PingPong;
@@ -153,8 +153,8 @@ SceneObject* noticePanel(SceneObject* root, std::string name, Vec2 size, std::st
 }
 
 void buildNotices(EggChanceUIManager* table, SceneObject* root) {
-    SceneObject* caption = MakeFlashCaption(root, "StartTextSprite", {0, 10}, {320, 100}, Color::Rgba8(20, 10, 40, 220),
-                                            Depth::kBoardTop + 5);
+    SceneObject* caption =
+        MakeFlashCaption(root, "StartTextSprite", {0, 10}, {320, 100}, Palette::kPlate, Depth::kBoardTop + 5);
     MakeOutlinedLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100, kOutline);
     table->StartTextSprite = caption;
 

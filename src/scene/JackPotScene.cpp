@@ -22,7 +22,7 @@ constexpr float kSideWidth = 250;
 constexpr Color kBackdrop = Color::Rgba8(40, 10, 30, 235);
 constexpr Color kPanelDark = Color::Rgba8(70, 18, 48, 240);
 constexpr Color kCellColor = Color::Rgba8(96, 34, 70);
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kSoft = Color::Rgba8(255, 210, 230);
 constexpr Color kOutline = Color::Rgba8(120, 30, 0);
 constexpr Color kNoticeRim = Color::Rgba8(200, 60, 110);
@@ -89,8 +89,8 @@ void buildBoard(JackPotUIManager* table, SceneObject* root) {
 }
 
 void buildNotices(JackPotUIManager* table, SceneObject* root) {
-    SceneObject* caption = MakeFlashCaption(root, "StartTextSprite", {0, 0}, {320, 100}, Color::Rgba8(20, 10, 40, 220),
-                                            Depth::kBoardTop + 5);
+    SceneObject* caption =
+        MakeFlashCaption(root, "StartTextSprite", {0, 0}, {320, 100}, Palette::kPlate, Depth::kBoardTop + 5);
     MakeOutlinedLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100, kOutline);
     table->StartTextSprite = caption;
 

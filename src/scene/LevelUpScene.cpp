@@ -11,7 +11,7 @@
 namespace eggspin::scene {
 namespace {
 
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kBack = Color::Rgba8(36, 16, 70, 235);
 constexpr Color kPanelDark = Color::Rgba8(18, 14, 48, 235);
 constexpr Color kRung = Color::Rgba8(62, 44, 120);
