@@ -72,8 +72,8 @@ void buildSide(JackPotUIManager* table, SceneObject* board) {
                   32)
             ->align = TextAlign::Left;
     }
-    MakeLabel(key, "Goal1", {0, -52}, "Hit all 25 numbers", 22, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
-    MakeLabel(key, "Goal2", {0, -80}, "to win the JACKPOT", 22, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
+    MakeLabel(key, "Goal1", {0, -52}, "Hit all 25 numbers", Type::kBody, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
+    MakeLabel(key, "Goal2", {0, -80}, "to win the JACKPOT", Type::kBody, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
 }
 
 void buildBoard(JackPotUIManager* table, SceneObject* root) {
@@ -113,7 +113,8 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
 
     SceneObject* prize = MakeFramedPanel(root, "NoticePart", {0, 0}, {560, 300}, Color::Rgba8(64, 14, 44), kNoticeRim,
                                          Depth::kBoardTop + 1);
-    MakeOutlinedLabel(prize, "Title", {0, 90}, "JACKPOT WIN", 52, kGold, Depth::kBoardTop + 3, 540, 64, kOutline);
+    MakeOutlinedLabel(prize, "Title", {0, 90}, "JACKPOT WIN", Type::kTitle, kGold, Depth::kBoardTop + 3, 540, 64,
+                      kOutline);
     MakeSprite(prize, "CoinIcon", {0, 20}, SpriteNames::Coin, 56, 56, Color::White(), Depth::kBoardTop + 3);
     MakeOutlinedLabel(prize, "Bet", {0, -60}, "0", 80, Color::White(), Depth::kBoardTop + 3, 540, 96, kOutline);
     AddParticles(Make(prize, "Effect"), 1.0f, kGold, 60, 340)->loop = true;
