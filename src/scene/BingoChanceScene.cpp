@@ -31,19 +31,21 @@ Vec2 cellPosition(int row, int col) {
     return {(static_cast<float>(col) - 1) * kPitch, (1 - static_cast<float>(row)) * kPitch};
 }
 
-void buildCell(SceneObject* cells, int i) {
+void buildCell(BingoChanceManager::Cell& parts, SceneObject* cells, int i) {
     const bool centre = i == BingoChanceManager::CENTRE_CELL;
     SceneObject* cell = Make(cells, "Cell" + std::to_string(i), cellPosition(i / 3, i % 3));
     AddSprite(cell, SpriteNames::Panel, kCellSize, kCellSize, centre ? Color::Rgba8(255, 226, 150) : kCell,
               Depth::kBoard + 1);
 
-    MakeHintRing(cell, "Mark", kCellSize - 8, 4)->SetActive(false);
+    parts.Mark = MakeHintRing(cell, "Mark", kCellSize - 8, 4);
+    parts.Mark->SetActive(false);
 
     SceneObject* star = Make(cell, "Star");
     AddSprite(star, SpriteNames::Star, kCellSize - 14, kCellSize - 14, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
     AddAlphaTween(star, 0, 1, 0.25f);
     AddScaleTween(star, 1.8f, 1.0f, 0.3f);
     star->SetActive(centre);
+    parts.Star = star;
 
     if (centre)
         MakeOutlinedLabel(cell, "Free", {0, -4}, "FREE", 30, Color::White(), Depth::kBoard + 4, kCellSize, 40,
@@ -52,6 +54,8 @@ void buildCell(SceneObject* cells, int i) {
         MakeOutlinedLabel(cell, "Number", {0, 0}, centre ? "" : std::to_string(i + 1), 60, Color::Rgba8(40, 30, 90),
                           Depth::kBoard + 4, kCellSize, kCellSize, Color::White());
     if (centre) number->gameObject().SetActive(false);
+    parts.Number = &number->gameObject();
+    parts.NumberLabel = number;
 }
 
 // A bar over a completed line that grows out from its middle.
@@ -72,7 +76,7 @@ void buildCard(BingoChanceManager* game, SceneObject* root) {
     MakeSprite(card, "Frame", {0, 0}, SpriteNames::PanelFrame, kCardSpan + 16, kCardSpan + 16,
                Color::Rgba8(120, 30, 80), Depth::kBoard);
     SceneObject* cells = Make(card, "NumberObjSet");
-    for (int i = 0; i < BingoChanceManager::CARD_CELLS; ++i) buildCell(cells, i);
+    for (int i = 0; i < BingoChanceManager::CARD_CELLS; ++i) buildCell(game->cells[size_t(i)], cells, i);
     game->NumberObjSet = cells;
 
     SceneObject* lines = Make(card, "Lines");
@@ -134,7 +138,7 @@ void buildNotices(BingoChanceManager* game, SceneObject* root) {
     MakeLabel(win, "Title", {0, 44}, "LINE PRIZE", 34, Color::White(), d, 380, 44)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -24});
     MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 56, 56, Color::White(), d);
-    MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 62, kGold, d, 240, 72, kOutline);
+    game->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 62, kGold, d, 240, 72, kOutline);
     game->BingoWinNotice = win;
 
     SceneObject* jackpot = notice(root, "JackpotNotice", {0, kBoardCenterY}, {520, 220});

@@ -37,18 +37,24 @@ constexpr Color kPanelDark = Color::Rgba8(18, 26, 60, 230);
 
 Vec2 cellPosition(int row, int col) { return {(col - 2) * kPitchX, (2 - row) * kPitchY}; }
 
-void buildCell(SceneObject* cells, int k, Vec2 home) {
+void buildCell(BingoLandUIManager::Cell& parts, SceneObject* cells, int k, Vec2 home) {
     SceneObject* cell = Make(cells, "Cell" + std::to_string(k), home);
-    MakeSprite(cell, "NormalBg", {0, 0}, SpriteNames::Panel, kCellSize, kCellSize, kNormalCell, Depth::kBoard + 1);
-    MakeSprite(cell, "BallInBg", {0, 0}, SpriteNames::PanelFrame, kCellSize, kCellSize, kBallInCell, Depth::kBoard + 1);
-    MakeSprite(cell, "SelBingoBG", {0, 0}, SpriteNames::PanelFrame, kCellSize, kCellSize, kBingoCell,
-               Depth::kBoard + 1);
+    parts.NormalBg = &MakeSprite(cell, "NormalBg", {0, 0}, SpriteNames::Panel, kCellSize, kCellSize, kNormalCell,
+                                 Depth::kBoard + 1)
+                          ->gameObject();
+    parts.BallInBg = &MakeSprite(cell, "BallInBg", {0, 0}, SpriteNames::PanelFrame, kCellSize, kCellSize,
+                                 kBallInCell, Depth::kBoard + 1)
+                          ->gameObject();
+    parts.SelBingoBG = &MakeSprite(cell, "SelBingoBG", {0, 0}, SpriteNames::PanelFrame, kCellSize, kCellSize,
+                                   kBingoCell, Depth::kBoard + 1)
+                            ->gameObject();
     SceneObject* indicate = Make(cell, "IndicateBG");
     AddSprite(indicate, SpriteNames::Panel, kCellSize, kCellSize, kCandidateCell, Depth::kBoard + 1);
-    MakeHintRing(indicate, "sel", kCellSize - 4, 3);
+    parts.IndicateBG = indicate;
+    parts.IndicateSel = MakeHintRing(indicate, "sel", kCellSize - 4, 3);
 
-    MakeOutlinedLabel(cell, "Number", {0, 0}, std::to_string(k + 1), 46, Color::White(), Depth::kBoard + 3, kCellSize,
-                      kCellSize, Color::Blue());
+    parts.Number = MakeOutlinedLabel(cell, "Number", {0, 0}, std::to_string(k + 1), 46, Color::White(),
+                                     Depth::kBoard + 3, kCellSize, kCellSize, Color::Blue());
     // A turn sets from, to and duration itself; this only gives the cell its tween.
     AddPositionTween(cell, {home.x, home.y, 0}, {home.x, home.y, 0}, BingoLandUIManager::ROTATE_TWEEN_SECONDS);
 }
@@ -65,8 +71,10 @@ void buildEggColumn(BingoLandUIManager* table, SceneObject* card) {
                    Depth::kBoard + 1);
         SceneObject* holder = Make(eggs, "Egg" + std::to_string(row), at);
         AddSprite(holder, SpriteNames::Glow, 96, 96, Color::Rgba8(255, 236, 150, 200), Depth::kBoard + 1);
-        MakeSprite(holder, "InitialEgg", {0, 0}, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 72, 90, Color::White(),
-                   Depth::kBoard + 2);
+        table->InitialEggs[size_t(row)] = &MakeSprite(holder, "InitialEgg", {0, 0},
+                                                      Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 72, 90,
+                                                      Color::White(), Depth::kBoard + 2)
+                                               ->gameObject();
         holder->SetActive(false);
         table->EggsSet[size_t(row)] = holder;
     }
@@ -84,6 +92,7 @@ void buildRotatePart(BingoLandUIManager* table, SceneObject* card) {
                   Depth::kBoard + 5);
         AddAlphaTween(button, 1, 0, 0.5f);
         AddButton(button, [table, button] { table->onClickRotateNumber(button); });
+        table->TurnButtons[size_t(part - 1)] = button;
     }
     SceneObject* hand = Make(rotate, "Hand");
     AddSprite(hand, SpriteNames::Hand, 96, 96, Color::White(), Depth::kBoard + 6);
@@ -91,6 +100,7 @@ void buildRotatePart(BingoLandUIManager* table, SceneObject* card) {
     point->style = TweenStyle::PingPong;
     point->curve = TweenCurve::EaseInOut;
     hand->SetActive(false);
+    table->Hand = hand;
     rotate->SetActive(false);
     table->RotatePart = rotate;
 }
@@ -118,7 +128,7 @@ void buildCard(BingoLandUIManager* table, SceneObject* view) {
     for (int k = 0; k < 25; ++k) {
         const Vec2 home = cellPosition(k / 5, k % 5);
         table->NumbersPosSet[size_t(k)] = Make(anchors, std::to_string(k), home);
-        buildCell(cells, k, home);
+        buildCell(table->cells[size_t(k)], cells, k, home);
     }
     table->NumberObjSet = cells;
 
@@ -160,6 +170,7 @@ void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
     // One figure a second of the think time, the one shown counting down.
     for (int i = 1; i <= BingoLandUIManager::THINK_TIME_SECONDS; ++i) {
         SceneObject* digit = Make(digits, std::to_string(i));
+        table->TimeBg[size_t(i - 1)] = digit;
         AddSprite(digit, SpriteNames::Circle, 74, 74, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
         MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 46, Color::White(), Depth::kBoard + 4, 74, 74,
                           Color::Rgba8(154, 91, 3));
@@ -176,7 +187,7 @@ void buildNotices(BingoLandUIManager* table, SceneObject* view) {
     MakeLabel(win, "Title", {0, 42}, "LINE WIN", 34, Color::White(), Depth::kBoardTop + 3, 360, 44)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -24});
     MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 52, 52, Color::White(), Depth::kBoardTop + 3);
-    MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 60, kGold, Depth::kBoardTop + 3, 240, 70, Color::Rgba8(137, 38, 4));
+    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 60, kGold, Depth::kBoardTop + 3, 240, 70, Color::Rgba8(137, 38, 4));
     AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

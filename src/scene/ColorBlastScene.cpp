@@ -38,17 +38,21 @@ constexpr Color kNumberOutline = Color::Rgba8(30, 20, 50);
 Vec2 cellPosition(int row, int col) { return {(col - 3) * kPitch, (4 - row) * kPitch}; }
 float columnX(int col) { return (col - 3) * kPitch; }
 
-void buildCell(SceneObject* cells, int index) {
+void buildCell(ColorBlastUIManager* table, SceneObject* cells, int index) {
     const int row = index / Engine::COLS;
     const int col = index % Engine::COLS;
     SceneObject* cell = Make(cells, "Cell" + std::to_string(index), cellPosition(row, col));
+    ColorBlastUIManager::Cell& parts = table->cells[size_t(index)];
 
     SceneObject* glow = Make(cell, "bombeff");
     AddSprite(glow, SpriteNames::Glow, 84, 84, Color::Rgba8(255, 120, 255, 220), Depth::kBoard + 2);
     glow->SetActive(false);
+    parts.bombeff = glow;
 
     SceneObject* bg = Make(cell, "BG");
-    AddSprite(bg, Global::COLORBLAST_ITEM_SPRITE_NAME[0], kPieceSize, kPieceSize, Color::White(), Depth::kBoard + 3);
+    parts.BG = bg;
+    parts.BGSprite =
+        AddSprite(bg, Global::COLORBLAST_ITEM_SPRITE_NAME[0], kPieceSize, kPieceSize, Color::White(), Depth::kBoard + 3);
     // The pulse of a bomb; the pop fade sets its own duration.
     Tween* pulse = AddScaleTween(bg, 1.0f, 1.12f, 0.45f, TweenCurve::EaseInOut);
     pulse->style = TweenStyle::PingPong;
@@ -57,11 +61,14 @@ void buildCell(SceneObject* cells, int index) {
     Label* number = MakeOutlinedLabel(cell, "Number", {0, 0}, "", 32, Color::White(), Depth::kBoard + 5, kCellSize,
                                       kCellSize, kNumberOutline);
     Hide(&number->gameObject());
+    parts.Number = &number->gameObject();
+    parts.NumberLabel = number;
 
     SceneObject* hit = Make(cell, "Hit");
     AddSprite(hit, SpriteNames::Ring, kCellSize + 4, kCellSize + 4, Color::Rgba8(255, 250, 200), Depth::kBoard + 6);
     AddScaleTween(hit, 1.8f, 1.0f, 0.3f, TweenCurve::EaseOut);
     hit->SetActive(false);
+    parts.Hit = hit;
 
     // Behind a bomb whose blast would open a column, or clear the whole board.
     SceneObject* reach = Make(cell, "Lichi");
@@ -70,12 +77,14 @@ void buildCell(SceneObject* cells, int index) {
     Tween* reachFill = AddTween(*reach, TweenKind::Fill, 0.6f);
     reachFill->SetFromTo(0, 1);
     reach->SetActive(false);
+    parts.Lichi = reach;
 
     SceneObject* all = Make(cell, "All");
     AddSprite(all, SpriteNames::PanelFrame, kCellSize + 2, kCellSize + 2, kGold, Depth::kBoard + 2);
     Tween* allFill = AddTween(*all, TweenKind::Fill, 0.6f);
     allFill->SetFromTo(0, 1);
     all->SetActive(false);
+    parts.All = all;
 }
 
 void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
@@ -88,7 +97,7 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
     }
 
     SceneObject* cells = Make(board, "NumberObjSet");
-    for (int index = 0; index < Engine::ROWS * Engine::COLS; ++index) buildCell(cells, index);
+    for (int index = 0; index < Engine::ROWS * Engine::COLS; ++index) buildCell(table, cells, index);
     table->NumberObjSet = cells;
 
     SceneObject* odds = Make(board, "OddObjects");
@@ -117,7 +126,8 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
         SceneObject* holder = Make(holders, std::to_string(col), {columnX(col), kHolderY});
         AddSprite(holder, Global::COLORBLAST_ITEM_SPRITE_NAME[Engine::COLOR_BLAST_BOMB_NOR], 46, 46, Color::White(),
                   Depth::kBoard + 3);
-        MakeOutlinedLabel(holder, "Number", {14, -14}, "", 22, kGold, Depth::kBoard + 4, 40, 26, Color::Black());
+        table->holderLabels[size_t(col)] =
+            MakeOutlinedLabel(holder, "Number", {14, -14}, "", 22, kGold, Depth::kBoard + 4, 40, 26, Color::Black());
         holder->SetActive(false);
     }
     table->TopBombObjSet = holders;

@@ -33,11 +33,14 @@ void buildBubble(DiamonGameUIManager* game, SceneObject* set, int index) {
     const float x = (static_cast<float>(index) - 1.5f) * kBubblePitch;
     SceneObject* bubble = Make(set, std::to_string(index + 1), {x, kBubbleY});
     const int d = Depth::kBoard + 1;
+    DiamonGameUIManager::Bubble& parts = game->bubbles[size_t(index)];
 
-    MakeSprite(bubble, "selBG", {0, 0}, SpriteNames::Glow, kBubbleSize + 20, kBubbleSize + 20,
-               Color::Rgba8(255, 236, 150, 170), d);
+    parts.selBG = &MakeSprite(bubble, "selBG", {0, 0}, SpriteNames::Glow, kBubbleSize + 20, kBubbleSize + 20,
+               Color::Rgba8(255, 236, 150, 170), d)
+                       ->gameObject();
 
     SceneObject* closed = Make(bubble, "initBG");
+    parts.initBG = closed;
     AddSprite(closed, SpriteNames::Bubble, kBubbleSize, kBubbleSize, Color::White(), d + 1);
     MakeLabel(closed, "Mark", {0, 0}, "?", 60, Color::Rgba8(255, 255, 255, 210), d + 2, 80, 80)->bold = true;
     AddButton(closed, [game, bubble] { game->onBubbleClick(bubble); }, {kBubbleSize, kBubbleSize});
@@ -48,18 +51,21 @@ void buildBubble(DiamonGameUIManager* game, SceneObject* set, int index) {
 
     SceneObject* coins = Make(bubble, "CoinPart");
     MakeSprite(coins, "Icon", {0, 22}, SpriteNames::Coin, 76, 76, Color::White(), d + 1);
-    MakeOutlinedLabel(coins, "Value", {0, -42}, "0", 40, kGold, d + 2, 150, 48, kOutline);
+    parts.CoinPart = coins;
+    parts.CoinValue = MakeOutlinedLabel(coins, "Value", {0, -42}, "0", 40, kGold, d + 2, 150, 48, kOutline);
     AddScaleTween(coins, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     coins->SetActive(false);
 
     SceneObject* diamonds = Make(bubble, "DiamondPart");
     MakeSprite(diamonds, "Icon", {0, 22}, SpriteNames::Diamond, 72, 72, Color::White(), d + 1);
-    MakeOutlinedLabel(diamonds, "Value", {0, -42}, "0", 40, kIce, d + 2, 150, 48, kOutline);
+    parts.DiamondPart = diamonds;
+    parts.DiamondValue = MakeOutlinedLabel(diamonds, "Value", {0, -42}, "0", 40, kIce, d + 2, 150, 48, kOutline);
     AddScaleTween(diamonds, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     diamonds->SetActive(false);
 
     SceneObject* egg = Make(bubble, "Egg");
-    AddSprite(egg, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 84, 104, Color::White(), d + 1);
+    parts.Egg = egg;
+    parts.EggSprite = AddSprite(egg, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 84, 104, Color::White(), d + 1);
     AddScaleTween(egg, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     egg->SetActive(false);
 
@@ -68,6 +74,7 @@ void buildBubble(DiamonGameUIManager* game, SceneObject* set, int index) {
     MakeOutlinedLabel(failed, "Text", {0, -58}, "EMPTY", 30, Color::White(), d + 2, 150, 36, kOutline);
     AddScaleTween(failed, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     failed->SetActive(false);
+    parts.Failed = failed;
 
     game->BubbleSet[size_t(index)] = bubble;
 }
@@ -113,7 +120,7 @@ void buildButtons(DiamonGameUIManager* game, SceneObject* root) {
     SceneObject* price = Make(nextObj, "Circle", {82, 0});
     AddSprite(price, SpriteNames::Circle, 72, 60, Color::Rgba8(12, 40, 80), d + 1);
     MakeSprite(price, "Icon", {-16, 0}, SpriteNames::Diamond, 26, 26, Color::White(), d + 2);
-    MakeOutlinedLabel(price, "Value", {12, 0}, "20", 24, kIce, d + 2, 44, 30, kOutline);
+    game->ContinuePrice = MakeOutlinedLabel(price, "Value", {12, 0}, "20", 24, kIce, d + 2, 44, 30, kOutline);
     nextObj->SetActive(false);
     game->ContinueBtn = nextObj;
 

@@ -164,7 +164,7 @@ void buildResultNotices(LevelUPGameUIManager* game, SceneObject* root) {
     SceneObject* win = noticeFrame(root, "BingoWinNotice", "YOU WIN", kGold);
     SceneObject* coins = Make(win, "Coins", {0, -26});
     MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 64, 64, Color::White(), d);
-    MakeOutlinedLabel(coins, "Value", {30, 0}, "0", 64, kGold, d, 240, 76, kOutline);
+    game->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {30, 0}, "0", 64, kGold, d, 240, 76, kOutline);
     game->BingoWinNotice = win;
 
     SceneObject* egg = noticeFrame(root, "BingoEggNotice", "YOU WIN", kGold);

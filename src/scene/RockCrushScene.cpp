@@ -36,7 +36,7 @@ Vec2 cellPosition(int row, int col) { return {(col - 2.5f) * kPitch, (2.5f - row
 
 // The blast of a bomb: made at ten times the field's particle size, which the
 // first blast brings down (sizes from 1 up are scaled by 0.0667) to 0.8.
-void buildBlast(SceneObject* cell) {
+SceneObject* buildBlast(SceneObject* cell) {
     SceneObject* effect = Make(cell, "Effect");
     effect->localScale = {3, 3, 1};
     ParticleSystem* fire = AddParticles(effect, 0.8f, Color::Rgba8(255, 150, 40), 36, 70);
@@ -44,25 +44,36 @@ void buildBlast(SceneObject* cell) {
     SceneObject* dust = Make(effect, "Dust");
     ParticleSystem* smoke = AddParticles(dust, 1.0f, Color::Rgba8(160, 140, 120, 200), 18, 45);
     smoke->startSize = 0.9f;
+    return effect;
 }
 
 void buildCell(Table* table, SceneObject* cells, int index) {
     const int row = index / Table::COLS;
     const int col = index % Table::COLS;
     SceneObject* cell = Make(cells, "Cell" + std::to_string(index), cellPosition(row, col));
-    MakeSprite(cell, "BG", {0, 0}, SpriteNames::Rock, kPitch - 4, kPitch - 4, kRockTint, Depth::kBoard + 2);
-    MakeOutlinedLabel(cell, "Number", {0, 0}, std::to_string(index + 1), 66, Color::White(), Depth::kBoard + 4, kPitch,
-                      kPitch, kNumberOutline);
+    Table::Cell& parts = table->cells[size_t(index)];
+    parts.BG = &MakeSprite(cell, "BG", {0, 0}, SpriteNames::Rock, kPitch - 4, kPitch - 4, kRockTint, Depth::kBoard + 2)
+                    ->gameObject();
+    parts.NumberLabel = MakeOutlinedLabel(cell, "Number", {0, 0}, std::to_string(index + 1), 66, Color::White(),
+                                          Depth::kBoard + 4, kPitch, kPitch, kNumberOutline);
+    parts.Number = &parts.NumberLabel->gameObject();
 
-    MakeSprite(cell, "Bomb", {0, 4}, SpriteNames::RcBomb, 112, 112, Color::White(), Depth::kBoard + 3);
-    SceneObject* coin = Make(cell, "Coin");
-    AddSprite(coin, SpriteNames::RcCoin, 108, 108, Color::White(), Depth::kBoard + 3);
-    MakeOutlinedLabel(coin, "Label", {0, -46}, "", 44, kGold, Depth::kBoard + 5, kPitch, 50, kNumberOutline);
-    MakeSprite(cell, "Rocket", {0, 0}, SpriteNames::RcRocket, 112, 112, Color::White(), Depth::kBoard + 3);
-    MakeSprite(cell, "Egg", {0, 2}, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 88, 110, Color::White(),
-               Depth::kBoard + 3);
-    MakeSprite(cell, "Present", {0, 2}, SpriteNames::RcPresent, 112, 112, Color::White(), Depth::kBoard + 3);
-    buildBlast(cell);
+    parts.Bomb =
+        &MakeSprite(cell, "Bomb", {0, 4}, SpriteNames::RcBomb, 112, 112, Color::White(), Depth::kBoard + 3)->gameObject();
+    parts.Coin = Make(cell, "Coin");
+    AddSprite(parts.Coin, SpriteNames::RcCoin, 108, 108, Color::White(), Depth::kBoard + 3);
+    parts.CoinLabel =
+        MakeOutlinedLabel(parts.Coin, "Label", {0, -46}, "", 44, kGold, Depth::kBoard + 5, kPitch, 50, kNumberOutline);
+    parts.Rocket = &MakeSprite(cell, "Rocket", {0, 0}, SpriteNames::RcRocket, 112, 112, Color::White(),
+                               Depth::kBoard + 3)
+                        ->gameObject();
+    parts.EggSprite = MakeSprite(cell, "Egg", {0, 2}, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 88, 110,
+                                 Color::White(), Depth::kBoard + 3);
+    parts.Egg = &parts.EggSprite->gameObject();
+    parts.Present = &MakeSprite(cell, "Present", {0, 2}, SpriteNames::RcPresent, 112, 112, Color::White(),
+                                Depth::kBoard + 3)
+                         ->gameObject();
+    parts.Effect = buildBlast(cell);
 
     // The target blink; the trip sets its values.
     AddAlphaTween(cell, 1, 0.5f, 0.2f);
@@ -157,7 +168,7 @@ void buildNotices(Table* table, SceneObject* view) {
     MakeLabel(win, "Title", {0, 40}, "COINS DUG UP", 32, Color::White(), Depth::kBoardTop + 3, 340, 42)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -22});
     MakeSprite(coins, "Icon", {-100, 0}, SpriteNames::Coin, 50, 50, Color::White(), Depth::kBoardTop + 3);
-    MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66, kNumberOutline);
+    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66, kNumberOutline);
     AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

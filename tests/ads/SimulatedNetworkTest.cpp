@@ -188,12 +188,16 @@ TEST(SimulatedAdNetwork, InterstitialShowsAndClosesAndADestroyedOneTellsNobody) 
     EXPECT_EQ(seen.Events(), (Events{"loaded", "opened", "closed"}));
     ad->Destroy();
 
+    // A load slow enough that the destroy always comes first, however busy the machine.
+    SimulatedAdNetwork::Settings slow = Quick();
+    slow.minLoadSeconds = slow.maxLoadSeconds = 0.2;
+    SimulatedAdNetwork slowNet(slow);
     Recorder quiet;
-    IInterstitial* next = net.CreateInterstitial("unit");
+    IInterstitial* next = slowNet.CreateInterstitial("unit");
     next->Subscribe(quiet.AdEvents());
     next->LoadAd(AdRequest{});
     next->Destroy();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
     EXPECT_TRUE(quiet.Events().empty());
 }
 

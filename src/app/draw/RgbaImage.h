@@ -1,5 +1,6 @@
 #pragma once
 // An image in memory: rows top to bottom, four bytes per pixel (red, green, blue, alpha).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

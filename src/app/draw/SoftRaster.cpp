@@ -399,6 +399,9 @@ void Convex(const RasterImage& target, const PixelRect& clip, const Vertex* cons
         };
         for (int k = 0; k < 4; ++k) channel[k] = plane(of(k, a), of(k, b), of(k, c));
     }
+    // Untextured, its colours changing only downwards (a backdrop's gradient): the same along a row.
+    const bool flatRows = !texture && !oneTint && channel[0].dx == 0 && channel[1].dx == 0 && channel[2].dx == 0 &&
+                          channel[3].dx == 0;
 
     const int32_t ux = Fixed(pu.dx), vx = Fixed(pv.dx);
     for (int y = y0; y < y1; ++y) {
@@ -420,6 +423,25 @@ void Convex(const RasterImage& target, const PixelRect& clip, const Vertex* cons
         const float cx0 = static_cast<float>(first) + 0.5f;
         // The span is at most two pixels and a half too wide each way: only its ends need the edges tested.
         const int sureFrom = first + 3, sureTo = end - 3;
+        if (flatRows) {
+            // One colour the whole row: worked out once, laid on every pixel inside.
+            auto at = [&](int k) {
+                const float value = channel[k].dx * cx0 + channel[k].dy * cy + channel[k].at;
+                return static_cast<uint8_t>(std::clamp(value, 0.0f, 255.0f) + 0.5f);
+            };
+            const uint32_t colour = Tint::Of({at(1), at(2), at(3), at(0)}).Plain();
+            int x = first;
+            for (; x < end && (x < sureFrom || x >= sureTo); ++x)
+                if (inside(static_cast<float>(x) + 0.5f, cy)) Over(row[x], colour);
+            const int middle = std::max(x, std::min(end, sureTo));
+            if (colour >> 24 == 255)
+                std::fill(row + x, row + middle, colour);
+            else
+                for (int m = x; m < middle; ++m) Over(row[m], colour);
+            for (x = middle; x < end; ++x)
+                if (inside(static_cast<float>(x) + 0.5f, cy)) Over(row[x], colour);
+            continue;
+        }
         int32_t u = Fixed((pu.dx * cx0 + pu.dy * cy + pu.at)), w = Fixed((pv.dx * cx0 + pv.dy * cy + pv.at));
         for (int x = first; x < end; ++x, u += ux, w += vx) {
             if ((x < sureFrom || x >= sureTo) && !inside(static_cast<float>(x) + 0.5f, cy)) continue;

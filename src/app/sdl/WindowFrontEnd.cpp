@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/GameSession.h"
+#include "app/draw/AppIcon.h"
 #include "app/draw/PngWriter.h"
 #include "app/draw/SpriteArt.h"
 #include "platform/AudioSource.h"
@@ -175,9 +176,8 @@ bool WindowFrontEnd::OpenSurface() {
 }
 
 void WindowFrontEnd::SetWindowIcon() {
-    const SpriteRecipe* egg = SpriteArt::Find("egg_gold");
-    if (!egg) return;
-    const RgbaImage image = SpriteArt::Paint(*egg);
+    // The installed icon's picture.
+    const RgbaImage image = AppIcon::Paint(128);
     SurfacePtr icon(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.pixels.data()), image.width,
                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
     if (icon) SDL_SetWindowIcon(window_.get(), icon.get());

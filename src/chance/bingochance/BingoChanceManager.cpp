@@ -71,20 +71,20 @@ void BingoChanceManager::initNumberMap() {
         return;
     }
     for (int32_t i = 0; i < CARD_CELLS; ++i) {
-        SceneObject* cell = NumberObjSet->child(size_t(i));
-        if (cell == nullptr) continue;
-        SceneObject* number = cell->Find("Number");
+        if (NumberObjSet->child(size_t(i)) == nullptr) continue;
+        const Cell& cell = cells[size_t(i)];
+        SceneObject* number = cell.Number;
         if (i == CENTRE_CELL) {
             Hide(number);
-            Hide(cell->Find("Mark"));
-            Show(cell->Find("Star"));
+            Hide(cell.Mark);
+            Show(cell.Star);
             continue;
         }
         const int32_t value = BingoChanceEngine::NumberMap(i / kCardWidth, i % kCardWidth);
-        SetText(TransformUtils::GetChild<Label>(cell, "Number"), value);
+        SetText(cell.NumberLabel, value);
         Show(number);
-        Hide(cell->Find("Mark"));
-        Hide(cell->Find("Star"));
+        Hide(cell.Mark);
+        Hide(cell.Star);
         // The disk shows which numbers are on the card.
         host->colorPanel(value, Global::NUMBER_3DPANEL_BLUE);
     }
@@ -95,13 +95,12 @@ void BingoChanceManager::updateNumberPanel() {
     if (NumberObjSet == nullptr) return;
     for (int32_t i = 0; i < CARD_CELLS; ++i) {
         if (i == CENTRE_CELL) continue;
-        SceneObject* cell = NumberObjSet->child(size_t(i));
-        if (cell == nullptr) continue;
-        SceneObject* number = cell->Find("Number");
-        SceneObject* mark = cell->Find("Mark");
-        SceneObject* star = cell->Find("Star");
-        const int32_t status =
-            BingoChanceEngine::getNumberStatus(numberShownBy(TransformUtils::GetChild<Label>(cell, "Number")));
+        if (NumberObjSet->child(size_t(i)) == nullptr) continue;
+        const Cell& cell = cells[size_t(i)];
+        SceneObject* number = cell.Number;
+        SceneObject* mark = cell.Mark;
+        SceneObject* star = cell.Star;
+        const int32_t status = BingoChanceEngine::getNumberStatus(numberShownBy(cell.NumberLabel));
         switch (status) {
             case BingoChanceEngine::STATUS_BALLIN: {
                 const bool starWasHidden = !IsShown(star);
@@ -202,7 +201,7 @@ Sequence BingoChanceManager::CheckBingoResult(std::vector<SceneObject*> lines) {
 
     if (totalLines < ALL_LINES) {
         Show(BingoWinNotice);
-        SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), prizeOfLines(totalLines));
+        SetText(BingoWinCoins, prizeOfLines(totalLines));
         PlayTween(BingoWinNotice, TweenKind::Scale);
         co_await Wait(1.0f);
         Hide(BingoWinNotice);
@@ -249,7 +248,7 @@ void BingoChanceManager::showTotalBingo() { StartSequence(startShowTotalBingo(),
 Sequence BingoChanceManager::startShowTotalBingo() {
     if (totalLines > ALL_LINES - 1) co_return;
     Show(BingoWinNotice);
-    SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), prizeOfLines(totalLines));
+    SetText(BingoWinCoins, prizeOfLines(totalLines));
     PlayTween(BingoWinNotice, TweenKind::Scale);
     co_await Wait(1.0f);
     Hide(BingoWinNotice);

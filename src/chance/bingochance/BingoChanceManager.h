@@ -34,12 +34,21 @@ public:
     // ---- scene references (wired by the scene builder) ----
     RoundHost* host = nullptr;
     SceneObject* NumberObjSet = nullptr;  // 9 cells, child i = (i / 3, i % 3): "Number", "Mark", "Star"
+    // The parts of one cell of the card, wired by the scene builder.
+    struct Cell {
+        SceneObject* Number = nullptr;
+        Label* NumberLabel = nullptr;
+        SceneObject* Mark = nullptr;
+        SceneObject* Star = nullptr;
+    };
+    std::array<Cell, CARD_CELLS> cells{};  // the parts of NumberObjSet's child i
     std::array<SceneObject*, 3> HLines{};
     std::array<SceneObject*, 3> VLines{};
     SceneObject* HVLine = nullptr;
     SceneObject* VHLine = nullptr;
     SceneObject* BingoMark = nullptr;        // scale tween
     SceneObject* BingoWinNotice = nullptr;   // "Coins/Value", scale tween
+    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
     SceneObject* JackpotNotice = nullptr;    // scale tween
     SceneObject* StartTextSprite = nullptr;  // scale tween, two alpha tweens
     Label* BallCntLabel = nullptr;

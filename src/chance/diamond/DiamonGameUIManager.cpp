@@ -153,22 +153,22 @@ void DiamonGameUIManager::initBubbles() {
     setButtonEnabled(ContinueBtn, true);
     setButtonEnabled(GiveUpBtn, true);
     setButtonEnabled(GiveUpBtn1, true);
-    for (SceneObject* bubble : BubbleSet) {
-        if (bubble == nullptr) continue;
-        SceneObject* closed = bubble->Find("initBG");
-        Show(closed);
-        setButtonEnabled(closed, true);
-        Hide(bubble->Find("selBG"));
-        Hide(bubble->Find("CoinPart"));
-        Hide(bubble->Find("DiamondPart"));
-        Hide(bubble->Find("Failed"));
-        Hide(bubble->Find("Egg"));
+    for (size_t i = 0; i < BubbleSet.size(); ++i) {
+        if (BubbleSet[i] == nullptr) continue;
+        const Bubble& bubble = bubbles[i];
+        Show(bubble.initBG);
+        setButtonEnabled(bubble.initBG, true);
+        Hide(bubble.selBG);
+        Hide(bubble.CoinPart);
+        Hide(bubble.DiamondPart);
+        Hide(bubble.Failed);
+        Hide(bubble.Egg);
     }
 }
 
 void DiamonGameUIManager::setBubbleButtons(bool enabled) {
-    for (SceneObject* bubble : BubbleSet)
-        if (bubble != nullptr) setButtonEnabled(bubble->Find("initBG"), enabled);
+    for (size_t i = 0; i < BubbleSet.size(); ++i)
+        if (BubbleSet[i] != nullptr) setButtonEnabled(bubbles[i].initBG, enabled);
 }
 
 // ---- a tap ----
@@ -186,14 +186,17 @@ void DiamonGameUIManager::onBubbleClick(SceneObject* item) {
 }
 
 Sequence DiamonGameUIManager::actionBubbles(SceneObject* item) {
-    SceneObject* closed = item->Find("initBG");
+    const int32_t index = bubbleIndexOf(*item);
+    if (index < 0) co_return;
+    const Bubble& bubble = bubbles[size_t(index)];
+    SceneObject* closed = bubble.initBG;
     PlayTween(closed, TweenKind::Alpha, 0);
     co_await Wait(1.0f);
 
     if (Tween* shimmer = closed ? GetTween(*closed, TweenKind::Alpha, 0) : nullptr) shimmer->SetEnabled(false);
     PlayTween(closed, TweenKind::Alpha, 1);
     Hide(closed);
-    Show(item->Find("selBG"));
+    Show(bubble.selBG);
 
     IRandom& random = Services::Random();
     const int32_t b = random.Range(0, 3);
@@ -205,21 +208,21 @@ Sequence DiamonGameUIManager::actionBubbles(SceneObject* item) {
     switch (content) {
         case Content::Coins:
             amount = getRndCoin();
-            part = item->Find("CoinPart");
-            SetText(TransformUtils::GetChild<Label>(item, "CoinPart/Value"), amount);
+            part = bubble.CoinPart;
+            SetText(bubble.CoinValue, amount);
             break;
         case Content::Diamonds:
             amount = getRndDiamond();
-            part = item->Find("DiamondPart");
-            SetText(TransformUtils::GetChild<Label>(item, "DiamondPart/Value"), amount);
+            part = bubble.DiamondPart;
+            SetText(bubble.DiamondValue, amount);
             break;
         case Content::Egg:
             eggKind = getRndEgg();
-            part = item->Find("Egg");
-            SetSprite(TransformUtils::GetChild<Sprite>(item, "Egg"), Global::EGG_SPRITE_NAME[size_t(eggKind)]);
+            part = bubble.Egg;
+            SetSprite(bubble.EggSprite, Global::EGG_SPRITE_NAME[size_t(eggKind)]);
             break;
         case Content::Empty:
-            part = item->Find("Failed");
+            part = bubble.Failed;
             break;
     }
     Show(part);
@@ -235,7 +238,7 @@ Sequence DiamonGameUIManager::actionBubbles(SceneObject* item) {
         nContinueDiamond = ENTRY_DIAMONDS + CONTINUE_STEP_DIAMONDS * nContinueStep;
         nContinueStep += 1;
         Show(ContinueBtn);
-        SetText(TransformUtils::GetChild<Label>(ContinueBtn, "Circle/Value"), nContinueDiamond);
+        SetText(ContinuePrice, nContinueDiamond);
         Hide(GiveUpBtn1);
         Show(GiveUpBtn);
         co_return;

@@ -13,6 +13,7 @@ namespace eggspin {
 class Label;
 class RoundHost;
 class SceneObject;
+class Sprite;
 
 class DiamonGameUIManager : public Component {
 public:
@@ -53,6 +54,20 @@ public:
     // Named "1" .. "4": "initBG" (button, two alpha tweens), "selBG", "CoinPart/Value",
     // "DiamondPart/Value", "Egg", "Failed"; each revealed part has a scale tween.
     std::array<SceneObject*, BUBBLE_COUNT> BubbleSet{};
+    // The parts of one bubble, wired by the scene builder.
+    struct Bubble {
+        SceneObject* initBG = nullptr;
+        SceneObject* selBG = nullptr;
+        SceneObject* CoinPart = nullptr;
+        Label* CoinValue = nullptr;
+        SceneObject* DiamondPart = nullptr;
+        Label* DiamondValue = nullptr;
+        SceneObject* Egg = nullptr;
+        Sprite* EggSprite = nullptr;
+        SceneObject* Failed = nullptr;
+    };
+    std::array<Bubble, BUBBLE_COUNT> bubbles{};  // the parts of BubbleSet[i]
+    Label* ContinuePrice = nullptr;              // ContinueBtn's "Circle/Value"
     SceneObject* FirstNotice = nullptr;
     SceneObject* GiveUpNotice = nullptr;
     SceneObject* ruleWindow = nullptr;

@@ -259,7 +259,7 @@ Sequence EggChanceUIManager::startEndAction() {
 
     if (nBallCnt > 0) {
         Show(BingoWinNotice);
-        SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), coins);
+        SetText(BingoWinCoins, coins);
         PlayTween(BingoWinNotice, TweenKind::Scale);
         co_await Wait(kCoinNoticeSeconds);
         Hide(BingoWinNotice);

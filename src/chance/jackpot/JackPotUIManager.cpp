@@ -211,7 +211,7 @@ Sequence JackPotUIManager::endAction() {
         Hide(NoticePart);
     } else {
         Show(BingoWinNotice);
-        SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), nBallPoints);
+        SetText(BingoWinCoins, nBallPoints);
         PlayTween(BingoWinNotice, TweenKind::Scale);
         co_await Wait(5.0f);
         Hide(BingoWinNotice);

@@ -177,7 +177,7 @@ SceneObject* LevelUPGameUIManager::showResultNotice(const Outcome& outcome) {
     switch (outcome.kind) {
         case Outcome::Coins:
             notice = BingoWinNotice;
-            SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), outcome.amount);
+            SetText(BingoWinCoins, outcome.amount);
             break;
         case Outcome::Eggs:
             notice = BingoEggNotice;

@@ -109,7 +109,7 @@ void BingoLandUIManager::initNumberMap() {
     for (int32_t k = 0; k < kCells; ++k) {
         SceneObject* cell = NumberObjSet->child(size_t(k));
         if (cell == nullptr) continue;
-        Label* label = TransformUtils::GetChild<Label>(cell, "Number");
+        Label* label = cells[size_t(k)].Number;
         SetText(label, BingoLandEngine::NumberMap(k / kCardWidth, k % kCardWidth));
         paintNumber(label, Color::White(), kOutlineBlue);
         // A turn still under way would carry the cell off its new home.
@@ -125,10 +125,10 @@ void BingoLandUIManager::initNumberMap() {
 }
 
 void BingoLandUIManager::initEggPart() {
-    for (SceneObject* holder : EggsSet) {
-        if (holder == nullptr) continue;
-        Show(holder->Find("InitialEgg"));
-        Hide(holder);
+    for (size_t row = 0; row < EggsSet.size(); ++row) {
+        if (EggsSet[row] == nullptr) continue;
+        Show(InitialEggs[row]);
+        Hide(EggsSet[row]);
     }
 }
 
@@ -156,16 +156,15 @@ void BingoLandUIManager::placeEgg(int32_t row) {
     SceneObject* holder = EggsSet[size_t(row)];
     if (holder == nullptr) return;
     const int32_t kind = decideEggfromBet(stake());
-    SceneObject* egg = holder->Find("InitialEgg");
-    SetSprite(TransformUtils::GetChild<Sprite>(holder, "InitialEgg"), Global::EGG_SPRITE_NAME[size_t(kind)]);
+    SceneObject* egg = InitialEggs[size_t(row)];
+    SetSprite(egg ? egg->GetComponent<Sprite>() : nullptr, Global::EGG_SPRITE_NAME[size_t(kind)]);
     Show(holder);
     if (egg != nullptr) egg->localScale = {0.8f, 0.8f, 0.8f};
 }
 
 Sequence BingoLandUIManager::actionRotatePart() {
     auto fadeTurnButtons = [this](float from, float to) {
-        for (int32_t part = 1; part <= 4; ++part) {
-            SceneObject* button = RotatePart ? RotatePart->Find(std::to_string(part)) : nullptr;
+        for (SceneObject* button : TurnButtons) {
             Tween* fade = button ? GetTween(*button, TweenKind::Alpha) : nullptr;
             if (fade == nullptr) continue;
             fade->SetFromTo(from, to);
@@ -173,7 +172,7 @@ Sequence BingoLandUIManager::actionRotatePart() {
             fade->Restart();
         }
     };
-    SceneObject* hand = RotatePart ? RotatePart->Find("Hand") : nullptr;
+    SceneObject* hand = Hand;
     Show(RotatePart);
     Show(hand);
     PlayTween(hand, TweenKind::Position);
@@ -205,7 +204,7 @@ void BingoLandUIManager::startScoring(int32_t number) {
 void BingoLandUIManager::startThink(int32_t lastnumber) { StartSequence(CountThinkTime(lastnumber), "CountThinkTime"); }
 
 Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
-    auto timeBg = [this](int32_t i) { return ThinkObj ? ThinkObj->Find("TimeBg/" + std::to_string(i)) : nullptr; };
+    auto timeBg = [this](int32_t i) { return i >= 1 && i <= THINK_TIME_SECONDS ? TimeBg[size_t(i - 1)] : nullptr; };
     isThinking_ = true;
     host->pauseFastMode(true);
     // The player must see the card they may turn, whichever game was in front.
@@ -251,14 +250,14 @@ void BingoLandUIManager::onClickRotateNumber(SceneObject* part) {
         block = 4;
     else
         return;
-    std::array<SceneObject*, 4>& cells = *rotateSet(block);
+    std::array<SceneObject*, 4>& turning = *rotateSet(block);
     BingoLandEngine::updateRotateAction(block);
 
     // Clockwise with y up: top-left goes right, top-right down, bottom-left up, bottom-right left.
     static constexpr std::array<Vec3, 4> kOffsets = {Vec3{CELL_PITCH_X, 0, 0}, Vec3{0, -CELL_PITCH_Y, 0},
                                                      Vec3{0, CELL_PITCH_Y, 0}, Vec3{-CELL_PITCH_X, 0, 0}};
-    for (size_t i = 0; i < cells.size(); ++i) {
-        SceneObject* cell = cells[i];
+    for (size_t i = 0; i < turning.size(); ++i) {
+        SceneObject* cell = turning[i];
         if (cell == nullptr) continue;
         Tween* move = GetTween(*cell, TweenKind::Position);
         // A quick second tap starts from where the last turn is taking the cell, so it never lands between places.
@@ -273,7 +272,7 @@ void BingoLandUIManager::onClickRotateNumber(SceneObject* part) {
         move->duration = ROTATE_TWEEN_SECONDS;
         move->Restart();
     }
-    cells = {cells[2], cells[0], cells[3], cells[1]};
+    turning = {turning[2], turning[0], turning[3], turning[1]};
     updateNumberPanel();
 }
 
@@ -282,14 +281,14 @@ void BingoLandUIManager::onClickRotateNumber(SceneObject* part) {
 void BingoLandUIManager::updateNumberPanel() {
     if (NumberObjSet == nullptr) return;
     for (int32_t k = 0; k < kCells; ++k) {
-        SceneObject* cell = NumberObjSet->child(size_t(k));
-        if (cell == nullptr) continue;
-        Label* label = TransformUtils::GetChild<Label>(cell, "Number");
+        if (NumberObjSet->child(size_t(k)) == nullptr) continue;
+        const Cell& cell = cells[size_t(k)];
+        Label* label = cell.Number;
         const int32_t status = BingoLandEngine::getNumberStatus(numberShownBy(label));
-        SceneObject* normalBg = cell->Find("NormalBg");
-        SceneObject* ballInBg = cell->Find("BallInBg");
-        SceneObject* bingoBg = cell->Find("SelBingoBG");
-        SceneObject* indicateBg = cell->Find("IndicateBG");
+        SceneObject* normalBg = cell.NormalBg;
+        SceneObject* ballInBg = cell.BallInBg;
+        SceneObject* bingoBg = cell.SelBingoBG;
+        SceneObject* indicateBg = cell.IndicateBG;
         Hide(normalBg);
         Hide(ballInBg);
         Hide(bingoBg);
@@ -304,7 +303,7 @@ void BingoLandUIManager::updateNumberPanel() {
                 Show(indicateBg);
                 paintNumber(label, Color::Blue(), Color::White());
                 if (!indicateWasShown) {
-                    SceneObject* sel = cell->Find("IndicateBG/sel");
+                    SceneObject* sel = cell.IndicateSel;
                     PlayTween(sel, TweenKind::Position);
                     PlayTween(sel, TweenKind::Scale);
                 }
@@ -356,7 +355,7 @@ Sequence BingoLandUIManager::CheckBingoResult(int32_t number) {
 
     Hide(BingoObj);
     Show(BingoWinNotice);
-    SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), shown);
+    SetText(BingoWinCoins, shown);
     PlayTween(BingoWinNotice, TweenKind::Scale);
     co_await Wait(1.0f);
 
@@ -369,7 +368,7 @@ Sequence BingoLandUIManager::checkEggWithNumber(int32_t number) {
     const CellPos pos = BingoLandEngine::getNumberPos(number);
     if (pos.x < 0 || pos.x >= int32_t(EggsSet.size())) co_return;
     SceneObject* holder = EggsSet[size_t(pos.x)];
-    SceneObject* egg = holder ? holder->Find("InitialEgg") : nullptr;
+    SceneObject* egg = holder ? InitialEggs[size_t(pos.x)] : nullptr;
     if (IsShown(holder) && IsShown(egg)) awardEgg(*host, nGetEggs, egg->GetComponent<Sprite>(), egg);
 }
 

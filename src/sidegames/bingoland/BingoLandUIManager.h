@@ -28,22 +28,38 @@ public:
     static constexpr float CELL_PITCH_Y = 112.0f;
     static constexpr float ROTATE_TWEEN_SECONDS = 0.1f;
 
+    // The parts of one cell of the card, wired by the scene builder.
+    struct Cell {
+        Label* Number = nullptr;
+        SceneObject* NormalBg = nullptr;
+        SceneObject* BallInBg = nullptr;
+        SceneObject* SelBingoBG = nullptr;
+        SceneObject* IndicateBG = nullptr;
+        SceneObject* IndicateSel = nullptr;  // "IndicateBG/sel", the candidate's hint ring
+    };
+
     // ---- scene references (wired by the scene builder) ----
     SceneObject* NumberObjSet = nullptr;           // 25 cells, child k starts at (k / 5, k % 5)
+    std::array<Cell, 25> cells{};                  // the parts of NumberObjSet's child k
     std::array<SceneObject*, 25> NumbersPosSet{};  // the cells' home positions
     std::array<SceneObject*, 4> RotateSet1{};      // corner-block cells: TL, TR, BL, BR
     std::array<SceneObject*, 4> RotateSet2{};
     std::array<SceneObject*, 4> RotateSet3{};
     std::array<SceneObject*, 4> RotateSet4{};
     std::array<SceneObject*, 5> EggsSet{};  // one egg holder per row, child "InitialEgg"
+    std::array<SceneObject*, 5> InitialEggs{};  // the eggs in those holders
     Label* ThreeBingoLb = nullptr;
     Label* FourBingoLb = nullptr;
     Label* FiveBingoLb = nullptr;
     SceneObject* ThinkObj = nullptr;        // countdown "TimeBg/1" .. "TimeBg/15"
+    std::array<SceneObject*, THINK_TIME_SECONDS> TimeBg{};  // its digits 1 .. 15
     SceneObject* LockObj = nullptr;         // alpha tween
     SceneObject* RotatePart = nullptr;      // "Hand" and the turn buttons "1" .. "4"
+    std::array<SceneObject*, 4> TurnButtons{};  // its buttons "1" .. "4"
+    SceneObject* Hand = nullptr;                // its pointing hand
     SceneObject* BingoObj = nullptr;        // scale tween
     SceneObject* BingoWinNotice = nullptr;  // "Coins/Value", scale tween
+    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
     SceneObject* MainView = nullptr;        // alpha tween
 
     // ---- lifecycle ----

@@ -71,6 +71,11 @@ SceneObject* ColorBlastUIManager::cellAt(int32_t row, int32_t col) const {
     return NumberObjSet->child(size_t(row * Engine::COLS + col));
 }
 
+const ColorBlastUIManager::Cell* ColorBlastUIManager::partsAt(int32_t row, int32_t col) const {
+    if (cellAt(row, col) == nullptr) return nullptr;
+    return &cells[size_t(row * Engine::COLS + col)];
+}
+
 SceneObject* ColorBlastUIManager::holderAt(int32_t col) const {
     if (TopBombObjSet == nullptr || col < 0 || col >= Engine::COLS) return nullptr;
     return TopBombObjSet->child(size_t(col));
@@ -102,8 +107,7 @@ void ColorBlastUIManager::init() {
     ballBufferIndex = -1;
     processBufferIndex = 0;
     hideHolders();
-    for (int32_t col = 0; col < Engine::COLS; ++col)
-        SetText(TransformUtils::GetChild<Label>(holderAt(col), "Number"), "");
+    for (Label* count : holderLabels) SetText(count, "");
 }
 
 void ColorBlastUIManager::initCells() {
@@ -114,13 +118,11 @@ void ColorBlastUIManager::initCells() {
     }
     for (int32_t row = 0; row < Engine::ROWS; ++row) {
         for (int32_t col = 0; col < Engine::COLS; ++col) {
-            SceneObject* cell = cellAt(row, col);
+            const Cell* cell = partsAt(row, col);
             if (cell == nullptr) continue;
-            SceneObject* bg = cell->Find("BG");
-            SetSprite(TransformUtils::GetChild<Sprite>(cell, "BG"),
-                      Global::COLORBLAST_ITEM_SPRITE_NAME[size_t(Engine::ColorMap(row, col))]);
-            Show(bg);
-            resetItem(cell);
+            SetSprite(cell->BGSprite, Global::COLORBLAST_ITEM_SPRITE_NAME[size_t(Engine::ColorMap(row, col))]);
+            Show(cell->BG);
+            resetItem(row, col);
         }
     }
 }
@@ -142,9 +144,8 @@ void ColorBlastUIManager::showWaitingHolders() {
     for (int32_t col = 0; col < Engine::COLS; ++col) {
         const int32_t waiting = Engine::waitingBombCount(col);
         if (waiting <= 0) continue;
-        SceneObject* holder = holderAt(col);
-        Show(holder);
-        SetText(TransformUtils::GetChild<Label>(holder, "Number"), "x" + std::to_string(waiting));
+        Show(holderAt(col));
+        SetText(holderLabels[size_t(col)], "x" + std::to_string(waiting));
     }
 }
 
@@ -247,8 +248,8 @@ Sequence ColorBlastUIManager::processPanelAction() {
         // The landed marker: the newest of the first three, afterwards the number about to be played.
         const int32_t landed = ballBuffer[size_t(ballBufferIndex <= 2 ? ballBufferIndex : processBufferIndex)];
         const CellPos landedAt = Engine::getNumberPos(landed);
-        SceneObject* landedCell = cellAt(landedAt.x, landedAt.y);
-        SceneObject* hit = landedCell ? landedCell->Find("Hit") : nullptr;
+        const Cell* landedCell = partsAt(landedAt.x, landedAt.y);
+        SceneObject* hit = landedCell ? landedCell->Hit : nullptr;
         if (hit != nullptr && !IsShown(hit)) {
             Show(hit);
             PlayTween(hit, TweenKind::Scale);
@@ -306,8 +307,8 @@ Sequence ColorBlastUIManager::playBlastChain(std::vector<BlastHit> wave) {
                 Engine::arrangeBombMap();
                 showWaitingHolders();
             }
-            resetItem(cell);
-            Hide(cell ? cell->Find("BG") : nullptr);
+            resetItem(entry.row, entry.col);
+            if (const Cell* parts = partsAt(entry.row, entry.col)) Hide(parts->BG);
             if (result.code == Engine::COLOR_BLAST_BOMB_NOR) playEffect(bomb_effect, cell, BOMB_EFFECT_SECONDS);
             if (result.code == Engine::COLOR_BLAST_BOMB_SPE) playEffect(bomb_spec_effect, cell, BOMB_EFFECT_SECONDS);
             exploded = exploded || result.exploded;
@@ -340,8 +341,8 @@ Sequence ColorBlastUIManager::playCascades() {
         for (int32_t row = 0; row < Engine::ROWS; ++row) {
             for (int32_t col = 0; col < Engine::COLS; ++col) {
                 if (popping(row, col) == 0) continue;
-                SceneObject* cell = cellAt(row, col);
-                Tween* fade = tweenOf(cell ? cell->Find("BG") : nullptr, TweenKind::Alpha);
+                const Cell* cell = partsAt(row, col);
+                Tween* fade = tweenOf(cell ? cell->BG : nullptr, TweenKind::Alpha);
                 if (fade == nullptr) continue;
                 fade->duration = POP_FADE_SECONDS;
                 fade->Restart();
@@ -436,18 +437,18 @@ void ColorBlastUIManager::checkLichiUI() {
         for (int32_t col = 0; col < Engine::COLS; ++col) {
             if (!Engine::isBomb(Engine::ColorMap(row, col))) continue;
             const Grid<int32_t> after = Engine::simulateBlast(row, col);
-            SceneObject* cell = cellAt(row, col);
+            const Cell* cell = partsAt(row, col);
             if (cell == nullptr) continue;
             bool opensColumn = false;
             for (int32_t c = 0; c < Engine::COLS; ++c)
                 if (Engine::isColumnEmpty(after, c) && !IsShown(OddBottomObjects[size_t(c)])) opensColumn = true;
-            SceneObject* reach = cell->Find("Lichi");
+            SceneObject* reach = cell->Lichi;
             if (opensColumn) {
                 Show(reach);
                 PlayTween(reach, TweenKind::Fill);
             }
             if (Engine::checkAllOdds(after)) {
-                SceneObject* all = cell->Find("All");
+                SceneObject* all = cell->All;
                 Hide(reach);
                 Show(all);
                 PlayTween(all, TweenKind::Fill);
@@ -464,10 +465,12 @@ void ColorBlastUIManager::showAllClearNotice() {
 
 // ---- drawing ----
 
-void ColorBlastUIManager::resetItem(SceneObject* cell) {
+void ColorBlastUIManager::resetItem(int32_t row, int32_t col) {
+    SceneObject* cell = cellAt(row, col);
     if (cell == nullptr) return;
-    for (const char* part : {"Number", "Hit", "Lichi", "All", "bombeff"}) Hide(cell->Find(part));
-    SceneObject* bg = cell->Find("BG");
+    const Cell& parts = cells[size_t(row * Engine::COLS + col)];
+    for (SceneObject* part : {parts.Number, parts.Hit, parts.Lichi, parts.All, parts.bombeff}) Hide(part);
+    SceneObject* bg = parts.BG;
     disableTween(bg, TweenKind::Scale);
     disableTween(bg, TweenKind::Alpha);
     if (bg != nullptr) {
@@ -480,10 +483,10 @@ void ColorBlastUIManager::resetItem(SceneObject* cell) {
 void ColorBlastUIManager::updateNumberPanel() {
     for (int32_t row = 0; row < Engine::ROWS; ++row) {
         for (int32_t col = 0; col < Engine::COLS; ++col) {
-            SceneObject* cell = cellAt(row, col);
+            const Cell* cell = partsAt(row, col);
             if (cell == nullptr) continue;
-            resetItem(cell);
-            SceneObject* bg = cell->Find("BG");
+            resetItem(row, col);
+            SceneObject* bg = cell->BG;
             const int32_t code = Engine::ColorMap(row, col);
             if (code == Engine::COLOR_BLAST_NONE) {
                 Hide(bg);
@@ -493,16 +496,14 @@ void ColorBlastUIManager::updateNumberPanel() {
                 Hide(bg);
             } else {
                 Show(bg);
-                SetSprite(TransformUtils::GetChild<Sprite>(cell, "BG"),
-                          Global::COLORBLAST_ITEM_SPRITE_NAME[size_t(code)]);
+                SetSprite(cell->BGSprite, Global::COLORBLAST_ITEM_SPRITE_NAME[size_t(code)]);
                 if (Engine::isBomb(code)) PlayTween(bg, TweenKind::Scale);
-                if (code == Engine::COLOR_BLAST_BOMB_SPE) Show(cell->Find("bombeff"));
+                if (code == Engine::COLOR_BLAST_BOMB_SPE) Show(cell->bombeff);
             }
             const int32_t number = Engine::NumberMap(row, col);
             if (number >= 1 && number <= Engine::NUMBER_COUNT) {
-                SceneObject* label = cell->Find("Number");
-                Show(label);
-                SetText(labelOf(label), number);
+                Show(cell->Number);
+                SetText(cell->NumberLabel, number);
             }
         }
     }
@@ -523,8 +524,8 @@ bool ColorBlastUIManager::playFallAnimation() {
                 startMove(copy, copy->localPosition - Vec3{0, ROW_PITCH * float(holes), 0}, 2 * kStep);
                 StartSequence(destroyAfter(copy, 3 * kStep + 0.1f));
             }
-            resetItem(cell);
-            Hide(cell->Find("BG"));
+            resetItem(row, col);
+            Hide(cells[size_t(row * Engine::COLS + col)].BG);
         }
     }
     return anyFalls;

@@ -17,6 +17,7 @@ namespace eggspin {
 
 class Label;
 class SceneObject;
+class Sprite;
 
 class ColorBlastUIManager : public SideGameTable {
 public:
@@ -40,9 +41,23 @@ public:
     static constexpr float ODD_EFFECT_SECONDS = 3.0f;
     static constexpr float FINISH_WAIT = 3.0f;
 
+    // The parts of one cell of the board, wired by the scene builder.
+    struct Cell {
+        SceneObject* BG = nullptr;  // the piece: its pulse (scale) and pop (alpha) tweens
+        Sprite* BGSprite = nullptr;
+        SceneObject* Number = nullptr;
+        Label* NumberLabel = nullptr;
+        SceneObject* Hit = nullptr;      // the landed marker
+        SceneObject* Lichi = nullptr;    // behind a bomb that would open a column
+        SceneObject* All = nullptr;      // behind a bomb that would clear the board
+        SceneObject* bombeff = nullptr;  // the glow of a special bomb
+    };
+
     // ---- scene references (wired by the scene builder) ----
     SceneObject* NumberObjSet = nullptr;    // 63 cells, child i = (i / 7, i % 7)
+    std::array<Cell, CELL_COUNT> cells{};   // the parts of NumberObjSet's child i
     SceneObject* TopBombObjSet = nullptr;   // 7 holders, child c above column c, each with "Number"
+    std::array<Label*, ColorBlastEngine::COLS> holderLabels{};  // their "Number" labels
     SceneObject* BombTemplate = nullptr;    // flying bomb with a "Number" label; copies go under its parent
     SceneObject* FallingCellSet = nullptr;  // falling copies of cells go here
     SceneObject* EffectSet = nullptr;       // particle and label copies go here
@@ -85,9 +100,12 @@ public:
     void checkLichiUI();
     // Redraws all 63 cells from the board.
     void updateNumberPanel();
-    void resetItem(SceneObject* cell);
+    // The cell plain: no number, marker, reach frame or glow; its piece at rest.
+    void resetItem(int32_t row, int32_t col);
 
     SceneObject* cellAt(int32_t row, int32_t col) const;
+    // The parts of that cell; nullptr off the board.
+    const Cell* partsAt(int32_t row, int32_t col) const;
     SceneObject* holderAt(int32_t col) const;
 
 private:

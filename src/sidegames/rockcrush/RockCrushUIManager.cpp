@@ -106,6 +106,11 @@ SceneObject* RockCrushUIManager::cellAt(int32_t row, int32_t col) const {
     return NumberObjSet[size_t(row * COLS + col)];
 }
 
+const RockCrushUIManager::Cell* RockCrushUIManager::partsAt(int32_t row, int32_t col) const {
+    if (cellAt(row, col) == nullptr) return nullptr;
+    return &cells[size_t(row * COLS + col)];
+}
+
 bool RockCrushUIManager::isCheckEmptyAll() const {
     for (int32_t code : E::NumberMap.Cells())
         if (code != E::CODE_EMPTY) return false;
@@ -190,42 +195,38 @@ void RockCrushUIManager::updateNumberPanel() {
     for (int32_t index = 0; index < CELL_COUNT; ++index) {
         SceneObject* cell = NumberObjSet[size_t(index)];
         if (cell == nullptr) continue;
+        const Cell& parts = cells[size_t(index)];
         const int32_t code = E::NumberMap(index / COLS, index % COLS);
-        SceneObject* bg = cell->Find("BG");
-        SceneObject* number = cell->Find("Number");
-        SceneObject* coin = cell->Find("Coin");
-        SceneObject* rocket = cell->Find("Rocket");
-        SceneObject* egg = cell->Find("Egg");
         Show(cell);
-        Show(bg);
-        Hide(number);
-        Hide(cell->Find("Bomb"));
-        Hide(coin);
-        Hide(rocket);
-        Hide(egg);
-        Hide(cell->Find("Present"));
+        Show(parts.BG);
+        Hide(parts.Number);
+        Hide(parts.Bomb);
+        Hide(parts.Coin);
+        Hide(parts.Rocket);
+        Hide(parts.Egg);
+        Hide(parts.Present);
         if (code == E::CODE_EMPTY) {
-            Hide(bg);
+            Hide(parts.BG);
         } else if (E::isRock(code)) {
-            SetText(TransformUtils::GetChild<Label>(cell, "Number"), code);
-            Show(number);
+            SetText(parts.NumberLabel, code);
+            Show(parts.Number);
         } else if (code == E::CODE_EGG) {
-            SetSprite(TransformUtils::GetChild<Sprite>(cell, "Egg"), Global::EGG_SPRITE_NAME[size_t(nShowEggLevel)]);
-            Show(egg);
+            SetSprite(parts.EggSprite, Global::EGG_SPRITE_NAME[size_t(nShowEggLevel)]);
+            Show(parts.Egg);
         } else if (code == E::CODE_PRESENT) {
-            Show(cell->Find("Present"));
+            Show(parts.Present);
         } else if (E::isCoin(code)) {
-            Show(coin);
-            Label* prize = TransformUtils::GetChild<Label>(cell, "Coin/Label");
+            Show(parts.Coin);
             if (stake != 0)
-                SetText(prize, prizeOfCoin(code));
+                SetText(parts.CoinLabel, prizeOfCoin(code));
             else
-                SetText(prize, "");
+                SetText(parts.CoinLabel, "");
         } else if (E::isBomb(code)) {
-            Show(cell->Find("Bomb"));
+            Show(parts.Bomb);
         } else if (E::isRocket(code)) {
-            if (rocket != nullptr) rocket->localEulerAngles = {0, 0, code == E::CODE_ROCKET_ROW ? 90.0f : 0.0f};
-            Show(rocket);
+            if (parts.Rocket != nullptr)
+                parts.Rocket->localEulerAngles = {0, 0, code == E::CODE_ROCKET_ROW ? 90.0f : 0.0f};
+            Show(parts.Rocket);
         }
     }
 }
@@ -353,22 +354,22 @@ Sequence RockCrushUIManager::hopTo(int32_t row, int32_t col) {
 // ---- digging ----
 
 void RockCrushUIManager::removeItem(int32_t row, int32_t col, bool isSpecial) {
-    SceneObject* cell = cellAt(row, col);
+    const Cell* cell = partsAt(row, col);
     if (cell == nullptr) return;
     E::NumberMap(row, col) = E::CODE_EMPTY;
     if (isSpecial) {
         // The flying rocket passes over the row or column before its cells go.
         StartSequence(hideNumberObject(cell), "hideNumberObject");
     } else {
-        Hide(cell->Find("BG"));
-        Hide(cell->Find("Number"));
+        Hide(cell->BG);
+        Hide(cell->Number);
     }
     const int32_t stake = this->stake();
 
-    if (SceneObject* bomb = cell->Find("Bomb"); IsShown(bomb)) {
+    if (SceneObject* bomb = cell->Bomb; IsShown(bomb)) {
         isBomb = true;
         Hide(bomb);
-        if (SceneObject* effect = cell->Find("Effect")) {
+        if (SceneObject* effect = cell->Effect) {
             std::vector<ParticleSystem*> systems;
             effect->GetComponentsInChildren(systems);
             for (ParticleSystem* p : systems)
@@ -382,13 +383,13 @@ void RockCrushUIManager::removeItem(int32_t row, int32_t col, bool isSpecial) {
         processGetAllItems();
     }
 
-    if (SceneObject* coin = cell->Find("Coin"); IsShown(coin)) {
+    if (SceneObject* coin = cell->Coin; IsShown(coin)) {
         Hide(coin);
-        nBingoCoin += coinsShownBy(TransformUtils::GetChild<Label>(cell, "Coin/Label"));
+        nBingoCoin += coinsShownBy(cell->CoinLabel);
         processGetAllItems();
     }
 
-    if (SceneObject* rocket = cell->Find("Rocket"); IsShown(rocket)) {
+    if (SceneObject* rocket = cell->Rocket; IsShown(rocket)) {
         processGetAllItems();
         isRocket = true;
         Hide(rocket);
@@ -401,23 +402,23 @@ void RockCrushUIManager::removeItem(int32_t row, int32_t col, bool isSpecial) {
         }
     }
 
-    if (SceneObject* egg = cell->Find("Egg"); IsShown(egg)) {
+    if (SceneObject* egg = cell->Egg; IsShown(egg)) {
         processGetAllItems();
         Hide(egg);
-        if (stake > 0) awardEgg(*host, nGetEggs, egg->GetComponent<Sprite>(), egg);
+        if (stake > 0) awardEgg(*host, nGetEggs, cell->EggSprite, egg);
     }
 
-    if (SceneObject* present = cell->Find("Present"); IsShown(present)) {
+    if (SceneObject* present = cell->Present; IsShown(present)) {
         processGetAllItems();
         Hide(present);
         if (stake > 0) isPresent = true;
     }
 }
 
-Sequence RockCrushUIManager::hideNumberObject(SceneObject* cell) {
+Sequence RockCrushUIManager::hideNumberObject(const Cell* cell) {
     co_await Wait(SPECIAL_HIDE_SECONDS);
-    Hide(cell->Find("BG"));
-    Hide(cell->Find("Number"));
+    Hide(cell->BG);
+    Hide(cell->Number);
 }
 
 void RockCrushUIManager::processGetAllItems() {
@@ -465,7 +466,7 @@ void RockCrushUIManager::hideVRocket() { hideRocket(VRocket); }
 
 Sequence RockCrushUIManager::CheckBingoResult(int32_t coins) {
     Show(BingoWinNotice);
-    SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), coins);
+    SetText(BingoWinCoins, coins);
     PlayTween(BingoWinNotice, TweenKind::Scale);
     co_await Wait(NOTICE_SECONDS);
     Hide(BingoWinNotice);

@@ -16,6 +16,7 @@ namespace eggspin {
 
 class Label;
 class SceneObject;
+class Sprite;
 
 class RockCrushUIManager : public SideGameTable {
 public:
@@ -49,8 +50,24 @@ public:
     // The bulldozer's rotation for each heading.
     static Vec3 HeadingRotation(Heading heading);
 
+    // The parts of one cell of the field, wired by the scene builder.
+    struct Cell {
+        SceneObject* BG = nullptr;
+        SceneObject* Number = nullptr;
+        Label* NumberLabel = nullptr;
+        SceneObject* Bomb = nullptr;
+        SceneObject* Effect = nullptr;  // the bomb's blast
+        SceneObject* Coin = nullptr;
+        Label* CoinLabel = nullptr;  // "Coin/Label"
+        SceneObject* Rocket = nullptr;
+        SceneObject* Egg = nullptr;
+        Sprite* EggSprite = nullptr;
+        SceneObject* Present = nullptr;
+    };
+
     // ---- scene references (wired by the scene builder) ----
     std::array<SceneObject*, CELL_COUNT> NumberObjSet{};  // row order; "BG", "Number", "Bomb", "Coin", ...
+    std::array<Cell, CELL_COUNT> cells{};                 // the parts of NumberObjSet[i]
     SceneObject* Buldozel = nullptr;                      // position tween
     SceneObject* HRocket = nullptr;                       // position tween, particles "Effect"
     SceneObject* VRocket = nullptr;
@@ -58,6 +75,7 @@ public:
     std::array<SceneObject*, COLS> VRocketPos{};  // the column rocket's start, one per column
     Label* BetBonusLb = nullptr;
     SceneObject* BingoWinNotice = nullptr;  // "Coins/Value", scale tween
+    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
     SceneObject* BingoObj = nullptr;
     SceneObject* MainView = nullptr;  // alpha tween
 
@@ -98,13 +116,15 @@ public:
     // The leg order the bulldozer takes: its heading decides over the default.
     bool isRowsFirst(int32_t row, int32_t col) const;
     void removeItem(int32_t row, int32_t col, bool isSpecial);
-    Sequence hideNumberObject(SceneObject* cell);
+    Sequence hideNumberObject(const Cell* cell);
     void processGetAllItems();
     Sequence CheckBingoResult(int32_t coins);
 
     // The coins a coin cell pays at the current stake; 0 for other codes.
     int32_t prizeOfCoin(int32_t code) const;
     SceneObject* cellAt(int32_t row, int32_t col) const;
+    // The parts of that cell; nullptr off the field.
+    const Cell* partsAt(int32_t row, int32_t col) const;
 
 private:
     int32_t stake() const override;

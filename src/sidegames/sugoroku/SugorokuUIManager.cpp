@@ -317,7 +317,7 @@ Sequence SugorokuUIManager::checkEggWithPosition() {
 
 Sequence SugorokuUIManager::CheckBingoResult(int32_t nGetCoin) {
     Show(BingoWinNotice);
-    SetText(TransformUtils::GetChild<Label>(BingoWinNotice, "Coins/Value"), nGetCoin);
+    SetText(BingoWinCoins, nGetCoin);
     PlayTween(BingoWinNotice, TweenKind::Scale);
     co_await Wait(NOTICE_SECONDS);
     Hide(BingoWinNotice);
