@@ -289,7 +289,7 @@ TEST_F(SimulatedSession, PlayerSeesTheCountdownOverEverythingAndClosingEarlyPays
 // countdown nor the moment the reward is earned.
 class ShortVideoSession : public SimulatedSession {
 protected:
-    ShortVideoSession() { videoSeconds = 3; }
+    ShortVideoSession() { videoSeconds = 4; }
 };
 
 TEST_F(ShortVideoSession, TheVideoShowsItsSetLengthInRealTimeWhateverTheGameClockDoes) {
@@ -319,15 +319,17 @@ TEST_F(ShortVideoSession, TheVideoShowsItsSetLengthInRealTimeWhateverTheGameCloc
         EXPECT_FALSE(c().MenuWindow->activeSelf());
         EXPECT_EQ(session->world().TimeScale(), stretch.timeScale);
         const auto until = Clock::now() + std::chrono::milliseconds(500);
+        auto wallLeft = [&] { return videoSeconds - std::chrono::duration<double>(Clock::now() - shown).count(); };
         while (Clock::now() < until) {
+            const double leftBefore = wallLeft();
             session->Step(1.0 / 60);
-            const double left = videoSeconds - std::chrono::duration<double>(Clock::now() - shown).count();
-            ASSERT_GT(left, 0.1) << "the video ended early";
+            const double leftAfter = wallLeft();
+            ASSERT_GT(leftAfter, 0.1) << "the video ended early";
             ASSERT_TRUE(overlay->Screen->activeSelf());
+            // The wall's seconds left at some moment of the frame that set the label.
             const int shownLeft = std::stoi(overlay->CountdownLb->text);
-            // The wall's seconds left, give or take the frame the label was set in.
-            EXPECT_GE(shownLeft, static_cast<int>(std::ceil(left - 0.1))) << "the countdown runs ahead of the wall";
-            EXPECT_LE(shownLeft, static_cast<int>(std::ceil(left + stretch.frameSeconds + 0.1)));
+            EXPECT_GE(shownLeft, static_cast<int>(std::ceil(leftAfter - 0.05))) << "the countdown runs ahead of the wall";
+            EXPECT_LE(shownLeft, static_cast<int>(std::ceil(leftBefore + 0.05))) << "the countdown lags the wall";
             countdowns.insert(overlay->CountdownLb->text);
             std::this_thread::sleep_for(std::chrono::duration<double>(stretch.frameSeconds));
         }
