@@ -28,6 +28,13 @@ std::vector<std::string_view> ContractNames() {
     return names;
 }
 
+// A draw device on SDL's software renderer (it keeps every texture's pixels).
+struct SoftwareDevice {
+    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)};
+    RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
+    SdlDrawDevice device{renderer.get()};
+};
+
 // The image shrunk to a coarse grid of colours over a mid grey, for comparing looks.
 std::vector<float> Thumbnail(const RgbaImage& img, int cols, int rows) {
     std::vector<float> out;
@@ -152,11 +159,10 @@ TEST(SpriteAtlas, MipChainsHalveAndSlicedSpritesKeepOneLevel) {
 }
 
 TEST(SpriteAtlas, UnknownNamesGetATintablePanelAndOneLogLine) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
-    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer);
+    SoftwareDevice soft;
+    ASSERT_TRUE(soft.renderer);
     MemoryLog log;
-    SdlDrawDevice device(renderer.get());
+    SdlDrawDevice& device = soft.device;
     SpriteAtlas atlas(device, log);
     for (std::string_view name : ContractNames()) EXPECT_TRUE(atlas.Has(name)) << name;
     const AtlasSprite& a = atlas.Get("no_such_sprite");
@@ -166,6 +172,33 @@ TEST(SpriteAtlas, UnknownNamesGetATintablePanelAndOneLogLine) {
     EXPECT_GT(a.slicePx, 0);
     EXPECT_EQ(log.Count("no_such_sprite"), 1u);
     EXPECT_FALSE(a.levels.empty());
+}
+
+TEST(SpriteAtlas, ALazyAtlasPaintsEachSpriteWhenFirstAskedForAsTheEagerOneDoes) {
+    SoftwareDevice soft;
+    ASSERT_TRUE(soft.renderer);
+    MemoryLog log;
+    SdlDrawDevice& device = soft.device;
+    SpriteAtlas eager(device, log);
+    SpriteAtlas lazy(device, log, SpriteAtlas::Lazily{});
+    EXPECT_EQ(lazy.Size(), eager.Size());
+    for (std::string_view name : ContractNames()) EXPECT_TRUE(lazy.Has(name)) << name;
+    auto same = [](const AtlasSprite& a, const AtlasSprite& b) {
+        if (a.levels.size() != b.levels.size() || a.levels.empty() || a.reach != b.reach) return false;
+        const Texture& x = *a.levels[0];
+        const Texture& y = *b.levels[0];
+        return x.width == y.width && x.height == y.height && x.pixels == y.pixels;
+    };
+    const AtlasSprite& egg = lazy.Get(Global::EGG_SPRITE_NAME[0]);
+    EXPECT_TRUE(same(egg, eager.Get(Global::EGG_SPRITE_NAME[0])));
+    EXPECT_EQ(&egg, &lazy.Get(Global::EGG_SPRITE_NAME[0]));
+    int painted = 0;
+    while (lazy.PaintPending()) ++painted;
+    EXPECT_GT(painted, 10);
+    EXPECT_EQ(lazy.Size(), eager.Size());
+    for (std::string_view name : ContractNames()) EXPECT_TRUE(same(lazy.Get(name), eager.Get(name))) << name;
+    EXPECT_EQ(&egg, &lazy.Get(Global::EGG_SPRITE_NAME[0]));
+    EXPECT_EQ(log.Count("no sprite named"), 0u);
 }
 
 }  // namespace

@@ -95,11 +95,7 @@ SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log, const std::string& cache
         // Painting is plain arithmetic on separate buffers: spread it over the cores, upload here.
         std::atomic<size_t> next{0};
         auto work = [&] {
-            for (size_t i = next++; i < recipes.size(); i = next++)
-                for (RgbaImage& level : MipChain(SpriteArt::Paint(recipes[i]), recipes[i].slicePx > 0)) {
-                    painted[i].reach.push_back(ReachOf(level));
-                    painted[i].levels.push_back({level.width, level.height, ToArgb(level)});
-                }
+            for (size_t i = next++; i < recipes.size(); i = next++) painted[i] = PaintOne(recipes[i]);
         };
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
         const unsigned cores = 1;  // a browser page without workers has the one thread
@@ -112,25 +108,7 @@ SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log, const std::string& cache
         for (auto& w : workers) w.join();
     }
 
-    for (size_t i = 0; i < recipes.size(); ++i) {
-        const SpriteRecipe& r = recipes[i];
-        AtlasSprite s;
-        s.width = r.width;
-        s.height = r.height;
-        s.slicePx = r.slicePx;
-        s.sliceUnits = r.sliceUnits;
-        s.fill = r.fill;
-        s.reach = painted[i].reach;
-        for (const PaintedSprite::Level& level : painted[i].levels) {
-            TextureRef t = device_.MakeTexture(level.width, level.height, level.argb.data());
-            if (!t) {
-                log_.Error(std::string("SpriteAtlas: cannot create a texture for ") + std::string(r.name));
-                break;
-            }
-            s.levels.push_back(std::move(t));
-        }
-        sprites_.emplace(std::string(r.name), std::move(s));
-    }
+    for (size_t i = 0; i < recipes.size(); ++i) Add(recipes[i], painted[i]);
     fallback_ = &sprites_.find(SpriteArt::kFallback)->second;
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
     // Written while the game starts: the next start reads them instead of painting.
@@ -142,12 +120,58 @@ SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log, const std::string& cache
 #endif
 }
 
+SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log, Lazily) : device_(device), log_(log) {
+    for (const SpriteRecipe& r : SpriteArt::All()) pending_.emplace(r.name, r);
+    fallback_ = &Get(SpriteArt::kFallback);
+}
+
+PaintedSprite SpriteAtlas::PaintOne(const SpriteRecipe& recipe) {
+    PaintedSprite painted;
+    for (RgbaImage& level : MipChain(SpriteArt::Paint(recipe), recipe.slicePx > 0)) {
+        painted.reach.push_back(ReachOf(level));
+        painted.levels.push_back({level.width, level.height, ToArgb(level)});
+    }
+    return painted;
+}
+
+AtlasSprite& SpriteAtlas::Add(const SpriteRecipe& r, const PaintedSprite& painted) {
+    AtlasSprite s;
+    s.width = r.width;
+    s.height = r.height;
+    s.slicePx = r.slicePx;
+    s.sliceUnits = r.sliceUnits;
+    s.fill = r.fill;
+    s.reach = painted.reach;
+    for (const PaintedSprite::Level& level : painted.levels) {
+        TextureRef t = device_.MakeTexture(level.width, level.height, level.argb.data());
+        if (!t) {
+            log_.Error(std::string("SpriteAtlas: cannot create a texture for ") + std::string(r.name));
+            break;
+        }
+        s.levels.push_back(std::move(t));
+    }
+    return sprites_.insert_or_assign(std::string(r.name), std::move(s)).first->second;
+}
+
+bool SpriteAtlas::PaintPending() {
+    if (pending_.empty()) return false;
+    const SpriteRecipe recipe = pending_.begin()->second;
+    pending_.erase(pending_.begin());
+    Add(recipe, PaintOne(recipe));
+    return true;
+}
+
 SpriteAtlas::~SpriteAtlas() {
     if (saver_.joinable()) saver_.join();
 }
 
 const AtlasSprite& SpriteAtlas::Get(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    if (auto it = pending_.find(name); it != pending_.end()) {
+        const SpriteRecipe recipe = it->second;
+        pending_.erase(it);
+        return Add(recipe, PaintOne(recipe));
+    }
     if (unknownLogged_.find(name) == unknownLogged_.end()) {
         unknownLogged_.emplace(name);
         log_.Warning(std::string("SpriteAtlas: no sprite named \"") + std::string(name) + "\", drawing a plain panel");

@@ -15,6 +15,7 @@
 #include "app/draw/RasterImage.h"
 #include "app/draw/RgbaImage.h"
 #include "app/draw/SpriteArt.h"
+#include "app/draw/SpriteCache.h"
 #include "platform/Log.h"
 
 namespace eggspin {
@@ -41,6 +42,10 @@ public:
     // With a cache directory, the sprites painted by an earlier run of the same art are read
     // from there, and sprites painted now are written there (on a thread of its own).
     SpriteAtlas(DrawDevice& device, ILog& log, const std::string& cacheDirectory = {});
+    // Painted when first asked for instead (PaintPending paints the rest little by little): a
+    // page on one thread shows its first frame sooner.
+    struct Lazily {};
+    SpriteAtlas(DrawDevice& device, ILog& log, Lazily);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
     SpriteAtlas& operator=(const SpriteAtlas&) = delete;
@@ -48,8 +53,12 @@ public:
 
     // The sprite of that name, or the fallback for names the atlas cannot draw.
     const AtlasSprite& Get(std::string_view name);
-    bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
-    size_t Size() const { return sprites_.size(); }
+    bool Has(std::string_view name) const {
+        return sprites_.find(name) != sprites_.end() || pending_.find(name) != pending_.end();
+    }
+    size_t Size() const { return sprites_.size() + pending_.size(); }
+    // Paints one sprite not yet asked for; false when all are painted.
+    bool PaintPending();
 
     // Level 0 and its halvings down to a few pixels (sliced sprites keep only level 0,
     // since their border must stay sharp).
@@ -64,9 +73,14 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
+    // The recipe's sprite from its painted levels, uploaded.
+    AtlasSprite& Add(const SpriteRecipe& recipe, const PaintedSprite& painted);
+    static PaintedSprite PaintOne(const SpriteRecipe& recipe);
+
     DrawDevice& device_;
     ILog& log_;
     std::unordered_map<std::string, AtlasSprite, NameHash, std::equal_to<>> sprites_;
+    std::unordered_map<std::string_view, SpriteRecipe> pending_;
     std::unordered_set<std::string, NameHash, std::equal_to<>> unknownLogged_;
     const AtlasSprite* fallback_ = nullptr;
     bool fromCache_ = false;

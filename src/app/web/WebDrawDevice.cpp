@@ -162,7 +162,7 @@ bool WebDrawDevice::Upload(Texture& texture, const uint32_t* straightArgb) {
                  straightArgb);
     // The disk's turning picture is painted from its parts by the raster, which reads these.
     KeepForRaster(texture, straightArgb);
-    return glGetError() == GL_NO_ERROR;
+    return true;  // asking the GPU for errors would wait for it
 }
 
 void WebDrawDevice::Release(Texture& texture) noexcept {

@@ -86,7 +86,7 @@ bool WebFrontEnd::Start() {
     }
     FitCanvas();
     text_ = std::make_unique<StbTextRasteriser>(fontPath_);
-    atlas_ = std::make_unique<SpriteAtlas>(device_, log_);
+    atlas_ = std::make_unique<SpriteAtlas>(device_, log_, SpriteAtlas::Lazily{});
     fonts_ = std::make_unique<FontCache>(device_, *text_, log_);
     scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, kCanvasW, kCanvasH);
     InstallAudio(&audio_);
@@ -128,6 +128,8 @@ void WebFrontEnd::Frame() {
     FitCanvas();
     client_.Step(dt * speed_);
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
+    // The pictures not yet needed, one a frame once the first is shown.
+    if (frames_ > 0) atlas_->PaintPending();
     frameMs_[static_cast<size_t>(frames_) % kTimedFrames] = static_cast<float>(emscripten_get_now() - now);
     ++frames_;
 }
