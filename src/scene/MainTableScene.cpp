@@ -331,7 +331,13 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
 
     SceneObject* coins = Make(header, "Coins", {-20, 0});
     AddSprite(coins, SpriteNames::Panel, 190, 50, Color::Rgba8(12, 8, 30, 220), Depth::kHud + 1);
-    MakeSprite(coins, "Icon", {-75, 0}, SpriteNames::Coin, 44, 44, Color::White(), Depth::kHud + 2);
+    Sprite* coinIcon = MakeSprite(coins, "Icon", {-75, 0}, SpriteNames::Coin, 44, 44, Color::White(), Depth::kHud + 2);
+    // A little star twinkles on the coin's rim.
+    SceneObject* glint = Make(&coinIcon->gameObject(), "Glint", {12, 12});
+    AddSprite(glint, SpriteNames::Star, 20, 20, Color(1, 1, 0.9f, 1), Depth::kHud + 3);
+    Tween* twinkle = AddScaleTween(glint, 0.2f, 1.0f, 1.1f, TweenCurve::EaseInOut);
+    twinkle->style = TweenStyle::PingPong;
+    twinkle->PlayForward();
     c.CoinLabel = valueLabel(coins, "Value", {15, 0}, 30, kGold, Depth::kHud + 2, 150);
 
     SceneObject* diamonds = Make(header, "Diamonds", {185, 0});
@@ -448,7 +454,15 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
 
     SceneObject* start = Make(canvas, "StartBtn", {265, Layout::kBetY});
     AddSprite(start, SpriteNames::Button, 170, 96, kAccent, Depth::kHud + 1);
-    MakeOutlinedLabel(start, "Label", {0, 0}, "START", 36, Color::White(), Depth::kHud + 2, 170, 96,
+    // While there is a stake to play, a soft light breathes on the button: it can be pressed.
+    SceneObject* shine = Make(start, "Shine", {0, 8});
+    AddSprite(shine, SpriteNames::Glow, 160, 70, Color(1, 0.95f, 0.8f, 1), Depth::kHud + 2);
+    Tween* breathe = AddAlphaTween(shine, 0.05f, 0.45f, 0.9f);
+    breathe->style = TweenStyle::PingPong;
+    breathe->curve = TweenCurve::EaseInOut;
+    breathe->PlayForward();
+    shine->SetActive(false);
+    MakeOutlinedLabel(start, "Label", {0, 0}, "START", 36, Color::White(), Depth::kHud + 3, 170, 96,
                       Color::Rgba8(120, 40, 0));
     AddButton(start, [&c] { c.onClickStartBtn(); }, {170, 96});
     const Vec3 home = start->localPosition;
@@ -547,6 +561,8 @@ SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::
     SceneObject* w = Make(canvas, std::move(name), {0, 60});
     w->AddComponent<WindowFeel>();
     MakeModal(w, depth, std::move(onClose), std::move(closeKeys));
+    // A soft shadow below and behind the frame lifts the window off the dimmed table.
+    AddSprite(Make(w, "Shadow", {0, -18}), SpriteNames::Shadow, size.x + 64, size.y + 64, Color(0, 0, 0, 0.65f), depth);
     AddSprite(Make(w, "Frame"), SpriteNames::PanelFrame, size.x, size.y, kPanelMid, depth);
     MakeOutlinedLabel(w, "Title", {0, size.y * 0.5f - 44}, title, 40, kGold, depth + 1, size.x, 50,
                       Color::Rgba8(80, 30, 0));

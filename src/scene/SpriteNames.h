@@ -12,7 +12,8 @@ inline constexpr std::string_view Button = "ui_button";     // glossy rounded bu
 inline constexpr std::string_view Circle = "ui_circle";
 inline constexpr std::string_view Ring = "ui_ring";
 inline constexpr std::string_view Star = "ui_star";
-inline constexpr std::string_view Glow = "ui_glow";  // soft round light
+inline constexpr std::string_view Glow = "ui_glow";      // soft round light
+inline constexpr std::string_view Shadow = "ui_shadow";  // soft-edged rounded rectangle, for shadows
 // The disk's number panel in each of its states (white, for the state's colour to tint); a
 // legend shows the same marks as the disk.
 inline constexpr std::string_view DiskPanel = "disk_panel";

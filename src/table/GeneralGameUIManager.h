@@ -202,6 +202,7 @@ public:
     // ---- bets ----
     void initBetWindows();
     void refreshBetWindow();
+    void showTotalStake();
     void onClickBetUpBtn();
     void onClickBetDownBtn();
     void onClickBetLastUpBtn();

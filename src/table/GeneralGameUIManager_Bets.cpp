@@ -54,8 +54,15 @@ void GeneralGameUIManager::initBetWindows() {
 
 void GeneralGameUIManager::refreshBetWindow() {
     if (const int32_t* stake = StakeOf(centredGame())) SetText(BetLabel, *stake);
-    SetText(TotalBetLabel, TotalStake());
+    showTotalStake();
     showNeighbourWinnings();
+}
+
+// The stakes of all four games, and the START button's shine while there is one to play.
+void GeneralGameUIManager::showTotalStake() {
+    const int32_t total = TotalStake();
+    SetText(TotalBetLabel, total);
+    if (SceneObject* shine = StartBtn ? StartBtn->Find("Shine") : nullptr) shine->SetActive(total > 0);
 }
 
 void GeneralGameUIManager::ClickBet(int32_t step, bool up) {
@@ -79,7 +86,7 @@ void GeneralGameUIManager::ClickBet(int32_t step, bool up) {
     }
     *stake = s;
     SetText(BetLabel, s);
-    SetText(TotalBetLabel, TotalStake());
+    showTotalStake();
 }
 
 void GeneralGameUIManager::onClickBetUpBtn() { ClickBet(nBetStepValue, true); }

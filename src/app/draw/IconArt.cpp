@@ -29,6 +29,11 @@ void IconArt::Panel(SpriteCanvas& c, float radiusPx) {
            [hh](float, float y) { return Shade::Vertical(Rgba(1, 1, 1), Rgba(0.9f, 0.9f, 0.92f), y, -hh, hh); });
 }
 
+void IconArt::Shadow(SpriteCanvas& c, float radiusPx) {
+    constexpr float kEdgePx = 20;  // the soft edge, inside the texture
+    c.Fill(Box(c, kEdgePx, radiusPx), Rgba(1, 1, 1), 2 * kEdgePx);
+}
+
 void IconArt::Frame(SpriteCanvas& c, float radiusPx) {
     const float hh = c.halfHeight();
     c.Fill(Box(c, 1, radiusPx),

@@ -12,6 +12,8 @@ public:
     static void Frame(SpriteCanvas& c, float radiusPx);
     static void Button(SpriteCanvas& c, float radiusPx);
     static void Square(SpriteCanvas& c, float radiusPx);
+    // A rounded rectangle fading out over a wide edge, tinted dark under a window.
+    static void Shadow(SpriteCanvas& c, float radiusPx);
 
     static void Circle(SpriteCanvas& c);
     static void Ring(SpriteCanvas& c);

@@ -25,6 +25,7 @@ void Blast(SpriteCanvas& c, int v) {
 }
 void Panel(SpriteCanvas& c, int radius) { IconArt::Panel(c, static_cast<float>(radius)); }
 void Frame(SpriteCanvas& c, int radius) { IconArt::Frame(c, static_cast<float>(radius)); }
+void ShadowArt(SpriteCanvas& c, int radius) { IconArt::Shadow(c, static_cast<float>(radius)); }
 void ButtonArt(SpriteCanvas& c, int radius) { IconArt::Button(c, static_cast<float>(radius)); }
 void SquareArt(SpriteCanvas& c, int radius) { IconArt::Square(c, static_cast<float>(radius)); }
 void Arrow(SpriteCanvas& c, int v) { IconArt::Arrow(c, v); }
@@ -84,6 +85,7 @@ constexpr std::array kRecipes = {
 
     SpriteRecipe{N::Panel, 96, 96, 32, 24, F::Horizontal, Panel, 24},
     SpriteRecipe{N::PanelFrame, 96, 96, 36, 26, F::Horizontal, Frame, 26},
+    SpriteRecipe{N::Shadow, 96, 96, 44, 44, F::Horizontal, ShadowArt, 24},
     SpriteRecipe{N::Button, 96, 96, 38, 28, F::Horizontal, ButtonArt, 30},
     SpriteRecipe{N::Square, 96, 96, 28, 18, F::Horizontal, SquareArt, 20},
     SpriteRecipe{N::Circle, kIcon, kIcon, 0, 0, F::Radial, Plain<IconArt::Circle>, 0},
