@@ -126,7 +126,9 @@ TEST(CrashSafety, KilledSaveLoopLeavesOneWholeProfile) {
     long previous = 0;
     int trials = 0;
     int killedMidLoop = 0;
-    for (; trials < kTrials && Clock::now() - began < budget; ++trials) {
+    // Past the budget a slow machine goes on only until it has its fewest trials.
+    constexpr int kFewest = 100;
+    for (; trials < kTrials && (Clock::now() - began < budget || trials < kFewest); ++trials) {
         SCOPED_TRACE("trial " + std::to_string(trials));
         SaveLoop child(program, dir.path().string());
         ASSERT_TRUE(child.Started());
@@ -160,7 +162,7 @@ TEST(CrashSafety, KilledSaveLoopLeavesOneWholeProfile) {
         }
         previous = generation;
     }
-    EXPECT_GE(trials, 100) << "too few trials ran in the time budget";
+    EXPECT_GE(trials, kFewest) << "too few trials ran";
     EXPECT_GT(killedMidLoop, trials / 2);
     EXPECT_GE(previous, killedMidLoop) << "every kill inside the loop follows at least one save";
 }

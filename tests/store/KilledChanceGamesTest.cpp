@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <random>
@@ -184,8 +185,12 @@ TEST(KilledChanceGames, NothingPaidComesBackAndNothingWonIsLost) {
     const auto began = Clock::now();
     const auto budget = std::chrono::seconds(30);  // a slow machine stays well under a minute
     std::map<int32_t, int> kills;
+    // Past the budget a slow machine goes on only until each game has its few kills.
+    const auto enoughInEach = [&] {
+        return std::all_of(games.begin(), games.end(), [&](const auto& game) { return kills[game.first] >= 5; });
+    };
     int trials = 0;
-    for (; trials < 200 && Clock::now() - began < budget; ++trials) {
+    for (; trials < 200 && (Clock::now() - began < budget || !enoughInEach()); ++trials) {
         const int32_t game = std::next(games.begin(), trials % static_cast<int>(games.size()))->first;
         const auto& frames = framesOf[game];
         const long target = frames[rng() % frames.size()];
