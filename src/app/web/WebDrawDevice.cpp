@@ -203,7 +203,12 @@ void WebDrawDevice::DrawInto(const Layer* layer) { glBindFramebuffer(GL_FRAMEBUF
 void WebDrawDevice::Clear(const PixelRect& area, float alpha) {
     // Scissor boxes count from the bottom.
     glScissor(area.x, height_ - area.y - area.h, area.w, area.h);
-    glClearColor(0, 0, 0, alpha);
+    // What is opaque starts as the night of the game's edges, so the bars a phone's longer
+    // screen leaves above and below the game look like part of it.
+    if (alpha > 0)
+        glClearColor(22 / 255.0f, 18 / 255.0f, 50 / 255.0f, alpha);
+    else
+        glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
 }
 

@@ -128,8 +128,6 @@ void WebFrontEnd::Frame() {
     FitCanvas();
     client_.Step(dt * speed_);
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
-    // The pictures not yet needed, one a frame once the first is shown.
-    if (frames_ > 0) atlas_->PaintPending();
     frameMs_[static_cast<size_t>(frames_) % kTimedFrames] = static_cast<float>(emscripten_get_now() - now);
     ++frames_;
 }

@@ -41,6 +41,8 @@ public:
     // Where a canvas point is on the page, in CSS pixels from the canvas's corner.
     Vec2 CanvasToCss(Vec2 canvas) const;
     long FramesDrawn() const { return frames_; }
+    // Paints one picture not yet needed (the page calls it when idle); false when none is left.
+    bool PaintPending() { return atlas_ && atlas_->PaintPending(); }
     // Milliseconds the last frames took on the page's thread (stepping and drawing), oldest first.
     std::vector<float> FrameTimes() const;
 
