@@ -1,8 +1,9 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [--size WxH] [name ...]
-// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush colorblast
-// result rules menu support help offer video
-//          eggchance eggchancehits bingochance jackpot levelup levelupintro levelupladder diamond diamondrules
+// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush
+// colorblast result rules menu support help offer video
+//          eggchance eggchancehits chancefast bingochance jackpot levelup levelupintro levelupladder diamond
+//          diamondrules
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "platform/Label.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
 #include "table/NormalGameManager.h"
@@ -60,6 +62,18 @@ void toResult(GameSession& s, int32_t extra) {
 void untilFlying(GameSession& s) {
     const Label* total = s.Controller()->ResultTotalLb;
     for (int i = 0; i < 5 * 60 && (i < 2 || total->shown); ++i) s.Step(1.0 / 60);
+}
+
+// The egg chance with a full tray, three numbers picked and START pressed.
+EggChanceUIManager* startEggChance(GameSession& s) {
+    MainGameManager::Instance()->nPlayerGetEggs = {0,  3,  5,  8,  13, -1, -1, -1, -1, -1,
+                                                   -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    run(s, 4);
+    EggChanceUIManager* e = EggChanceUIManager::ME;
+    if (!e) return nullptr;
+    for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
+    e->onClickStartBtn();
+    return e;
 }
 
 void centre(GameSession& s, void (NormalGameManager::*go)()) {
@@ -231,16 +245,18 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
     {"eggchancehits",
      [](GameSession& s) {
          // The balls rolling with one pick hit: tagged on the board, counted above it.
-         MainGameManager::Instance()->nPlayerGetEggs = {0,  3,  5,  8,  13, -1, -1, -1, -1, -1,
-                                                        -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-         run(s, 4);
-         if (auto* e = EggChanceUIManager::ME) {
-             for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
-             e->onClickStartBtn();
-             run(s, 3);
-             e->onHoledBall(12);
-         }
+         EggChanceUIManager* e = startEggChance(s);
+         run(s, 3);
+         if (e) e->onHoledBall(12);
          run(s, 0.5);
+     }},
+    {"chancefast",
+     [](GameSession& s) {
+         // The egg chance's balls rolling in fast mode, as a round's can.
+         startEggChance(s);
+         run(s, 4);
+         if (FastButton::Instance) FastButton::Instance->SetIsFast();
+         run(s, 1);
      }},
     {"bingochance",
      [](GameSession& s) {
