@@ -21,22 +21,36 @@ RasterWorkers::~RasterWorkers() {
     for (auto& t : threads_) t.join();
 }
 
-void RasterWorkers::TakePieces() {
-    for (int i = next_.fetch_add(1); i < count_; i = next_.fetch_add(1)) call_(piece_, i);
+void RasterWorkers::TakePieces(uint32_t job, PieceCall call, void* piece, int count) {
+    for (uint64_t ticket = ticket_.load();;) {
+        const auto next = static_cast<int>(ticket & 0xFFFFFFFFu);
+        if (static_cast<uint32_t>(ticket >> 32) != job || next >= count) return;
+        if (!ticket_.compare_exchange_weak(ticket, ticket + 1)) continue;  // another took it: `ticket` is anew
+        call(piece, next);
+        if (left_.fetch_sub(1) == 1) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            finished_.notify_one();
+        }
+        ticket = ticket_.load();
+    }
 }
 
 void RasterWorkers::Work() {
-    uint64_t done = 0;
+    uint32_t done = 0;
     for (;;) {
+        PieceCall call = nullptr;
+        void* piece = nullptr;
+        int count = 0;
         {
             std::unique_lock<std::mutex> lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || job_ != done; });
             if (stopping_) return;
             done = job_;
+            call = call_;
+            piece = piece_;
+            count = count_;
         }
-        TakePieces();
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (--busy_ == 0) finished_.notify_one();
+        TakePieces(done, call, piece, count);
     }
 }
 
@@ -46,20 +60,20 @@ void RasterWorkers::RunPieces(int count, PieceCall call, void* piece) {
         for (int i = 0; i < count; ++i) call(piece, i);
         return;
     }
+    uint32_t job = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         call_ = call;
         piece_ = piece;
         count_ = count;
-        next_.store(0);
-        busy_ = static_cast<int>(threads_.size());
-        ++job_;
+        job = ++job_;
+        left_.store(count);
+        ticket_.store(static_cast<uint64_t>(job) << 32);
     }
     wake_.notify_all();
-    TakePieces();
+    TakePieces(job, call, piece, count);
     std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [&] { return busy_ == 0; });
-    piece_ = nullptr;
+    finished_.wait(lock, [&] { return left_.load() == 0; });
 }
 
 }  // namespace eggspin

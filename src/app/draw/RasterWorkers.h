@@ -1,7 +1,8 @@
 #pragma once
 // A few threads that paint parts of one picture at once: a job is split into
 // pieces that write pixels of their own (bands of rows, say), and the caller
-// works on them too until all are done. With one thread (or where there are no
+// works on them too until all are done; it waits for pieces, not for threads,
+// so a thread the machine is slow to wake costs nothing. With one thread (or where there are no
 // threads, as in a browser without them) the caller does every piece itself.
 #include <atomic>
 #include <condition_variable>
@@ -37,7 +38,8 @@ private:
     using PieceCall = void (*)(void*, int);
     void RunPieces(int count, PieceCall call, void* piece);
     void Work();
-    void TakePieces();
+    // Takes pieces of job `job` and calls them until none is left (or another job has begun).
+    void TakePieces(uint32_t job, PieceCall call, void* piece, int count);
 
     std::vector<std::thread> threads_;
     std::mutex mutex_;
@@ -45,9 +47,11 @@ private:
     PieceCall call_ = nullptr;
     void* piece_ = nullptr;
     int count_ = 0;
-    std::atomic<int> next_{0};
-    int busy_ = 0;      // threads still on the current job
-    uint64_t job_ = 0;  // bumped for every job, so a thread takes each once
+    uint32_t job_ = 0;  // bumped for every job, so a thread takes each once
+    // The current job's number (high half) and its next piece (low half): a thread that wakes
+    // late cannot take a piece of a job that is not the one it read.
+    std::atomic<uint64_t> ticket_{0};
+    std::atomic<int> left_{0};  // pieces of the current job not yet done
     bool stopping_ = false;
 };
 
