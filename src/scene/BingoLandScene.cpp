@@ -39,11 +39,11 @@ Vec2 cellPosition(int row, int col) { return {(col - 2) * kPitchX, (2 - row) * k
 
 void buildCell(BingoLandUIManager::Cell& parts, SceneObject* cells, int k, Vec2 home) {
     SceneObject* cell = Make(cells, "Cell" + std::to_string(k), home);
-    parts.NormalBg = &MakeSprite(cell, "NormalBg", {0, 0}, SpriteNames::Panel, kCellSize, kCellSize, kNormalCell,
+    parts.NormalBg =
+        &MakeSprite(cell, "NormalBg", {0, 0}, SpriteNames::Panel, kCellSize, kCellSize, kNormalCell, Depth::kBoard + 1)
+             ->gameObject();
+    parts.BallInBg = &MakeSprite(cell, "BallInBg", {0, 0}, SpriteNames::PanelFrame, kCellSize, kCellSize, kBallInCell,
                                  Depth::kBoard + 1)
-                          ->gameObject();
-    parts.BallInBg = &MakeSprite(cell, "BallInBg", {0, 0}, SpriteNames::PanelFrame, kCellSize, kCellSize,
-                                 kBallInCell, Depth::kBoard + 1)
                           ->gameObject();
     parts.SelBingoBG = &MakeSprite(cell, "SelBingoBG", {0, 0}, SpriteNames::PanelFrame, kCellSize, kCellSize,
                                    kBingoCell, Depth::kBoard + 1)
@@ -71,10 +71,10 @@ void buildEggColumn(BingoLandUIManager* table, SceneObject* card) {
                    Depth::kBoard + 1);
         SceneObject* holder = Make(eggs, "Egg" + std::to_string(row), at);
         AddSprite(holder, SpriteNames::Glow, 96, 96, Color::Rgba8(255, 236, 150, 200), Depth::kBoard + 1);
-        table->InitialEggs[size_t(row)] = &MakeSprite(holder, "InitialEgg", {0, 0},
-                                                      Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 72, 90,
-                                                      Color::White(), Depth::kBoard + 2)
-                                               ->gameObject();
+        table->InitialEggs[size_t(row)] =
+            &MakeSprite(holder, "InitialEgg", {0, 0}, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 72, 90,
+                        Color::White(), Depth::kBoard + 2)
+                 ->gameObject();
         holder->SetActive(false);
         table->EggsSet[size_t(row)] = holder;
     }
@@ -187,7 +187,8 @@ void buildNotices(BingoLandUIManager* table, SceneObject* view) {
     MakeLabel(win, "Title", {0, 42}, "LINE WIN", 34, Color::White(), Depth::kBoardTop + 3, 360, 44)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -24});
     MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 52, 52, Color::White(), Depth::kBoardTop + 3);
-    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 60, kGold, Depth::kBoardTop + 3, 240, 70, Color::Rgba8(137, 38, 4));
+    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 60, kGold, Depth::kBoardTop + 3, 240, 70,
+                                             Color::Rgba8(137, 38, 4));
     AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

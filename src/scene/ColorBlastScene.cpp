@@ -51,8 +51,8 @@ void buildCell(ColorBlastUIManager* table, SceneObject* cells, int index) {
 
     SceneObject* bg = Make(cell, "BG");
     parts.BG = bg;
-    parts.BGSprite =
-        AddSprite(bg, Global::COLORBLAST_ITEM_SPRITE_NAME[0], kPieceSize, kPieceSize, Color::White(), Depth::kBoard + 3);
+    parts.BGSprite = AddSprite(bg, Global::COLORBLAST_ITEM_SPRITE_NAME[0], kPieceSize, kPieceSize, Color::White(),
+                               Depth::kBoard + 3);
     // The pulse of a bomb; the pop fade sets its own duration.
     Tween* pulse = AddScaleTween(bg, 1.0f, 1.12f, 0.45f, TweenCurve::EaseInOut);
     pulse->style = TweenStyle::PingPong;

@@ -36,7 +36,7 @@ void buildBubble(DiamonGameUIManager* game, SceneObject* set, int index) {
     DiamonGameUIManager::Bubble& parts = game->bubbles[size_t(index)];
 
     parts.selBG = &MakeSprite(bubble, "selBG", {0, 0}, SpriteNames::Glow, kBubbleSize + 20, kBubbleSize + 20,
-               Color::Rgba8(255, 236, 150, 170), d)
+                              Color::Rgba8(255, 236, 150, 170), d)
                        ->gameObject();
 
     SceneObject* closed = Make(bubble, "initBG");

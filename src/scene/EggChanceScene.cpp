@@ -161,7 +161,8 @@ void buildNotices(EggChanceUIManager* table, SceneObject* root) {
     SceneObject* win = noticePanel(root, "BingoWinNotice", {440, 210}, "YOU WIN!", kGold);
     SceneObject* coins = Make(win, "Coins", {0, -30});
     MakeSprite(coins, "Icon", {-120, 0}, SpriteNames::Coin, 60, 60, Color::White(), Depth::kBoardTop + 3);
-    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 260, 76, kOutline);
+    table->BingoWinCoins =
+        MakeOutlinedLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 260, 76, kOutline);
     AddScaleTween(win, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     table->BingoWinNotice = win;
 

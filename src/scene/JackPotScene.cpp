@@ -126,7 +126,8 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
     MakeOutlinedLabel(win, "Title", {0, 62}, "POINTS WON", 44, kGold, Depth::kBoardTop + 3, 440, 56, kOutline);
     SceneObject* coins = Make(win, "Coins", {0, -28});
     MakeSprite(coins, "Icon", {-130, 0}, SpriteNames::Coin, 60, 60, Color::White(), Depth::kBoardTop + 3);
-    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 280, 76, kOutline);
+    table->BingoWinCoins =
+        MakeOutlinedLabel(coins, "Value", {25, 0}, "0", 64, kGold, Depth::kBoardTop + 3, 280, 76, kOutline);
     AddScaleTween(win, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

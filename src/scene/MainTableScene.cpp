@@ -394,6 +394,7 @@ void buildHistory(SceneObject* canvas, GeneralGameUIManager& c) {
         number->bold = true;
         in->SetActive(false);
         c.BallHistory[i] = slot;
+        c.BallHistoryParts[size_t(i)] = {in, number};
     }
     c.BallHistoryObj = history;
     history->SetActive(false);
@@ -445,10 +446,10 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     AddSprite(result, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
     SceneObject* betPart = Make(result, "Bet", {-120, 0});
     MakeLabel(betPart, "Caption", {0, 28}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
-    valueLabel(betPart, "Value", {0, -10}, 34, Color::White(), Depth::kHud + 1, 200);
+    c.BetResultBetLb = valueLabel(betPart, "Value", {0, -10}, 34, Color::White(), Depth::kHud + 1, 200);
     SceneObject* winPart = Make(result, "Win", {120, 0});
     MakeLabel(winPart, "Caption", {0, 28}, "WIN", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
-    valueLabel(winPart, "Value", {0, -10}, 34, kGold, Depth::kHud + 1, 200);
+    c.BetResultWinLb = valueLabel(winPart, "Value", {0, -10}, 34, kGold, Depth::kHud + 1, 200);
     result->SetActive(false);
     c.BetResultWindow = result;
 
@@ -584,7 +585,7 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
         *labels[g] = valueLabel(row, "Value", {40, 0}, 32, kGold, d + 2, 160);
         for (int e = 0; e < 2; ++e) {
             SceneObject* egg = Make(row, "Egg" + std::to_string(e + 1), {180 + 66.0f * static_cast<float>(e), 0});
-            AddSprite(egg, "", 46, 56, Color::White(), d + 2);
+            c.TotalResultEggs[size_t(g)][size_t(e)] = AddSprite(egg, "", 46, 56, Color::White(), d + 2);
         }
     }
     SceneObject* sum = Make(total, "Total", {0, -160});
@@ -599,20 +600,25 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* present = Make(canvas, "PresentPart", {0, Layout::kSideGameY});
     AddSprite(present, SpriteNames::PanelFrame, 420, 300, kPanelMid, d);
     AddAlphaTween(present, 0, 1, 0.3f);
+    GeneralGameUIManager::PresentParts& parts = c.presentParts;
     SceneObject* box = Make(present, "Present");
+    parts.Present = box;
     AddSprite(box, SpriteNames::Present, 160, 160, Color::White(), d + 1);
     Tween* wobble = AddScaleTween(box, 1.0f, 1.2f, 0.2f, TweenCurve::EaseInOut);
     wobble->style = TweenStyle::PingPong;
     SceneObject* coins = Make(present, "Coins");
     MakeSprite(coins, "Icon", {-70, 0}, SpriteNames::Coin, 90, 90, Color::White(), d + 1);
-    valueLabel(coins, "Value", {50, 0}, 48, kGold, d + 2, 200);
+    parts.Coins = coins;
+    parts.CoinsValue = valueLabel(coins, "Value", {50, 0}, 48, kGold, d + 2, 200);
     AddAlphaTween(coins, 0, 1, 0.3f);
     SceneObject* diamonds = Make(present, "Diamonds");
     MakeSprite(diamonds, "Icon", {-70, 0}, SpriteNames::Diamond, 90, 90, Color::White(), d + 1);
-    valueLabel(diamonds, "Value", {50, 0}, 48, Color::Rgba8(150, 230, 255), d + 2, 200);
+    parts.Diamonds = diamonds;
+    parts.DiamondsValue = valueLabel(diamonds, "Value", {50, 0}, 48, Color::Rgba8(150, 230, 255), d + 2, 200);
     AddAlphaTween(diamonds, 0, 1, 0.3f);
     SceneObject* eggs = Make(present, "Eggs");
-    MakeSprite(eggs, "Egg", {0, 0}, Global::EGG_SPRITE_NAME[2], 110, 130, Color::White(), d + 1);
+    parts.Eggs = eggs;
+    parts.EggSprite = MakeSprite(eggs, "Egg", {0, 0}, Global::EGG_SPRITE_NAME[2], 110, 130, Color::White(), d + 1);
     AddAlphaTween(eggs, 0, 1, 0.3f);
     present->SetActive(false);
     c.PresentPart = present;

@@ -58,21 +58,21 @@ void buildCell(Table* table, SceneObject* cells, int index) {
                                           Depth::kBoard + 4, kPitch, kPitch, kNumberOutline);
     parts.Number = &parts.NumberLabel->gameObject();
 
-    parts.Bomb =
-        &MakeSprite(cell, "Bomb", {0, 4}, SpriteNames::RcBomb, 112, 112, Color::White(), Depth::kBoard + 3)->gameObject();
+    parts.Bomb = &MakeSprite(cell, "Bomb", {0, 4}, SpriteNames::RcBomb, 112, 112, Color::White(), Depth::kBoard + 3)
+                      ->gameObject();
     parts.Coin = Make(cell, "Coin");
     AddSprite(parts.Coin, SpriteNames::RcCoin, 108, 108, Color::White(), Depth::kBoard + 3);
     parts.CoinLabel =
         MakeOutlinedLabel(parts.Coin, "Label", {0, -46}, "", 44, kGold, Depth::kBoard + 5, kPitch, 50, kNumberOutline);
-    parts.Rocket = &MakeSprite(cell, "Rocket", {0, 0}, SpriteNames::RcRocket, 112, 112, Color::White(),
-                               Depth::kBoard + 3)
-                        ->gameObject();
+    parts.Rocket =
+        &MakeSprite(cell, "Rocket", {0, 0}, SpriteNames::RcRocket, 112, 112, Color::White(), Depth::kBoard + 3)
+             ->gameObject();
     parts.EggSprite = MakeSprite(cell, "Egg", {0, 2}, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 88, 110,
                                  Color::White(), Depth::kBoard + 3);
     parts.Egg = &parts.EggSprite->gameObject();
-    parts.Present = &MakeSprite(cell, "Present", {0, 2}, SpriteNames::RcPresent, 112, 112, Color::White(),
-                                Depth::kBoard + 3)
-                         ->gameObject();
+    parts.Present =
+        &MakeSprite(cell, "Present", {0, 2}, SpriteNames::RcPresent, 112, 112, Color::White(), Depth::kBoard + 3)
+             ->gameObject();
     parts.Effect = buildBlast(cell);
 
     // The target blink; the trip sets its values.
@@ -168,7 +168,8 @@ void buildNotices(Table* table, SceneObject* view) {
     MakeLabel(win, "Title", {0, 40}, "COINS DUG UP", 32, Color::White(), Depth::kBoardTop + 3, 340, 42)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -22});
     MakeSprite(coins, "Icon", {-100, 0}, SpriteNames::Coin, 50, 50, Color::White(), Depth::kBoardTop + 3);
-    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66, kNumberOutline);
+    table->BingoWinCoins =
+        MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66, kNumberOutline);
     AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

@@ -182,7 +182,8 @@ void buildNotices(SugorokuUIManager* table, SceneObject* view) {
     MakeLabel(win, "Title", {0, 38}, "BUS STOP PRIZE", 30, Color::White(), Depth::kBoardTop + 3, 340, 40)->bold = true;
     SceneObject* coins = Make(win, "Coins", {0, -24});
     MakeSprite(coins, "Icon", {-100, 0}, SpriteNames::Coin, 50, 50, Color::White(), Depth::kBoardTop + 3);
-    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66, Color::Rgba8(120, 60, 0));
+    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66,
+                                             Color::Rgba8(120, 60, 0));
     AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     win->SetActive(false);
     table->BingoWinNotice = win;

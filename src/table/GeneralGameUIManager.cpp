@@ -241,9 +241,9 @@ void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
     if (game == Global::GEME_NORMAL) {
         if (nCurrentBallIndex >= 0 && nCurrentBallIndex < static_cast<int32_t>(BallHistory.size()) &&
             BallHistory[nCurrentBallIndex]) {
-            SceneObject* slot = BallHistory[nCurrentBallIndex];
-            Show(slot->Find("BallIn"));
-            if (SceneObject* n = slot->Find("BallIn/Number")) SetText(n->GetComponent<Label>(), number);
+            const HistorySlot& slot = BallHistoryParts[size_t(nCurrentBallIndex)];
+            Show(slot.BallIn);
+            SetText(slot.Number, number);
         } else {
             // More landings than history slots: a put-back ball can never land twice, so log it.
             Services::Log().Warning("round: landing " + std::to_string(nCurrentBallIndex + 1) +

@@ -113,13 +113,34 @@ public:
 
     SceneObject* BallHistoryObj = nullptr;      // position tween
     std::array<SceneObject*, 8> BallHistory{};  // each with "BallIn" and "BallIn/Number"
+    // A history slot's parts, wired by the scene builder.
+    struct HistorySlot {
+        SceneObject* BallIn = nullptr;
+        Label* Number = nullptr;
+    };
+    std::array<HistorySlot, 8> BallHistoryParts{};
 
     Label* BetLabel = nullptr;
     Label* TotalBetLabel = nullptr;  // the stakes of all four games
     SceneObject* BetWindow = nullptr;
     SceneObject* BetResultWindow = nullptr;    // "Bet/Value", "Win/Value"
+    Label* BetResultBetLb = nullptr;           // its "Bet/Value"
+    Label* BetResultWinLb = nullptr;           // its "Win/Value"
     SceneObject* TotalResultWindow = nullptr;  // egg sprites at "BingoLand/Egg1" ...
+    // Those egg sprites: BingoLand, Sugoroku, RockCrush, ColorBlast; two each.
+    std::array<std::array<Sprite*, 2>, 4> TotalResultEggs{};
     SceneObject* PresentPart = nullptr;
+    // The present draw's parts, wired by the scene builder.
+    struct PresentParts {
+        SceneObject* Present = nullptr;
+        SceneObject* Coins = nullptr;
+        Label* CoinsValue = nullptr;
+        SceneObject* Diamonds = nullptr;
+        Label* DiamondsValue = nullptr;
+        SceneObject* Eggs = nullptr;
+        Sprite* EggSprite = nullptr;
+    };
+    PresentParts presentParts;
     Label* BingolandSide_SugorokuLb = nullptr;
     Label* BingolandSide_RockCrushLb = nullptr;
     Label* SugorokuSide_BingolandLb = nullptr;

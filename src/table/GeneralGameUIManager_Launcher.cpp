@@ -123,7 +123,7 @@ void GeneralGameUIManager::initHistoryBalls() {
     Hide(BallHistoryObj);
     nCurrentBallIndex = 0;
     for (int i = 0; i < nMaxBalls && i < static_cast<int>(BallHistory.size()); ++i)
-        if (BallHistory[i]) Hide(BallHistory[i]->Find("BallIn"));
+        if (BallHistory[i]) Hide(BallHistoryParts[size_t(i)].BallIn);
 }
 
 void GeneralGameUIManager::initLEDObject() {

@@ -1,6 +1,5 @@
 // The bet result window during a round, the present draw and the payout.
 #include "core/MainGameManager.h"
-#include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
@@ -16,8 +15,8 @@ void GeneralGameUIManager::showBetResultWindow() {
     Show(BetResultWindow);
     const int32_t game = centredGame();
     if (const int32_t* stake = StakeOf(game)) {
-        SetText(TransformUtils::GetChild<Label>(BetResultWindow, "Bet/Value"), *stake);
-        SetText(TransformUtils::GetChild<Label>(BetResultWindow, "Win/Value"), *ResultOf(game));
+        SetText(BetResultBetLb, *stake);
+        SetText(BetResultWinLb, *ResultOf(game));
     }
     showNeighbourWinnings();
 }
@@ -36,10 +35,10 @@ void GeneralGameUIManager::showNeighbourWinnings() {
 void GeneralGameUIManager::initPresentUI() {
     Hide(PresentPart);
     if (!PresentPart) return;
-    Show(PresentPart->Find("Present"));
-    Hide(PresentPart->Find("Coins"));
-    Hide(PresentPart->Find("Diamonds"));
-    Hide(PresentPart->Find("Eggs"));
+    Show(presentParts.Present);
+    Hide(presentParts.Coins);
+    Hide(presentParts.Diamonds);
+    Hide(presentParts.Eggs);
 }
 
 Sequence GeneralGameUIManager::CheckPresentResult() {
@@ -48,7 +47,7 @@ Sequence GeneralGameUIManager::CheckPresentResult() {
     PlayTween(PresentPart, TweenKind::Alpha);
     co_await Wait(1.0f);
 
-    SceneObject* present = PresentPart->Find("Present");
+    SceneObject* present = presentParts.Present;
     Show(present);
     PlayTween(present, TweenKind::Scale);
     co_await Wait(0.8f);
@@ -62,22 +61,22 @@ Sequence GeneralGameUIManager::CheckPresentResult() {
     const auto p = static_cast<int32_t>(static_cast<float>(nRockCrushBet) * 0.1f);
     if (d <= 50) {
         nRockCrushBetResult += p;
-        SceneObject* coins = PresentPart->Find("Coins");
-        SetText(TransformUtils::GetChild<Label>(PresentPart, "Coins/Value"), p);
+        SceneObject* coins = presentParts.Coins;
+        SetText(presentParts.CoinsValue, p);
         Show(coins);
         PlayTween(coins, TweenKind::Alpha);
     } else if (d <= 97) {
         profile().nPlayerDiamond += p;
         profile().SavePlayerInfo();
-        SceneObject* diamonds = PresentPart->Find("Diamonds");
-        SetText(TransformUtils::GetChild<Label>(PresentPart, "Diamonds/Value"), "×" + std::to_string(p));
+        SceneObject* diamonds = presentParts.Diamonds;
+        SetText(presentParts.DiamondsValue, "×" + std::to_string(p));
         Show(diamonds);
         PlayTween(diamonds, TweenKind::Alpha);
         updateTopDiamondUI();
     } else {
         const int32_t kind = d == 98 ? Global::EGG_SILVER : d == 99 ? Global::EGG_GOLDEN : Global::EGG_Lv1;
-        SceneObject* eggs = PresentPart->Find("Eggs");
-        SetSprite(TransformUtils::GetChild<Sprite>(PresentPart, "Eggs/Egg"), Global::EGG_SPRITE_NAME[kind]);
+        SceneObject* eggs = presentParts.Eggs;
+        SetSprite(presentParts.EggSprite, Global::EGG_SPRITE_NAME[kind]);
         Show(eggs);
         PlayTween(eggs, TweenKind::Alpha);
         addEggShowList(kind);
@@ -111,15 +110,11 @@ void GeneralGameUIManager::showTotalResultWindow() {
 
     Show(TotalResultWindow);
 
-    static constexpr const char* kEggPaths[4][2] = {{"BingoLand/Egg1", "BingoLand/Egg2"},
-                                                    {"Sugoroku/Egg1", "Sugoroku/Egg2"},
-                                                    {"RockCrush/Egg1", "RockCrush/Egg2"},
-                                                    {"ColorBlast/Egg1", "ColorBlast/Egg2"}};
     for (int g = 0; g < 4; ++g) {
         SideGameTable* table = sideTables[g];
         for (int e = 0; e < 2; ++e) {
             const int32_t kind = table ? table->nGetEggs[e] : Global::EGG_NONE;
-            SetSprite(TransformUtils::GetChild<Sprite>(TotalResultWindow, kEggPaths[g][e]),
+            SetSprite(TotalResultEggs[size_t(g)][size_t(e)],
                       Global::isEggKind(kind) ? Global::EGG_SPRITE_NAME[kind] : std::string_view{});
         }
     }

@@ -40,8 +40,8 @@ struct Selector : testing::ControlsFixture {
         controller->BetLabel = betLabel;
         controller->BetWindow = betWindow;
         resultWindow = world.CreateObject("BetResultWindow", canvas);
-        world.CreateObject("Bet", resultWindow)->AddChild("Value")->AddComponent<Label>();
-        world.CreateObject("Win", resultWindow)->AddChild("Value")->AddComponent<Label>();
+        controller->BetResultBetLb = world.CreateObject("Bet", resultWindow)->AddChild("Value")->AddComponent<Label>();
+        controller->BetResultWinLb = world.CreateObject("Win", resultWindow)->AddChild("Value")->AddComponent<Label>();
         Hide(resultWindow);
         controller->BetResultWindow = resultWindow;
 

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "chance/jackpot/JackPotDoor.h"
 #include "chance/jackpot/JackPotUIManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/AudioSource.h"
-#include "platform/MeshRenderer.h"
+#include "platform/Label.h"
 #include "platform/ParticleSystem.h"
 #include "platform/Sprite.h"
+#include "scene/JackPotScene.h"
+#include "support/ChanceTableFixture.h"
 #include "support/EggSlots.h"
 #include "support/TestWorld.h"
 
@@ -55,38 +58,69 @@ TEST(JackPot, SinglePrecisionWorthOfEachBall) {
     EXPECT_EQ(J::pointsOfHits(4, 5), 0 + 1 + 1 + 2);
 }
 
-TEST(JackPot, TheTwentyFourthBallOnOneNumberAddsNinetyFive) {
-    JackPotWorld w(true);
-    for (int i = 0; i < 23; ++i) w.Land(9);
-    const int32_t before = w.table().nBallPoints;
-    w.Land(9);
-    EXPECT_EQ(w.table().nBallPoints - before, 95);
-    EXPECT_EQ(w.t.Text(At("MainPart/Points/Value")), std::to_string(w.table().nBallPoints));
-    EXPECT_EQ(w.table().nBallIns, 24);
-    EXPECT_EQ(w.t.Find(At("MainPart/NumberSet/9/Black"))->GetComponent<Sprite>()->spriteName, "jackpot_red_item");
+// The jackpot table and its door on a recording round, entered from the bingo chance.
+class JackPotTable : public test::ChanceTableFixture<J, JackPotDoor> {
+protected:
+    JackPotTable() : ChanceTableFixture(33) {
+        buildTable("JackPotGame", scene::BuildJackPotTable);
+        J::isFromBingoChance = true;
+        door->enterTable();
+    }
+    std::string gem(int n) const {
+        return table->NumberSet[size_t(n - 1)]->Find("Black")->GetComponent<Sprite>()->spriteName;
+    }
+};
+
+TEST_F(JackPotTable, TheTwentyFourthBallOnOneNumberAddsNinetyFive) {
+    for (int i = 0; i < 23; ++i) land(9);
+    const int32_t before = table->nBallPoints;
+    land(9);
+    EXPECT_EQ(table->nBallPoints - before, 95);
+    EXPECT_EQ(table->MainPart->Find("Points/Value")->GetComponent<Label>()->text, std::to_string(table->nBallPoints));
+    EXPECT_EQ(table->nBallIns, 24);
+    EXPECT_EQ(gem(9), "jackpot_red_item");
 }
 
-TEST(JackPot, CellsAndPanelsShowTheHitCount) {
-    JackPotWorld w(true);
-    auto gem = [&](int n) {
-        return w.t.Find(At("MainPart/NumberSet/" + std::to_string(n) + "/Black"))->GetComponent<Sprite>()->spriteName;
-    };
-    auto panel = [&](int n) {
-        return w.t.controller().NumberPanels[size_t(n - 1)]->GetComponent<MeshRenderer>()->material();
-    };
+TEST_F(JackPotTable, CellsAndPanelsShowTheHitCount) {
     EXPECT_EQ(gem(3), "jackpot_black_item");
     const char* gems[] = {"jackpot_blue_item", "jackpot_green_item", "jackpot_red_item", "jackpot_red_item"};
-    const Material* panels[] = {w.t.controller().BluePanelMaterial, w.t.controller().GreenPanelMaterial,
-                                w.t.controller().RedPanelMaterial, w.t.controller().RedPanelMaterial};
+    const int32_t panels[] = {Global::NUMBER_3DPANEL_BLUE, Global::NUMBER_3DPANEL_GREEN, Global::NUMBER_3DPANEL_RED,
+                              Global::NUMBER_3DPANEL_RED};
     for (int hit = 0; hit < 4; ++hit) {
-        w.Land(3);
+        land(3);
         EXPECT_EQ(gem(3), gems[hit]) << hit;
-        EXPECT_EQ(panel(3), panels[hit]) << hit;
+        EXPECT_EQ(host.panelColors[3], panels[hit]) << hit;
     }
     // A number off the board counts as a landed ball but marks nothing.
-    w.Land(26);
-    EXPECT_EQ(w.table().nBallIns, 4);
-    EXPECT_EQ(G::nCurrentBallIndex, 5);
+    const size_t calls = host.calls.size();
+    land(26);
+    EXPECT_EQ(table->nBallIns, 4);
+    EXPECT_EQ(host.landed, 5);
+    EXPECT_EQ(host.calls.size(), calls);
+}
+
+// The door's five waves: 20 balls at the start, 20 at the 20th and 40th landing, 5 at the 60th and 65th;
+// each wave's first ball waits 3 s (the last 5 s), the next follow 1.5 s apart, numbered on from 1 to 70.
+TEST_F(JackPotTable, TheWavesLaunchSeventyBallsNumberedInOrder) {
+    door->launchFirstWave();
+    ASSERT_EQ(host.launches.size(), 20u);
+    for (int ball = 1; ball < 70; ++ball) {
+        land(1);  // never the jackpot
+        const size_t expected = ball < 20 ? 20 : ball < 40 ? 40 : ball < 60 ? 60 : ball < 65 ? 65 : 70;
+        ASSERT_EQ(host.launches.size(), expected) << "after landing " << ball;
+    }
+    for (size_t i = 0; i < host.launches.size(); ++i) {
+        EXPECT_EQ(host.launches[i].index, int32_t(i + 1));
+        const size_t first = i < 20 ? 0 : i < 40 ? 20 : i < 60 ? 40 : i < 65 ? 60 : 65;
+        const float firstDelay = first == 65 ? 5.0f : 3.0f;
+        EXPECT_FLOAT_EQ(host.launches[i].delay, firstDelay + 1.5f * float(i - first)) << "ball " << i + 1;
+    }
+    // The 70th landing ends the game; its result hands back once.
+    land(1);
+    EXPECT_TRUE(table->hasEnded());
+    world.RunFor(10);
+    EXPECT_EQ(host.count("chanceGameOver " + std::to_string(Global::GEME_SUB_JACKPOT)), 1);
+    EXPECT_EQ(host.launches.size(), 70u);
 }
 
 TEST(JackPot, FromTheBingoChanceAJackpotPaysFiftyTimesFortyAndKeepsTheEggs) {

@@ -26,6 +26,8 @@ public:
 
     // Every call, by name and its arguments ("addEgg 3").
     std::vector<std::string> calls;
+    // The balls the game launched, in order.
+    std::vector<BallLaunch> launches;
     // The egg kinds handed to the round, in order.
     std::vector<int32_t> eggs;
     // The panel colours asked for, by number 1..25 (-1: none asked).
@@ -78,7 +80,10 @@ public:
         if (speedButton) speedButton->SetIsPause(pause);
     }
     void launchChanceBalls(int32_t gameID) override { record("launchChanceBalls", gameID); }
-    void launchBall(float /*delay*/, int32_t index) override { record("launchBall", index); }
+    void launchBall(float delay, int32_t index) override {
+        record("launchBall", index);
+        launches.push_back({delay, index});
+    }
     void chanceGameOver(int32_t gameID) override { record("chanceGameOver", gameID); }
     void playChanceSound(ChanceSound sound) override { record("playChanceSound", static_cast<int32_t>(sound)); }
     void playChanceMusic(ChanceMusic music) override { record("playChanceMusic", static_cast<int32_t>(music)); }

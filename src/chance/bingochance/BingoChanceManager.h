@@ -48,7 +48,7 @@ public:
     SceneObject* VHLine = nullptr;
     SceneObject* BingoMark = nullptr;        // scale tween
     SceneObject* BingoWinNotice = nullptr;   // "Coins/Value", scale tween
-    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
+    Label* BingoWinCoins = nullptr;          // its "Coins/Value"
     SceneObject* JackpotNotice = nullptr;    // scale tween
     SceneObject* StartTextSprite = nullptr;  // scale tween, two alpha tweens
     Label* BallCntLabel = nullptr;

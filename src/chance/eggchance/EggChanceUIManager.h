@@ -49,7 +49,7 @@ public:
     Label* HitCountLabel = nullptr;          // "HITS n / 3" once the balls roll
     SceneObject* CenterPart = nullptr;       // "1Hit/Coin", "2Hit/Coin", "0Hit/Text" .. "2Hit/Text"
     SceneObject* BingoWinNotice = nullptr;   // "Coins/Value", scale tween
-    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
+    Label* BingoWinCoins = nullptr;          // its "Coins/Value"
     SceneObject* BingoEggNotice = nullptr;
     SceneObject* JackpotNotice = nullptr;  // scale tween
     Label* BallCntLabel = nullptr;

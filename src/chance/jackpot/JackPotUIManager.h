@@ -41,7 +41,7 @@ public:
     SceneObject* MainPart = nullptr;                     // the board: "Effect", "Top/Coins", alpha tween
     SceneObject* JackpotNotic = nullptr;                 // "Texture" (alpha tween), "Effect1", "Effect2"
     SceneObject* BingoWinNotice = nullptr;               // "Coins/Value", scale tween
-    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
+    Label* BingoWinCoins = nullptr;                      // its "Coins/Value"
     SceneObject* StartTextSprite = nullptr;              // scale tween, two alpha tweens
     std::array<SceneObject*, NUMBER_COUNT> NumberSet{};  // cell i shows number i + 1, child "Black"
 

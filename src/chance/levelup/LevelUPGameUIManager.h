@@ -48,7 +48,7 @@ public:
     SceneObject* stagePanel = nullptr;      // "Stage1" .. "Stage5", scale tween
     SceneObject* stageLb = nullptr;         // "stage1" .. "stage5", each with a scale tween
     SceneObject* BingoWinNotice = nullptr;  // "Coins/Value", scale tween
-    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
+    Label* BingoWinCoins = nullptr;         // its "Coins/Value"
     SceneObject* NextNotice = nullptr;      // scale tween
     SceneObject* OutNotice = nullptr;       // scale tween
     SceneObject* BingoEggNotice = nullptr;  // "Egg" sprite, "Label", scale tween

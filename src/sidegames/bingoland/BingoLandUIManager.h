@@ -46,21 +46,21 @@ public:
     std::array<SceneObject*, 4> RotateSet2{};
     std::array<SceneObject*, 4> RotateSet3{};
     std::array<SceneObject*, 4> RotateSet4{};
-    std::array<SceneObject*, 5> EggsSet{};  // one egg holder per row, child "InitialEgg"
+    std::array<SceneObject*, 5> EggsSet{};      // one egg holder per row, child "InitialEgg"
     std::array<SceneObject*, 5> InitialEggs{};  // the eggs in those holders
     Label* ThreeBingoLb = nullptr;
     Label* FourBingoLb = nullptr;
     Label* FiveBingoLb = nullptr;
-    SceneObject* ThinkObj = nullptr;        // countdown "TimeBg/1" .. "TimeBg/15"
+    SceneObject* ThinkObj = nullptr;                        // countdown "TimeBg/1" .. "TimeBg/15"
     std::array<SceneObject*, THINK_TIME_SECONDS> TimeBg{};  // its digits 1 .. 15
-    SceneObject* LockObj = nullptr;         // alpha tween
-    SceneObject* RotatePart = nullptr;      // "Hand" and the turn buttons "1" .. "4"
-    std::array<SceneObject*, 4> TurnButtons{};  // its buttons "1" .. "4"
-    SceneObject* Hand = nullptr;                // its pointing hand
-    SceneObject* BingoObj = nullptr;        // scale tween
-    SceneObject* BingoWinNotice = nullptr;  // "Coins/Value", scale tween
-    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
-    SceneObject* MainView = nullptr;        // alpha tween
+    SceneObject* LockObj = nullptr;                         // alpha tween
+    SceneObject* RotatePart = nullptr;                      // "Hand" and the turn buttons "1" .. "4"
+    std::array<SceneObject*, 4> TurnButtons{};              // its buttons "1" .. "4"
+    SceneObject* Hand = nullptr;                            // its pointing hand
+    SceneObject* BingoObj = nullptr;                        // scale tween
+    SceneObject* BingoWinNotice = nullptr;                  // "Coins/Value", scale tween
+    Label* BingoWinCoins = nullptr;                         // its "Coins/Value"
+    SceneObject* MainView = nullptr;                        // alpha tween
 
     // ---- lifecycle ----
     void Awake() override;

@@ -54,9 +54,9 @@ public:
     };
 
     // ---- scene references (wired by the scene builder) ----
-    SceneObject* NumberObjSet = nullptr;    // 63 cells, child i = (i / 7, i % 7)
-    std::array<Cell, CELL_COUNT> cells{};   // the parts of NumberObjSet's child i
-    SceneObject* TopBombObjSet = nullptr;   // 7 holders, child c above column c, each with "Number"
+    SceneObject* NumberObjSet = nullptr;                        // 63 cells, child i = (i / 7, i % 7)
+    std::array<Cell, CELL_COUNT> cells{};                       // the parts of NumberObjSet's child i
+    SceneObject* TopBombObjSet = nullptr;                       // 7 holders, child c above column c, each with "Number"
     std::array<Label*, ColorBlastEngine::COLS> holderLabels{};  // their "Number" labels
     SceneObject* BombTemplate = nullptr;    // flying bomb with a "Number" label; copies go under its parent
     SceneObject* FallingCellSet = nullptr;  // falling copies of cells go here

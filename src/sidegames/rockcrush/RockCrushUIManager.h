@@ -75,7 +75,7 @@ public:
     std::array<SceneObject*, COLS> VRocketPos{};  // the column rocket's start, one per column
     Label* BetBonusLb = nullptr;
     SceneObject* BingoWinNotice = nullptr;  // "Coins/Value", scale tween
-    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
+    Label* BingoWinCoins = nullptr;         // its "Coins/Value"
     SceneObject* BingoObj = nullptr;
     SceneObject* MainView = nullptr;  // alpha tween
 

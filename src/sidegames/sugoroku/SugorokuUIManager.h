@@ -51,7 +51,7 @@ public:
     SceneObject* BusItem = nullptr;         // position tween
     SceneObject* EggsSet = nullptr;         // the egg sprite; position tween and alpha tweens
     SceneObject* BingoWinNotice = nullptr;  // "Coins/Value", scale tween
-    Label* BingoWinCoins = nullptr;  // its "Coins/Value"
+    Label* BingoWinCoins = nullptr;         // its "Coins/Value"
     SceneObject* BingoObj = nullptr;
     SceneObject* MainView = nullptr;  // alpha tween
 
