@@ -59,8 +59,7 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
                 MakeBoldLabel(picture, "Text", {0, 0}, "+10", 28, Color::White(), depth + 2, 90, 40);
                 break;
             case 2:
-                MakeSprite(picture, "Button", {0, 0}, SpriteNames::Button, 120, 60, Color::Rgba8(240, 110, 40),
-                           depth + 1);
+                MakeSprite(picture, "Button", {0, 0}, SpriteNames::Button, 120, 60, Palette::kAccent, depth + 1);
                 MakeBoldLabel(picture, "Text", {0, 0}, "START", 26, Color::White(), depth + 2, 110, 40);
                 break;
             default:

@@ -462,7 +462,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     breathe->curve = TweenCurve::EaseInOut;
     breathe->PlayForward();
     shine->SetActive(false);
-    MakeOutlinedLabel(start, "Label", {0, 0}, "START", 36, Color::White(), Depth::kHud + 3, 170, 96,
+    MakeOutlinedLabel(start, "Label", {0, 0}, "START", Type::kFigure, Palette::kText, Depth::kHud + 3, 170, 96,
                       Color::Rgba8(120, 40, 0));
     AddButton(start, [&c] { c.onClickStartBtn(); }, {170, 96});
     const Vec3 home = start->localPosition;

@@ -35,7 +35,7 @@ VideoOverlay* BuildVideoOverlay(SceneObject* canvas) {
     overlay->CountdownLb->bold = true;
 
     Button* close = MakeButton(
-        screen, "CloseBtn", {290, 560}, {84, 84}, "", [overlay] { overlay->onClickClose(); }, Color::Rgba8(90, 80, 130),
+        screen, "CloseBtn", {290, 560}, {84, 84}, "", [overlay] { overlay->onClickClose(); }, Palette::kSecondary,
         d + 3);
     MakeSprite(&close->gameObject(), "Icon", {0, 0}, SpriteNames::Close, 48, 48, Color::White(), d + 4);
     overlay->CloseBtn = close;
