@@ -60,7 +60,8 @@ void WinCelebration::Update() {
     }
     if (level) {
         const int64_t now = NumberOf(level);
-        if (lastLevel_ > 0 && now > lastLevel_) BigMoment(2, "LEVEL UP!");
+        // The level-up game opens with its own "LEVEL UP!" window: one title at a time.
+        if (lastLevel_ > 0 && now > lastLevel_) BigMoment(2, false);
         lastLevel_ = now;
     }
     if (phase_ == Phase::Counting && !(totalWin && totalWin->Busy())) LaunchFlights();
@@ -204,11 +205,11 @@ void WinCelebration::Finish() {
     phase_ = Phase::Idle;
 }
 
-void WinCelebration::BigMoment(int tier, std::string_view title) {
+void WinCelebration::BigMoment(int tier, bool withBanner) {
     ++moments_;
     tier = std::clamp(tier, 1, 3);
-    if (banner) {
-        banner->text = std::string(title.empty() ? kTierTitles[tier] : title);
+    if (banner && withBanner) {
+        banner->text = std::string(kTierTitles[tier]);
         banner->gameObject().SetActive(true);
         bannerLeft_ = kBannerSeconds;
     }

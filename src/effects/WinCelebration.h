@@ -76,7 +76,7 @@ private:
     void Fly(std::string_view sprite, int pieces, int64_t amount, Vec2 from, SceneObject* to, CountingLabel* counter,
              SceneObject* pulse, float startDelay);
     void Finish();
-    void BigMoment(int tier, std::string_view title = {});
+    void BigMoment(int tier, bool withBanner = true);
     void ShowGain(int64_t amount);
     void Advance(float dt);
     void Play(const std::string& clip);

@@ -89,6 +89,10 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
     }
 }
 
+// From the left edge of the history's fourth slot to the row's right end.
+constexpr float kPauseLeft = -301 + 86 * 3 - 34, kPauseRight = 348;
+constexpr float kPauseW = kPauseRight - kPauseLeft, kPauseX = (kPauseLeft + kPauseRight) / 2;
+
 }  // namespace
 
 FastButton* BuildFastButton(SceneObject* parent) {
@@ -106,13 +110,14 @@ FastButton* BuildFastButton(SceneObject* parent) {
                                        Color::Black());
     Hide(&fastNow->gameObject());
 
-    // The pause notice sits on the side-game area's top strip, below the disk and its ball
-    // history, so it covers neither; a dark band keeps it readable over the board.
-    constexpr float kPauseY = Layout::kSideGameY + Layout::kSideGameHeight / 2 - 22;
-    Label* pause = MakeLabel(o, "PauseInfo", {-pos.x, kPauseY - pos.y}, "PAUSE - turn your BingoLand blocks", 28,
-                             kNoticeText, Depth::kHud + 1, 520, 44);
+    // The think time follows the third ball: the pause notice lies over the ball history's empty
+    // fourth to eighth slots, between the disk and the board, covering neither nor a landed ball.
+    constexpr Vec2 kPauseAt{kPauseX, Layout::kHistoryY};
+    Label* pause = MakeLabel(o, "PauseInfo", {kPauseAt.x - pos.x, kPauseAt.y - pos.y},
+                             "PAUSE\nturn your BingoLand blocks", 26, kNoticeText, Depth::kHud + 4, kPauseW, 66);
     pause->outline = true;
-    AddSprite(Make(&pause->gameObject(), "Band"), SpriteNames::Panel, 470, 46, Color(0, 0, 0, 0.6f), Depth::kHud);
+    AddSprite(Make(&pause->gameObject(), "Band"), SpriteNames::Panel, kPauseW, 66, Color::Rgba8(10, 8, 30),
+              Depth::kHud + 3);
     pause->gameObject().alpha = 0;
 
     auto* fast = o->AddComponent<FastButton>();

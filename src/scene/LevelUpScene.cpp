@@ -79,8 +79,10 @@ void buildLegendRow(SceneObject* legend, int row, Color swatch, std::string_view
     what->align = TextAlign::Left;
 }
 
-void buildLegend(SceneObject* root) {
+void buildLegend(LevelUPGameUIManager* game, SceneObject* root) {
     SceneObject* legend = Make(root, "Legend", {kLegendX, kBoardCenterY});
+    legend->SetActive(false);
+    game->legend = legend;
     AddSprite(legend, SpriteNames::PanelFrame, 330, 360, kPanelDark, Depth::kBoard);
     MakeOutlinedLabel(legend, "Title", {0, 160}, "ONE BALL A STAGE", 24, kGold, Depth::kBoard + 2, 320, 32, kOutline);
     buildLegendRow(legend, 0, kBrown, SpriteNames::DiskPanelDotted, "1-5", "PRIZE");
@@ -194,7 +196,7 @@ LevelUPGameUIManager* BuildLevelUpTable(SceneObject* parent, RoundHost& host) {
     game->BG = bg;
 
     buildLadder(game, root);
-    buildLegend(root);
+    buildLegend(game, root);
     buildStageCaptions(game, root);
     buildResultNotices(game, root);
     buildOpening(game, root);

@@ -116,10 +116,11 @@ void GeneralGameUIManager::chanceGameOver(int32_t gameID) {
 
 // ---- making way ----
 
-void GeneralGameUIManager::hideTableControls(bool hideFreeCoinButton) {
+void GeneralGameUIManager::hideTableControls() {
     Hide(BingoTimePart);
     Hide(HelpButton);
-    if (hideFreeCoinButton) checkAdvertiseCoinTime(false);
+    // A free-coin video would hide a chance game's balls; the normal table shows the button again.
+    checkAdvertiseCoinTime(false);
     Hide(StartBtn);
     hideCaptions();
 }
@@ -157,7 +158,7 @@ void GeneralGameUIManager::countEntry(int32_t gameID) {
 void GeneralGameUIManager::openChanceTable(int32_t gameID, ChanceEntry entry) {
     countEntry(gameID);
     resetHeaderAndBalls();
-    hideTableControls(entry.hideFreeCoinButton);
+    hideTableControls();
     initRouletteEffect(entry.rouletteEffect >= 0 ? entry.rouletteEffect : drawTableRouletteEffect());
     openChanceGame(gameID);
 }
@@ -184,7 +185,7 @@ void GeneralGameUIManager::openDiamondTable() {
 
     initHistoryBalls();
 
-    hideTableControls(true);
+    hideTableControls();
     setDiamondGameButtonEnabled(false);
 
     init3DNumberPanels();

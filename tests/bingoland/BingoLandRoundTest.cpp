@@ -79,6 +79,17 @@ TEST_F(BingoLandRound, TheThinkTimeBringsBingoLandToTheFrontWithItsCountdown) {
     t.Run(1);  // the list has centred
     EXPECT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_BINGOLAND);
     EXPECT_TRUE(t.Shown(path("MainView/ThinkObj/TimeBg/14")));
+    // The pause notice shows between the disk and the board, over the history's empty slots only.
+    SceneObject* pause = t.Find("FastButton/PauseInfo");
+    EXPECT_GT(pause->alpha, 0.9f);
+    const auto* band = t.Find("FastButton/PauseInfo/Band")->GetComponent<Sprite>();
+    const Vec2 at = t.CanvasPoint(pause);
+    const Vec2 lastBall = t.CanvasPoint(t.controller().BallHistory[2]);
+    const auto* row = t.controller().BallHistoryObj->GetComponent<Sprite>();
+    const Vec2 rowAt = t.CanvasPoint(t.controller().BallHistoryObj);
+    EXPECT_GT(at.x - band->width / 2, lastBall.x + 31) << "the third ball stays in sight";
+    EXPECT_LE(at.y + band->height / 2, rowAt.y + row->height / 2) << "clear of the disk";
+    EXPECT_GE(at.y - band->height / 2, rowAt.y - row->height / 2) << "clear of the side game's header";
     // Nothing covers the card's turn buttons: the player can turn a block now.
     t.Tap(path("MainView/Card/RotatePart/1"));
 }

@@ -3,6 +3,7 @@
 // stage, the entry after a round and the hand-over to the egg chance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -198,6 +199,19 @@ TEST(LevelUp, TheEndOfARoundPastTheThresholdOpensItWithTheNewLevel) {
     EXPECT_FALSE(t.Tappable("DiamondGameBtn"));
     EXPECT_EQ(t.controller().bgAudioSource->clip, t.controller().levelup_ac_bg);
     EXPECT_EQ(G::nCurrentBallIndex, 0);
+
+    // One title at a time, and nothing of the ladder's key through the fading notices.
+    int titles = 0, keyThroughNotice = 0;
+    ASSERT_TRUE(t.RunUntil(
+        [&] {
+            titles = std::max(titles, int(t.Shown(At("Notice1"))) + int(t.Shown("Feel/Banner")));
+            keyThroughNotice += t.Shown(At("Legend")) && (t.Shown(At("Notice1")) || t.Shown(At("Notice2")));
+            return t.Shown(At("stagePanel"));
+        },
+        20));
+    EXPECT_EQ(titles, 1);
+    EXPECT_EQ(keyThroughNotice, 0);
+    EXPECT_TRUE(t.Shown(At("Legend")));
 
     const int32_t coins = t.profile().nPlayerCoin;
     t.Script({{3, 2.0f}});

@@ -9,8 +9,7 @@
 namespace eggspin {
 
 void BingoChanceDoor::initBingoChanceGame() {
-    // Unlike the other chance games, the bingo chance leaves the free-coin button as it is.
-    host->openChanceTable(Global::GEME_BINGOCHANCE, {.hideFreeCoinButton = false, .rouletteEffect = -1});
+    host->openChanceTable(Global::GEME_BINGOCHANCE, {.rouletteEffect = -1});
     StartSequence(playBingoChanceMusic(), "playBingoChanceBgAudio");
 }
 

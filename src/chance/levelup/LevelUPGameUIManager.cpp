@@ -99,6 +99,8 @@ void LevelUPGameUIManager::init() {
     Hide(Notice1);
     Hide(Notice2);
     Hide(stagePanel);
+    // The opening notices fade in: nothing of the ladder's key may show through them.
+    Hide(legend);
     Hide(BingoWinNotice);
     Hide(NextNotice);
     Hide(OutNotice);
@@ -137,6 +139,7 @@ void LevelUPGameUIManager::initCirclePanel(int32_t stage) {
     for (int32_t s = 1; s <= STAGE_COUNT; ++s) Hide(childOf(stagePanel, "Stage" + std::to_string(s)));
     Show(childOf(stagePanel, "Stage" + std::to_string(stage + 1)));
     Show(stagePanel);
+    Show(legend);
     if (stage == LAST_STAGE) host->showLevelUpPanels(LAST_STAGE);
     if (stage == 0) PlayTween(stagePanel, TweenKind::Scale);
     for (int32_t n = 1; n <= 25; ++n) host->colorPanel(n, panelColorOf(nStage, n));

@@ -46,6 +46,7 @@ public:
     Label* LevelLB = nullptr;
     SceneObject* Notice2 = nullptr;         // alpha tween, "Up" with two rotation tweens
     SceneObject* stagePanel = nullptr;      // "Stage1" .. "Stage5", scale tween
+    SceneObject* legend = nullptr;          // the key to the panels, shown with the ladder
     SceneObject* stageLb = nullptr;         // "stage1" .. "stage5", each with a scale tween
     SceneObject* BingoWinNotice = nullptr;  // "Coins/Value", scale tween
     Label* BingoWinCoins = nullptr;         // its "Coins/Value"
