@@ -279,6 +279,11 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          s.Controller()->initLevelUpGame();
          run(s, 1.0);
      }},
+    {"levelupfade",
+     [](GameSession& s) {
+         s.Controller()->initLevelUpGame();
+         run(s, 3.15);
+     }},
     {"levelupladder",
      [](GameSession& s) {
          s.Controller()->initLevelUpGame();
@@ -288,6 +293,13 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      [](GameSession& s) {
          s.Controller()->diamondDoor->onDiamondGameBtn();
          run(s, 0.5);
+     }},
+    {"diamondbroke",
+     [](GameSession& s) {
+         MainGameManager::Instance()->nPlayerCoin = 5;
+         MainGameManager::Instance()->nPlayerDiamond = 10;
+         s.Controller()->diamondDoor->onDiamondGameBtn();
+         run(s, 1.5);
      }},
     {"diamond",
      [](GameSession& s) {

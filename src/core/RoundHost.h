@@ -18,6 +18,7 @@ public:
     enum class ChanceMusic { EggChance, Jackpot, JackpotWon, LevelUp, BingoChanceOpening, BingoChance };
     // How a chance game takes the table over from the normal game.
     struct ChanceEntry {
+        bool hideFreeCoinButton = true;
         int32_t rouletteEffect = -1;  // the lights round the disk; -1: the normal table's draw
     };
     struct BallLaunch {

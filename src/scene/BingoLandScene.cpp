@@ -151,15 +151,16 @@ void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
     SceneObject* panel = Make(view, "Prizes", {kPrizeX, 70});
     AddSprite(panel, SpriteNames::PanelFrame, kPrizeW, 300, kPanelDark, Depth::kBoard);
     Label* title =
-        MakeLabel(panel, "Title", {0, 122}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW, 32);
+        MakeLabel(panel, "Title", {0, 126}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW, 32);
     title->bold = true;
-    table->ThreeBingoLb = buildPrizeRow(panel, "Line3", 66, "3 IN A LINE");
-    table->FourBingoLb = buildPrizeRow(panel, "Line4", -4, "4 IN A LINE");
-    table->FiveBingoLb = buildPrizeRow(panel, "Line5", -74, "5 IN A LINE");
-    MakeLabel(panel, "Note", {0, -124}, "A row line wins", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
-              22);
-    MakeLabel(panel, "Note2", {0, -144}, "that row's egg", 17, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
-              22);
+    table->ThreeBingoLb = buildPrizeRow(panel, "Line3", 72, "3 IN A LINE");
+    table->FourBingoLb = buildPrizeRow(panel, "Line4", 4, "4 IN A LINE");
+    table->FiveBingoLb = buildPrizeRow(panel, "Line5", -64, "5 IN A LINE");
+    // Both lines of the note, descenders too, stay inside the panel's frame.
+    MakeLabel(panel, "Note", {0, -112}, "A row line wins", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
+              24);
+    MakeLabel(panel, "Note2", {0, -132}, "that row's egg", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
+              24);
 }
 
 void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {

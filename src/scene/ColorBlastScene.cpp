@@ -104,7 +104,8 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
     SceneObject* wins = Make(board, "OddBottomObjects");
     for (int col = 0; col < Engine::COLS; ++col) {
         SceneObject* payout = Make(odds, std::to_string(col), {columnX(col), kPayoutY});
-        Label* payoutLb = AddLabel(payout, "", 24, kGold, Depth::kBoard + 3, kCellSize + 2, 40);
+        // The board is drawn scaled down: the column prizes take the full height of their strip.
+        Label* payoutLb = AddLabel(payout, "", 32, kGold, Depth::kBoard + 3, kCellSize + 2, 40);
         payoutLb->bold = true;
         MakeSprite(payout, "Back", {0, 0}, SpriteNames::Panel, kCellSize + 2, 40, kPanelDark, Depth::kBoard + 2);
         table->OddObjects[size_t(col)] = payout;

@@ -112,8 +112,8 @@ FastButton* BuildFastButton(SceneObject* parent) {
 
     // The think time follows the third ball: the pause notice lies over the ball history's empty
     // fourth to eighth slots, between the disk and the board, covering neither nor a landed ball.
-    constexpr Vec2 kPauseAt{kPauseX, Layout::kHistoryY};
-    Label* pause = MakeLabel(o, "PauseInfo", {kPauseAt.x - pos.x, kPauseAt.y - pos.y},
+    // It is the canvas's, not the button's: lying over the history it must not lift the button's taps.
+    Label* pause = MakeLabel(parent, "PauseInfo", {kPauseX, Layout::kHistoryY},
                              "PAUSE\nturn your BingoLand blocks", 26, kNoticeText, Depth::kHud + 4, kPauseW, 66);
     pause->outline = true;
     AddSprite(Make(&pause->gameObject(), "Band"), SpriteNames::Panel, kPauseW, 66, Color::Rgba8(10, 8, 30),

@@ -12,7 +12,7 @@ class TimeOut;
 
 namespace eggspin::scene {
 
-// "FastButton" near the disk's lower right, with "FastNowTxt" and "PauseInfo".
+// "FastButton" near the disk's lower right, with "FastNowTxt"; "PauseInfo" over the ball history.
 FastButton* BuildFastButton(SceneObject* parent);
 // "TimeOut" with its notice "TimeOutObj" over the disk, hidden.
 TimeOut* BuildTimeOut(SceneObject* parent);

@@ -168,7 +168,7 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     MakeOutlinedLabel(rules, "Title", {0, 200}, "DIAMOND BUBBLES", 44, kIce, wd + 2, 600, 56, kOutline);
     const std::string_view lines[] = {
         "Tap a bubble: it bursts and its prize",           "goes into your pot. Tap again, or take the pot.",
-        "From the second tap on a bubble may be empty:",   "pay diamonds to go on, or give up and lose the pot.",
+        "From the second tap on, a bubble may be empty:",  "pay diamonds to go on, or give up and lose the pot.",
         "Going on costs 20, then 35, then 50 diamonds...",
     };
     int n = 0;
@@ -188,8 +188,9 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
         rules, "CloseBtn", {276, 206}, {64, 64}, "X", [game] { game->initClose(); }, kRed, wd + 2, 30);
     game->ruleWindow = rules;
 
-    SceneObject* alert = Make(root, "alertObj", {0, kBoardCenterY});
-    AddSprite(alert, SpriteNames::PanelFrame, 520, 200, Color::Rgba8(90, 20, 30), wd + 5);
+    // Over the whole of the rules text, between the title and the play button: no line shows round it.
+    SceneObject* alert = Make(root, "alertObj", {0, kBoardCenterY + 65});
+    AddSprite(alert, SpriteNames::PanelFrame, 640, 250, Color::Rgba8(90, 20, 30), wd + 5);
     MakeOutlinedLabel(alert, "Title", {0, 40}, "NOT ENOUGH DIAMONDS", 36, kGold, wd + 6, 500, 46, kOutline);
     MakeLabel(alert, "Text", {0, -30}, "You need 20 diamonds to play.", 28, Color::White(), wd + 6, 500, 36);
     alert->SetActive(false);

@@ -325,8 +325,8 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     c.LevelProgress->color = Color::Rgba8(20, 14, 40);
     c.LevelProgress->fillColor = kGreen;
     c.LevelProgress->depth = Depth::kHud + 1;
-    MakeLabel(header, "LevelCaption", {-195, -24}, "STAKES TO LEVEL UP", 13, Color::Rgba8(200, 190, 240),
-              Depth::kHud + 1, 150, 16);
+    MakeLabel(header, "LevelCaption", {-195, -25}, "STAKES TO LEVEL UP", 15, Color::Rgba8(215, 205, 250),
+              Depth::kHud + 1, 160, 18);
 
     SceneObject* coins = Make(header, "Coins", {-20, 0});
     AddSprite(coins, SpriteNames::Panel, 190, 50, Color::Rgba8(12, 8, 30, 220), Depth::kHud + 1);

@@ -422,7 +422,7 @@ private:
     void resetHeaderAndBalls();
     // The normal table's controls make way: bingo time, help, the free-coin button
     // (where the game asks for it), the start button and both captions.
-    void hideTableControls();
+    void hideTableControls(bool hideFreeCoinButton);
     // Plain panels, no bet windows, no diamond button; then the game itself.
     void openChanceGame(int32_t gameID);
     void hideCaptions();

@@ -116,11 +116,10 @@ void GeneralGameUIManager::chanceGameOver(int32_t gameID) {
 
 // ---- making way ----
 
-void GeneralGameUIManager::hideTableControls() {
+void GeneralGameUIManager::hideTableControls(bool hideFreeCoinButton) {
     Hide(BingoTimePart);
     Hide(HelpButton);
-    // A free-coin video would hide a chance game's balls; the normal table shows the button again.
-    checkAdvertiseCoinTime(false);
+    if (hideFreeCoinButton) checkAdvertiseCoinTime(false);
     Hide(StartBtn);
     hideCaptions();
 }
@@ -158,7 +157,7 @@ void GeneralGameUIManager::countEntry(int32_t gameID) {
 void GeneralGameUIManager::openChanceTable(int32_t gameID, ChanceEntry entry) {
     countEntry(gameID);
     resetHeaderAndBalls();
-    hideTableControls();
+    hideTableControls(entry.hideFreeCoinButton);
     initRouletteEffect(entry.rouletteEffect >= 0 ? entry.rouletteEffect : drawTableRouletteEffect());
     openChanceGame(gameID);
 }
@@ -185,7 +184,7 @@ void GeneralGameUIManager::openDiamondTable() {
 
     initHistoryBalls();
 
-    hideTableControls();
+    hideTableControls(true);
     setDiamondGameButtonEnabled(false);
 
     init3DNumberPanels();

@@ -96,8 +96,7 @@ TEST_F(CoinAnyTime, ChanceGamesThatTakeOverTheButtonHideIt) {
         {"egg chance", &GeneralGameUIManager::initEggChanceGame, false},
         {"jackpot", &GeneralGameUIManager::initJackPotGame, false},
         {"diamond game", &GeneralGameUIManager::initDiamondGame, false},
-        {"bingo chance", &GeneralGameUIManager::initBingoChanceGame, false},
-        // Entered from a round, whose start press has hidden it already.
+        {"bingo chance", &GeneralGameUIManager::initBingoChanceGame, true},
         {"level-up game", &GeneralGameUIManager::initLevelUpGame, true},
     };
     for (const Case& game : cases) {

@@ -80,9 +80,9 @@ TEST_F(BingoLandRound, TheThinkTimeBringsBingoLandToTheFrontWithItsCountdown) {
     EXPECT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_BINGOLAND);
     EXPECT_TRUE(t.Shown(path("MainView/ThinkObj/TimeBg/14")));
     // The pause notice shows between the disk and the board, over the history's empty slots only.
-    SceneObject* pause = t.Find("FastButton/PauseInfo");
+    SceneObject* pause = t.Find("PauseInfo");
     EXPECT_GT(pause->alpha, 0.9f);
-    const auto* band = t.Find("FastButton/PauseInfo/Band")->GetComponent<Sprite>();
+    const auto* band = t.Find("PauseInfo/Band")->GetComponent<Sprite>();
     const Vec2 at = t.CanvasPoint(pause);
     const Vec2 lastBall = t.CanvasPoint(t.controller().BallHistory[2]);
     const auto* row = t.controller().BallHistoryObj->GetComponent<Sprite>();

@@ -85,7 +85,6 @@ TEST(BingoChance, TheBingoTimeButtonDealsACardAndStartsTheBalls) {
     BingoChanceGame g;
     test::TestWorld& t = g.t;
     ASSERT_TRUE(t.Tappable("BingoTimePart/BingoTimeBtn"));
-    const bool freeCoinsBefore = t.Shown("CoinAdvertisePart");
     g.Enter();
     const double entered = t.world().Now();
     G& c = t.controller();
@@ -94,10 +93,7 @@ TEST(BingoChance, TheBingoTimeButtonDealsACardAndStartsTheBalls) {
     EXPECT_EQ(t.profile().nBingoTime, Global::BINGO_TIME_MAX);
     EXPECT_TRUE(t.Shown("SubGames/BingoChanceGame"));
     EXPECT_FALSE(t.Shown("SubGames/NormalGame"));
-    ASSERT_TRUE(freeCoinsBefore) << "the free-coin button is on the table before";
-    // The free-coin video would hide the balls landing.
-    for (const char* hidden :
-         {"BingoTimePart", "HelpButton", "StartBtn", "BetWindow", "BetResultWindow", "CoinAdvertisePart"})
+    for (const char* hidden : {"BingoTimePart", "HelpButton", "StartBtn", "BetWindow", "BetResultWindow"})
         EXPECT_FALSE(t.Shown(hidden)) << hidden;
     EXPECT_FALSE(t.Tappable("DiamondGameBtn"));
     EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 25 球");
@@ -229,7 +225,6 @@ TEST_P(BingoChanceLines, ThePrizeFollowsTheLinesAtTheEnd) {
     EXPECT_EQ(t.store().Flushed().at(std::string(ProfileKeys::PlayerCoin)), std::to_string(coins + c.paid));
     EXPECT_TRUE(t.Tappable("StartBtn"));
     EXPECT_TRUE(t.Shown("BingoTimePart"));
-    EXPECT_TRUE(t.Shown("CoinAdvertisePart"));
     EXPECT_FALSE(t.Tappable("BingoTimePart/BingoTimeBtn"));
     EXPECT_EQ(t.controller().entered.jackpot, 0);
 }

@@ -97,9 +97,10 @@ TEST(Diamond, PlayingCostsTwentyDiamondsAndOpensTheBubbles) {
 TEST(Diamond, TooFewDiamondsShowTheAlertAndCloseWithNothingCharged) {
     DiamondGame g(19, 9);
     g.Open();
-    // Short of coins as well: one window at a time, the alert first and the coin offer after the close.
+    // Short of coins as well: the coin offer opens with the button.
+    EXPECT_TRUE(g.t.Shown("AdvertiseCoin"));
+    g.t.controller().closeAdvertiseWindow();
     EXPECT_EQ(g.currentGame(), Global::GEME_SUB_DIAMOND);
-    EXPECT_FALSE(g.t.Shown("AdvertiseCoin"));
 
     g.t.Tap(At("ruleWindow/PlayBtn"));  // does nothing with 19 diamonds
     EXPECT_TRUE(g.t.Shown(At("ruleWindow")));
@@ -107,13 +108,13 @@ TEST(Diamond, TooFewDiamondsShowTheAlertAndCloseWithNothingCharged) {
     EXPECT_FALSE(g.t.Shown(At("alertObj")));
     g.t.Run(0.2);
     EXPECT_TRUE(g.t.Shown(At("alertObj")));
-    EXPECT_FALSE(g.t.Shown("AdvertiseCoin"));
     g.t.Run(1.8);
     EXPECT_EQ(g.currentGame(), Global::GEME_SUB_DIAMOND);
     g.t.Run(0.2);
     EXPECT_EQ(g.currentGame(), Global::GEME_NORMAL);
     EXPECT_EQ(g.t.profile().nPlayerDiamond, 19);
     EXPECT_TRUE(g.t.Tappable("StartBtn"));
+    // And again after the close.
     EXPECT_TRUE(g.t.Shown("AdvertiseCoin"));
     EXPECT_EQ(g.t.store().Flushed().at(std::string(ProfileKeys::PlayerDiamond)), "19");
 }

@@ -9,7 +9,8 @@
 namespace eggspin {
 
 void BingoChanceDoor::initBingoChanceGame() {
-    host->openChanceTable(Global::GEME_BINGOCHANCE, {.rouletteEffect = -1});
+    // Unlike the other chance games, the bingo chance leaves the free-coin button as it is.
+    host->openChanceTable(Global::GEME_BINGOCHANCE, {.hideFreeCoinButton = false, .rouletteEffect = -1});
     StartSequence(playBingoChanceMusic(), "playBingoChanceBgAudio");
 }
 

@@ -16,9 +16,10 @@ MainGameManager& profile() { return *MainGameManager::Instance(); }
 
 }  // namespace
 
-// Short of coins and diamonds, the coin offer waits for the game's own close, which opens it:
-// one window at a time, the alert first, then the offer.
-void DiamondDoor::onDiamondGameBtn() { initDiamondGame(); }
+void DiamondDoor::onDiamondGameBtn() {
+    if (isShortOfMoney(profile())) host->offer(Global::AD_COIN);
+    initDiamondGame();
+}
 
 void DiamondDoor::initDiamondGame() { host->openDiamondTable(); }
 

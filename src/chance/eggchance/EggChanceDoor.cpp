@@ -16,7 +16,7 @@ constexpr float kHandBackSeconds = 1.0f;
 }  // namespace
 
 void EggChanceDoor::initEggChanceGame() {
-    host->openChanceTable(Global::GEME_SUB_EGGCHANCE, {.rouletteEffect = -1});
+    host->openChanceTable(Global::GEME_SUB_EGGCHANCE, {.hideFreeCoinButton = true, .rouletteEffect = -1});
     host->playChanceMusic(RoundHost::ChanceMusic::EggChance);
 }
 

@@ -27,7 +27,7 @@ void launch(RoundHost& host, const JackPotWave& wave) {
 }  // namespace
 
 void JackPotDoor::initJackPotGame() {
-    host->openChanceTable(Global::GEME_SUB_JACKPOT, {.rouletteEffect = kOpeningEffect});
+    host->openChanceTable(Global::GEME_SUB_JACKPOT, {.hideFreeCoinButton = true, .rouletteEffect = kOpeningEffect});
     host->playChanceMusic(RoundHost::ChanceMusic::Jackpot);
 }
 
