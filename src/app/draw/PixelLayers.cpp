@@ -28,14 +28,13 @@ bool PixelLayers::Ensure(int width, int height) {
     whole_.assign(1, {0, 0, width, height});
     Make(under_, 0xFF000000u);
     Make(frame_, 0xFF000000u);
+    // Made now, though first used later: its fresh pages cost milliseconds, best spent before any frame counts.
+    Make(over_, 0);
     return true;
 }
 
 bool PixelLayers::EnsureOver() {
-    if (!hasOver_) {
-        Make(over_, 0);
-        hasOver_ = true;
-    }
+    hasOver_ = true;
     return true;
 }
 

@@ -32,7 +32,8 @@ public:
     }
     unsigned Threads() const { return static_cast<unsigned>(threads_.size()) + 1; }
 
-    static constexpr unsigned kMostThreads = 4;
+    // A phone's cores: the frame a round starts paints half the screen again and needs them all.
+    static constexpr unsigned kMostThreads = 8;
 
 private:
     using PieceCall = void (*)(void*, int);

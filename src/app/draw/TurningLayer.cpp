@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <memory>
 
 #include "app/draw/PixelLayers.h"
 #include "app/draw/StraightAlpha.h"
@@ -26,8 +28,13 @@ TurningLayer::TurningLayer(DrawDevice& device, RasterWorkers* workers) : device_
 
 bool TurningLayer::EnsureTextures(int width, int height) {
     if (picture_ && width == width_ && height == height_) return true;
-    pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
-    picture_ = device_.MakeTexture(width, height, pixels_.data());
+    if (device_.DrawsInMemory()) {
+        // Its pixels are the painted ones, handed over once painted: nothing to fill in first.
+        picture_ = std::make_unique<Texture>(&device_, width, height);
+    } else {
+        pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        picture_ = device_.MakeTexture(width, height, pixels_.data());
+    }
     if (!picture_) return false;
     width_ = width;
     height_ = height;
@@ -35,7 +42,7 @@ bool TurningLayer::EnsureTextures(int width, int height) {
 }
 
 bool TurningLayer::PaintParts(DrawList& parts) {
-    std::fill(pixels_.begin(), pixels_.end(), 0);
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
     if (device_.PaintPixels(parts, width_, height_, pixels_.data())) return true;
     const RasterImage image{pixels_.data(), width_, height_, width_, true};
     if (!workers_) {
@@ -84,18 +91,23 @@ bool TurningLayer::Paint(DrawList& parts, PointF pivot, uint64_t frame) {
     // How far from the pivot the paint goes.
     const float px = pivot.x - static_cast<float>(bounds.x), py = pivot.y - static_cast<float>(bounds.y);
     float farthest = 0;
+    auto solid = [](uint32_t pixel) { return (pixel >> 24) >= kFaint; };
     for (int y = 0; y < height_; ++y) {
         const uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        // Along a row the farthest painted pixel is its first or its last one.
+        const uint32_t* first = std::find_if(row, row + width_, solid);
+        if (first == row + width_) continue;
+        const uint32_t* last = std::find_if(std::make_reverse_iterator(row + width_),
+                                            std::make_reverse_iterator(first), solid).base() - 1;
         const float dy = static_cast<float>(y) + 0.5f - py;
-        for (int x = 0; x < width_; ++x) {
-            if ((row[x] >> 24) < kFaint) continue;
-            const float dx = static_cast<float>(x) + 0.5f - px;
+        for (const uint32_t* end : {first, last}) {
+            const float dx = static_cast<float>(end - row) + 0.5f - px;
             farthest = std::max(farthest, dx * dx + dy * dy);
         }
     }
     if (device_.DrawsInMemory()) {
-        // The raster reads the picture as painted.
-        picture_->pixels.assign(pixels_.begin(), pixels_.end());
+        // The raster reads the picture as painted; its old pixels are the ones painted next time.
+        picture_->pixels.swap(pixels_);
         picture_->image = {picture_->pixels.data(), width_, height_, width_, true};
     } else {
         // A device's textures are made from plain colours.
