@@ -3,13 +3,12 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #else
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <thread>
 
 extern char** environ;
 #endif
@@ -34,36 +33,45 @@ bool SystemUrlOpener::Open(const std::string& url) {
 #ifdef __EMSCRIPTEN__
     return eggspin_open_tab(url.c_str()) != 0;
 #else
-    ReapFinished();
     std::string program = "xdg-open";
     std::string arg = url;
     char* argv[] = {program.data(), arg.data(), nullptr};
+    // What the opener and the browser print is theirs, not the game's log.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    // An opener that finds no browser says so at once with its exit status; one that
-    // is still running after a moment has handed the address on (or is showing it).
-    constexpr auto kWait = std::chrono::milliseconds(300);
-    const auto until = std::chrono::steady_clock::now() + kWait;
-    while (std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    running_.push_back(pid);
+    const int spawned = posix_spawnp(&pid, "xdg-open", &quiet, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return false;
+    running_.push_back({pid, std::chrono::steady_clock::now()});
     return true;
 #endif
 }
 
-SystemUrlOpener::~SystemUrlOpener() { ReapFinished(); }
-
-void SystemUrlOpener::ReapFinished() {
-#ifndef __EMSCRIPTEN__
-    // Openers outlive the click; collect the ones that have ended so none is left a zombie.
-    std::erase_if(running_, [](pid_t pid) {
+bool SystemUrlOpener::FailedLater() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    // A failure within this time is the opener finding no browser; an end after it is the
+    // browser it started being closed, whatever its status.
+    constexpr auto kSettles = std::chrono::seconds(10);
+    const auto now = std::chrono::steady_clock::now();
+    bool failed = false;
+    std::erase_if(running_, [&](const Running& r) {
         int status = 0;
-        return waitpid(pid, &status, WNOHANG) != 0;
+        const pid_t ended = waitpid(r.pid, &status, WNOHANG);
+        if (ended == 0) return false;
+        if (ended == r.pid && now - r.started < kSettles && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            failed = true;
+        return true;
     });
+    return failed;
 #endif
 }
+
+// Openers still running outlive the game; the ones that have ended are collected.
+SystemUrlOpener::~SystemUrlOpener() { FailedLater(); }
 
 }  // namespace eggspin

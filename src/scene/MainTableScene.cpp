@@ -56,6 +56,7 @@
 #include "table/KeyboardShortcuts.h"
 #include "table/NormalGameManager.h"
 #include "table/RotateObj.h"
+#include "table/SupportLink.h"
 
 namespace eggspin::scene {
 namespace {
@@ -648,14 +649,18 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
 
     // A window of its own over the menu, so the address stays up until the player closes it.
     const int nd = d + 10;
+    auto* link = Make(canvas, "SupportLink")->AddComponent<SupportLink>();
+    link->url = c.supportUrl;
     SceneObject* notice = windowFrame(
-        canvas, "SupportNotice", {600, 420}, "SUPPORT", nd, [&c] { c.closeSupportNotice(); }, kCloseKeys);
+        canvas, "SupportNotice", {600, 420}, "SUPPORT", nd, [link] { link->CloseNotice(); }, kCloseKeys);
     MakeLabel(notice, "Text", {0, 80}, "No web browser could be opened.", 28, Color::White(), nd + 1, 560, 40);
     MakeLabel(notice, "Hint", {0, 35}, "Visit this address for help:", 28, Color::White(), nd + 1, 560, 40);
     MakeLabel(notice, "Address", {0, -25}, "", 26, kGold, nd + 1, 570, 44);
     MakeButton(
-        notice, "OKBtn", {0, -130}, {220, 80}, "OK", [&c] { c.closeSupportNotice(); }, kAccent, nd + 1, 32);
+        notice, "OKBtn", {0, -130}, {220, 80}, "OK", [link] { link->CloseNotice(); }, kAccent, nd + 1, 32);
+    link->notice = notice;
     c.SupportNotice = notice;
+    c.supportLink = link;
 }
 
 void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {

@@ -44,6 +44,7 @@ class RockCrushUIManager;
 class SceneObject;
 class Sprite;
 class SideGameTable;
+class SupportLink;
 class TextureWidget;
 class IAdNetwork;
 class IRewardedVideo;
@@ -106,6 +107,7 @@ public:
     SceneObject* MenuWindow = nullptr;
     // Over the menu when no browser could be opened: the support address to type in.
     SceneObject* SupportNotice = nullptr;
+    SupportLink* supportLink = nullptr;
     TextureWidget* MenuSndBtn = nullptr;
     std::array<std::string, 2> MenuSndTextures{"ui_speaker_off", "ui_speaker"};
 
@@ -283,8 +285,6 @@ public:
     void onClickMenuSound();
     void onClickMenuBugReport();
     void onClickMenuSupport();
-    void closeSupportNotice();
-    void openSupport();
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
 

@@ -4,14 +4,13 @@
 
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
-#include "core/TransformUtils.h"
 #include "platform/AudioSource.h"
-#include "platform/Label.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/TextureWidget.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
+#include "table/SupportLink.h"
 
 namespace eggspin {
 
@@ -43,18 +42,8 @@ void GeneralGameUIManager::onClickMenuSound() {
     p.SavePlayerInfo();
 }
 
-void GeneralGameUIManager::onClickMenuBugReport() { openSupport(); }
-void GeneralGameUIManager::onClickMenuSupport() { openSupport(); }
-
-// Without a browser to open, the player still gets the address: shown, and logged once.
-void GeneralGameUIManager::openSupport() {
-    if (Services::Url().Open(supportUrl)) return;
-    Services::Log().Warning("Support: no browser could be opened; showing the address " + supportUrl);
-    SetText(TransformUtils::GetChild<Label>(SupportNotice, "Address"), supportUrl);
-    Show(SupportNotice);
-}
-
-void GeneralGameUIManager::closeSupportNotice() { Hide(SupportNotice); }
+void GeneralGameUIManager::onClickMenuBugReport() { supportLink->Open(); }
+void GeneralGameUIManager::onClickMenuSupport() { supportLink->Open(); }
 
 void GeneralGameUIManager::OnApplicationPause(bool paused) {
     if (!paused || isPause) return;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/UrlOpener.h"
 
@@ -39,25 +41,39 @@ private:
     std::string oldPath_;
 };
 
-TEST(SystemUrlOpener, TellsWhetherTheAddressReachedABrowser) {
+// Whether the opener reported a failure within `wait`, polled as a frame would.
+bool FailsWithin(SystemUrlOpener& opener, std::chrono::milliseconds wait) {
+    for (const auto until = std::chrono::steady_clock::now() + wait; std::chrono::steady_clock::now() < until;) {
+        if (opener.FailedLater()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(SystemUrlOpener, TellsWhenTheAddressReachedNoBrowser) {
     struct Case {
         const char* name;
         const char* script;  // nullptr: no opener installed at all
         const char* url;
-        bool opened;
+        bool taken, failsLater;
     };
     const Case cases[] = {
-        {"no opener", nullptr, "https://example.org/help", false},
-        {"opener finds no browser", "exit 3", "https://example.org/help", false},
-        {"opener hands it on", "exit 0", "https://example.org/help", true},
-        {"opener still busy with it", "exec /bin/sleep 0.6", "https://example.org/help", true},
-        {"not a web address", "exit 0", "file:///etc/passwd", false},
+        {"no opener", nullptr, "https://example.org/help", false, false},
+        {"not a web address", "exit 0", "file:///etc/passwd", false, false},
+        {"opener finds no browser", "exit 3", "https://example.org/help", true, true},
+        {"browser fails to start", "/bin/sleep 0.4; exit 4", "https://example.org/help", true, true},
+        {"opener hands it on", "exit 0", "https://example.org/help", true, false},
+        {"browser runs, then is closed", "exec /bin/sleep 0.4", "https://example.org/help", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FakeOpener fake(c.script);
         SystemUrlOpener opener;
-        EXPECT_EQ(opener.Open(c.url), c.opened);
+        EXPECT_EQ(opener.Open(c.url), c.taken);
+        if (c.taken) {
+            EXPECT_EQ(FailsWithin(opener, std::chrono::milliseconds(1500)), c.failsLater);
+        }
+        EXPECT_FALSE(opener.FailedLater()) << "told once";
     }
 }
 

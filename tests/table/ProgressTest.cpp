@@ -117,42 +117,51 @@ TEST(Menu, SupportOpensTheConfiguredAddress) {
     EXPECT_EQ(opener.opened[0], EGGSPIN_SUPPORT_URL);
 }
 
-// With no browser to hand it to, the address is shown in a window of its own over the menu.
+// With no browser to hand it to, the address is shown in a window of its own over the menu:
+// whether the opener says so at once or a moment after the tap.
 TEST(Menu, SupportWithoutABrowserShowsTheAddressOverTheMenu) {
-    TestWorld t;
-    RecordingUrlOpener opener;
-    opener.browserAvailable = false;
-    Services::Install(&opener);
-    t.Tap("Header/MenuBtn");
-    for (const char* button : {"MenuWindow/SupportBtn", "MenuWindow/BugReportBtn"}) {
-        SCOPED_TRACE(button);
-        t.log().Clear();
-        t.Tap(button);
-        ASSERT_TRUE(t.Shown("SupportNotice"));
-        EXPECT_EQ(t.Text("SupportNotice/Address"), EGGSPIN_SUPPORT_URL);
-        EXPECT_EQ(t.world().TopWindow(), t.Find("SupportNotice")->GetComponent<ModalWindow>());
-        ASSERT_EQ(t.log().Entries().size(), 1u);
-        EXPECT_NE(t.log().Entries()[0].text.find(EGGSPIN_SUPPORT_URL), std::string::npos);
-        // The menu's BACK under the notice is held; Escape closes the notice alone.
-        const Vec2 back = t.CanvasPoint(t.Find("MenuWindow/OKBtn"));
-        t.world().InputState().PointerDown(back);
-        t.world().InputState().PointerUp(back);
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "no opener" : "the opener finds no browser");
+        TestWorld t;
+        RecordingUrlOpener opener;
+        opener.browserAvailable = !atOnce;
+        opener.failsLater = !atOnce;
+        Services::Install(&opener);
+        t.Tap("Header/MenuBtn");
+        for (const char* button : {"MenuWindow/SupportBtn", "MenuWindow/BugReportBtn"}) {
+            SCOPED_TRACE(button);
+            t.log().Clear();
+            t.Tap(button);
+            t.Frame();
+            ASSERT_TRUE(t.Shown("SupportNotice"));
+            EXPECT_EQ(t.Text("SupportNotice/Address"), EGGSPIN_SUPPORT_URL);
+            EXPECT_EQ(t.world().TopWindow(), t.Find("SupportNotice")->GetComponent<ModalWindow>());
+            ASSERT_EQ(t.log().Entries().size(), 1u);
+            EXPECT_NE(t.log().Entries()[0].text.find(EGGSPIN_SUPPORT_URL), std::string::npos);
+            // The menu's BACK under the notice is held; Escape closes the notice alone.
+            const Vec2 back = t.CanvasPoint(t.Find("MenuWindow/OKBtn"));
+            t.world().InputState().PointerDown(back);
+            t.world().InputState().PointerUp(back);
+            t.Frame();
+            EXPECT_TRUE(t.Shown("SupportNotice"));
+            t.world().InputState().KeyDown(Key::Menu);
+            t.Frame();
+            EXPECT_FALSE(t.Shown("SupportNotice"));
+            EXPECT_TRUE(t.Shown("MenuWindow"));
+            EXPECT_EQ(t.world().TimeScale(), 0.0f) << "the game stays stopped under the menu";
+        }
+        t.Tap("MenuWindow/SupportBtn");
         t.Frame();
-        EXPECT_TRUE(t.Shown("SupportNotice"));
-        t.world().InputState().KeyDown(Key::Menu);
-        t.Frame();
+        t.Tap("SupportNotice/OKBtn");
         EXPECT_FALSE(t.Shown("SupportNotice"));
-        EXPECT_TRUE(t.Shown("MenuWindow"));
-        EXPECT_EQ(t.world().TimeScale(), 0.0f) << "the game stays stopped under the menu";
+        // A browser that takes it: no notice.
+        opener.browserAvailable = true;
+        opener.failsLater = false;
+        t.Tap("MenuWindow/SupportBtn");
+        t.Run(1);
+        EXPECT_FALSE(t.Shown("SupportNotice"));
+        Services::Install(static_cast<IUrlOpener*>(nullptr));
     }
-    t.Tap("MenuWindow/SupportBtn");
-    t.Tap("SupportNotice/OKBtn");
-    EXPECT_FALSE(t.Shown("SupportNotice"));
-    // A browser that opens it: no notice.
-    opener.browserAvailable = true;
-    t.Tap("MenuWindow/SupportBtn");
-    EXPECT_FALSE(t.Shown("SupportNotice"));
-    Services::Install(static_cast<IUrlOpener*>(nullptr));
 }
 
 TEST(Header, LevelProgressCoinsAndTray) {
