@@ -11,7 +11,7 @@
 namespace eggspin::scene {
 namespace {
 
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kBack = Color::Rgba8(60, 14, 50, 235);
 constexpr Color kPanelDark = Color::Rgba8(30, 10, 34, 235);
 constexpr Color kCell = Color::Rgba8(250, 244, 226);
@@ -95,7 +95,8 @@ void buildSidePanel(BingoChanceManager* game, SceneObject* root) {
     AddSprite(panel, SpriteNames::PanelFrame, 220, 520, kPanelDark, Depth::kBoard);
 
     SceneObject* balls = Make(panel, "Balls", {0, 200});
-    MakeLabel(balls, "Caption", {0, 34}, "BALLS", 20, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 200, 24);
+    MakeLabel(balls, "Caption", {0, 34}, "BALLS", Type::kCaption, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 200,
+              24);
     MakeSprite(balls, "Icon", {-78, -10}, SpriteNames::Ball, 34, 34, Color::White(), Depth::kBoard + 2);
     // The count and its "/ 25 球" read as one figure: the same size and weight, one line.
     game->BallCntLabel =
@@ -106,8 +107,8 @@ void buildSidePanel(BingoChanceManager* game, SceneObject* root) {
     target->align = TextAlign::Left;
     game->BallTagetLabel = target;
 
-    MakeLabel(panel, "PrizeCaption", {0, 128}, "LINES  PRIZE", 20, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 200,
-              26);
+    MakeLabel(panel, "PrizeCaption", {0, 128}, "LINES  PRIZE", Type::kCaption, Color::Rgba8(230, 190, 230),
+              Depth::kBoard + 2, 200, 26);
     for (int lines = 0; lines <= BingoChanceManager::ALL_LINES; ++lines) {
         const float y = 96 - 36.0f * static_cast<float>(lines);
         SceneObject* row = Make(panel, "Prize" + std::to_string(lines), {0, y});
@@ -147,8 +148,8 @@ void buildNotices(BingoChanceManager* game, SceneObject* root) {
                       kOutline);
     game->JackpotNotice = jackpot;
 
-    SceneObject* start = MakeFlashCaption(root, "StartTextSprite", {0, kBoardCenterY}, {520, 120},
-                                          Color::Rgba8(20, 10, 40, 220), Depth::kBoardTop + 4);
+    SceneObject* start = MakeFlashCaption(root, "StartTextSprite", {0, kBoardCenterY}, {520, 120}, Palette::kPlate,
+                                          Depth::kBoardTop + 4);
     MakeOutlinedLabel(start, "Text", {0, 0}, "BINGO CHANCE!", 66, kGold, Depth::kBoardTop + 5, 520, 90, kOutline);
     game->StartTextSprite = start;
 }
@@ -162,7 +163,8 @@ BingoChanceManager* BuildBingoChanceTable(SceneObject* parent, RoundHost& host) 
 
     SceneObject* bg = Make(root, "BG", {0, kBoardCenterY});
     AddSprite(bg, SpriteNames::Panel, Layout::kSideGameWidth, kBoardHeight, kBack, Depth::kBoard - 1);
-    MakeOutlinedLabel(root, "Title", {kCardCenter.x, 208}, "BINGO CHANCE", 34, kGold, Depth::kBoard, 440, 44, kOutline);
+    MakeOutlinedLabel(root, "Title", {kCardCenter.x, 208}, "BINGO CHANCE", Type::kHeading, kGold, Depth::kBoard, 440,
+                      44, kOutline);
 
     buildCard(game, root);
     buildSidePanel(game, root);

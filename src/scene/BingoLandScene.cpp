@@ -32,8 +32,8 @@ constexpr Color kNormalCell = Color::Rgba8(250, 244, 226);
 constexpr Color kBallInCell = Color::Rgba8(255, 226, 150);
 constexpr Color kBingoCell = Color::Rgba8(232, 76, 30);
 constexpr Color kCandidateCell = Color::Rgba8(176, 218, 255);
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
-constexpr Color kPanelDark = Color::Rgba8(18, 26, 60, 230);
+constexpr Color kGold = Palette::kGold;
+constexpr Color kPanelDark = Palette::kPanel;
 
 Vec2 cellPosition(int row, int col) { return {(col - 2) * kPitchX, (2 - row) * kPitchY}; }
 

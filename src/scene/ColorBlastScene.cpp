@@ -30,8 +30,8 @@ constexpr float kPanelX = 205;  // prize panel, table units
 
 constexpr Color kFrameColor = Color::Rgba8(40, 22, 70);
 constexpr Color kCellBack = Color::Rgba8(70, 48, 110, 200);
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
-constexpr Color kPanelDark = Color::Rgba8(18, 26, 60, 230);
+constexpr Color kGold = Palette::kGold;
+constexpr Color kPanelDark = Palette::kPanel;
 constexpr Color kWonGreen = Color::Rgba8(40, 170, 90);
 constexpr Color kNumberOutline = Color::Rgba8(30, 20, 50);
 

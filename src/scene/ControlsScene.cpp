@@ -17,7 +17,7 @@ namespace eggspin::scene {
 namespace {
 
 constexpr Color kNoticeText = Color::Rgba8(255, 226, 90);
-constexpr Color kWindowBack = Color::Rgba8(30, 40, 70, 240);
+constexpr Color kWindowBack = Palette::kWindow;
 
 // One label per line, top down from `top`.
 float AddLines(SceneObject* parent, std::string_view prefix, float top, float lineHeight,
@@ -55,8 +55,7 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
                            depth + 1);
                 break;
             case 1:
-                MakeSprite(picture, "Button", {0, 0}, SpriteNames::Button, 96, 56, Color::Rgba8(60, 140, 230),
-                           depth + 1);
+                MakeSprite(picture, "Button", {0, 0}, SpriteNames::Button, 96, 56, Palette::kPrimary, depth + 1);
                 MakeBoldLabel(picture, "Text", {0, 0}, "+10", 28, Color::White(), depth + 2, 90, 40);
                 break;
             case 2:
@@ -113,8 +112,8 @@ FastButton* BuildFastButton(SceneObject* parent) {
     // The think time follows the third ball: the pause notice lies over the ball history's empty
     // fourth to eighth slots, between the disk and the board, covering neither nor a landed ball.
     // It is the canvas's, not the button's: lying over the history it must not lift the button's taps.
-    Label* pause = MakeLabel(parent, "PauseInfo", {kPauseX, Layout::kHistoryY},
-                             "PAUSE\nturn your BingoLand blocks", 26, kNoticeText, Depth::kHud + 4, kPauseW, 66);
+    Label* pause = MakeLabel(parent, "PauseInfo", {kPauseX, Layout::kHistoryY}, "PAUSE\nturn your BingoLand blocks", 26,
+                             kNoticeText, Depth::kHud + 4, kPauseW, 66);
     pause->outline = true;
     AddSprite(Make(&pause->gameObject(), "Band"), SpriteNames::Panel, kPauseW, 66, Color::Rgba8(10, 8, 30),
               Depth::kHud + 3);

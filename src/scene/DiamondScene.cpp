@@ -11,13 +11,13 @@
 namespace eggspin::scene {
 namespace {
 
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kIce = Color::Rgba8(150, 230, 255);
 constexpr Color kBack = Color::Rgba8(14, 40, 78, 235);
 constexpr Color kPanelDark = Color::Rgba8(10, 20, 48, 235);
-constexpr Color kGreen = Color::Rgba8(60, 190, 110);
-constexpr Color kRed = Color::Rgba8(220, 70, 70);
-constexpr Color kBlue = Color::Rgba8(60, 140, 230);
+constexpr Color kGreen = Palette::kGo;
+constexpr Color kRed = Palette::kStop;
+constexpr Color kBlue = Palette::kPrimary;
 constexpr Color kOutline = Color::Rgba8(10, 30, 70);
 
 // The bet window is hidden in chance games, so the board reaches below the side-game area.
@@ -88,7 +88,8 @@ Label* potCount(SceneObject* pot, std::string name, float x, std::string_view sp
 void buildPot(DiamonGameUIManager* game, SceneObject* root) {
     SceneObject* pot = Make(root, "GetPart", {0, kPotY});
     AddSprite(pot, SpriteNames::PanelFrame, 660, 120, kPanelDark, Depth::kBoard + 1);
-    MakeLabel(pot, "Caption", {0, 44}, "YOUR POT", 20, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, 200, 24);
+    MakeLabel(pot, "Caption", {0, 44}, "YOUR POT", Type::kCaption, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, 200,
+              24);
     game->GetCoinLB = potCount(pot, "Coins", -265, SpriteNames::Coin, {40, 40}, kGold);
     game->GetDiamondLB = potCount(pot, "Diamonds", -170, SpriteNames::Diamond, {38, 38}, kIce);
     Label** eggs[DiamonGameUIManager::POT_EGG_KINDS] = {&game->GetWhiteEggLB, &game->GetBrownEggLB,
@@ -104,19 +105,21 @@ void buildPot(DiamonGameUIManager* game, SceneObject* root) {
     // Until the first tap the pot's place explains the game.
     SceneObject* first = Make(root, "FirstNotice", {0, kPotY});
     AddSprite(first, SpriteNames::PanelFrame, 660, 120, kPanelDark, Depth::kBoard + 1);
-    MakeLabel(first, "Line0", {0, 22}, "Each bubble hides coins, diamonds or an egg.", 24, Color::White(),
+    MakeLabel(first, "Line0", {0, 22}, "Each bubble hides coins, diamonds or an egg.", Type::kBody, Color::White(),
               Depth::kBoard + 2, 640, 32);
-    MakeLabel(first, "Line1", {0, -20}, "From the second pick on, a bubble can be empty!", 24, kGold, Depth::kBoard + 2,
-              640, 32);
+    MakeLabel(first, "Line1", {0, -20}, "From the second pick on, a bubble can be empty!", Type::kBody, kGold,
+              Depth::kBoard + 2, 640, 32);
     game->FirstNotice = first;
 }
 
 void buildButtons(DiamonGameUIManager* game, SceneObject* root) {
     const int d = Depth::kBoardTop;
     Button* next = MakeButton(
-        root, "ContinueBtn", {-150, kButtonsY}, {260, 76}, "", [game] { game->onContinue(); }, kGreen, d, 28);
+        root, "ContinueBtn", {-150, kButtonsY}, {260, ButtonStyle::kPrimaryHeight}, "", [game] { game->onContinue(); },
+        kGreen, d);
     SceneObject* nextObj = &next->gameObject();
-    MakeOutlinedLabel(nextObj, "Label", {-40, 0}, "CONTINUE", 28, Color::White(), d + 1, 170, 40, kOutline);
+    MakeOutlinedLabel(nextObj, "Label", {-40, 0}, "CONTINUE", ButtonStyle::kPrimaryFont, Palette::kText, d + 1, 170, 40,
+                      kOutline);
     SceneObject* price = Make(nextObj, "Circle", {82, 0});
     AddSprite(price, SpriteNames::Circle, 72, 60, Color::Rgba8(12, 40, 80), d + 1);
     MakeSprite(price, "Icon", {-16, 0}, SpriteNames::Diamond, 26, 26, Color::White(), d + 2);
@@ -125,13 +128,14 @@ void buildButtons(DiamonGameUIManager* game, SceneObject* root) {
     game->ContinueBtn = nextObj;
 
     Button* giveUp = MakeButton(
-        root, "GiveUpBtn", {150, kButtonsY}, {220, 76}, "GIVE UP", [game] { game->onClickMainGiveup(); }, kRed, d, 28);
+        root, "GiveUpBtn", {150, kButtonsY}, {220, ButtonStyle::kPrimaryHeight}, "GIVE UP",
+        [game] { game->onClickMainGiveup(); }, kRed, d);
     giveUp->gameObject().SetActive(false);
     game->GiveUpBtn = &giveUp->gameObject();
 
     Button* take = MakeButton(
-        root, "GiveUpBtn1", {0, kButtonsY}, {300, 76}, "TAKE THE POT", [game] { game->OnGiveUp(); },
-        Color::Rgba8(240, 150, 40), d, 30);
+        root, "GiveUpBtn1", {0, kButtonsY}, {300, ButtonStyle::kPrimaryHeight}, "TAKE THE POT",
+        [game] { game->OnGiveUp(); }, Palette::kTake, d);
     take->gameObject().SetActive(false);
     game->GiveUpBtn1 = &take->gameObject();
 }
@@ -139,8 +143,10 @@ void buildButtons(DiamonGameUIManager* game, SceneObject* root) {
 void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     SceneObject* taken = Make(root, "GetNotic", {0, kBubbleY});
     AddSprite(taken, SpriteNames::PanelFrame, 460, 170, Color::Rgba8(20, 30, 70), Depth::kBoardTop + 4);
-    MakeOutlinedLabel(taken, "Title", {0, 26}, "POT TAKEN!", 56, kGold, Depth::kBoardTop + 5, 440, 70, kOutline);
-    MakeLabel(taken, "Text", {0, -40}, "Everything in it is yours", 26, Color::White(), Depth::kBoardTop + 5, 440, 34);
+    MakeOutlinedLabel(taken, "Title", {0, 26}, "POT TAKEN!", Type::kTitle, kGold, Depth::kBoardTop + 5, 440, 70,
+                      kOutline);
+    MakeLabel(taken, "Text", {0, -40}, "Everything in it is yours", Type::kNote, Color::White(), Depth::kBoardTop + 5,
+              440, 34);
     AddScaleTween(taken, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
     taken->SetActive(false);
     game->GetNotic = taken;
@@ -150,13 +156,15 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     SceneObject* confirm = Make(root, "GiveUpNotice", {0, kBoardCenterY});
     MakeModal(
         confirm, wd + 1, [game] { game->onClickCloseBtn(); }, kCloseKeys);
-    AddSprite(Make(confirm, "Frame"), SpriteNames::PanelFrame, 500, 280, Color::Rgba8(30, 40, 70), wd + 1);
-    MakeOutlinedLabel(confirm, "Title", {0, 90}, "GIVE UP?", 48, kGold, wd + 2, 480, 60, kOutline);
-    MakeLabel(confirm, "Text", {0, 30}, "Your pot will be lost.", 28, Color::White(), wd + 2, 480, 36);
+    AddSprite(Make(confirm, "Frame"), SpriteNames::PanelFrame, 500, 280, Palette::kWindow, wd + 1);
+    MakeOutlinedLabel(confirm, "Title", {0, 90}, "GIVE UP?", Type::kTitle, kGold, wd + 2, 480, 60, kOutline);
+    MakeLabel(confirm, "Text", {0, 30}, "Your pot will be lost.", Type::kNote, Color::White(), wd + 2, 480, 36);
     MakeButton(
-        confirm, "GiveUpBtn", {-110, -70}, {190, 72}, "GIVE UP", [game] { game->OnGiveUp(); }, kRed, wd + 2, 28);
+        confirm, "GiveUpBtn", {-110, -70}, {190, ButtonStyle::kPrimaryHeight}, "GIVE UP", [game] { game->OnGiveUp(); },
+        kRed, wd + 2);
     MakeButton(
-        confirm, "CloseBtn", {110, -70}, {190, 72}, "BACK", [game] { game->onClickCloseBtn(); }, kBlue, wd + 2, 28);
+        confirm, "CloseBtn", {110, -70}, {190, ButtonStyle::kPrimaryHeight}, "BACK",
+        [game] { game->onClickCloseBtn(); }, kBlue, wd + 2);
     confirm->SetActive(false);
     game->GiveUpNotice = confirm;
 
@@ -164,8 +172,8 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     SceneObject* rules = Make(root, "ruleWindow", {0, kBoardCenterY + 14});
     MakeModal(
         rules, wd + 1, [game] { game->initClose(); }, kCloseKeys);
-    AddSprite(Make(rules, "Frame"), SpriteNames::PanelFrame, 680, 540, Color::Rgba8(30, 40, 70), wd + 1);
-    MakeOutlinedLabel(rules, "Title", {0, 200}, "DIAMOND BUBBLES", 44, kIce, wd + 2, 600, 56, kOutline);
+    AddSprite(Make(rules, "Frame"), SpriteNames::PanelFrame, 680, 540, Palette::kWindow, wd + 1);
+    MakeOutlinedLabel(rules, "Title", {0, 200}, "DIAMOND BUBBLES", Type::kTitle, kIce, wd + 2, 600, 56, kOutline);
     const std::string_view lines[] = {
         "Tap a bubble: it bursts and its prize",           "goes into your pot. Tap again, or take the pot.",
         "From the second tap on, a bubble may be empty:",  "pay diamonds to go on, or give up and lose the pot.",
@@ -173,19 +181,22 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     };
     int n = 0;
     for (std::string_view line : lines) {
-        MakeLabel(rules, "Line" + std::to_string(n), {0, 135 - 42.0f * static_cast<float>(n)}, line, 24, Color::White(),
-                  wd + 2, 600, 34);
+        MakeLabel(rules, "Line" + std::to_string(n), {0, 135 - 42.0f * static_cast<float>(n)}, line, Type::kBody,
+                  Palette::kText, wd + 2, 600, 34);
         ++n;
     }
     Button* play = MakeButton(
-        rules, "PlayBtn", {0, -180}, {300, 84}, "", [game] { game->initPlay(); }, kGreen, wd + 2, 30);
+        rules, "PlayBtn", {0, -180}, {300, ButtonStyle::kPrimaryHeight}, "", [game] { game->initPlay(); }, kGreen,
+        wd + 2);
     SceneObject* playObj = &play->gameObject();
-    MakeOutlinedLabel(playObj, "Label", {-34, 0}, "PLAY", 34, Color::White(), wd + 3, 140, 44, kOutline);
+    MakeOutlinedLabel(playObj, "Label", {-34, 0}, "PLAY", ButtonStyle::kPrimaryFont, Palette::kText, wd + 3, 140, 44,
+                      kOutline);
     MakeSprite(playObj, "Icon", {52, 0}, SpriteNames::Diamond, 34, 34, Color::White(), wd + 3);
     MakeOutlinedLabel(playObj, "Price", {92, 0}, "20", 30, kIce, wd + 3, 60, 40, kOutline);
     // A way back for a player who opened the game by mistake: it leaves without charging.
     MakeButton(
-        rules, "CloseBtn", {276, 206}, {64, 64}, "X", [game] { game->initClose(); }, kRed, wd + 2, 30);
+        rules, "CloseBtn", {276, 206}, {ButtonStyle::kSecondaryHeight, ButtonStyle::kSecondaryHeight}, "X",
+        [game] { game->initClose(); }, kRed, wd + 2);
     game->ruleWindow = rules;
 
     // Over the whole of the rules text, between the title and the play button: no line shows round it.
@@ -206,14 +217,16 @@ DiamonGameUIManager* BuildDiamondTable(SceneObject* parent, RoundHost& host) {
 
     SceneObject* bg = Make(root, "BG", {0, kBoardCenterY});
     AddSprite(bg, SpriteNames::Panel, Layout::kSideGameWidth, kBoardHeight, kBack, Depth::kBoard - 1);
-    MakeOutlinedLabel(root, "Title", {0, 205}, "DIAMOND BUBBLES", 34, kIce, Depth::kBoard, 600, 44, kOutline);
+    MakeOutlinedLabel(root, "Title", {0, 205}, "DIAMOND BUBBLES", Type::kHeading, kIce, Depth::kBoard, 600, 44,
+                      kOutline);
 
     SceneObject* set = Make(root, "BubbleSet");
     for (int i = 0; i < DiamonGameUIManager::BUBBLE_COUNT; ++i) buildBubble(game, set, i);
 
     SceneObject* required = Make(root, "RequiredNotice", {0, kBubbleY + 118});
     MakeSprite(required, "Hand", {-150, 0}, SpriteNames::Hand, 44, 44, Color::White(), Depth::kBoard + 2);
-    MakeOutlinedLabel(required, "Text", {20, 0}, "Pick a bubble!", 32, kGold, Depth::kBoard + 2, 300, 40, kOutline);
+    MakeOutlinedLabel(required, "Text", {20, 0}, "Pick a bubble!", Type::kHeading, kGold, Depth::kBoard + 2, 300, 40,
+                      kOutline);
     game->RequiredNotice = required;
 
     buildPot(game, root);

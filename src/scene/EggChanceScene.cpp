@@ -23,7 +23,7 @@ constexpr Color kBackdrop = Color::Rgba8(14, 18, 48, 235);
 constexpr Color kPanelDark = Color::Rgba8(24, 30, 76, 240);
 constexpr Color kRowColor = Color::Rgba8(40, 52, 116);
 constexpr Color kCellColor = Color::Rgba8(52, 46, 110);
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kSoft = Color::Rgba8(190, 206, 255);
 constexpr Color kOutline = Color::Rgba8(120, 40, 0);
 
@@ -43,8 +43,8 @@ void buildLogo(EggChanceUIManager* table, SceneObject* root) {
         MakeSprite(logo, "Egg" + std::to_string(i + 1), {x, -5}, Global::EGG_SPRITE_NAME[size_t(kinds[i])], 64 * size,
                    80 * size, Color::White(), d + 2);
     }
-    MakeLabel(logo, "Line1", {0, -100}, "Pick 3 numbers", 36, Color::White(), d + 2, 640, 44);
-    MakeLabel(logo, "Line2", {0, -150}, "13 balls decide what your five eggs win", 28, kSoft, d + 2, 640, 40);
+    MakeLabel(logo, "Line1", {0, -100}, "Pick 3 numbers", Type::kHeading, Color::White(), d + 2, 640, 44);
+    MakeLabel(logo, "Line2", {0, -150}, "13 balls decide what your five eggs win", Type::kNote, kSoft, d + 2, 640, 40);
     AddAlphaTween(logo, 0, 1, 0.5f);
     logo->SetActive(false);
     table->Step1 = logo;
@@ -62,8 +62,8 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
                         hit->SetActive(false);
                         table->NumberSet[size_t(k)] = item;
                     });
-    Label* choose = MakeOutlinedLabel(step, "ChooseThreeText", {kGridCenter.x, 212}, "PICK 3 NUMBERS", 30, kGold,
-                                      Depth::kBoard + 2, 400, 40, kOutline);
+    Label* choose = MakeOutlinedLabel(step, "ChooseThreeText", {kGridCenter.x, 212}, "PICK 3 NUMBERS", Type::kHeading,
+                                      kGold, Depth::kBoard + 2, 400, 40, kOutline);
     table->ChooseThreeText = &choose->gameObject();
     // Once the balls roll, the same place counts the hits.
     Label* hits = MakeOutlinedLabel(step, "HitCount", {kGridCenter.x, 212}, "HITS 0 / 3", 30, kGold, Depth::kBoard + 2,
@@ -109,7 +109,7 @@ void buildPrizes(EggChanceUIManager* table, SceneObject* step) {
 void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
     SceneObject* count = Make(step, "BallCount", {kSideX, -102});
     AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 74, kPanelDark, Depth::kBoard + 1);
-    MakeLabel(count, "Caption", {-100, 0}, "BALLS", 20, kSoft, Depth::kBoard + 2, 66, 30);
+    MakeLabel(count, "Caption", {-100, 0}, "BALLS", Type::kCaption, kSoft, Depth::kBoard + 2, 66, 30);
     // The count and its "/ 13 球" read as one figure: the same size and weight, one line.
     Label* launched =
         MakeBoldLabel(count, "BallCntLabel", {-28, 0}, "0", 36, Color::White(), Depth::kBoard + 2, 70, 46);
@@ -123,8 +123,8 @@ void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
 
 void buildStartButton(EggChanceUIManager* table, SceneObject* step) {
     Button* start = MakeButton(
-        step, "StartBtn", {kSideX, -186}, {230, 76}, "START", [table] { table->onClickStartBtn(); },
-        Color::Rgba8(255, 120, 60), Depth::kBoard + 3, 36);
+        step, "StartBtn", {kSideX, -186}, {230, ButtonStyle::kPrimaryHeight}, "START",
+        [table] { table->onClickStartBtn(); }, Palette::kAccent, Depth::kBoard + 3, Type::kFigure);
     SceneObject* o = &start->gameObject();
     Tween* pulse = AddScaleTween(o, 1.0f, 1.06f, 0.5f, TweenCurve::EaseInOut);
     pulse->style = TweenStyle::PingPong;
@@ -153,8 +153,8 @@ SceneObject* noticePanel(SceneObject* root, std::string name, Vec2 size, std::st
 }
 
 void buildNotices(EggChanceUIManager* table, SceneObject* root) {
-    SceneObject* caption = MakeFlashCaption(root, "StartTextSprite", {0, 10}, {320, 100}, Color::Rgba8(20, 10, 40, 220),
-                                            Depth::kBoardTop + 5);
+    SceneObject* caption =
+        MakeFlashCaption(root, "StartTextSprite", {0, 10}, {320, 100}, Palette::kPlate, Depth::kBoardTop + 5);
     MakeOutlinedLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100, kOutline);
     table->StartTextSprite = caption;
 
@@ -169,7 +169,7 @@ void buildNotices(EggChanceUIManager* table, SceneObject* root) {
     SceneObject* egg = noticePanel(root, "BingoEggNotice", {440, 250}, "NO HIT", Color::White());
     MakeSprite(egg, "Egg", {0, -10}, Global::EGG_SPRITE_NAME[Global::EGG_Lv1], 72, 90, Color::White(),
                Depth::kBoardTop + 3);
-    MakeLabel(egg, "Text", {0, -92}, "An egg for your tray", 28, kSoft, Depth::kBoardTop + 3, 420, 36);
+    MakeLabel(egg, "Text", {0, -92}, "An egg for your tray", Type::kNote, kSoft, Depth::kBoardTop + 3, 420, 36);
     table->BingoEggNotice = egg;
 
     SceneObject* jackpot = Make(root, "JackpotNotice", {0, 10});

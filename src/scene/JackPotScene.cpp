@@ -22,7 +22,7 @@ constexpr float kSideWidth = 250;
 constexpr Color kBackdrop = Color::Rgba8(40, 10, 30, 235);
 constexpr Color kPanelDark = Color::Rgba8(70, 18, 48, 240);
 constexpr Color kCellColor = Color::Rgba8(96, 34, 70);
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kSoft = Color::Rgba8(255, 210, 230);
 constexpr Color kOutline = Color::Rgba8(120, 30, 0);
 constexpr Color kNoticeRim = Color::Rgba8(200, 60, 110);
@@ -75,8 +75,8 @@ void buildSide(JackPotUIManager* table, SceneObject* board) {
                   32)
             ->align = TextAlign::Left;
     }
-    MakeLabel(key, "Goal1", {0, -52}, "Hit all 25 numbers", 22, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
-    MakeLabel(key, "Goal2", {0, -80}, "to win the JACKPOT", 22, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
+    MakeLabel(key, "Goal1", {0, -52}, "Hit all 25 numbers", Type::kBody, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
+    MakeLabel(key, "Goal2", {0, -80}, "to win the JACKPOT", Type::kBody, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
 }
 
 void buildBoard(JackPotUIManager* table, SceneObject* root) {
@@ -92,8 +92,8 @@ void buildBoard(JackPotUIManager* table, SceneObject* root) {
 }
 
 void buildNotices(JackPotUIManager* table, SceneObject* root) {
-    SceneObject* caption = MakeFlashCaption(root, "StartTextSprite", {0, 0}, {320, 100}, Color::Rgba8(20, 10, 40, 220),
-                                            Depth::kBoardTop + 5);
+    SceneObject* caption =
+        MakeFlashCaption(root, "StartTextSprite", {0, 0}, {320, 100}, Palette::kPlate, Depth::kBoardTop + 5);
     MakeOutlinedLabel(caption, "Text", {0, 0}, "START", 68, kGold, Depth::kBoardTop + 6, 320, 100, kOutline);
     table->StartTextSprite = caption;
 
@@ -116,7 +116,8 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
 
     SceneObject* prize = MakeFramedPanel(root, "NoticePart", {0, 0}, {560, 300}, Color::Rgba8(64, 14, 44), kNoticeRim,
                                          Depth::kBoardTop + 1);
-    MakeOutlinedLabel(prize, "Title", {0, 90}, "JACKPOT WIN", 52, kGold, Depth::kBoardTop + 3, 540, 64, kOutline);
+    MakeOutlinedLabel(prize, "Title", {0, 90}, "JACKPOT WIN", Type::kTitle, kGold, Depth::kBoardTop + 3, 540, 64,
+                      kOutline);
     MakeSprite(prize, "CoinIcon", {0, 20}, SpriteNames::Coin, 56, 56, Color::White(), Depth::kBoardTop + 3);
     MakeOutlinedLabel(prize, "Bet", {0, -60}, "0", 80, Color::White(), Depth::kBoardTop + 3, 540, 96, kOutline);
     AddParticles(Make(prize, "Effect"), 1.0f, kGold, 60, 340)->loop = true;

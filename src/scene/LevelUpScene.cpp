@@ -11,7 +11,7 @@
 namespace eggspin::scene {
 namespace {
 
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kBack = Color::Rgba8(36, 16, 70, 235);
 constexpr Color kPanelDark = Color::Rgba8(18, 14, 48, 235);
 constexpr Color kRung = Color::Rgba8(62, 44, 120);
@@ -89,7 +89,7 @@ void buildLegend(LevelUPGameUIManager* game, SceneObject* root) {
     buildLegendRow(legend, 1, kRed, SpriteNames::DiskPanelHit, "6-10, 16-20", "CLIMB");
     buildLegendRow(legend, 2, kBlue, SpriteNames::DiskPanelLit, "11-15, 21-25", "OUT");
     buildLegendRow(legend, 3, kGreen, SpriteNames::DiskPanelGoal, "stage 5", "PRIZE");
-    MakeLabel(legend, "Final", {0, -140}, "On stage 5 every panel wins", 20, Color::Rgba8(200, 190, 250),
+    MakeLabel(legend, "Final", {0, -140}, "On stage 5 every panel wins", Type::kCaption, Color::Rgba8(200, 190, 250),
               Depth::kBoard + 2, 320, 28);
 }
 
@@ -120,7 +120,8 @@ void buildOpening(LevelUPGameUIManager* game, SceneObject* root) {
     MakeLabel(second, "Line0", {60, 30}, "Five stages, one ball each.", 26, Color::White(), d + 2, 400, 34);
     MakeLabel(second, "Line1", {60, -10}, "Red striped panels climb a stage,", 26, Color::White(), d + 2, 420, 34);
     MakeLabel(second, "Line2", {60, -50}, "brown dotted panels win.", 26, Color::White(), d + 2, 420, 34);
-    MakeLabel(second, "Line3", {0, -120}, "The higher the stage, the bigger the prize!", 24, kGold, d + 2, 540, 32);
+    MakeLabel(second, "Line3", {0, -120}, "The higher the stage, the bigger the prize!", Type::kBody, kGold, d + 2, 540,
+              32);
     SceneObject* up = Make(second, "Up", {-190, 0});
     AddSprite(up, SpriteNames::ArrowUp, 110, 130, Color::Rgba8(90, 230, 120), d + 1);
     // A full turn, then a shake that is stopped after a second.

@@ -61,12 +61,12 @@
 namespace eggspin::scene {
 namespace {
 
-constexpr Color kGold = Color::Rgba8(255, 214, 90);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kPanelDark = Color::Rgba8(28, 22, 60, 235);
 constexpr Color kPanelMid = Color::Rgba8(52, 40, 104, 240);
-constexpr Color kAccent = Color::Rgba8(255, 120, 60);
-constexpr Color kGreen = Color::Rgba8(60, 190, 110);
-constexpr Color kBlueButton = Color::Rgba8(60, 140, 230);
+constexpr Color kAccent = Palette::kAccent;
+constexpr Color kGreen = Palette::kGo;
+constexpr Color kBlueButton = Palette::kPrimary;
 
 Label* valueLabel(SceneObject* parent, std::string name, Vec2 pos, int size, Color color, int depth, float w = 200) {
     return MakeLabel(parent, std::move(name), pos, "0", size, color, depth, w, size + 10.0f);
@@ -346,8 +346,7 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     c.DiamondLabel = valueLabel(diamonds, "Value", {15, 0}, 30, Color::Rgba8(150, 230, 255), Depth::kHud + 2, 110);
 
     Button* menu = MakeButton(
-        header, "MenuBtn", {315, 0}, {64, 64}, "", [&c] { c.onClickMenuBtn(); }, Color::Rgba8(90, 80, 150),
-        Depth::kHud + 1);
+        header, "MenuBtn", {315, 0}, {64, 64}, "", [&c] { c.onClickMenuBtn(); }, Palette::kSecondary, Depth::kHud + 1);
     MakeSprite(&menu->gameObject(), "Icon", {0, 0}, SpriteNames::Gear, 40, 40, Color::White(), Depth::kHud + 2);
     c.MenuBtn = &menu->gameObject();
 }
@@ -435,8 +434,8 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     };
     for (const auto& b : buttons) {
         Button* button = MakeButton(
-            bet, b.name, {b.x, -6}, {80, 64}, b.caption, [&c, f = b.click] { (c.*f)(); }, kBlueButton, Depth::kHud + 1,
-            26);
+            bet, b.name, {b.x, -6}, {80, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
+            kBlueButton, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
         button->onPress = [&c, f = b.press] { (c.*f)(); };
         button->onRelease = [&c, f = b.release] { (c.*f)(); };
     }
@@ -526,8 +525,8 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
     AddSprite(bingoTime, SpriteNames::Panel, 180, 70, kPanelDark, Depth::kHud);
     Button* chance = MakeButton(
-        bingoTime, "BingoTimeBtn", {0, 0}, {170, 62}, "BINGO!", [&c] { c.onClickTimeBingoBtn(); },
-        Color::Rgba8(230, 60, 140), Depth::kHud + 1, 28);
+        bingoTime, "BingoTimeBtn", {0, 0}, {170, ButtonStyle::kSecondaryHeight}, "BINGO!",
+        [&c] { c.onClickTimeBingoBtn(); }, Color::Rgba8(230, 60, 140), Depth::kHud + 1, ButtonStyle::kSecondaryFont);
     c.BingoTimeBtn = chance;
     c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
     MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
@@ -547,11 +546,11 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
 
     Button* freeCoins = MakeButton(
         canvas, "CoinAdvertisePart", {-300, Layout::kHistoryY + 80}, {110, 64}, "FREE",
-        [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, 22);
+        [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
     c.CoinAdvertisePart = &freeCoins->gameObject();
 
     Button* help = MakeButton(canvas, "HelpButton", {300, Layout::kHistoryY + 80}, {64, 64}, "", nullptr,
-                              Color::Rgba8(90, 80, 150), Depth::kHud + 1);
+                              Palette::kSecondary, Depth::kHud + 1);
     MakeSprite(&help->gameObject(), "Icon", {0, 0}, SpriteNames::Question, 40, 40, Color::White(), Depth::kHud + 2);
     c.HelpButton = &help->gameObject();
 }
@@ -594,7 +593,7 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeLabel(sum, "WinCaption", {150, 30}, "TOTAL WIN", 22, Color::Rgba8(200, 190, 240), d + 1, 200, 28);
     c.ResultTotalLb = valueLabel(sum, "Win", {150, -10}, 44, kGold, d + 1, 240);
     MakeButton(
-        total, "OKBtn", {0, -290}, {220, 80}, "OK", [&c] { c.onEndGame(); }, kAccent, d + 1, 34);
+        total, "OKBtn", {0, -290}, {220, ButtonStyle::kPrimaryHeight}, "OK", [&c] { c.onEndGame(); }, kAccent, d + 1);
     c.TotalResultWindow = total;
 
     SceneObject* present = Make(canvas, "PresentPart", {0, Layout::kSideGameY});
@@ -638,13 +637,14 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     AddButton(sound, [&c] { c.onClickMenuSound(); }, {300, 90});
     c.MenuSndBtn = icon;
     MakeButton(
-        menu, "SupportBtn", {0, 0}, {300, 80}, "SUPPORT", [&c] { c.onClickMenuSupport(); }, Color::Rgba8(90, 80, 150),
-        d + 1, 28);
+        menu, "SupportBtn", {0, 0}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
+        Palette::kSecondary, d + 1);
     MakeButton(
-        menu, "BugReportBtn", {0, -95}, {300, 80}, "REPORT A BUG", [&c] { c.onClickMenuBugReport(); },
-        Color::Rgba8(90, 80, 150), d + 1, 28);
+        menu, "BugReportBtn", {0, -95}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
+        [&c] { c.onClickMenuBugReport(); }, Palette::kSecondary, d + 1);
     MakeButton(
-        menu, "OKBtn", {0, -205}, {220, 80}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent, d + 1, 32);
+        menu, "OKBtn", {0, -205}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent,
+        d + 1);
     c.MenuWindow = menu;
 
     // A window of its own over the menu, so the address stays up until the player closes it.
@@ -657,7 +657,8 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeLabel(notice, "Hint", {0, 35}, "Visit this address for help:", 28, Color::White(), nd + 1, 560, 40);
     MakeLabel(notice, "Address", {0, -25}, "", 26, kGold, nd + 1, 570, 44);
     MakeButton(
-        notice, "OKBtn", {0, -130}, {220, 80}, "OK", [link] { link->CloseNotice(); }, kAccent, nd + 1, 32);
+        notice, "OKBtn", {0, -130}, {220, ButtonStyle::kPrimaryHeight}, "OK", [link] { link->CloseNotice(); }, kAccent,
+        nd + 1);
     link->notice = notice;
     c.SupportNotice = notice;
     c.supportLink = link;
@@ -683,11 +684,11 @@ void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
         ring->baseDepth = d;
         MakeLabel(w, "Text", {0, -20}, text, 28, Color::White(), d + 1, 500, 100);
         MakeButton(
-            w, "OKBtn", {0, -130}, {300, 90}, "WATCH VIDEO", [&c] { c.showGoogleAdvertisement(); }, kGreen, d + 1, 30);
+            w, "OKBtn", {0, -130}, {300, ButtonStyle::kPrimaryHeight}, "WATCH VIDEO",
+            [&c] { c.showGoogleAdvertisement(); }, kGreen, d + 1);
         MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", 22, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
         MakeButton(
-            w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); }, Color::Rgba8(200, 60, 60),
-            d + 2, 30);
+            w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); }, Palette::kStop, d + 2, 30);
         return w;
     };
     c.AdvertiseCoin = offer("AdvertiseCoin", "FREE COINS", "Watch a short video\nand get 50 coins.", SpriteNames::Coin);

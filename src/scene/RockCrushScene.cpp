@@ -29,7 +29,7 @@ constexpr Color kSoil = Color::Rgba8(58, 38, 24);
 constexpr Color kFrame = Color::Rgba8(120, 84, 48);
 constexpr Color kRockTint = Color::Rgba8(236, 222, 200);
 constexpr Color kNumberOutline = Color::Rgba8(54, 36, 20);
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
+constexpr Color kGold = Palette::kGold;
 constexpr Color kPanelDark = Color::Rgba8(30, 22, 16, 230);
 
 Vec2 cellPosition(int row, int col) { return {(col - 2.5f) * kPitch, (2.5f - row) * kPitch}; }

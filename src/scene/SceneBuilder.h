@@ -20,6 +20,7 @@
 #include "platform/Tween.h"
 #include "platform/WindowFeel.h"
 #include "platform/World.h"
+#include "scene/Look.h"
 #include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
@@ -139,8 +140,8 @@ inline void BuildModalBackdrop(SceneObject* canvas) {
 
 // A labelled push button: sprite background, caption, click handler.
 inline Button* MakeButton(SceneObject* parent, std::string name, Vec2 pos, Vec2 size, std::string_view caption,
-                          std::function<void()> onClick, Color color = Color::Rgba8(60, 140, 230),
-                          int depth = Depth::kHud, int fontSize = 30) {
+                          std::function<void()> onClick, Color color = Palette::kPrimary, int depth = Depth::kHud,
+                          int fontSize = ButtonStyle::kPrimaryFont) {
     SceneObject* o = Make(parent, std::move(name), pos);
     AddSprite(o, "ui_button", size.x, size.y, color, depth);
     if (!caption.empty()) MakeLabel(o, "Label", {0, 0}, caption, fontSize, Color::White(), depth + 1, size.x, size.y);

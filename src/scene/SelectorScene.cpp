@@ -145,7 +145,7 @@ void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
         MakeModal(
             window, Depth::kWindow, [selector] { selector->onCloseRuleWindow(); }, kCloseKeys);
         SceneObject* panel = Make(window, "Panel");
-        AddSprite(panel, SpriteNames::PanelFrame, 660, 450, Color::Rgba8(30, 40, 70, 245), Depth::kWindow);
+        AddSprite(panel, SpriteNames::PanelFrame, 660, 450, Palette::kWindow, Depth::kWindow);
         Label* title = MakeLabel(window, "Title", {0, 180}, std::string(game.title) + " rules", 34, game.color,
                                  Depth::kWindow + 1, 600, 46);
         title->bold = true;
@@ -156,8 +156,9 @@ void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
             ++n;
         }
         MakeButton(
-            window, "CloseBtn", {0, -180}, {180, 64}, "Close", [selector] { selector->onCloseRuleWindow(); },
-            Color::Rgba8(60, 140, 230), Depth::kWindow + 2, 26);
+            window, "CloseBtn", {0, -180}, {180, ButtonStyle::kSecondaryHeight}, "Close",
+            [selector] { selector->onCloseRuleWindow(); }, Palette::kPrimary, Depth::kWindow + 2,
+            ButtonStyle::kSecondaryFont);
         Hide(window);
     }
 }
@@ -189,7 +190,7 @@ NormalGameManager* BuildSelector(SceneObject* parent) {
     // A small mark, with a touch area the size of a finger around it.
     Button* rules = MakeButton(
         root, "RuleBtn", {104, kHalfHeight - 18}, {40, 40}, "?", [selector] { selector->onClickRuleWindow(); },
-        Color::Rgba8(60, 140, 230), Depth::kBoardTop, 26);
+        Palette::kPrimary, Depth::kBoardTop, ButtonStyle::kSecondaryFont);
     rules->size = {60, 60};
     SceneObject* windows = Make(root, "RuleWindows");
     BuildRuleWindows(windows, selector);

@@ -62,8 +62,8 @@ constexpr Color kInColor = Color::Rgba8(70, 130, 236);
 constexpr Color kOutColor = Color::Rgba8(242, 132, 60);
 constexpr Color kSquareText = Color::Rgba8(40, 46, 80);
 constexpr Color kFrameColor = Color::Rgba8(26, 60, 40);
-constexpr Color kGold = Color::Rgba8(255, 214, 64);
-constexpr Color kPanelDark = Color::Rgba8(18, 26, 60, 230);
+constexpr Color kGold = Palette::kGold;
+constexpr Color kPanelDark = Palette::kPanel;
 
 Vec2 cellPosition(Cell c) {
     return {kBoardCenter.x + (static_cast<float>(c.col) - (kColumns - 1) / 2.0f) * kPitch,

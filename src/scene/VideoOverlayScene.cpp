@@ -11,7 +11,7 @@ using namespace scene;
 
 constexpr Color kScreen = Color::Rgba8(8, 6, 18, 250);
 constexpr Color kFilm = Color::Rgba8(40, 34, 90);
-constexpr Color kGold = Color::Rgba8(255, 214, 90);
+constexpr Color kGold = Palette::kGold;
 
 }  // namespace
 
