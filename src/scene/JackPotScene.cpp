@@ -39,7 +39,10 @@ void buildBanner(SceneObject* board) {
 void buildCells(JackPotUIManager* table, SceneObject* board) {
     const NumberBoardLook look{kPitch, kCellSize, kPanelDark, kCellColor, "Number", 32, Color::Rgba8(0, 0, 0, 160)};
     MakeNumberBoard(board, "NumberSet", kGridCenter, JackPotUIManager::NUMBER_COUNT, look,
-                    [table](int k, SceneObject* cell) { table->NumberSet[size_t(k)] = cell; });
+                    [table](int k, SceneObject* cell) {
+                        table->NumberSet[size_t(k)] = cell;
+                        table->NumberGems[size_t(k)] = cell->Find("Black")->GetComponent<Sprite>();
+                    });
 }
 
 SceneObject* counterBox(SceneObject* board, std::string name, float y, std::string_view caption) {

@@ -91,8 +91,7 @@ void JackPotUIManager::init() {
     SetText(BallInLabel, "0");
     SetText(BallPointsLabel, "0");
     std::fill(BallInSet.begin(), BallInSet.end(), 0);
-    for (SceneObject* cell : NumberSet)
-        SetSprite(TransformUtils::GetChild<Sprite>(cell, "Black"), Global::JACKPOT_ITEM_SPRITE_NAME[0]);
+    for (Sprite* gem : NumberGems) SetSprite(gem, Global::JACKPOT_ITEM_SPRITE_NAME[0]);
 
     Show(MainPart);
     PlayTween(MainPart, TweenKind::Alpha);
@@ -128,8 +127,7 @@ void JackPotUIManager::onHoledBall(int32_t number) {
         ++hits;
         const HitLook look = lookOf(hits);
         host->colorPanel(number, look.panelColor);
-        SetSprite(TransformUtils::GetChild<Sprite>(NumberSet[size_t(number - 1)], "Black"),
-                  Global::JACKPOT_ITEM_SPRITE_NAME[size_t(look.gem)]);
+        SetSprite(NumberGems[size_t(number - 1)], Global::JACKPOT_ITEM_SPRITE_NAME[size_t(look.gem)]);
         ++nBallIns;
     }
 

@@ -16,6 +16,7 @@ namespace eggspin {
 class Label;
 class RoundHost;
 class SceneObject;
+class Sprite;
 
 class JackPotUIManager : public Component {
 public:
@@ -44,6 +45,7 @@ public:
     Label* BingoWinCoins = nullptr;                      // its "Coins/Value"
     SceneObject* StartTextSprite = nullptr;              // scale tween, two alpha tweens
     std::array<SceneObject*, NUMBER_COUNT> NumberSet{};  // cell i shows number i + 1, child "Black"
+    std::array<Sprite*, NUMBER_COUNT> NumberGems{};      // their "Black" gems
 
     // ---- game state ----
     std::vector<int32_t> BallInSet = std::vector<int32_t>(NUMBER_COUNT, 0);  // hits per number - 1
