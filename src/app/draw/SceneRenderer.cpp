@@ -841,7 +841,7 @@ void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha, L
     const float size = static_cast<float>(label.fontSize);
     const float reachX = std::max(label.width / 2, size * static_cast<float>(shown.size())) + size;
     if (!InView(f, reachX, 2 * size)) return;
-    const FontCache::Text* text = fonts_.Get(shown, wanted, label.bold, label.outline, label.align);
+    const FontCache::Text* text = fonts_.Get(shown, wanted, label.bold, label.outline, label.align, &label);
     if (!text) return;
     ++stats_.texts;
     // Local units per texture pixel.
