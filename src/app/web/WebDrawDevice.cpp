@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 
-#include "app/web/WebGlLayers.h"
 
 namespace eggspin {
 namespace {
@@ -25,17 +24,14 @@ void main() {
     gl_Position = vec4(position.x / size.x * 2.0 - 1.0, 1.0 - position.y / size.y * 2.0, 0.0, 1.0);
 })";
 
-// Pictures hold their 32-bit ARGB words as they are (in memory blue, green, red, alpha); layers
-// were drawn by the GPU, in its own order (`plain`).
+// Pictures hold their 32-bit ARGB words as they are (in memory blue, green, red, alpha).
 constexpr const char* kFragmentShader = R"(
 precision mediump float;
 varying vec4 tint;
 varying vec2 uv;
 uniform sampler2D picture;
-uniform float plain;
 void main() {
-    vec4 texel = texture2D(picture, uv);
-    gl_FragColor = mix(texel.bgra, texel, plain) * tint;
+    gl_FragColor = texture2D(picture, uv).bgra * tint;
 })";
 
 unsigned Compile(unsigned kind, const char* source) {
@@ -112,7 +108,6 @@ bool WebDrawDevice::MakeProgram() {
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), 0);
     sizeUniform_ = glGetUniformLocation(program_, "size");
-    plainUniform_ = glGetUniformLocation(program_, "plain");
 
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -160,8 +155,6 @@ bool WebDrawDevice::Upload(Texture& texture, const uint32_t* straightArgb) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  straightArgb);
-    // The disk's turning picture is painted from its parts by the raster, which reads these.
-    KeepForRaster(texture, straightArgb);
     return true;  // asking the GPU for errors would wait for it
 }
 
@@ -171,76 +164,14 @@ void WebDrawDevice::Release(Texture& texture) noexcept {
     texture.native = nullptr;
 }
 
-std::unique_ptr<LayerStore> WebDrawDevice::MakeLayers() { return std::make_unique<WebGlLayers>(*this); }
-
-bool WebDrawDevice::MakeLayer(Layer& layer, int width, int height) {
-    FreeLayer(layer);
-    if (!context_) return false;
-    layer.texture = NewTexture();
-    // One texel a pixel.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &layer.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) FreeLayer(layer);
-    return complete;
-}
-
-void WebDrawDevice::FreeLayer(Layer& layer) noexcept {
-    if (context_) {
-        if (layer.framebuffer) glDeleteFramebuffers(1, &layer.framebuffer);
-        if (layer.texture) glDeleteTextures(1, &layer.texture);
-    }
-    layer = {};
-}
-
-void WebDrawDevice::DrawInto(const Layer* layer) { glBindFramebuffer(GL_FRAMEBUFFER, layer ? layer->framebuffer : 0); }
-
-void WebDrawDevice::Clear(const PixelRect& area, float alpha) {
-    // Scissor boxes count from the bottom.
-    glScissor(area.x, height_ - area.y - area.h, area.w, area.h);
-    // What is opaque starts as the night of the game's edges, so the bars a phone's longer
-    // screen leaves above and below the game look like part of it.
-    if (alpha > 0)
-        glClearColor(22 / 255.0f, 18 / 255.0f, 50 / 255.0f, alpha);
-    else
-        glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void WebDrawDevice::Send(const DrawList& list, const std::vector<int>& items, const PixelRect* area) {
-    list.Visit(items, area,
-               [&](const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
-                   const int* indices) { Queue(command, clip, vertices, indices); });
-    Flush();
-}
-
-void WebDrawDevice::Copy(const Layer& layer, const PixelRect& area, bool over) {
-    StartBatch(layer.texture, area, over ? Mode::LayerOver : Mode::LayerCopy);
-    // The whole layer onto the whole target, seen only within the area. A layer's first row is
-    // the bottom one.
-    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-    const Vertex a{{0, 0}, {255, 255, 255, 255}, {0, 1}}, b{{w, 0}, {255, 255, 255, 255}, {1, 1}};
-    const Vertex c{{w, h}, {255, 255, 255, 255}, {1, 0}}, d{{0, h}, {255, 255, 255, 255}, {0, 0}};
-    triangles_.insert(triangles_.end(), {a, b, c, a, c, d});
-    batches_.back().count = 6;
-    Flush();
-}
-
-void WebDrawDevice::StartBatch(unsigned texture, const PixelRect& clip, Mode mode) {
-    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().mode == mode &&
-        SameRect(batches_.back().clip, clip))
-        return;
-    batches_.push_back({texture, clip, mode, static_cast<int>(triangles_.size()), 0});
+void WebDrawDevice::StartBatch(unsigned texture, const PixelRect& clip) {
+    if (!batches_.empty() && batches_.back().texture == texture && SameRect(batches_.back().clip, clip)) return;
+    batches_.push_back({texture, clip, static_cast<int>(triangles_.size()), 0});
 }
 
 void WebDrawDevice::Queue(const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
                           const int* indices) {
-    StartBatch(NameOf(command.texture, white_), clip, Mode::Picture);
+    StartBatch(NameOf(command.texture, white_), clip);
     if (command.turned) {
         // The whole picture onto `to`, turned clockwise (y points down) about the pivot.
         const float rad = static_cast<float>(command.degrees * 3.14159265358979323846 / 180.0);
@@ -260,11 +191,16 @@ void WebDrawDevice::Queue(const DrawList::Command& command, const PixelRect& cli
 
 void WebDrawDevice::DrawAll(const DrawList& list) {
     if (!context_ || width_ <= 0 || height_ <= 0) return;
-    DrawInto(nullptr);
-    Clear({0, 0, width_, height_}, 1);
+    // The bars a phone's longer screen leaves above and below the game are the night of its edges.
+    glScissor(0, 0, width_, height_);
+    glClearColor(22 / 255.0f, 18 / 255.0f, 50 / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     everything_.clear();
     for (size_t i = 0; i < list.Items().size(); ++i) everything_.push_back(static_cast<int>(i));
-    Send(list, everything_, nullptr);
+    list.Visit(everything_, nullptr,
+               [&](const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
+                   const int* indices) { Queue(command, clip, vertices, indices); });
+    Flush();
 }
 
 void WebDrawDevice::Flush() {
@@ -286,19 +222,16 @@ void WebDrawDevice::Flush() {
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, tex_coord)));
     unsigned bound = 0;
+    PixelRect scissor{0, 0, width_, height_};
     for (const Batch& batch : batches_) {
         if (batch.count == 0) continue;
         if (batch.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = batch.texture);
-        const bool picture = batch.mode == Mode::Picture;
-        glUniform1f(plainUniform_, picture ? 0.0f : 1.0f);
-        if (batch.mode == Mode::LayerCopy) glDisable(GL_BLEND);
-        // A layer painted over clear pixels holds colours already multiplied by alpha.
-        if (batch.mode == Mode::LayerOver) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glScissor(batch.clip.x, height_ - batch.clip.y - batch.clip.h, batch.clip.w, batch.clip.h);
+        // Scissor boxes count from the bottom.
+        if (!SameRect(batch.clip, scissor)) {
+            scissor = batch.clip;
+            glScissor(batch.clip.x, height_ - batch.clip.y - batch.clip.h, batch.clip.w, batch.clip.h);
+        }
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-        if (batch.mode == Mode::LayerCopy) glEnable(GL_BLEND);
-        if (batch.mode == Mode::LayerOver)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         ++calls_;
     }
     triangles_.clear();

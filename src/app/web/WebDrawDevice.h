@@ -1,9 +1,8 @@
 #pragma once
-// The page's canvas as a draw device on WebGL: the recorded geometry goes to the
-// GPU as it is (the shared drawing code's pictures as textures, clips as scissor
-// boxes), so the phone's page thread only records and sends. Neighbouring
-// commands with the same texture and clip go as one call. The layer cache's
-// layers are textures drawn into (WebGlLayers).
+// The page's canvas as a draw device on WebGL: each frame's recorded geometry goes
+// to the GPU whole, as it is (the shared drawing code's pictures as textures,
+// clips as scissor boxes), so the phone's page thread only records and sends.
+// Neighbouring commands with the same texture and clip go as one call.
 #include <cstdint>
 #include <vector>
 
@@ -13,12 +12,6 @@ namespace eggspin {
 
 class WebDrawDevice final : public DrawDevice {
 public:
-    // A texture the device draws into, of the output's size.
-    struct Layer {
-        unsigned texture = 0;
-        unsigned framebuffer = 0;
-    };
-
     WebDrawDevice(float canvasWidth, float canvasHeight);
     ~WebDrawDevice() override;
     WebDrawDevice(const WebDrawDevice&) = delete;
@@ -33,44 +26,31 @@ public:
     bool DrawsInMemory() const override { return false; }
     Output BeginFrame() override;
     void EndFrame() override {}
-    std::unique_ptr<LayerStore> MakeLayers() override;
+    std::unique_ptr<LayerStore> MakeLayers() override { return nullptr; }
     void DrawAll(const DrawList& list) override;
     int CallsSent() const override { return calls_; }
     bool Upload(Texture& texture, const uint32_t* straightArgb) override;
     void Release(Texture& texture) noexcept override;
     bool PaintPixels(const DrawList&, int, int, uint32_t*) override { return false; }
 
-    // For the layers: a layer of the output's size (false when the GPU has none to give), drawing
-    // into one (null: the canvas), clearing an area of it to black of that alpha, sending items
-    // (within `area` when there is one), and a layer's pixels onto the target within `area`:
-    // in place of what is there, or over it (the layer's colours multiplied by its alpha).
-    bool MakeLayer(Layer& layer, int width, int height);
-    void FreeLayer(Layer& layer) noexcept;
-    void DrawInto(const Layer* layer);
-    void Clear(const PixelRect& area, float alpha);
-    void Send(const DrawList& list, const std::vector<int>& items, const PixelRect* area);
-    void Copy(const Layer& layer, const PixelRect& area, bool over);
-
 private:
-    enum class Mode { Picture, LayerCopy, LayerOver };
     struct Batch {
         unsigned texture;
         PixelRect clip;
-        Mode mode;
         int first;
         int count;
     };
 
     bool MakeProgram();
     void Queue(const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices, const int* indices);
-    void StartBatch(unsigned texture, const PixelRect& clip, Mode mode);
+    void StartBatch(unsigned texture, const PixelRect& clip);
     void Flush();
 
     int logicalWidth_, logicalHeight_;
     int width_ = 0, height_ = 0;
     int context_ = 0;
     unsigned program_ = 0, buffer_ = 0, white_ = 0;
-    int sizeUniform_ = -1, plainUniform_ = -1;
+    int sizeUniform_ = -1;
     size_t bufferBytes_ = 0;
     int calls_ = 0;
     std::vector<Vertex> triangles_;  // geometry to send, three vertices a triangle

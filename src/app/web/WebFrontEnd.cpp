@@ -97,6 +97,8 @@ bool WebFrontEnd::Start() {
     atlas_ = std::make_unique<SpriteAtlas>(device_, log_, SpriteAtlas::Lazily{});
     fonts_ = std::make_unique<FontCache>(device_, *text_, log_);
     scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, kCanvasW, kCanvasH);
+    // A phone's GPU draws the whole frame sooner than the page's thread works out what changed.
+    scene_->SetPlainRedraw(true);
     InstallAudio(&audio_);
     // The scene's sounds are made ahead, as the pictures are.
     std::vector<AudioSource*> sources;
