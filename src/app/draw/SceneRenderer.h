@@ -74,7 +74,10 @@ public:
     // The renderer lost its textures' contents (a device reset): paint everything again.
     void Invalidate() { layers_.Invalidate(); }
     // Every frame drawn whole, item by item: no layers kept, no turned pictures.
-    void SetPlainRedraw(bool plain) { plain_ = plain; }
+    void SetPlainRedraw(bool plain) {
+        plain_ = plain;
+        list_.KeepFootprints(!plain);
+    }
 
     // Canvas units (y up, origin at the centre) to the renderer's logical pixels and back.
     Vec2 CanvasToLogical(Vec2 c) const { return {c.x + halfWidth_, halfHeight_ - c.y}; }
