@@ -48,6 +48,7 @@ struct Fonts {
     MemoryDevice device;
     QuietLog log;
     FontCache cache{device, text, log};
+    Fonts() { cache.BorrowWhileMoving(true); }
 
     // One frame of `owner` drawing `text` at `px`: the size it was given.
     int Draw(const void* owner, std::string_view s, float px) {
@@ -79,6 +80,10 @@ TEST(FontCache, ALabelOnTheMoveBorrowsItsTextAtHandAndIsRenderedSharpOnceItHolds
     EXPECT_EQ(f.Draw(&other, "WIN", 200), 224);
     EXPECT_EQ(f.cache.Get("START", 30, true, true, TextAlign::Center), f.cache.Get("START", 32, true, true, TextAlign::Center));
     EXPECT_EQ(f.text.renders.back(), std::make_pair(std::string("START"), 32));
+
+    // Not borrowing (a single picture of the screen): every size as asked.
+    f.cache.BorrowWhileMoving(false);
+    EXPECT_EQ(f.Draw(&label, "START", 220), 224);
 }
 
 TEST(FontCache, ALabelShownAgainAtAnotherSizeSettlesAfresh) {

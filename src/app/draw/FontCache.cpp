@@ -77,7 +77,7 @@ const FontCache::Text* FontCache::Get(std::string_view text, float pixelSize, bo
     if (!ready_ || text.empty()) return nullptr;
     const int size = SizeStep(pixelSize);
     const int flags = (bold ? 1 : 0) | (outline ? 2 : 0) | (AlignFlag(align) << 2);
-    const bool settled = !owner || Settled(owner, size);
+    const bool settled = !borrow_ || !owner || Settled(owner, size);
     if (auto it = texts_.find(KeyView{text, size, flags}); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;

@@ -1,9 +1,9 @@
 #pragma once
 // Text textures for labels. The font is opened at a few fixed pixel sizes and
 // text is rendered at the next size up, then scaled down, so labels under a
-// scale tween do not render a new texture every frame; a label whose size is on
-// the move borrows the nearest size of its text already rendered, so a tween
-// renders nothing new until it holds still. Text is drawn in white
+// scale tween do not render a new texture every frame; where asked, a label whose
+// size is on the move borrows the nearest size of its text already rendered, so a
+// tween renders nothing new until it holds still. Text is drawn in white
 // (fill and outline apart) and tinted when drawn, so colour tweens cost nothing.
 #include <cstdint>
 #include <functional>
@@ -41,11 +41,14 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     bool Ready() const { return ready_; }
-    // Text at least `pixelSize` tall; nullptr for empty text or when the font is missing. With an
-    // `owner` (the label drawing it), a size it has not held for kSettleFrames is served from
-    // the nearest size of the same text already rendered, when there is one.
+    // Text at least `pixelSize` tall; nullptr for empty text or when the font is missing. While
+    // borrowing, a size the `owner` (the label drawing it) has not held for kSettleFrames is
+    // served from the nearest size of the same text already rendered, when there is one.
     const Text* Get(std::string_view text, float pixelSize, bool bold, bool outline, TextAlign align,
                     const void* owner = nullptr);
+    // For a front-end whose frames must not wait on a big text (a phone): off, every size is
+    // rendered when first asked for, as a single picture of the screen needs.
+    void BorrowWhileMoving(bool borrow) { borrow_ = borrow; }
     // Drops the least recently used texts once there are too many.
     void EndFrame();
     size_t CachedTexts() const { return texts_.size(); }
@@ -103,6 +106,7 @@ private:
     ILog& log_;
     bool ready_ = false;
     bool warnedRender_ = false;
+    bool borrow_ = false;
     uint64_t frame_ = 0;
     uint64_t rendered_ = 0;
     std::unordered_map<Key, Text, KeyHash, KeyEqual> texts_;

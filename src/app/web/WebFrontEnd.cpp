@@ -96,6 +96,7 @@ bool WebFrontEnd::Start() {
     text_ = std::make_unique<StbTextRasteriser>(fontPath_);
     atlas_ = std::make_unique<SpriteAtlas>(device_, log_, SpriteAtlas::Lazily{});
     fonts_ = std::make_unique<FontCache>(device_, *text_, log_);
+    fonts_->BorrowWhileMoving(true);
     scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, kCanvasW, kCanvasH);
     // A phone's GPU draws the whole frame sooner than the page's thread works out what changed.
     scene_->SetPlainRedraw(true);
