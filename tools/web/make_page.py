@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Finishes the page in OUT: the home-screen icons (the game's icon, drawn here as
-PNG at the sizes an installed page needs) and the service worker, which lists every
-file of the page under a version made from their contents, so a new build replaces
-the offline copy whole."""
+"""Finishes the page in OUT: the icons (the game's icon, drawn here as PNG at the sizes
+an installed page needs, and a tiny one for the browser's tab) and the service worker,
+which lists every file of the page under a version made from their contents, so a new
+build replaces the offline copy whole."""
 import hashlib
 import math
 import pathlib
@@ -75,7 +75,7 @@ def icon(maskable):
     return pixel
 
 
-for size in (192, 512):
+for size in (32, 192, 512):
     target = OUT / f"icon-{size}.png"
     if not target.exists():
         png(target, size, icon(False))
@@ -84,7 +84,7 @@ if not maskable.exists():
     png(maskable, 512, icon(True))
 
 files = ["./", "index.html", "manifest.webmanifest", "eggspin.js", "eggspin.wasm", "eggspin.data",
-         "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
+         "icon-32.png", "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 digest = hashlib.sha256()
 for name in files[1:]:
     digest.update(name.encode() + b"\0" + (OUT / name).read_bytes())
