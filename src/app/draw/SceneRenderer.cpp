@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Button.h"
 #include "platform/GlowLine.h"
@@ -407,8 +408,7 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     for (TableCamera* cam : cameras_)
         if (cam->enabled() && cam->gameObject().activeInHierarchy())
             items_.push_back({cam->depth, 0, 0, Kind::Camera, cam, {}, 1, {}, -1, {}});
-    std::sort(items_.begin(), items_.end(),
-              [](const Item& a, const Item& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
+    SortItems(items_, false);
     cameraPass_ = 0;
     FindFadingRuns(world, tableRoot, canvasRoot);
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -429,6 +429,27 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     device_.EndFrame();
     fonts_.EndFrame();
     if (frame_ % 256 == 0) Forget();
+}
+
+void SceneRenderer::SortItems(std::vector<Item>& items, bool byHeight) {
+    // Items are large: their order is found on small keys, then each is moved once.
+    auto sortable = [](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    };
+    sortKeys_.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const uint32_t major = byHeight ? sortable(item.height) : static_cast<uint32_t>(item.depth) ^ 0x80000000u;
+        sortKeys_.push_back({(static_cast<uint64_t>(major) << 32) | item.order, static_cast<uint32_t>(i)});
+    }
+    std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    });
+    sortedItems_.clear();
+    for (const SortKey& k : sortKeys_) sortedItems_.push_back(items[k.index]);
+    items.swap(sortedItems_);
 }
 
 void SceneRenderer::Forget() {
@@ -540,9 +561,7 @@ void SceneRenderer::DrawTable(const TableCamera& camera, SceneObject* tableRoot,
     const Affine origin = WorldTransformOf(tableRoot->parent());
     CollectTable(*tableRoot, origin, 1.0f, Vec3::One(), false, canvasRoot, -1, origin);
     // Lower things first; at equal height, tree order (a panel before the number on it).
-    std::sort(tableItems_.begin(), tableItems_.end(), [](const Item& a, const Item& b) {
-        return a.height != b.height ? a.height < b.height : a.order < b.order;
-    });
+    SortItems(tableItems_, true);
     PaintTurningParts(camera);
     for (const Item& item : tableItems_) {
         if (item.part >= 0 && InPicture(item) && turning_[static_cast<size_t>(item.part)].painted) {

@@ -160,6 +160,8 @@ private:
     void DrawFadedItem(const Item& item, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
     static Affine WorldTransformOf(const SceneObject* object);
 
+    // By depth then tree order (the canvas), or by height then tree order (the table).
+    void SortItems(std::vector<Item>& items, bool byHeight);
     void PlaceCanvas(const DrawDevice::Output& output);
     void DrawCanvasItem(const Item& item, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
     void DrawTable(const TableCamera& camera, SceneObject* tableRoot, const SceneObject* canvasRoot);
@@ -214,6 +216,12 @@ private:
     std::vector<Item> items_;
     std::vector<Item> tableItems_;
     std::vector<TableCamera*> cameras_;
+    struct SortKey {
+        uint64_t key;
+        uint32_t index;
+    };
+    std::vector<SortKey> sortKeys_;
+    std::vector<Item> sortedItems_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     DrawList list_;
