@@ -3,7 +3,9 @@
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstddef>
 
 
@@ -55,16 +57,16 @@ unsigned NewTexture() {
     return texture;
 }
 
-unsigned NameOf(const Texture* texture, unsigned white) {
-    return texture && texture->native ? static_cast<unsigned>(reinterpret_cast<uintptr_t>(texture->native)) : white;
-}
+// Pages are as big as every WebGL gives; pictures up to a quarter of one share them.
+constexpr int kPageSize = 2048;
+constexpr int kMostShared = 512;
 
 bool SameRect(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 }  // namespace
 
 WebDrawDevice::WebDrawDevice(float canvasWidth, float canvasHeight)
-    : logicalWidth_(static_cast<int>(canvasWidth)), logicalHeight_(static_cast<int>(canvasHeight)) {}
+    : logicalWidth_(static_cast<int>(canvasWidth)), logicalHeight_(static_cast<int>(canvasHeight)), pages_(kPageSize) {}
 
 WebDrawDevice::~WebDrawDevice() {
     if (context_) emscripten_webgl_destroy_context(context_);
@@ -115,11 +117,14 @@ bool WebDrawDevice::MakeProgram() {
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
 
-    // Geometry without a picture reads one white texel, so one program draws everything.
-    white_ = NewTexture();
-    const uint32_t white = 0xFFFFFFFFu;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    // Geometry without a picture reads white from the first page, so one program draws
+    // everything and plain shapes go in the same calls as pictures.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const std::vector<uint32_t> white(16, 0xFFFFFFFFu);
+    if (!Place(white_, 4, 4)) return false;
+    Send(white_, 4, 4, white.data());
+    white_.u0 += white_.du / 2, white_.v0 += white_.dv / 2;
+    white_.du = white_.dv = 0;
 
     // Pictures hold plain (not premultiplied) colours.
     glEnable(GL_BLEND);
@@ -143,24 +148,65 @@ DrawDevice::Output WebDrawDevice::BeginFrame() {
     return output;
 }
 
+bool WebDrawDevice::Place(Placed& placed, int width, int height) {
+    if (width + 2 <= kMostShared && height + 2 <= kMostShared) {
+        placed.place = pages_.Add(width + 2, height + 2);
+        const auto page = static_cast<size_t>(placed.place.page);
+        while (pageTextures_.size() <= page) {
+            pageTextures_.push_back(NewTexture());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        const float s = 1.0f / kPageSize;
+        placed.texture = pageTextures_[page];
+        placed.u0 = static_cast<float>(placed.place.x + 1) * s, placed.v0 = static_cast<float>(placed.place.y + 1) * s;
+        placed.du = static_cast<float>(width) * s, placed.dv = static_cast<float>(height) * s;
+    } else {
+        placed.texture = NewTexture();
+    }
+    return placed.texture != 0;
+}
+
+void WebDrawDevice::Send(const Placed& placed, int width, int height, const uint32_t* straightArgb) {
+    glBindTexture(GL_TEXTURE_2D, placed.texture);
+    if (placed.place.page < 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, straightArgb);
+        return;
+    }
+    // The picture with its edge pixels once more all round.
+    const int w = width + 2, h = height + 2;
+    bordered_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* from = straightArgb + static_cast<size_t>(std::clamp(y - 1, 0, height - 1)) * width;
+        uint32_t* to = bordered_.data() + static_cast<size_t>(y) * w;
+        to[0] = from[0];
+        std::copy(from, from + width, to + 1);
+        to[w - 1] = from[width - 1];
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, placed.place.x, placed.place.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bordered_.data());
+}
+
 bool WebDrawDevice::Upload(Texture& texture, const uint32_t* straightArgb) {
     if (!context_) return false;
-    unsigned name = NameOf(&texture, 0);
-    if (!name) {
-        name = NewTexture();
-        if (!name) return false;
-        texture.native = reinterpret_cast<void*>(static_cast<uintptr_t>(name));
-    } else {
-        glBindTexture(GL_TEXTURE_2D, name);
+    auto* placed = static_cast<Placed*>(texture.native);
+    if (!placed) {
+        auto fresh = std::make_unique<Placed>();
+        if (!Place(*fresh, texture.width, texture.height)) return false;
+        placed = fresh.release();
+        texture.native = placed;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 straightArgb);
+    Send(*placed, texture.width, texture.height, straightArgb);
     return true;  // asking the GPU for errors would wait for it
 }
 
 void WebDrawDevice::Release(Texture& texture) noexcept {
-    const unsigned name = NameOf(&texture, 0);
-    if (name && context_) glDeleteTextures(1, &name);
+    auto* placed = static_cast<Placed*>(texture.native);
+    if (!placed) return;
+    if (placed->place.page >= 0)
+        pages_.Remove(placed->place);
+    else if (context_)
+        glDeleteTextures(1, &placed->texture);
+    delete placed;
     texture.native = nullptr;
 }
 
@@ -171,7 +217,14 @@ void WebDrawDevice::StartBatch(unsigned texture, const PixelRect& clip) {
 
 void WebDrawDevice::Queue(const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
                           const int* indices) {
-    StartBatch(NameOf(command.texture, white_), clip);
+    const auto* placed = command.texture ? static_cast<const Placed*>(command.texture->native) : nullptr;
+    if (!placed) placed = &white_;
+    StartBatch(placed->texture, clip);
+    // Where on its texture the picture lies.
+    auto onPage = [placed](Vertex v) {
+        v.tex_coord = {placed->u0 + v.tex_coord.x * placed->du, placed->v0 + v.tex_coord.y * placed->dv};
+        return v;
+    };
     if (command.turned) {
         // The whole picture onto `to`, turned clockwise (y points down) about the pivot.
         const float rad = static_cast<float>(command.degrees * 3.14159265358979323846 / 180.0);
@@ -181,10 +234,11 @@ void WebDrawDevice::Queue(const DrawList::Command& command, const PixelRect& cli
             const float dx = command.to.x + u * command.to.w - px, dy = command.to.y + v * command.to.h - py;
             return Vertex{{px + dx * c - dy * s, py + dx * s + dy * c}, {255, 255, 255, 255}, {u, v}};
         };
-        const Vertex a = corner(0, 0), b = corner(1, 0), d = corner(1, 1), e = corner(0, 1);
+        const Vertex a = onPage(corner(0, 0)), b = onPage(corner(1, 0)), d = onPage(corner(1, 1)),
+                     e = onPage(corner(0, 1));
         triangles_.insert(triangles_.end(), {a, b, d, a, d, e});
     } else {
-        for (int k = 0; k < command.indexCount; ++k) triangles_.push_back(vertices[indices[k]]);
+        for (int k = 0; k < command.indexCount; ++k) triangles_.push_back(onPage(vertices[indices[k]]));
     }
     batches_.back().count = static_cast<int>(triangles_.size()) - batches_.back().first;
 }

@@ -2,11 +2,13 @@
 // The page's canvas as a draw device on WebGL: each frame's recorded geometry goes
 // to the GPU whole, as it is (the shared drawing code's pictures as textures,
 // clips as scissor boxes), so the phone's page thread only records and sends.
-// Neighbouring commands with the same texture and clip go as one call.
+// Small pictures share big textures (pages), so neighbouring commands with the
+// same clip go as one call though their pictures differ.
 #include <cstdint>
 #include <vector>
 
 #include "app/draw/DrawDevice.h"
+#include "app/draw/ShelfPacker.h"
 
 namespace eggspin {
 
@@ -34,6 +36,13 @@ public:
     bool PaintPixels(const DrawList&, int, int, uint32_t*) override { return false; }
 
 private:
+    // Where a picture lies: on a page, inside a border of its own edge pixels repeated (so
+    // smooth scaling never reads a neighbour), or alone on a texture of its own.
+    struct Placed {
+        unsigned texture = 0;
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+        ShelfPacker::Place place;  // page -1: alone
+    };
     struct Batch {
         unsigned texture;
         PixelRect clip;
@@ -42,6 +51,8 @@ private:
     };
 
     bool MakeProgram();
+    bool Place(Placed& placed, int width, int height);
+    void Send(const Placed& placed, int width, int height, const uint32_t* straightArgb);
     void Queue(const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices, const int* indices);
     void StartBatch(unsigned texture, const PixelRect& clip);
     void Flush();
@@ -49,7 +60,11 @@ private:
     int logicalWidth_, logicalHeight_;
     int width_ = 0, height_ = 0;
     int context_ = 0;
-    unsigned program_ = 0, buffer_ = 0, white_ = 0;
+    unsigned program_ = 0, buffer_ = 0;
+    Placed white_;  // what geometry without a picture reads
+    ShelfPacker pages_;
+    std::vector<unsigned> pageTextures_;
+    std::vector<uint32_t> bordered_;
     int sizeUniform_ = -1;
     size_t bufferBytes_ = 0;
     int calls_ = 0;
