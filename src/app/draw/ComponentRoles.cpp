@@ -1,13 +1,16 @@
 #include "app/draw/ComponentRoles.h"
 
+#include "platform/Button.h"
 #include "platform/GlowLine.h"
 #include "platform/Label.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/ProgressBar.h"
+#include "platform/RigidBody.h"
 #include "platform/Sprite.h"
 #include "platform/TextureWidget.h"
 #include "platform/Widget.h"
+#include "platform/WindowFeel.h"
 
 namespace eggspin {
 
@@ -20,6 +23,9 @@ ComponentRoles::Role ComponentRoles::Find(const Component& c) {
     if (dynamic_cast<const ParticleSystem*>(&c)) return Role::Particles;
     if (dynamic_cast<const GlowLine*>(&c)) return Role::Line;
     if (dynamic_cast<const MeshRenderer*>(&c)) return Role::Mesh;
+    if (dynamic_cast<const Button*>(&c)) return Role::Button;
+    if (dynamic_cast<const WindowFeel*>(&c)) return Role::Feel;
+    if (dynamic_cast<const RigidBody*>(&c)) return Role::Body;
     return Role::None;
 }
 

@@ -140,11 +140,12 @@ SceneRenderer::Look SceneRenderer::ButtonLook(const Button& b, Vec3& position, V
 void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& parent, float parentAlpha,
                                   const SceneObject* skip, Look parentLook) {
     if (&object == skip || object.IsDestroyed()) return;
-    const WindowFeel* feel = object.GetComponent<WindowFeel>();
+    const auto* feel = static_cast<const WindowFeel*>(First(object, Role::Feel));
     if (!object.activeSelf() && !(feel && feel->Closing())) return;
     Vec3 position = object.localPosition, scale = object.localScale;
     Look look = parentLook;
-    if (const Button* b = object.GetComponent<Button>()) look = look.Then(ButtonLook(*b, position, scale));
+    if (const auto* b = static_cast<const Button*>(First(object, Role::Button)))
+        look = look.Then(ButtonLook(*b, position, scale));
     float alpha = parentAlpha * object.alpha;
     const bool startsFade = collectingFade_ < 0 && !feel && alpha > 0 && StartsFadingPart(object);
     if (startsFade) {
@@ -186,6 +187,12 @@ void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& paren
         CollectCanvas(*child, backdrop ? plain : m, alpha, skip, look);
     }
     if (startsFade) collectingFade_ = -1;
+}
+
+const Component* SceneRenderer::First(const SceneObject& object, ComponentRoles::Role role) {
+    for (const auto& c : object.components())
+        if (!c->IsDestroyed() && roles_.Of(*c) == role) return c.get();
+    return nullptr;
 }
 
 bool SceneRenderer::StartsFadingPart(const SceneObject& object) {
@@ -355,7 +362,7 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
     // Widgets on table objects keep canvas sizes: only the scales of widget objects above them count.
     const Vec3 widgetScale = parentHasWidget ? parentWidgetScale.Scaled(object.localScale) : object.localScale;
     bool hasWidget = false;
-    const RigidBody* body = object.GetComponent<RigidBody>();
+    const auto* body = static_cast<const RigidBody*>(First(object, Role::Body));
     const MeshRenderer* mesh = nullptr;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
