@@ -189,6 +189,13 @@ void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& paren
     if (startsFade) collectingFade_ = -1;
 }
 
+void SceneRenderer::FindCameras(const SceneObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components())
+        if (!c->IsDestroyed() && roles_.Of(*c) == Role::Camera) cameras_.push_back(static_cast<TableCamera*>(c.get()));
+    for (const auto& child : object.children()) FindCameras(*child);
+}
+
 const Component* SceneRenderer::First(const SceneObject& object, ComponentRoles::Role role) {
     for (const auto& c : object.components())
         if (!c->IsDestroyed() && roles_.Of(*c) == role) return c.get();
@@ -411,7 +418,7 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     // Table cameras may sit anywhere in the scene; order 0 puts the table under widgets of its depth.
     cameras_.clear();
     // Only an active camera draws: inactive parts of the scene are not searched.
-    world.Root().GetComponentsInChildren(cameras_, false);
+    FindCameras(world.Root());
     for (TableCamera* cam : cameras_)
         if (cam->enabled() && cam->gameObject().activeInHierarchy())
             items_.push_back({cam->depth, 0, 0, Kind::Camera, cam, {}, 1, {}, -1, {}});

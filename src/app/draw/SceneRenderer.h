@@ -159,6 +159,8 @@ private:
     void DrawFadingRun(int run, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
     void DrawFadedItem(const Item& item, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
     static Affine WorldTransformOf(const SceneObject* object);
+    // The active tree's cameras into cameras_, as GetComponentsInChildren finds them, by role.
+    void FindCameras(const SceneObject& object);
     // The object's first live component of that role: GetComponent without a dynamic_cast each.
     const Component* First(const SceneObject& object, ComponentRoles::Role role);
 
