@@ -156,8 +156,9 @@ void WebFrontEnd::Frame() {
 
 void WebFrontEnd::MakeAhead(double frameStart) {
     // At least one piece a frame while any is left, so a slow phone has it all within seconds.
+    // Sounds first: the round's tune is the longest to make, and START plays it.
     for (bool first = true; first || emscripten_get_now() - frameStart < kFrameBudgetMs; first = false)
-        if (!atlas_->PaintPending() && !audio_.MakeNext()) return;
+        if (!audio_.MakeNext() && !atlas_->PaintPending()) return;
 }
 
 std::vector<float> WebFrontEnd::FrameTimes() const {
