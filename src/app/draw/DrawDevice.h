@@ -2,8 +2,8 @@
 // What the shared drawing code needs of the place it draws to: the output's
 // size, textures, the layers of the layer cache and, for a GPU, drawing a list
 // itself. A device either draws frames in memory with the software raster and
-// only shows the finished pixels (the desktop's software renderer, the
-// browser), or hands the recorded geometry to a GPU.
+// only shows the finished pixels (the desktop's software renderer), or hands the
+// recorded geometry to a GPU (the desktop's GPU renderer, the browser's WebGL).
 #include <cstdint>
 #include <memory>
 #include <vector>
