@@ -26,6 +26,8 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
+    // Destroyed and waiting for the end of the frame to go: lookups no longer see it.
+    bool IsDestroyed() const { return destroyed_; }
     bool IsActiveAndEnabled() const;
 
     virtual void Awake() {}

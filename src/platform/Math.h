@@ -67,7 +67,7 @@ struct Quat {
 
 inline Quat Quat::AngleAxis(float deg, Vec3 axis) {
     const float len = axis.Length();
-    if (len == 0) return {};
+    if (len == 0 || deg == 0) return {};  // most objects stand upright: no sines to take
     const float half = deg * 0.5f * 3.14159265358979f / 180.0f;
     const float s = std::sin(half) / len;
     return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};

@@ -13,11 +13,16 @@ struct Affine {
     Vec3 ApplyVector(Vec3 v) const { return ax * v.x + ay * v.y + az * v.z; }
 
     // This transform followed by a child's local position, rotation and scale.
-    Affine Then(Vec3 position, const Quat& rotation, Vec3 scale) const {
+    Affine Then(Vec3 position, const Quat& q, Vec3 scale) const {
+        // The rotation's columns straight from the quaternion (Quat::Rotate of each axis).
+        const float s = q.w * q.w - (q.x * q.x + q.y * q.y + q.z * q.z);
+        const float xx = 2 * q.x * q.x, yy = 2 * q.y * q.y, zz = 2 * q.z * q.z;
+        const float xy = 2 * q.x * q.y, xz = 2 * q.x * q.z, yz = 2 * q.y * q.z;
+        const float wx = 2 * q.w * q.x, wy = 2 * q.w * q.y, wz = 2 * q.w * q.z;
         Affine r;
-        r.ax = ApplyVector(rotation.Rotate({scale.x, 0, 0}));
-        r.ay = ApplyVector(rotation.Rotate({0, scale.y, 0}));
-        r.az = ApplyVector(rotation.Rotate({0, 0, scale.z}));
+        r.ax = ApplyVector(Vec3{s + xx, xy + wz, xz - wy} * scale.x);
+        r.ay = ApplyVector(Vec3{xy - wz, s + yy, yz + wx} * scale.y);
+        r.az = ApplyVector(Vec3{xz + wy, yz - wx, s + zz} * scale.z);
         r.origin = Apply(position);
         return r;
     }

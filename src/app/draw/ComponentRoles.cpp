@@ -1,13 +1,17 @@
 #include "app/draw/ComponentRoles.h"
 
+#include "platform/Button.h"
 #include "platform/GlowLine.h"
 #include "platform/Label.h"
 #include "platform/MeshRenderer.h"
 #include "platform/ParticleSystem.h"
 #include "platform/ProgressBar.h"
+#include "platform/RigidBody.h"
 #include "platform/Sprite.h"
+#include "platform/TableCamera.h"
 #include "platform/TextureWidget.h"
 #include "platform/Widget.h"
+#include "platform/WindowFeel.h"
 
 namespace eggspin {
 
@@ -20,15 +24,24 @@ ComponentRoles::Role ComponentRoles::Find(const Component& c) {
     if (dynamic_cast<const ParticleSystem*>(&c)) return Role::Particles;
     if (dynamic_cast<const GlowLine*>(&c)) return Role::Line;
     if (dynamic_cast<const MeshRenderer*>(&c)) return Role::Mesh;
+    if (dynamic_cast<const Button*>(&c)) return Role::Button;
+    if (dynamic_cast<const WindowFeel*>(&c)) return Role::Feel;
+    if (dynamic_cast<const RigidBody*>(&c)) return Role::Body;
+    if (dynamic_cast<const TableCamera*>(&c)) return Role::Camera;
     return Role::None;
 }
 
 ComponentRoles::Role ComponentRoles::Of(const Component& component) {
     const std::type_info* type = &typeid(component);
-    for (const auto& [known, role] : known_)
-        if (known == type) return role;
+    size_t at = (reinterpret_cast<uintptr_t>(type) >> 4) % kSlots;
+    for (; known_[at].type; at = (at + 1) % kSlots)
+        if (known_[at].type == type) return known_[at].role;
     const Role role = Find(component);
-    known_.emplace_back(type, role);
+    // A game has far fewer component types than slots; past three quarters, types are looked up anew.
+    if (count_ < kSlots * 3 / 4) {
+        known_[at] = {type, role};
+        ++count_;
+    }
     return role;
 }
 

@@ -101,6 +101,14 @@ void DrawList::Add(const Texture* texture, uint64_t textureId, const PixelRect& 
     PixelRect bounds;
     if (!Intersect(Reach(x0, y0, x1, y1), clip, bounds)) return;
     if (!open_) BeginItem(0);
+    Command command{texture,   clip, static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()),
+                    indexCount};
+    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    indices_.insert(indices_.end(), indices, indices + indexCount);
+    if (!keepFootprints_) {
+        AddCommand(command, bounds, 0);
+        return;
+    }
 
     // Footprints: each quad as it lies (round pictures as circles), anything else as its box.
     const size_t partsBefore = parts_.size();
@@ -140,10 +148,6 @@ void DrawList::Add(const Texture* texture, uint64_t textureId, const PixelRect& 
     h = HashWords(h, &clip, sizeof clip);
     h = HashWords(h, vertices, sizeof(Vertex) * static_cast<size_t>(vertexCount));
     h = HashWords(h, indices, sizeof(int) * static_cast<size_t>(indexCount));
-    Command command{texture,   clip, static_cast<int>(vertices_.size()), vertexCount, static_cast<int>(indices_.size()),
-                    indexCount};
-    vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    indices_.insert(indices_.end(), indices, indices + indexCount);
     AddCommand(command, bounds, h);
 }
 

@@ -52,6 +52,9 @@ public:
     // its painted pixels lie within `reach` pixels of the pivot.
     void AddTurned(const Texture* texture, uint64_t textureId, const PixelRect& clip, const RectF& to, double degrees,
                    PointF pivot, float reach);
+    // Footprints and signatures are what the layer cache compares frames by; a list drawn whole
+    // every frame needs neither (its items then have no parts and a signature of 0).
+    void KeepFootprints(bool keep) { keepFootprints_ = keep; }
     // Moves everything recorded by (dx, dy) pixels (to draw it into a texture of its own).
     void Translate(int dx, int dy);
 
@@ -97,6 +100,7 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     bool open_ = false;
+    bool keepFootprints_ = true;
 };
 
 }  // namespace eggspin

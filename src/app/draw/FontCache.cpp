@@ -49,14 +49,45 @@ bool FontCache::Render(Text& out, std::string_view text, int size, bool bold, bo
     return true;
 }
 
+bool FontCache::Settled(const void* owner, int size) {
+    Owner& o = owners_[owner];
+    // Not drawn last frame: it starts again from here.
+    if (o.size != size || o.seen + 1 < frame_) {
+        o.size = size;
+        o.since = frame_;
+    }
+    o.seen = frame_;
+    return frame_ - o.since >= static_cast<uint64_t>(kSettleFrames);
+}
+
+FontCache::Text* FontCache::Nearest(std::string_view text, int size, int flags) {
+    // The smallest larger size (drawn smaller, it stays sharp), else the largest smaller one.
+    Text* below = nullptr;
+    for (int s : kSteps) {
+        auto it = texts_.find(KeyView{text, s, flags});
+        if (it == texts_.end()) continue;
+        if (s > size) return &it->second;
+        below = &it->second;
+    }
+    return below;
+}
+
 const FontCache::Text* FontCache::Get(std::string_view text, float pixelSize, bool bold, bool outline,
-                                      TextAlign align) {
+                                      TextAlign align, const void* owner) {
     if (!ready_ || text.empty()) return nullptr;
     const int size = SizeStep(pixelSize);
     const int flags = (bold ? 1 : 0) | (outline ? 2 : 0) | (AlignFlag(align) << 2);
+    const bool settled = !borrow_ || !owner || Settled(owner, size);
     if (auto it = texts_.find(KeyView{text, size, flags}); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
+    }
+    // A big outlined text costs a frame or more to render: a size on the move borrows one at hand.
+    if (!settled) {
+        if (Text* near = Nearest(text, size, flags)) {
+            near->lastUsed = frame_;
+            return near;
+        }
     }
     Text t;
     if (!Render(t, text, size, bold, outline, align)) {
@@ -73,6 +104,9 @@ const FontCache::Text* FontCache::Get(std::string_view text, float pixelSize, bo
 
 void FontCache::EndFrame() {
     ++frame_;
+    if (owners_.size() > kMaxTexts)
+        for (auto it = owners_.begin(); it != owners_.end();)
+            it = it->second.seen + 1 < frame_ ? owners_.erase(it) : std::next(it);
     if (texts_.size() <= kMaxTexts) return;
     // Keep the newest three quarters; texts drawn this frame are always among them.
     std::vector<uint64_t> stamps;

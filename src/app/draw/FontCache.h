@@ -1,7 +1,9 @@
 #pragma once
 // Text textures for labels. The font is opened at a few fixed pixel sizes and
 // text is rendered at the next size up, then scaled down, so labels under a
-// scale tween do not render a new texture every frame. Text is drawn in white
+// scale tween do not render a new texture every frame; where asked, a label whose
+// size is on the move borrows the nearest size of its text already rendered, so a
+// tween renders nothing new until it holds still. Text is drawn in white
 // (fill and outline apart) and tinted when drawn, so colour tweens cost nothing.
 #include <cstdint>
 #include <functional>
@@ -39,8 +41,14 @@ public:
     FontCache& operator=(const FontCache&) = delete;
 
     bool Ready() const { return ready_; }
-    // Text at least `pixelSize` tall; nullptr for empty text or when the font is missing.
-    const Text* Get(std::string_view text, float pixelSize, bool bold, bool outline, TextAlign align);
+    // Text at least `pixelSize` tall; nullptr for empty text or when the font is missing. While
+    // borrowing, a size the `owner` (the label drawing it) has not held for kSettleFrames is
+    // served from the nearest size of the same text already rendered, when there is one.
+    const Text* Get(std::string_view text, float pixelSize, bool bold, bool outline, TextAlign align,
+                    const void* owner = nullptr);
+    // For a front-end whose frames must not wait on a big text (a phone): off, every size is
+    // rendered when first asked for, as a single picture of the screen needs.
+    void BorrowWhileMoving(bool borrow) { borrow_ = borrow; }
     // Drops the least recently used texts once there are too many.
     void EndFrame();
     size_t CachedTexts() const { return texts_.size(); }
@@ -48,6 +56,8 @@ public:
     // The render size used for a wanted pixel size.
     static int SizeStep(float pixelSize);
     static int OutlineFor(int pixelSize) { return std::max(1, (pixelSize + 6) / 12); }
+    // Frames a label keeps one size before that size is rendered for it, when another is at hand.
+    static constexpr int kSettleFrames = 8;
 
 private:
     struct Key {
@@ -79,16 +89,28 @@ private:
         }
     };
 
+    // What size a label asked for, since when.
+    struct Owner {
+        int size = 0;
+        uint64_t since = 0;
+        uint64_t seen = 0;
+    };
+
     bool Render(Text& out, std::string_view text, int size, bool bold, bool outline, TextAlign align);
+    // Whether `owner` has asked for `size` for kSettleFrames frames running.
+    bool Settled(const void* owner, int size);
+    Text* Nearest(std::string_view text, int size, int flags);
 
     DrawDevice& device_;
     TextRasteriser& rasteriser_;
     ILog& log_;
     bool ready_ = false;
     bool warnedRender_ = false;
+    bool borrow_ = false;
     uint64_t frame_ = 0;
     uint64_t rendered_ = 0;
     std::unordered_map<Key, Text, KeyHash, KeyEqual> texts_;
+    std::unordered_map<const void*, Owner> owners_;
     ArgbImage scratch_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "platform/Button.h"
 #include "platform/GlowLine.h"
@@ -139,11 +140,12 @@ SceneRenderer::Look SceneRenderer::ButtonLook(const Button& b, Vec3& position, V
 void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& parent, float parentAlpha,
                                   const SceneObject* skip, Look parentLook) {
     if (&object == skip || object.IsDestroyed()) return;
-    const WindowFeel* feel = object.GetComponent<WindowFeel>();
+    const auto* feel = static_cast<const WindowFeel*>(First(object, Role::Feel));
     if (!object.activeSelf() && !(feel && feel->Closing())) return;
     Vec3 position = object.localPosition, scale = object.localScale;
     Look look = parentLook;
-    if (const Button* b = object.GetComponent<Button>()) look = look.Then(ButtonLook(*b, position, scale));
+    if (const auto* b = static_cast<const Button*>(First(object, Role::Button)))
+        look = look.Then(ButtonLook(*b, position, scale));
     float alpha = parentAlpha * object.alpha;
     const bool startsFade = collectingFade_ < 0 && !feel && alpha > 0 && StartsFadingPart(object);
     if (startsFade) {
@@ -185,6 +187,19 @@ void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& paren
         CollectCanvas(*child, backdrop ? plain : m, alpha, skip, look);
     }
     if (startsFade) collectingFade_ = -1;
+}
+
+void SceneRenderer::FindCameras(const SceneObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& c : object.components())
+        if (!c->IsDestroyed() && roles_.Of(*c) == Role::Camera) cameras_.push_back(static_cast<TableCamera*>(c.get()));
+    for (const auto& child : object.children()) FindCameras(*child);
+}
+
+const Component* SceneRenderer::First(const SceneObject& object, ComponentRoles::Role role) {
+    for (const auto& c : object.components())
+        if (!c->IsDestroyed() && roles_.Of(*c) == role) return c.get();
+    return nullptr;
 }
 
 bool SceneRenderer::StartsFadingPart(const SceneObject& object) {
@@ -354,7 +369,7 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
     // Widgets on table objects keep canvas sizes: only the scales of widget objects above them count.
     const Vec3 widgetScale = parentHasWidget ? parentWidgetScale.Scaled(object.localScale) : object.localScale;
     bool hasWidget = false;
-    const RigidBody* body = object.GetComponent<RigidBody>();
+    const auto* body = static_cast<const RigidBody*>(First(object, Role::Body));
     const MeshRenderer* mesh = nullptr;
     for (const auto& c : object.components()) {
         if (!c->enabled()) continue;
@@ -403,12 +418,11 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     // Table cameras may sit anywhere in the scene; order 0 puts the table under widgets of its depth.
     cameras_.clear();
     // Only an active camera draws: inactive parts of the scene are not searched.
-    world.Root().GetComponentsInChildren(cameras_, false);
+    FindCameras(world.Root());
     for (TableCamera* cam : cameras_)
         if (cam->enabled() && cam->gameObject().activeInHierarchy())
             items_.push_back({cam->depth, 0, 0, Kind::Camera, cam, {}, 1, {}, -1, {}});
-    std::sort(items_.begin(), items_.end(),
-              [](const Item& a, const Item& b) { return a.depth != b.depth ? a.depth < b.depth : a.order < b.order; });
+    SortItems(items_, false);
     cameraPass_ = 0;
     FindFadingRuns(world, tableRoot, canvasRoot);
     for (size_t i = 0; i < items_.size(); ++i) {
@@ -429,6 +443,27 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     device_.EndFrame();
     fonts_.EndFrame();
     if (frame_ % 256 == 0) Forget();
+}
+
+void SceneRenderer::SortItems(std::vector<Item>& items, bool byHeight) {
+    // Items are large: their order is found on small keys, then each is moved once.
+    auto sortable = [](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
+    };
+    sortKeys_.clear();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        const uint32_t major = byHeight ? sortable(item.height) : static_cast<uint32_t>(item.depth) ^ 0x80000000u;
+        sortKeys_.push_back({(static_cast<uint64_t>(major) << 32) | item.order, static_cast<uint32_t>(i)});
+    }
+    std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    });
+    sortedItems_.clear();
+    for (const SortKey& k : sortKeys_) sortedItems_.push_back(items[k.index]);
+    items.swap(sortedItems_);
 }
 
 void SceneRenderer::Forget() {
@@ -540,9 +575,7 @@ void SceneRenderer::DrawTable(const TableCamera& camera, SceneObject* tableRoot,
     const Affine origin = WorldTransformOf(tableRoot->parent());
     CollectTable(*tableRoot, origin, 1.0f, Vec3::One(), false, canvasRoot, -1, origin);
     // Lower things first; at equal height, tree order (a panel before the number on it).
-    std::sort(tableItems_.begin(), tableItems_.end(), [](const Item& a, const Item& b) {
-        return a.height != b.height ? a.height < b.height : a.order < b.order;
-    });
+    SortItems(tableItems_, true);
     PaintTurningParts(camera);
     for (const Item& item : tableItems_) {
         if (item.part >= 0 && InPicture(item) && turning_[static_cast<size_t>(item.part)].painted) {
@@ -841,7 +874,7 @@ void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha, L
     const float size = static_cast<float>(label.fontSize);
     const float reachX = std::max(label.width / 2, size * static_cast<float>(shown.size())) + size;
     if (!InView(f, reachX, 2 * size)) return;
-    const FontCache::Text* text = fonts_.Get(shown, wanted, label.bold, label.outline, label.align);
+    const FontCache::Text* text = fonts_.Get(shown, wanted, label.bold, label.outline, label.align, &label);
     if (!text) return;
     ++stats_.texts;
     // Local units per texture pixel.

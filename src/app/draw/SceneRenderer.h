@@ -74,7 +74,10 @@ public:
     // The renderer lost its textures' contents (a device reset): paint everything again.
     void Invalidate() { layers_.Invalidate(); }
     // Every frame drawn whole, item by item: no layers kept, no turned pictures.
-    void SetPlainRedraw(bool plain) { plain_ = plain; }
+    void SetPlainRedraw(bool plain) {
+        plain_ = plain;
+        list_.KeepFootprints(!plain);
+    }
 
     // Canvas units (y up, origin at the centre) to the renderer's logical pixels and back.
     Vec2 CanvasToLogical(Vec2 c) const { return {c.x + halfWidth_, halfHeight_ - c.y}; }
@@ -156,7 +159,13 @@ private:
     void DrawFadingRun(int run, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
     void DrawFadedItem(const Item& item, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
     static Affine WorldTransformOf(const SceneObject* object);
+    // The active tree's cameras into cameras_, as GetComponentsInChildren finds them, by role.
+    void FindCameras(const SceneObject& object);
+    // The object's first live component of that role: GetComponent without a dynamic_cast each.
+    const Component* First(const SceneObject& object, ComponentRoles::Role role);
 
+    // By depth then tree order (the canvas), or by height then tree order (the table).
+    void SortItems(std::vector<Item>& items, bool byHeight);
     void PlaceCanvas(const DrawDevice::Output& output);
     void DrawCanvasItem(const Item& item, World& world, SceneObject* tableRoot, const SceneObject* canvasRoot);
     void DrawTable(const TableCamera& camera, SceneObject* tableRoot, const SceneObject* canvasRoot);
@@ -211,6 +220,12 @@ private:
     std::vector<Item> items_;
     std::vector<Item> tableItems_;
     std::vector<TableCamera*> cameras_;
+    struct SortKey {
+        uint64_t key;
+        uint32_t index;
+    };
+    std::vector<SortKey> sortKeys_;
+    std::vector<Item> sortedItems_;
     std::vector<Vertex> vertices_;
     std::vector<int> indices_;
     DrawList list_;

@@ -159,6 +159,15 @@ bool StbTextRasteriser::Render(std::string_view text, int pixelSize, bool bold, 
     return true;
 }
 
+namespace {
+
+// to[x] = max(to[x], from[x]) over a row: written plainly so the compiler does it many bytes at once.
+void MaxInto(uint8_t* __restrict to, const uint8_t* __restrict from, size_t n) {
+    for (size_t x = 0; x < n; ++x) to[x] = to[x] > from[x] ? to[x] : from[x];
+}
+
+}  // namespace
+
 void StbTextRasteriser::GrowByDisc(int width, int height, int r) {
     // A disc is a stack of runs, one a row: each source row's maxima over runs of every half-width
     // (built up one pixel wider at a time) are laid on the rows the disc reaches from it.
@@ -170,23 +179,24 @@ void StbTextRasteriser::GrowByDisc(int width, int height, int r) {
     runs_.assign(static_cast<size_t>(r + 1) * w, 0);
     for (int sy = 0; sy < height; ++sy) {
         const uint8_t* row = coverage_.data() + static_cast<size_t>(sy) * w;
+        // An empty row grows nothing.
+        if (std::all_of(row, row + w, [](uint8_t c) { return c == 0; })) continue;
         std::copy(row, row + w, runs_.begin());
         for (int k = 1; k <= r; ++k) {
             const uint8_t* narrower = runs_.data() + static_cast<size_t>(k - 1) * w;
             uint8_t* wider = runs_.data() + static_cast<size_t>(k) * w;
-            for (int x = 0; x < width; ++x) {
-                uint8_t m = narrower[x];
-                if (x - k >= 0) m = std::max(m, row[x - k]);
-                if (x + k < width) m = std::max(m, row[x + k]);
-                wider[x] = m;
-            }
+            std::copy(narrower, narrower + w, wider);
+            // The run reaches k further each way: the row shifted by k, both ways, where it lies.
+            if (static_cast<size_t>(k) >= w) continue;
+            const size_t n = w - static_cast<size_t>(k);
+            MaxInto(wider + k, row, n);
+            MaxInto(wider, row + k, n);
         }
         for (int dy = -r; dy <= r; ++dy) {
             const int y = sy - dy;
             if (y < 0 || y >= height) continue;
             const uint8_t* run = runs_.data() + static_cast<size_t>(reach[static_cast<size_t>(dy + r)]) * w;
-            uint8_t* to = grown_.data() + static_cast<size_t>(y) * w;
-            for (int x = 0; x < width; ++x) to[x] = std::max(to[x], run[x]);
+            MaxInto(grown_.data() + static_cast<size_t>(y) * w, run, w);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/draw/ClipSynth.h"
@@ -39,7 +40,9 @@ namespace eggspin {
 bool WebAudio::Ensure(std::string_view clip) {
     if (!eggspin_audio_ready()) return false;
     if (sent_.find(std::string(clip)) != sent_.end()) return true;
-    const std::vector<float> samples = ClipSynth::Synthesize(clip, kRate);
+    auto made = made_.find(std::string(clip));
+    const std::vector<float> samples = made != made_.end() ? std::move(made->second) : ClipSynth::Synthesize(clip, kRate);
+    if (made != made_.end()) made_.erase(made);
     eggspin_audio_clip(clip.data(), static_cast<int>(clip.size()), samples.data(), static_cast<int>(samples.size()),
                        kRate);
     sent_.emplace(clip);
@@ -59,5 +62,21 @@ void WebAudio::PlayOneShot(int channel, std::string_view clip, float volume) {
 }
 
 void WebAudio::SetPaused(bool paused) { eggspin_audio_pause(paused); }
+
+void WebAudio::MakeAhead(const std::vector<std::string>& clips) {
+    for (const std::string& clip : clips)
+        if (!clip.empty() && std::find(ahead_.begin(), ahead_.end(), clip) == ahead_.end()) ahead_.push_back(clip);
+}
+
+bool WebAudio::MakeNext() {
+    while (!ahead_.empty()) {
+        const std::string clip = std::move(ahead_.back());
+        ahead_.pop_back();
+        if (sent_.count(clip) || made_.count(clip)) continue;
+        made_.emplace(clip, ClipSynth::Synthesize(clip, kRate));
+        return true;
+    }
+    return false;
+}
 
 }  // namespace eggspin

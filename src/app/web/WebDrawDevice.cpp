@@ -3,10 +3,11 @@
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <cstddef>
 
-#include "app/web/WebGlLayers.h"
 
 namespace eggspin {
 namespace {
@@ -25,17 +26,14 @@ void main() {
     gl_Position = vec4(position.x / size.x * 2.0 - 1.0, 1.0 - position.y / size.y * 2.0, 0.0, 1.0);
 })";
 
-// Pictures hold their 32-bit ARGB words as they are (in memory blue, green, red, alpha); layers
-// were drawn by the GPU, in its own order (`plain`).
+// Pictures hold their 32-bit ARGB words as they are (in memory blue, green, red, alpha).
 constexpr const char* kFragmentShader = R"(
 precision mediump float;
 varying vec4 tint;
 varying vec2 uv;
 uniform sampler2D picture;
-uniform float plain;
 void main() {
-    vec4 texel = texture2D(picture, uv);
-    gl_FragColor = mix(texel.bgra, texel, plain) * tint;
+    gl_FragColor = texture2D(picture, uv).bgra * tint;
 })";
 
 unsigned Compile(unsigned kind, const char* source) {
@@ -59,16 +57,16 @@ unsigned NewTexture() {
     return texture;
 }
 
-unsigned NameOf(const Texture* texture, unsigned white) {
-    return texture && texture->native ? static_cast<unsigned>(reinterpret_cast<uintptr_t>(texture->native)) : white;
-}
+// Pages are as big as every WebGL gives; pictures up to a quarter of one share them.
+constexpr int kPageSize = 2048;
+constexpr int kMostShared = 512;
 
 bool SameRect(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 }  // namespace
 
 WebDrawDevice::WebDrawDevice(float canvasWidth, float canvasHeight)
-    : logicalWidth_(static_cast<int>(canvasWidth)), logicalHeight_(static_cast<int>(canvasHeight)) {}
+    : logicalWidth_(static_cast<int>(canvasWidth)), logicalHeight_(static_cast<int>(canvasHeight)), pages_(kPageSize) {}
 
 WebDrawDevice::~WebDrawDevice() {
     if (context_) emscripten_webgl_destroy_context(context_);
@@ -112,7 +110,6 @@ bool WebDrawDevice::MakeProgram() {
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), 0);
     sizeUniform_ = glGetUniformLocation(program_, "size");
-    plainUniform_ = glGetUniformLocation(program_, "plain");
 
     glGenBuffers(1, &buffer_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -120,11 +117,14 @@ bool WebDrawDevice::MakeProgram() {
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
 
-    // Geometry without a picture reads one white texel, so one program draws everything.
-    white_ = NewTexture();
-    const uint32_t white = 0xFFFFFFFFu;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &white);
+    // Geometry without a picture reads white from the first page, so one program draws
+    // everything and plain shapes go in the same calls as pictures.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const std::vector<uint32_t> white(16, 0xFFFFFFFFu);
+    if (!Place(white_, 4, 4)) return false;
+    Send(white_, 4, 4, white.data());
+    white_.u0 += white_.du / 2, white_.v0 += white_.dv / 2;
+    white_.du = white_.dv = 0;
 
     // Pictures hold plain (not premultiplied) colours.
     glEnable(GL_BLEND);
@@ -148,99 +148,83 @@ DrawDevice::Output WebDrawDevice::BeginFrame() {
     return output;
 }
 
+bool WebDrawDevice::Place(Placed& placed, int width, int height) {
+    if (width + 2 <= kMostShared && height + 2 <= kMostShared) {
+        placed.place = pages_.Add(width + 2, height + 2);
+        const auto page = static_cast<size_t>(placed.place.page);
+        while (pageTextures_.size() <= page) {
+            pageTextures_.push_back(NewTexture());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        }
+        const float s = 1.0f / kPageSize;
+        placed.texture = pageTextures_[page];
+        placed.u0 = static_cast<float>(placed.place.x + 1) * s, placed.v0 = static_cast<float>(placed.place.y + 1) * s;
+        placed.du = static_cast<float>(width) * s, placed.dv = static_cast<float>(height) * s;
+    } else {
+        placed.texture = NewTexture();
+    }
+    return placed.texture != 0;
+}
+
+void WebDrawDevice::Send(const Placed& placed, int width, int height, const uint32_t* straightArgb) {
+    glBindTexture(GL_TEXTURE_2D, placed.texture);
+    if (placed.place.page < 0) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, straightArgb);
+        return;
+    }
+    // The picture with its edge pixels once more all round.
+    const int w = width + 2, h = height + 2;
+    bordered_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* from = straightArgb + static_cast<size_t>(std::clamp(y - 1, 0, height - 1)) * width;
+        uint32_t* to = bordered_.data() + static_cast<size_t>(y) * w;
+        to[0] = from[0];
+        std::copy(from, from + width, to + 1);
+        to[w - 1] = from[width - 1];
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, placed.place.x, placed.place.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bordered_.data());
+}
+
 bool WebDrawDevice::Upload(Texture& texture, const uint32_t* straightArgb) {
     if (!context_) return false;
-    unsigned name = NameOf(&texture, 0);
-    if (!name) {
-        name = NewTexture();
-        if (!name) return false;
-        texture.native = reinterpret_cast<void*>(static_cast<uintptr_t>(name));
-    } else {
-        glBindTexture(GL_TEXTURE_2D, name);
+    auto* placed = static_cast<Placed*>(texture.native);
+    if (!placed) {
+        auto fresh = std::make_unique<Placed>();
+        if (!Place(*fresh, texture.width, texture.height)) return false;
+        placed = fresh.release();
+        texture.native = placed;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 straightArgb);
-    // The disk's turning picture is painted from its parts by the raster, which reads these.
-    KeepForRaster(texture, straightArgb);
+    Send(*placed, texture.width, texture.height, straightArgb);
     return true;  // asking the GPU for errors would wait for it
 }
 
 void WebDrawDevice::Release(Texture& texture) noexcept {
-    const unsigned name = NameOf(&texture, 0);
-    if (name && context_) glDeleteTextures(1, &name);
+    auto* placed = static_cast<Placed*>(texture.native);
+    if (!placed) return;
+    if (placed->place.page >= 0)
+        pages_.Remove(placed->place);
+    else if (context_)
+        glDeleteTextures(1, &placed->texture);
+    delete placed;
     texture.native = nullptr;
 }
 
-std::unique_ptr<LayerStore> WebDrawDevice::MakeLayers() { return std::make_unique<WebGlLayers>(*this); }
-
-bool WebDrawDevice::MakeLayer(Layer& layer, int width, int height) {
-    FreeLayer(layer);
-    if (!context_) return false;
-    layer.texture = NewTexture();
-    // One texel a pixel.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenFramebuffers(1, &layer.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture, 0);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) FreeLayer(layer);
-    return complete;
-}
-
-void WebDrawDevice::FreeLayer(Layer& layer) noexcept {
-    if (context_) {
-        if (layer.framebuffer) glDeleteFramebuffers(1, &layer.framebuffer);
-        if (layer.texture) glDeleteTextures(1, &layer.texture);
-    }
-    layer = {};
-}
-
-void WebDrawDevice::DrawInto(const Layer* layer) { glBindFramebuffer(GL_FRAMEBUFFER, layer ? layer->framebuffer : 0); }
-
-void WebDrawDevice::Clear(const PixelRect& area, float alpha) {
-    // Scissor boxes count from the bottom.
-    glScissor(area.x, height_ - area.y - area.h, area.w, area.h);
-    // What is opaque starts as the night of the game's edges, so the bars a phone's longer
-    // screen leaves above and below the game look like part of it.
-    if (alpha > 0)
-        glClearColor(22 / 255.0f, 18 / 255.0f, 50 / 255.0f, alpha);
-    else
-        glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-}
-
-void WebDrawDevice::Send(const DrawList& list, const std::vector<int>& items, const PixelRect* area) {
-    list.Visit(items, area,
-               [&](const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
-                   const int* indices) { Queue(command, clip, vertices, indices); });
-    Flush();
-}
-
-void WebDrawDevice::Copy(const Layer& layer, const PixelRect& area, bool over) {
-    StartBatch(layer.texture, area, over ? Mode::LayerOver : Mode::LayerCopy);
-    // The whole layer onto the whole target, seen only within the area. A layer's first row is
-    // the bottom one.
-    const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-    const Vertex a{{0, 0}, {255, 255, 255, 255}, {0, 1}}, b{{w, 0}, {255, 255, 255, 255}, {1, 1}};
-    const Vertex c{{w, h}, {255, 255, 255, 255}, {1, 0}}, d{{0, h}, {255, 255, 255, 255}, {0, 0}};
-    triangles_.insert(triangles_.end(), {a, b, c, a, c, d});
-    batches_.back().count = 6;
-    Flush();
-}
-
-void WebDrawDevice::StartBatch(unsigned texture, const PixelRect& clip, Mode mode) {
-    if (!batches_.empty() && batches_.back().texture == texture && batches_.back().mode == mode &&
-        SameRect(batches_.back().clip, clip))
-        return;
-    batches_.push_back({texture, clip, mode, static_cast<int>(triangles_.size()), 0});
+void WebDrawDevice::StartBatch(unsigned texture, const PixelRect& clip) {
+    if (!batches_.empty() && batches_.back().texture == texture && SameRect(batches_.back().clip, clip)) return;
+    batches_.push_back({texture, clip, static_cast<int>(triangles_.size()), 0});
 }
 
 void WebDrawDevice::Queue(const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
                           const int* indices) {
-    StartBatch(NameOf(command.texture, white_), clip, Mode::Picture);
+    const auto* placed = command.texture ? static_cast<const Placed*>(command.texture->native) : nullptr;
+    if (!placed) placed = &white_;
+    StartBatch(placed->texture, clip);
+    // Where on its texture the picture lies.
+    auto onPage = [placed](Vertex v) {
+        v.tex_coord = {placed->u0 + v.tex_coord.x * placed->du, placed->v0 + v.tex_coord.y * placed->dv};
+        return v;
+    };
     if (command.turned) {
         // The whole picture onto `to`, turned clockwise (y points down) about the pivot.
         const float rad = static_cast<float>(command.degrees * 3.14159265358979323846 / 180.0);
@@ -250,21 +234,27 @@ void WebDrawDevice::Queue(const DrawList::Command& command, const PixelRect& cli
             const float dx = command.to.x + u * command.to.w - px, dy = command.to.y + v * command.to.h - py;
             return Vertex{{px + dx * c - dy * s, py + dx * s + dy * c}, {255, 255, 255, 255}, {u, v}};
         };
-        const Vertex a = corner(0, 0), b = corner(1, 0), d = corner(1, 1), e = corner(0, 1);
+        const Vertex a = onPage(corner(0, 0)), b = onPage(corner(1, 0)), d = onPage(corner(1, 1)),
+                     e = onPage(corner(0, 1));
         triangles_.insert(triangles_.end(), {a, b, d, a, d, e});
     } else {
-        for (int k = 0; k < command.indexCount; ++k) triangles_.push_back(vertices[indices[k]]);
+        for (int k = 0; k < command.indexCount; ++k) triangles_.push_back(onPage(vertices[indices[k]]));
     }
     batches_.back().count = static_cast<int>(triangles_.size()) - batches_.back().first;
 }
 
 void WebDrawDevice::DrawAll(const DrawList& list) {
     if (!context_ || width_ <= 0 || height_ <= 0) return;
-    DrawInto(nullptr);
-    Clear({0, 0, width_, height_}, 1);
+    // The bars a phone's longer screen leaves above and below the game are the night of its edges.
+    glScissor(0, 0, width_, height_);
+    glClearColor(22 / 255.0f, 18 / 255.0f, 50 / 255.0f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     everything_.clear();
     for (size_t i = 0; i < list.Items().size(); ++i) everything_.push_back(static_cast<int>(i));
-    Send(list, everything_, nullptr);
+    list.Visit(everything_, nullptr,
+               [&](const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
+                   const int* indices) { Queue(command, clip, vertices, indices); });
+    Flush();
 }
 
 void WebDrawDevice::Flush() {
@@ -286,19 +276,16 @@ void WebDrawDevice::Flush() {
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, tex_coord)));
     unsigned bound = 0;
+    PixelRect scissor{0, 0, width_, height_};
     for (const Batch& batch : batches_) {
         if (batch.count == 0) continue;
         if (batch.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = batch.texture);
-        const bool picture = batch.mode == Mode::Picture;
-        glUniform1f(plainUniform_, picture ? 0.0f : 1.0f);
-        if (batch.mode == Mode::LayerCopy) glDisable(GL_BLEND);
-        // A layer painted over clear pixels holds colours already multiplied by alpha.
-        if (batch.mode == Mode::LayerOver) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glScissor(batch.clip.x, height_ - batch.clip.y - batch.clip.h, batch.clip.w, batch.clip.h);
+        // Scissor boxes count from the bottom.
+        if (!SameRect(batch.clip, scissor)) {
+            scissor = batch.clip;
+            glScissor(batch.clip.x, height_ - batch.clip.y - batch.clip.h, batch.clip.w, batch.clip.h);
+        }
         glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
-        if (batch.mode == Mode::LayerCopy) glEnable(GL_BLEND);
-        if (batch.mode == Mode::LayerOver)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         ++calls_;
     }
     triangles_.clear();

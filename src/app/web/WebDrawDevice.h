@@ -1,24 +1,19 @@
 #pragma once
-// The page's canvas as a draw device on WebGL: the recorded geometry goes to the
-// GPU as it is (the shared drawing code's pictures as textures, clips as scissor
-// boxes), so the phone's page thread only records and sends. Neighbouring
-// commands with the same texture and clip go as one call. The layer cache's
-// layers are textures drawn into (WebGlLayers).
+// The page's canvas as a draw device on WebGL: each frame's recorded geometry goes
+// to the GPU whole, as it is (the shared drawing code's pictures as textures,
+// clips as scissor boxes), so the phone's page thread only records and sends.
+// Small pictures share big textures (pages), so neighbouring commands with the
+// same clip go as one call though their pictures differ.
 #include <cstdint>
 #include <vector>
 
 #include "app/draw/DrawDevice.h"
+#include "app/draw/ShelfPacker.h"
 
 namespace eggspin {
 
 class WebDrawDevice final : public DrawDevice {
 public:
-    // A texture the device draws into, of the output's size.
-    struct Layer {
-        unsigned texture = 0;
-        unsigned framebuffer = 0;
-    };
-
     WebDrawDevice(float canvasWidth, float canvasHeight);
     ~WebDrawDevice() override;
     WebDrawDevice(const WebDrawDevice&) = delete;
@@ -33,44 +28,44 @@ public:
     bool DrawsInMemory() const override { return false; }
     Output BeginFrame() override;
     void EndFrame() override {}
-    std::unique_ptr<LayerStore> MakeLayers() override;
+    std::unique_ptr<LayerStore> MakeLayers() override { return nullptr; }
     void DrawAll(const DrawList& list) override;
     int CallsSent() const override { return calls_; }
     bool Upload(Texture& texture, const uint32_t* straightArgb) override;
     void Release(Texture& texture) noexcept override;
     bool PaintPixels(const DrawList&, int, int, uint32_t*) override { return false; }
 
-    // For the layers: a layer of the output's size (false when the GPU has none to give), drawing
-    // into one (null: the canvas), clearing an area of it to black of that alpha, sending items
-    // (within `area` when there is one), and a layer's pixels onto the target within `area`:
-    // in place of what is there, or over it (the layer's colours multiplied by its alpha).
-    bool MakeLayer(Layer& layer, int width, int height);
-    void FreeLayer(Layer& layer) noexcept;
-    void DrawInto(const Layer* layer);
-    void Clear(const PixelRect& area, float alpha);
-    void Send(const DrawList& list, const std::vector<int>& items, const PixelRect* area);
-    void Copy(const Layer& layer, const PixelRect& area, bool over);
-
 private:
-    enum class Mode { Picture, LayerCopy, LayerOver };
+    // Where a picture lies: on a page, inside a border of its own edge pixels repeated (so
+    // smooth scaling never reads a neighbour), or alone on a texture of its own.
+    struct Placed {
+        unsigned texture = 0;
+        float u0 = 0, v0 = 0, du = 1, dv = 1;
+        ShelfPacker::Place place;  // page -1: alone
+    };
     struct Batch {
         unsigned texture;
         PixelRect clip;
-        Mode mode;
         int first;
         int count;
     };
 
     bool MakeProgram();
+    bool Place(Placed& placed, int width, int height);
+    void Send(const Placed& placed, int width, int height, const uint32_t* straightArgb);
     void Queue(const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices, const int* indices);
-    void StartBatch(unsigned texture, const PixelRect& clip, Mode mode);
+    void StartBatch(unsigned texture, const PixelRect& clip);
     void Flush();
 
     int logicalWidth_, logicalHeight_;
     int width_ = 0, height_ = 0;
     int context_ = 0;
-    unsigned program_ = 0, buffer_ = 0, white_ = 0;
-    int sizeUniform_ = -1, plainUniform_ = -1;
+    unsigned program_ = 0, buffer_ = 0;
+    Placed white_;  // what geometry without a picture reads
+    ShelfPacker pages_;
+    std::vector<unsigned> pageTextures_;
+    std::vector<uint32_t> bordered_;
+    int sizeUniform_ = -1;
     size_t bufferBytes_ = 0;
     int calls_ = 0;
     std::vector<Vertex> triangles_;  // geometry to send, three vertices a triangle

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/GameSession.h"
+#include "platform/AudioSource.h"
 #include "platform/World.h"
 
 namespace eggspin {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr double kMaxFrame = 0.1;  // a long stall (a busy phone) must not jump the game ahead
+// A frame's share of the page's thread: what is left of it goes to making what later frames need.
+constexpr double kFrameBudgetMs = 16;
 constexpr float kCanvasW = GameSession::kCanvasWidth;
 constexpr float kCanvasH = GameSession::kCanvasHeight;
 
@@ -48,6 +51,11 @@ EM_BOOL OnKey(int, const EmscriptenKeyboardEvent* e, void* user) {
     if (key == Key::Other) return EM_FALSE;  // the browser's own keys stay the browser's
     Of(user)->KeyDown(e->key);
     return EM_TRUE;
+}
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void* user) {
+    Of(user)->Resized();
+    return EM_FALSE;
 }
 
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) {
@@ -88,8 +96,17 @@ bool WebFrontEnd::Start() {
     text_ = std::make_unique<StbTextRasteriser>(fontPath_);
     atlas_ = std::make_unique<SpriteAtlas>(device_, log_, SpriteAtlas::Lazily{});
     fonts_ = std::make_unique<FontCache>(device_, *text_, log_);
+    fonts_->BorrowWhileMoving(true);
     scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, kCanvasW, kCanvasH);
+    // A phone's GPU draws the whole frame sooner than the page's thread works out what changed.
+    scene_->SetPlainRedraw(true);
     InstallAudio(&audio_);
+    // The scene's sounds are made ahead, as the pictures are.
+    std::vector<AudioSource*> sources;
+    client_.GameWorld().FindComponents(sources);
+    std::vector<std::string> clips;
+    for (const AudioSource* s : sources) clips.push_back(s->clip);
+    audio_.MakeAhead(clips);
 
     emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, OnTouch);
     emscripten_set_touchmove_callback(kCanvas, this, EM_FALSE, OnTouch);
@@ -100,6 +117,7 @@ bool WebFrontEnd::Start() {
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
     leaving = this;
     eggspin_listen_pagehide();
 
@@ -109,6 +127,9 @@ bool WebFrontEnd::Start() {
 }
 
 void WebFrontEnd::FitCanvas() {
+    // Asking the page for the canvas's size makes it lay itself out: only after a resize.
+    if (fitted_) return;
+    fitted_ = true;
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
     pixelRatio_ = std::max(1.0, emscripten_get_device_pixel_ratio());
@@ -128,8 +149,16 @@ void WebFrontEnd::Frame() {
     FitCanvas();
     client_.Step(dt * speed_);
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
+    MakeAhead(now);
     frameMs_[static_cast<size_t>(frames_) % kTimedFrames] = static_cast<float>(emscripten_get_now() - now);
     ++frames_;
+}
+
+void WebFrontEnd::MakeAhead(double frameStart) {
+    // At least one piece a frame while any is left, so a slow phone has it all within seconds.
+    // Sounds first: the round's tune is the longest to make, and START plays it.
+    for (bool first = true; first || emscripten_get_now() - frameStart < kFrameBudgetMs; first = false)
+        if (!audio_.MakeNext() && !atlas_->PaintPending()) return;
 }
 
 std::vector<float> WebFrontEnd::FrameTimes() const {

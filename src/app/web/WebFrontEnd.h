@@ -41,8 +41,10 @@ public:
     // Where a canvas point is on the page, in CSS pixels from the canvas's corner.
     Vec2 CanvasToCss(Vec2 canvas) const;
     long FramesDrawn() const { return frames_; }
-    // Paints one picture not yet needed (the page calls it when idle); false when none is left.
+    // Paints one picture not yet needed; false when none is left.
     bool PaintPending() { return atlas_ && atlas_->PaintPending(); }
+    // The page was resized or turned: the canvas is fitted again before the next frame.
+    void Resized() { fitted_ = false; }
     // Milliseconds the last frames took on the page's thread (stepping and drawing), oldest first.
     std::vector<float> FrameTimes() const;
 
@@ -51,6 +53,8 @@ public:
 private:
     Vec2 CssToCanvas(double cssX, double cssY) const;
     void FitCanvas();
+    // What later frames need (pictures, sounds) made in what is left of this frame's time.
+    void MakeAhead(double frameStart);
 
     WindowClient& client_;
     ILog& log_;
@@ -67,6 +71,7 @@ private:
     int width_ = 0, height_ = 0;  // device pixels
     bool pointerHeld_ = false;
     bool paused_ = false;
+    bool fitted_ = false;
     long frames_ = 0;
     static constexpr size_t kTimedFrames = 1200;
     std::vector<float> frameMs_ = std::vector<float>(kTimedFrames, 0);
