@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -50,8 +49,12 @@ uint32_t NextCodePoint(std::string_view s, size_t& i) {
 }  // namespace
 
 StbTextRasteriser::StbTextRasteriser(const std::string& fontPath) {
-    std::ifstream in(fontPath, std::ios::binary);
-    data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Plain C reads: the browser's download then carries no stream and locale code.
+    if (FILE* in = std::fopen(fontPath.c_str(), "rb")) {
+        unsigned char chunk[16384];
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;) data_.insert(data_.end(), chunk, chunk + got);
+        std::fclose(in);
+    }
     const int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
     auto font = std::make_unique<Font>();
     if (offset < 0 || !stbtt_InitFont(&font->info, data_.data(), offset)) {
