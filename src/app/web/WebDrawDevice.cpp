@@ -245,9 +245,9 @@ void WebDrawDevice::Queue(const DrawList::Command& command, const PixelRect& cli
 
 void WebDrawDevice::DrawAll(const DrawList& list) {
     if (!context_ || width_ <= 0 || height_ <= 0) return;
-    // The bars a phone's longer screen leaves above and below the game are the night of its edges.
+    // The bars a phone's longer screen leaves above and below the game.
     glScissor(0, 0, width_, height_);
-    glClearColor(22 / 255.0f, 18 / 255.0f, 50 / 255.0f, 1);
+    glClearColor(bars_[0], bars_[1], bars_[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
     everything_.clear();
     for (size_t i = 0; i < list.Items().size(); ++i) everything_.push_back(static_cast<int>(i));

@@ -24,6 +24,9 @@ public:
     const char* Error() const { return error_; }
     // The canvas's size in device pixels, set before each frame.
     void SetOutputSize(int width, int height);
+    // The colour of the bars a longer screen leaves beside the game (0..1 each).
+    void SetBarColour(float r, float g, float b) { bars_[0] = r, bars_[1] = g, bars_[2] = b; }
+    static constexpr float kNight[3] = {22 / 255.0f, 18 / 255.0f, 50 / 255.0f};
 
     bool DrawsInMemory() const override { return false; }
     Output BeginFrame() override;
@@ -68,6 +71,7 @@ private:
     int sizeUniform_ = -1;
     size_t bufferBytes_ = 0;
     int calls_ = 0;
+    float bars_[3] = {kNight[0], kNight[1], kNight[2]};
     std::vector<Vertex> triangles_;  // geometry to send, three vertices a triangle
     std::vector<Batch> batches_;
     std::vector<int> everything_;

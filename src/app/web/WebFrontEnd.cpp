@@ -9,6 +9,8 @@
 
 #include "app/GameSession.h"
 #include "platform/AudioSource.h"
+#include "platform/ModalBackdrop.h"
+#include "platform/Widget.h"
 #include "platform/World.h"
 
 namespace eggspin {
@@ -107,6 +109,7 @@ bool WebFrontEnd::Start() {
     std::vector<std::string> clips;
     for (const AudioSource* s : sources) clips.push_back(s->clip);
     audio_.MakeAhead(clips);
+    if (const auto* dim = client_.GameWorld().FindComponent<ModalBackdrop>()) backdrop_ = dim->serial();
 
     emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, OnTouch);
     emscripten_set_touchmove_callback(kCanvas, this, EM_FALSE, OnTouch);
@@ -148,10 +151,24 @@ void WebFrontEnd::Frame() {
     last_ = now;
     FitCanvas();
     client_.Step(dt * speed_);
+    ColourBars();
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
     MakeAhead(now);
     frameMs_[static_cast<size_t>(frames_) % kTimedFrames] = static_cast<float>(emscripten_get_now() - now);
     ++frames_;
+}
+
+void WebFrontEnd::ColourBars() {
+    const float* night = WebDrawDevice::kNight;
+    float a = 0;
+    Color dim;
+    const auto* backdrop = dynamic_cast<const ModalBackdrop*>(client_.GameWorld().FindLive(backdrop_));
+    if (backdrop && backdrop->dim && backdrop->gameObject().activeInHierarchy()) {
+        dim = backdrop->dim->color;
+        a = std::clamp(dim.a * backdrop->gameObject().alpha, 0.0f, 1.0f);
+    }
+    device_.SetBarColour(night[0] + (dim.r - night[0]) * a, night[1] + (dim.g - night[1]) * a,
+                         night[2] + (dim.b - night[2]) * a);
 }
 
 void WebFrontEnd::MakeAhead(double frameStart) {

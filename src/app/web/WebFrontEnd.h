@@ -53,6 +53,8 @@ public:
 private:
     Vec2 CssToCanvas(double cssX, double cssY) const;
     void FitCanvas();
+    // The bars beside the game are the night of its edges, dimmed as the game is under a window.
+    void ColourBars();
     // What later frames need (pictures, sounds) made in what is left of this frame's time.
     void MakeAhead(double frameStart);
 
@@ -72,6 +74,7 @@ private:
     bool pointerHeld_ = false;
     bool paused_ = false;
     bool fitted_ = false;
+    uint64_t backdrop_ = 0;  // the window dim's serial
     long frames_ = 0;
     static constexpr size_t kTimedFrames = 1200;
     std::vector<float> frameMs_ = std::vector<float>(kTimedFrames, 0);
