@@ -1,6 +1,7 @@
 #include "platform/AudioSource.h"
 
 #include "platform/Audio.h"
+#include "platform/World.h"
 
 namespace eggspin {
 namespace {
@@ -13,6 +14,14 @@ IAudio& AudioBackend() { return gAudio ? *gAudio : gSilent; }
 void InstallAudio(IAudio* audio) { gAudio = audio; }
 
 AudioSource::AudioSource() : channel_(gNextChannel++) {}
+
+std::vector<std::string> AudioSource::ClipsIn(const World& world) {
+    std::vector<AudioSource*> sources;
+    world.FindComponents(sources);
+    std::vector<std::string> clips;
+    for (const AudioSource* s : sources) clips.push_back(s->clip);
+    return clips;
+}
 
 void AudioSource::SetVolume(float v) {
     volume_ = v;

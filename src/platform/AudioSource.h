@@ -7,9 +7,13 @@
 
 namespace eggspin {
 
+class World;
+
 class AudioSource : public Component {
 public:
     AudioSource();
+    // Every clip the world's audio sources hold, for a front-end to make ahead of the first play.
+    static std::vector<std::string> ClipsIn(const World& world);
     std::string clip;
     bool loop = false;
 

@@ -78,7 +78,8 @@ TEST(FontCache, ALabelOnTheMoveBorrowsItsTextAtHandAndIsRenderedSharpOnceItHolds
     EXPECT_EQ(f.Draw(&label, "START", 60), 96);
     // Text never rendered has nothing to borrow; nor does a caller with no owner wait.
     EXPECT_EQ(f.Draw(&other, "WIN", 200), 224);
-    EXPECT_EQ(f.cache.Get("START", 30, true, true, TextAlign::Center), f.cache.Get("START", 32, true, true, TextAlign::Center));
+    EXPECT_EQ(f.cache.Get("START", 30, true, true, TextAlign::Center),
+              f.cache.Get("START", 32, true, true, TextAlign::Center));
     EXPECT_EQ(f.text.renders.back(), std::make_pair(std::string("START"), 32));
 
     // Not borrowing (a single picture of the screen): every size as asked.

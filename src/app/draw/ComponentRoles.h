@@ -13,7 +13,21 @@ class Component;
 
 class ComponentRoles {
 public:
-    enum class Role : uint8_t { None, Sprite, Texture, Label, Bar, OtherWidget, Particles, Line, Mesh, Button, Feel, Body, Camera };
+    enum class Role : uint8_t {
+        None,
+        Sprite,
+        Texture,
+        Label,
+        Bar,
+        OtherWidget,
+        Particles,
+        Line,
+        Mesh,
+        Button,
+        Feel,
+        Body,
+        Camera
+    };
 
     Role Of(const Component& component);
     static bool IsWidget(Role r) { return r >= Role::Sprite && r <= Role::OtherWidget; }

@@ -75,23 +75,29 @@ public:
     // to `area` when there is one (vertices null for a turned copy).
     template <class Draw>
     void Visit(const std::vector<int>& items, const PixelRect* area, Draw&& draw) const {
-        for (int i : items) {
-            const Item& item = items_[static_cast<size_t>(i)];
-            PixelRect seen;
-            if (area && !Intersect(item.bounds, *area, seen)) continue;
-            for (int c = item.firstCommand; c < item.firstCommand + item.commandCount; ++c) {
-                const Command& command = commands_[static_cast<size_t>(c)];
-                PixelRect clip = command.clip;
-                if (area && !Intersect(command.clip, *area, clip)) continue;
-                if (command.turned)
-                    draw(command, clip, static_cast<const Vertex*>(nullptr), static_cast<const int*>(nullptr));
-                else
-                    draw(command, clip, vertices_.data() + command.firstVertex, indices_.data() + command.firstIndex);
-            }
-        }
+        for (int i : items) VisitItem(items_[static_cast<size_t>(i)], area, draw);
+    }
+    // The same for every item, in order.
+    template <class Draw>
+    void VisitAll(const PixelRect* area, Draw&& draw) const {
+        for (const Item& item : items_) VisitItem(item, area, draw);
     }
 
 private:
+    template <class Draw>
+    void VisitItem(const Item& item, const PixelRect* area, Draw& draw) const {
+        PixelRect seen;
+        if (area && !Intersect(item.bounds, *area, seen)) return;
+        for (int c = item.firstCommand; c < item.firstCommand + item.commandCount; ++c) {
+            const Command& command = commands_[static_cast<size_t>(c)];
+            PixelRect clip = command.clip;
+            if (area && !Intersect(command.clip, *area, clip)) continue;
+            if (command.turned)
+                draw(command, clip, static_cast<const Vertex*>(nullptr), static_cast<const int*>(nullptr));
+            else
+                draw(command, clip, vertices_.data() + command.firstVertex, indices_.data() + command.firstIndex);
+        }
+    }
     void AddCommand(const Command& command, const PixelRect& bounds, uint64_t signature);
 
     std::vector<Item> items_;

@@ -72,8 +72,8 @@ FontCache::Text* FontCache::Nearest(std::string_view text, int size, int flags) 
     return below;
 }
 
-const FontCache::Text* FontCache::Get(std::string_view text, float pixelSize, bool bold, bool outline,
-                                      TextAlign align, const void* owner) {
+const FontCache::Text* FontCache::Get(std::string_view text, float pixelSize, bool bold, bool outline, TextAlign align,
+                                      const void* owner) {
     if (!ready_ || text.empty()) return nullptr;
     const int size = SizeStep(pixelSize);
     const int flags = (bold ? 1 : 0) | (outline ? 2 : 0) | (AlignFlag(align) << 2);

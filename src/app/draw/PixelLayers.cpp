@@ -49,13 +49,10 @@ void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, con
         }
         if (texture) SoftRaster::DrawTurned(target, clip, *texture, command.to, command.degrees, command.pivot);
     };
-    if (items) {
+    if (items)
         list.Visit(*items, area, draw);
-    } else {
-        std::vector<int> all(list.Items().size());
-        for (size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
-        list.Visit(all, area, draw);
-    }
+    else
+        list.VisitAll(area, draw);
 }
 
 template <class PaintBand>

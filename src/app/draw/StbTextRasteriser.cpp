@@ -52,7 +52,8 @@ StbTextRasteriser::StbTextRasteriser(const std::string& fontPath) {
     // Plain C reads: the browser's download then carries no stream and locale code.
     if (FILE* in = std::fopen(fontPath.c_str(), "rb")) {
         unsigned char chunk[16384];
-        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;) data_.insert(data_.end(), chunk, chunk + got);
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
+            data_.insert(data_.end(), chunk, chunk + got);
         std::fclose(in);
     }
     const int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);

@@ -16,21 +16,20 @@ bool SameRect(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y
 
 }  // namespace
 
-void SdlListSender::Send(SDL_Renderer* renderer, const DrawList& list, const std::vector<int>& items,
+void SdlListSender::Send(SDL_Renderer* renderer, const DrawList& list, const std::vector<int>* items,
                          const PixelRect* area) {
     batchVertices_.clear();
     batchIndices_.clear();
-    list.Visit(items, area,
-               [&](const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
-                   const int* indices) { Queue(renderer, command, clip, vertices, indices); });
+    auto queue = [&](const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
+                     const int* indices) { Queue(renderer, command, clip, vertices, indices); };
+    if (items)
+        list.Visit(*items, area, queue);
+    else
+        list.VisitAll(area, queue);
     Submit(renderer);
 }
 
-void SdlListSender::SendAll(SDL_Renderer* renderer, const DrawList& list) {
-    everything_.clear();
-    for (size_t i = 0; i < list.Items().size(); ++i) everything_.push_back(static_cast<int>(i));
-    Send(renderer, list, everything_, nullptr);
-}
+void SdlListSender::SendAll(SDL_Renderer* renderer, const DrawList& list) { Send(renderer, list, nullptr, nullptr); }
 
 void SdlListSender::Queue(SDL_Renderer* renderer, const DrawList::Command& command, const PixelRect& clip,
                           const Vertex* vertices, const int* indices) {

@@ -14,8 +14,8 @@ inline SDL_Texture* NativeOf(const Texture* t) { return t ? static_cast<SDL_Text
 
 class SdlListSender {
 public:
-    // Items in the order given, only within `area` when there is one.
-    void Send(SDL_Renderer* renderer, const DrawList& list, const std::vector<int>& items, const PixelRect* area);
+    // Items in the order given (null: all of them), only within `area` when there is one.
+    void Send(SDL_Renderer* renderer, const DrawList& list, const std::vector<int>* items, const PixelRect* area);
     void SendAll(SDL_Renderer* renderer, const DrawList& list);
     int Calls() const { return calls_; }
     void ResetCalls() { calls_ = 0; }
@@ -29,7 +29,6 @@ private:
     PixelRect batchClip_{0, 0, 0, 0};
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
-    std::vector<int> everything_;
     int calls_ = 0;
 };
 

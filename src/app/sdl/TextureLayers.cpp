@@ -81,7 +81,7 @@ void TextureLayers::PaintAreas(SDL_Texture* target, Uint8 clearAlpha, DrawList& 
     for (const PixelRect& area : areas) {
         // From the layer's empty state, so what is painted does not depend on what was there.
         Clear(area, clearAlpha);
-        sender_.Send(renderer_, list, items, &area);
+        sender_.Send(renderer_, list, &items, &area);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -110,7 +110,7 @@ void TextureLayers::Compose(DrawList& list, const std::vector<int>& between, con
     for (const PixelRect& area : areas) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_RenderCopy(renderer_, under_.get(), ToSdl(&area), ToSdl(&area));
-        sender_.Send(renderer_, list, between, &area);
+        sender_.Send(renderer_, list, &between, &area);
         SDL_RenderSetClipRect(renderer_, nullptr);
         if (over_) SDL_RenderCopy(renderer_, over_.get(), ToSdl(&area), ToSdl(&area));
     }
@@ -122,7 +122,7 @@ void TextureLayers::Show(DrawList& list, const std::vector<int>& moving, const s
     // Drawn whole: on a GPU the copy of the frame layer costs next to nothing.
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
-    sender_.Send(renderer_, list, moving, nullptr);
+    sender_.Send(renderer_, list, &moving, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 

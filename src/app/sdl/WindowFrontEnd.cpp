@@ -235,10 +235,7 @@ int WindowFrontEnd::Run() {
 void WindowFrontEnd::StartSound() {
     if (!options_.sound || audio_ || soundThread_.joinable()) return;
     // The scene's clips now, so the first round does not stall on synthesis.
-    std::vector<AudioSource*> sources;
-    client_.GameWorld().FindComponents(sources);
-    std::vector<std::string> names;
-    for (const AudioSource* s : sources) names.push_back(s->clip);
+    std::vector<std::string> names = AudioSource::ClipsIn(client_.GameWorld());
     // Opening the device alone takes about a tenth of a second: the window does not wait for it.
     soundThread_ = std::thread([this, names = std::move(names)] {
         auto audio = std::make_unique<SdlAudio>(log_);

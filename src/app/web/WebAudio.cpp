@@ -41,7 +41,8 @@ bool WebAudio::Ensure(std::string_view clip) {
     if (!eggspin_audio_ready()) return false;
     if (sent_.find(std::string(clip)) != sent_.end()) return true;
     auto made = made_.find(std::string(clip));
-    const std::vector<float> samples = made != made_.end() ? std::move(made->second) : ClipSynth::Synthesize(clip, kRate);
+    const std::vector<float> samples =
+        made != made_.end() ? std::move(made->second) : ClipSynth::Synthesize(clip, kRate);
     if (made != made_.end()) made_.erase(made);
     eggspin_audio_clip(clip.data(), static_cast<int>(clip.size()), samples.data(), static_cast<int>(samples.size()),
                        kRate);

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <cstddef>
-
+#include <memory>
 
 namespace eggspin {
 namespace {
@@ -249,11 +248,8 @@ void WebDrawDevice::DrawAll(const DrawList& list) {
     glScissor(0, 0, width_, height_);
     glClearColor(bars_[0], bars_[1], bars_[2], 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    everything_.clear();
-    for (size_t i = 0; i < list.Items().size(); ++i) everything_.push_back(static_cast<int>(i));
-    list.Visit(everything_, nullptr,
-               [&](const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
-                   const int* indices) { Queue(command, clip, vertices, indices); });
+    list.VisitAll(nullptr, [&](const DrawList::Command& command, const PixelRect& clip, const Vertex* vertices,
+                               const int* indices) { Queue(command, clip, vertices, indices); });
     Flush();
 }
 

@@ -74,7 +74,6 @@ private:
     float bars_[3] = {kNight[0], kNight[1], kNight[2]};
     std::vector<Vertex> triangles_;  // geometry to send, three vertices a triangle
     std::vector<Batch> batches_;
-    std::vector<int> everything_;
     const char* error_ = "";
 };
 

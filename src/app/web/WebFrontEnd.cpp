@@ -104,11 +104,7 @@ bool WebFrontEnd::Start() {
     scene_->SetPlainRedraw(true);
     InstallAudio(&audio_);
     // The scene's sounds are made ahead, as the pictures are.
-    std::vector<AudioSource*> sources;
-    client_.GameWorld().FindComponents(sources);
-    std::vector<std::string> clips;
-    for (const AudioSource* s : sources) clips.push_back(s->clip);
-    audio_.MakeAhead(clips);
+    audio_.MakeAhead(AudioSource::ClipsIn(client_.GameWorld()));
     if (const auto* dim = client_.GameWorld().FindComponent<ModalBackdrop>()) backdrop_ = dim->serial();
 
     emscripten_set_touchstart_callback(kCanvas, this, EM_FALSE, OnTouch);

@@ -41,8 +41,6 @@ public:
     // Where a canvas point is on the page, in CSS pixels from the canvas's corner.
     Vec2 CanvasToCss(Vec2 canvas) const;
     long FramesDrawn() const { return frames_; }
-    // Paints one picture not yet needed; false when none is left.
-    bool PaintPending() { return atlas_ && atlas_->PaintPending(); }
     // The page was resized or turned: the canvas is fitted again before the next frame.
     void Resized() { fitted_ = false; }
     // Milliseconds the last frames took on the page's thread (stepping and drawing), oldest first.

@@ -110,11 +110,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_frame_times() {
 // Saves made durable since the page loaded.
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_saves() { return page && page->store ? page->store->SaveCount() : 0; }
 
-// One picture not yet needed painted now; 0 when all are.
-extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_paint_pending() {
-    return page && page->frontEnd && page->frontEnd->PaintPending() ? 1 : 0;
-}
-
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_frames_drawn() {
     return page && page->frontEnd ? static_cast<int>(page->frontEnd->FramesDrawn()) : 0;
 }
