@@ -403,6 +403,9 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
 void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* tableRoot) {
     stats_ = {};
     ++frame_;
+    // The canvas takes the screen's shape (a resize, a phone turned).
+    halfWidth_ = world.GetScreen().size.x / 2;
+    halfHeight_ = world.GetScreen().size.y / 2;
     // Everything is recorded and drawn in output pixels.
     PlaceCanvas(device_.BeginFrame());
     list_.Clear();
