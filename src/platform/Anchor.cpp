@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/Button.h"
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
 #include "platform/Widget.h"
@@ -18,7 +19,7 @@ float AnchorPlace::ScaleOn(const CanvasRect& safe) const {
 }
 
 Vec2 AnchorPlace::PointOn(const CanvasRect& safe) const {
-    return {safe.left + anchor.x * safe.Width(), safe.bottom + anchor.y * safe.Height()};
+    return {safe.left + anchor.x * safe.Width() + margin.x, safe.bottom + anchor.y * safe.Height() + margin.y};
 }
 
 void Anchor::Place(const Screen& screen) {
@@ -28,6 +29,7 @@ void Anchor::Place(const Screen& screen) {
             w->width = screen.size.x;
             w->height = screen.size.y;
         }
+        if (auto* b = o.GetComponent<Button>(); b && b->size.x > 0) b->size = screen.size;
         return;
     }
     const AnchorPlace& place = screen.Landscape() ? landscape : portrait;
@@ -37,21 +39,18 @@ void Anchor::Place(const Screen& screen) {
     // The anchor point is on the canvas; the object sits in its parent's space.
     const Vec3 local = o.parent() ? o.parent()->InverseTransformPoint({p.x, p.y, 0}) : Vec3{p.x, p.y, 0};
     const Vec2 home{local.x, local.y};
-    if (placed_) {
-        const Vec3 move{home.x - home_.x, home.y - home_.y, 0};
-        o.localPosition = o.localPosition + move;
-        std::vector<Tween*> tweens;
-        o.GetComponents(tweens);
-        for (Tween* t : tweens)
-            if (t->kind == TweenKind::Position) {
-                t->from = t->from + move;
-                t->to = t->to + move;
-            }
-        if (s != scale_) o.localScale = {o.localScale.x * s / scale_, o.localScale.y * s / scale_, o.localScale.z};
-    } else {
-        o.localPosition = {home.x, home.y, o.localPosition.z};
-        o.localScale = {o.localScale.x * s, o.localScale.y * s, o.localScale.z};
-    }
+    // The first time, where the builder put it counts as the last place.
+    if (!placed_) home_ = {o.localPosition.x, o.localPosition.y};
+    const Vec3 move{home.x - home_.x, home.y - home_.y, 0};
+    o.localPosition = o.localPosition + move;
+    std::vector<Tween*> tweens;
+    o.GetComponents(tweens);
+    for (Tween* t : tweens)
+        if (t->kind == TweenKind::Position) {
+            t->from = t->from + move;
+            t->to = t->to + move;
+        }
+    if (s != scale_) o.localScale = {o.localScale.x * s / scale_, o.localScale.y * s / scale_, o.localScale.z};
     placed_ = true;
     home_ = home;
     scale_ = s;

@@ -13,7 +13,8 @@ namespace eggspin {
 
 struct AnchorPlace {
     Vec2 anchor{0.5f, 0.5f};  // a point of the safe area: (0, 0) its bottom-left corner, (1, 1) its top-right
-    Vec2 offset{0, 0};        // canvas units from that point, before scaling
+    Vec2 offset{0, 0};        // canvas units from that point, scaled with the object
+    Vec2 margin{0, 0};        // canvas units from that point, never scaled (the gap to an edge)
     float scale = 1;          // the largest scale; the fit below may make it smaller
     // When set, the scale is also at most what fits `extent` (design units) into the room:
     // `roomShare` of the safe area's size plus `roomPad` units, on each axis that has an extent.
@@ -29,7 +30,8 @@ class Anchor : public Cloneable<Anchor> {
 public:
     AnchorPlace portrait;
     AnchorPlace landscape;
-    // The widget on this object covers the whole canvas, notches included (backgrounds, dims).
+    // The widget (and a sized button) on this object covers the whole canvas, notches included
+    // (backgrounds, dims, a catcher of taps).
     bool fillScreen = false;
     // After each placing, for what follows the object (a camera, the place of a tween).
     std::function<void(SceneObject&, float scale)> onPlaced;

@@ -9,7 +9,7 @@ Screen Screen::Fit(float width, float height, Insets insets) {
     Screen s;
     width = std::max(width, 1.0f);
     height = std::max(height, 1.0f);
-    const float unitsPerCss = kShortSide / std::min(width, height);
+    const float unitsPerCss = std::max(kShortSide / std::min(width, height), kLongSide / std::max(width, height));
     // Whole units: the canvas is a whole number of logical pixels.
     s.size = {std::round(width * unitsPerCss), std::round(height * unitsPerCss)};
     s.cssPerUnit = 1 / unitsPerCss;

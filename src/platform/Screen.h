@@ -27,9 +27,10 @@ struct CanvasRect {
 };
 
 struct Screen {
-    // The canvas's short side always spans this many units: the boards keep their size in
-    // units, and a longer screen gives more room along its long side.
+    // The canvas spans at least this many units along the screen's short and long sides: the
+    // boards keep their size in units, and a longer (or wider) screen gives more room.
     static constexpr float kShortSide = 720;
+    static constexpr float kLongSide = 1280;
     // What a thumb can hit and an eye can read, in CSS px (window points on the desktop).
     static constexpr float kMinHitCss = 48;
     static constexpr float kMinTextCss = 12;

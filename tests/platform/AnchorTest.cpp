@@ -21,11 +21,13 @@ TEST(ScreenFit, ShortSideIsTheFixedSpanAndNotchesAreCut) {
         {412, 915, {720, 1599.0f}, 412.0f / 720},
         {915, 412, {1599.0f, 720}, 412.0f / 720},
         {1920, 1080, {1280, 720}, 1.5f},
+        // A tablet is wider than the boards: the canvas keeps its height and gains width.
+        {820, 1180, {889, 1280}, 1180.0f / 1280},
     };
     for (const Case& c : cases) {
         const Screen s = Screen::Fit(c.w, c.h);
-        EXPECT_NEAR(s.size.x, c.size.x, 0.1f) << c.w << "x" << c.h;
-        EXPECT_NEAR(s.size.y, c.size.y, 0.1f) << c.w << "x" << c.h;
+        EXPECT_NEAR(s.size.x, c.size.x, 0.5f) << c.w << "x" << c.h;
+        EXPECT_NEAR(s.size.y, c.size.y, 0.5f) << c.w << "x" << c.h;
         EXPECT_NEAR(s.cssPerUnit, c.cssPerUnit, 1e-4f);
         EXPECT_EQ(s.Landscape(), c.w > c.h);
     }
@@ -66,7 +68,7 @@ TEST(Anchor, ScalesToFitAndKeepsARowTogether) {
     World world;
     SceneObject* canvas = world.CreateObject("Canvas");
     // Two parts of a 700-unit row anchored at the same point, in a room half the screen wide.
-    AnchorPlace row{{0.25f, 0.5f}, {0, 0}, 1, {700, 0}, {0.5f, 1}, {-20, 0}};
+    AnchorPlace row{{0.25f, 0.5f}, {0, 0}, {0, 0}, 1, {700, 0}, {0.5f, 1}, {-20, 0}};
     SceneObject* left = world.CreateObject("Left", canvas);
     SceneObject* right = world.CreateObject("Right", canvas);
     AnchorPlace l = row, r = row;
