@@ -57,7 +57,7 @@ std::vector<ShownText> ShownTexts(const World& world, const SceneObject& root) {
         const float hw = std::fabs(l->width * s.x) / 2, hh = std::fabs(l->height * s.y) / 2;
         const CanvasRect box{c.x - hw, c.y - hh, c.x + hw, c.y + hh};
         if (!box.Overlaps(canvas)) continue;
-        out.push_back({l->ShownText(), static_cast<float>(l->fontSize) * std::fabs(s.y), box});
+        out.push_back({l->ShownText(), static_cast<float>(l->fontSize) * std::fabs(s.y), box, &o});
     }
     return out;
 }

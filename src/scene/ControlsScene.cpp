@@ -95,7 +95,8 @@ constexpr float kPauseW = kPauseRight - kPauseLeft, kPauseX = (kPauseLeft + kPau
 
 FastButton* BuildFastButton(SceneObject* parent) {
     // Lower right of the disk, clear of the ball history row below it.
-    const Vec2 pos{Layout::kDiskCenter.x + 290, Layout::kDiskCenter.y - 165};
+    // Above the help button, beside the disk's rim: both take taps during a round.
+    const Vec2 pos{Layout::kDiskCenter.x + 290, Layout::kDiskCenter.y - 75};
     SceneObject* o = Make(parent, "FastButton", pos);
     PlaceIn(o, Region::History);
     auto* image = o->AddComponent<TextureWidget>();

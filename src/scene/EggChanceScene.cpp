@@ -54,7 +54,8 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
     const NumberBoardLook look{kPitch, kCellSize, kPanelDark, kCellColor, "NumberLb", 36, Color::Rgba8(0, 0, 0, 140)};
     MakeNumberBoard(step, "Numbers", kGridCenter, EggChanceUIManager::NUMBER_COUNT, look,
                     [table](int k, SceneObject* item) {
-                        AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize});
+                        AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize})
+                            ->hitLimit = {kPitch, kPitch};
                         // A picked number a ball has landed on says so, in words as well as colour.
                         SceneObject* hit = Make(item, "HitMark", {0, -kCellSize * 0.5f + 4});
                         AddSprite(hit, SpriteNames::Panel, 50, 22, Color::Rgba8(200, 30, 40), Depth::kBoard + 5);

@@ -327,8 +327,8 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     c.LevelProgress->color = Color::Rgba8(20, 14, 40);
     c.LevelProgress->fillColor = kGreen;
     c.LevelProgress->depth = Depth::kHud + 1;
-    MakeLabel(header, "LevelCaption", {-195, -25}, "STAKES TO LEVEL UP", 15, Color::Rgba8(215, 205, 250),
-              Depth::kHud + 1, 160, 18);
+    MakeLabel(header, "LevelCaption", {-195, -24}, "TO LEVEL UP", Type::kLeast, Color::Rgba8(215, 205, 250),
+              Depth::kHud + 1, 160, 26);
 
     SceneObject* coins = Make(header, "Coins", {-20, 0});
     AddSprite(coins, SpriteNames::Panel, 190, 50, Color::Rgba8(12, 8, 30, 220), Depth::kHud + 1);
@@ -347,7 +347,7 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     c.DiamondLabel = valueLabel(diamonds, "Value", {15, 0}, 30, Color::Rgba8(150, 230, 255), Depth::kHud + 2, 110);
 
     Button* menu = MakeButton(
-        header, "MenuBtn", {315, 0}, {64, 64}, "", [&c] { c.onClickMenuBtn(); }, Palette::kSecondary, Depth::kHud + 1);
+        header, "MenuBtn", {308, 0}, {64, 64}, "", [&c] { c.onClickMenuBtn(); }, Palette::kSecondary, Depth::kHud + 1);
     MakeSprite(&menu->gameObject(), "Icon", {0, 0}, SpriteNames::Gear, 40, 40, Color::White(), Depth::kHud + 2);
     c.MenuBtn = &menu->gameObject();
 }
@@ -415,8 +415,8 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     AddSprite(bet, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
     MakeLabel(bet, "Caption", {0, 34}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
     SceneObject* valueBox = Make(bet, "Value", {0, -6});
-    AddSprite(valueBox, SpriteNames::Panel, 150, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
-    c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 150);
+    AddSprite(valueBox, SpriteNames::Panel, 130, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
+    c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 130);
     // What START will take: the stakes of all four games together.
     Label* allCaption = MakeLabel(bet, "AllCaption", {-185, 36}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
                                   Depth::kHud + 1, 110, 20);
@@ -434,18 +434,19 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
         void (GeneralGameUIManager::*release)();
     };
     const BetButton buttons[] = {
-        {"BetLastDownBtn", "-100", -200, &GeneralGameUIManager::onClickBetLastDownBtn,
+        // A thumb's width apart, so no two hit areas share a strip.
+        {"BetLastDownBtn", "-100", -213, &GeneralGameUIManager::onClickBetLastDownBtn,
          &GeneralGameUIManager::onPressBetLastDownBtn, &GeneralGameUIManager::onReleaseBetLastDownBtn},
-        {"BetDownBtn", "-10", -112, &GeneralGameUIManager::onClickBetDownBtn, &GeneralGameUIManager::onPressBetDownBtn,
+        {"BetDownBtn", "-10", -115, &GeneralGameUIManager::onClickBetDownBtn, &GeneralGameUIManager::onPressBetDownBtn,
          &GeneralGameUIManager::onReleaseBetDownBtn},
-        {"BetUpBtn", "+10", 112, &GeneralGameUIManager::onClickBetUpBtn, &GeneralGameUIManager::onPressBetUpBtn,
+        {"BetUpBtn", "+10", 115, &GeneralGameUIManager::onClickBetUpBtn, &GeneralGameUIManager::onPressBetUpBtn,
          &GeneralGameUIManager::onReleaseBetUpBtn},
-        {"BetLastUpBtn", "+100", 200, &GeneralGameUIManager::onClickBetLastUpBtn,
+        {"BetLastUpBtn", "+100", 213, &GeneralGameUIManager::onClickBetLastUpBtn,
          &GeneralGameUIManager::onPressBetLastUpBtn, &GeneralGameUIManager::onReleaseBetLastUpBtn},
     };
     for (const auto& b : buttons) {
         Button* button = MakeButton(
-            bet, b.name, {b.x, -6}, {80, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
+            bet, b.name, {b.x, -6}, {88, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
             kBlueButton, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
         button->onPress = [&c, f = b.press] { (c.*f)(); };
         button->onRelease = [&c, f = b.release] { (c.*f)(); };
@@ -518,8 +519,8 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
 // A small tab on a panel's top edge that says what the chance game behind it needs.
 void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view text, float width) {
     SceneObject* tag = Make(panel, std::move(name), at);
-    AddSprite(tag, SpriteNames::Panel, width, 22, Color::Rgba8(70, 56, 140), Depth::kHud + 3);
-    MakeBoldLabel(tag, "Text", {0, 0}, text, 14, Color::Rgba8(230, 224, 255), Depth::kHud + 4, width, 20);
+    AddSprite(tag, SpriteNames::Panel, width, 28, Color::Rgba8(70, 56, 140), Depth::kHud + 3);
+    MakeBoldLabel(tag, "Text", {0, 0}, text, Type::kLeast, Color::Rgba8(230, 224, 255), Depth::kHud + 4, width, 26);
 }
 
 void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
@@ -534,7 +535,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
         egg->SetActive(false);
         c.EggObjects[i] = place;
     }
-    needTag(tray, "Need", {0, 38}, "5 EGGS OPEN THE EGG CHANCE", 250);
+    needTag(tray, "Need", {0, 38}, "5 EGGS: EGG CHANCE", 250);
 
     SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
     PlaceIn(bingoTime, Region::TrayRow);
@@ -546,17 +547,17 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
     MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
                Color::Rgba8(40, 30, 80), Depth::kHud + 2);
-    needTag(bingoTime, "Need", {0, 36}, "BINGO CHANCE", 130);
+    needTag(bingoTime, "Need", {0, 36}, "BINGO CHANCE", 180);
     c.BingoTimePart = bingoTime;
 
     Button* diamond = MakeButton(
-        canvas, "DiamondGameBtn", {318, Layout::kTrayY}, {70, 70}, "",
+        canvas, "DiamondGameBtn", {308, Layout::kTrayY}, {70, 70}, "",
         [&c] {
             if (c.diamondDoor) c.diamondDoor->onDiamondGameBtn();
         },
         Color::Rgba8(70, 170, 230), Depth::kHud + 1);
     MakeSprite(&diamond->gameObject(), "Icon", {0, 0}, SpriteNames::Diamond, 44, 44, Color::White(), Depth::kHud + 2);
-    needTag(&diamond->gameObject(), "Need", {0, 36}, "20", 40);
+    needTag(&diamond->gameObject(), "Need", {0, 36}, "20", 44);
     c.DiamondGameBtn = &diamond->gameObject();
     PlaceIn(c.DiamondGameBtn, Region::TrayRow);
 
@@ -657,10 +658,10 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     AddButton(sound, [&c] { c.onClickMenuSound(); }, {300, 90});
     c.MenuSndBtn = icon;
     MakeButton(
-        menu, "SupportBtn", {0, 0}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
+        menu, "SupportBtn", {0, -2}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
         Palette::kSecondary, d + 1);
     MakeButton(
-        menu, "BugReportBtn", {0, -95}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
+        menu, "BugReportBtn", {0, -100}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
         [&c] { c.onClickMenuBugReport(); }, Palette::kSecondary, d + 1);
     MakeButton(
         menu, "OKBtn", {0, -205}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent,

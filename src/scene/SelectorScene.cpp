@@ -124,6 +124,7 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
             float x;
             std::string_view arrow;
         };
+        // In from the edge by half a thumb: the hit area stays on a 720-unit screen.
         for (const Side& side : {Side{"Prev", prev, -kHalfWidth + 15, SpriteNames::ArrowLeft},
                                  Side{"Next", next, kHalfWidth - 15, SpriteNames::ArrowRight}}) {
             // Slim and at the very edge: the boards keep clear of this strip.
@@ -131,7 +132,7 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
             AddSprite(button, side.arrow, 26, 64, side.to.color, Depth::kBoardTop);
             const GoFn go = side.to.go;
             // The touch area is larger than the arrow: a finger needs about 60 units.
-            AddButton(button, [selector, go] { (selector->*go)(); }, {60, 90});
+            AddButton(button, [selector, go] { (selector->*go)(); }, {60, 90})->hitShift = {side.x < 0 ? 28.0f : -28.0f, 0};
         }
         if (k != 0) Hide(ui);
     }

@@ -69,6 +69,7 @@ private:
     double last_ = 0;
     double pixelRatio_ = 1;
     int width_ = 0, height_ = 0;  // device pixels
+    float canvasW_ = 720, canvasH_ = 1280;  // the canvas in units, in the page's shape
     bool pointerHeld_ = false;
     bool paused_ = false;
     bool fitted_ = false;

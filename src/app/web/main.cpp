@@ -11,6 +11,7 @@
 #include "app/web/ConsoleLog.h"
 #include "app/web/WebFrontEnd.h"
 #include "platform/Label.h"
+#include "platform/LayoutProbe.h"
 #include "platform/SceneObject.h"
 #include "platform/SnapshotPreferenceStore.h"
 #include "platform/WallClock.h"
@@ -92,6 +93,40 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* path) {
     const Label* label = object->GetComponent<Label>();
     AppendJsonString(page->answer, label ? std::string_view(label->text) : std::string_view());
     page->answer += '}';
+    return page->answer.c_str();
+}
+
+// What takes a tap now (the top window's controls while one is open), as a JSON array of
+// {name, x, y, w, h}: each hit area in CSS px from the canvas's top left.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_buttons() {
+    if (!page || !page->session) return "[]";
+    page->answer = "[";
+    for (const TapTarget& t : TapTargets(page->session->world())) {
+        const Vec2 topLeft = page->frontEnd->CanvasToCss({t.area.left, t.area.top});
+        const Vec2 bottomRight = page->frontEnd->CanvasToCss({t.area.right, t.area.bottom});
+        if (page->answer.size() > 1) page->answer += ',';
+        page->answer += "{\"name\":";
+        AppendJsonString(page->answer, t.name);
+        page->answer += ",\"x\":" + std::to_string(topLeft.x) + ",\"y\":" + std::to_string(topLeft.y) +
+                        ",\"w\":" + std::to_string(bottomRight.x - topLeft.x) +
+                        ",\"h\":" + std::to_string(bottomRight.y - topLeft.y) + "}";
+    }
+    page->answer += ']';
+    return page->answer.c_str();
+}
+
+// Every text drawn now, as a JSON array of {text, px}: its font's size in CSS px.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_texts() {
+    if (!page || !page->session) return "[]";
+    const Screen& screen = page->session->world().GetScreen();
+    page->answer = "[";
+    for (const ShownText& t : ShownTexts(page->session->world(), *page->session->CanvasRoot())) {
+        if (page->answer.size() > 1) page->answer += ',';
+        page->answer += "{\"text\":";
+        AppendJsonString(page->answer, t.text);
+        page->answer += ",\"px\":" + std::to_string(screen.Css(t.fontUnits)) + "}";
+    }
+    page->answer += ']';
     return page->answer.c_str();
 }
 
