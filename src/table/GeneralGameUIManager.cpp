@@ -151,10 +151,7 @@ void GeneralGameUIManager::onClickStartBtn() {
     showBetResultWindow();
     setDiamondGameButtonEnabled(false);
 
-    MainGameManager& p = profile();
-    p.nPlayerCoin -= round.TotalStake();
-    p.nTotalBet += round.TotalStake();
-    p.SavePlayerInfo();
+    wallet().PayStake(round.TotalStake());
     updateTopCoinUI();
 
     ++entered.rounds;
@@ -284,8 +281,8 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
 }
 
 void GeneralGameUIManager::onEndGame() {
-    MainGameManager& p = profile();
-    p.SavePlayerInfo();
+    wallet().Save();
+    const MainGameManager& p = profile();
     if (bgAudioSource) bgAudioSource->Stop();
     Hide(TotalResultWindow);
     removeBalls();
@@ -294,10 +291,8 @@ void GeneralGameUIManager::onEndGame() {
     const bool eggChance = checkEggChance();
 
     if (levelUp) {
-        p.nTotalBet = 0;
-        p.nPlayerLevel += 1;
         LevelUPGameUIManager::SaveStage(0);  // the new level and its ladder, saved as one
-        p.SavePlayerInfo();
+        wallet().RaiseLevel();
         initLevelUpGame();
         return;
     }

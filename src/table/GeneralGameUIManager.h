@@ -336,6 +336,7 @@ public:
     int32_t landedBalls() const override { return round.nCurrentBallIndex; }
     int32_t launchedBalls() const override { return round.nLunchedBalls; }
     int32_t winningsOf(int32_t gameID) const override;
+    Wallet& wallet() override;
     void addWinnings(int32_t gameID, int32_t coins) override;
     void addWinningsShownLater(int32_t gameID, int32_t coins) override;
     void setWinnings(int32_t gameID, int32_t coins) override;

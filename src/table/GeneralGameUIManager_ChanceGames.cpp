@@ -226,7 +226,7 @@ bool GeneralGameUIManager::takePaidExtraBalls() { return std::exchange(isEndAdve
 
 bool GeneralGameUIManager::enterEggChanceWhenTrayFull() {
     if (!checkEggChance()) return false;
-    profile().SavePlayerInfo();
+    wallet().Save();
     initEggChanceGame();
     return true;
 }

@@ -1,5 +1,6 @@
 // What the games ask of the round (RoundHost): stakes, winnings, refreshes,
 // the disk, the side-game list, the speed button and the chance games' waves, hand-backs and sounds.
+#include "core/MainGameManager.h"
 #include "platform/Services.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
@@ -11,6 +12,8 @@ int32_t GeneralGameUIManager::stakeOf(int32_t gameID) const {
     const int32_t* stake = round.StakeOf(gameID);
     return stake ? *stake : 0;
 }
+
+Wallet& GeneralGameUIManager::wallet() { return profile().wallet(); }
 
 int32_t GeneralGameUIManager::winningsOf(int32_t gameID) const {
     const int32_t* result = round.ResultOf(gameID);

@@ -4,13 +4,12 @@
 // side games reach it through their host.
 #include <cstdint>
 
+#include "core/Global.h"
+
 namespace eggspin {
 
 class Round {
 public:
-    // One diamond for every this many coins won in a round.
-    static constexpr int32_t COINS_PER_DIAMOND = 150;
-
     int32_t nBingoLandBet = 0, nSugorokuBet = 0, nRockCrushBet = 0, nColorBlastBet = 0;
     int32_t nBingoLandBetResult = 0, nSugorokuBetResult = 0, nRockCrushBetResult = 0, nColorBlastBetResult = 0;
     // Balls landed in the running round or chance game; balls launched onto the disk.
@@ -36,7 +35,7 @@ public:
         int32_t coins = 0;
         int32_t diamonds = 0;
     };
-    Payout payout() const { return {TotalResult(), TotalResult() / COINS_PER_DIAMOND}; }
+    Payout payout() const { return {TotalResult(), TotalResult() / Global::COINS_PER_DIAMOND}; }
 };
 
 }  // namespace eggspin
