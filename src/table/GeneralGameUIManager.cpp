@@ -115,7 +115,7 @@ void GeneralGameUIManager::activeSubGame(int32_t gameID) {
     Show(SubGames[gameID]);
     switch (gameID) {
         case Global::GEME_NORMAL:
-            if (NormalGameManager::ME) NormalGameManager::ME->init();
+            if (selector) selector->init();
             for (SideGameTable* table : sideTables) {
                 if (!table) continue;
                 Show(&table->gameObject());
