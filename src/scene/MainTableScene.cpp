@@ -156,7 +156,7 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     disk->AddComponent<RotateObj>();
     auto* turn = disk->AddComponent<Rotate1>();
     turn->fSpeed = 30;
-    turn->host = &c;
+    turn->direction = &c.directionOfRotation;
     solid(disk);
     box(disk, MeshShape::Cylinder, {2 * kPocketOuter, 0.3f, 2 * kPocketOuter}, felt);
     {
@@ -767,6 +767,7 @@ GameScene BuildGame(World& world) {
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
     PlaceIn(games, Region::Board);
     NormalGameManager* selector = BuildSelector(games);
+    c->attachSelector(*selector);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
     BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj, *c);
     c->SubGames[Global::GEME_BINGOLAND] = &bingoLand->gameObject();

@@ -4,8 +4,8 @@
 
 #include "core/Global.h"
 #include "core/Grid.h"
-#include "core/RoundHost.h"
 #include "core/ShownNumber.h"
+#include "core/SideGameHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
