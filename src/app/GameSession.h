@@ -29,6 +29,7 @@ struct SessionOptions {
     IWallClock* clock = nullptr;        // nullptr: the system clock
     IPreferenceStore* store = nullptr;  // overrides profileDir when set
     IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
+    bool taps = false;                  // played by touch (the page): the help speaks of taps, not keys
 };
 
 class GameSession {

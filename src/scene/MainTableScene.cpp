@@ -738,7 +738,7 @@ Door* addDoor(GeneralGameUIManager& c, int32_t gameID, Table* table) {
     return door;
 }
 
-GameScene BuildGame(World& world) {
+GameScene BuildGame(World& world, bool taps) {
     GameScene out;
     // The profile is found (or made) first, so it loads before the controller starts.
     SceneObject* profileHolder = world.CreateObject("(singleton) MainGameManager");
@@ -800,7 +800,7 @@ GameScene BuildGame(World& world) {
     fast->canPushButton = false;
     BuildTimeOut(canvas);
     BuildSaveNotice(canvas);
-    Help* help = BuildHelp(canvas);
+    Help* help = BuildHelp(canvas, taps);
     if (auto* b = c->HelpButton->GetComponent<Button>()) b->onClick = [help] { help->ShowHelp(); };
     BuildBettingError(canvas);
     auto* keys = controllerObject->AddComponent<KeyboardShortcuts>();

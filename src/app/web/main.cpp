@@ -158,6 +158,7 @@ int main() {
     options.log = &page->log;
     options.clock = &page->clock;
     options.store = page->store.get();
+    options.taps = true;
 #ifdef EGGSPIN_HAS_BULLET
     options.scriptedLandings = false;
 #endif
