@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
         wo.width = width;
         wo.height = height;
         WindowFrontEnd front(client, wo, services.log);
+        // One frame on the window's own shape first: what follows its targets (the coach
+        // marks) moves in the frame after the layout.
+        if (front.Open()) session.Step(1.0 / 60);
         const RgbaImage image = front.Capture();
         const std::string path = dir + "/" + name + ".png";
         std::printf("%s %s\n", path.c_str(), PngWriter::Write(path, image) ? "written" : "FAILED");

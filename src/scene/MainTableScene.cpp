@@ -421,7 +421,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     Label* allCaption = MakeLabel(bet, "AllCaption", {-185, 36}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
                                   Depth::kHud + 1, 110, 20);
     allCaption->align = TextAlign::Left;
-    c.TotalBetLabel = valueLabel(bet, "AllValue", {-85, 36}, 18, kGold, Depth::kHud + 1, 90);
+    c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, 36}, 18, kGold, Depth::kHud + 1, 90);
     c.TotalBetLabel->align = TextAlign::Left;
     c.TotalBetLabel->bold = true;
 
@@ -492,7 +492,7 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
     constexpr float kBoxW = 200;
     const float y = Layout::kSideGameHeight * 0.5f - 16;
     auto corner = [&](SceneObject* item, float x, std::string_view neighbour, const char* name) {
-        Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, std::string(neighbour) + " last win",
+        Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, std::string(neighbour) + " won",
                                    16, Color::Rgba8(190, 200, 235), Depth::kBoardTop, kBoxW, 24);
         caption->align = TextAlign::Left;
         Label* value = MakeLabel(item, name, {x, y}, "0", 20, kGold, Depth::kBoardTop, kBoxW, 24);
@@ -547,7 +547,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
     MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
                Color::Rgba8(40, 30, 80), Depth::kHud + 2);
-    needTag(bingoTime, "Need", {0, 36}, "BINGO CHANCE", 180);
+    needTag(bingoTime, "Need", {-8, 36}, "BINGO CHANCE", 170);
     c.BingoTimePart = bingoTime;
 
     Button* diamond = MakeButton(
@@ -676,7 +676,7 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
         canvas, "SupportNotice", {600, 420}, "SUPPORT", nd, [link] { link->CloseNotice(); }, kCloseKeys);
     MakeLabel(notice, "Text", {0, 80}, "No web browser could be opened.", 28, Color::White(), nd + 1, 560, 40);
     MakeLabel(notice, "Hint", {0, 35}, "Visit this address for help:", 28, Color::White(), nd + 1, 560, 40);
-    MakeLabel(notice, "Address", {0, -25}, "", 26, kGold, nd + 1, 570, 44);
+    MakeLabel(notice, "Address", {0, -25}, "", Type::kBody, kGold, nd + 1, 570, 44);
     MakeButton(
         notice, "OKBtn", {0, -130}, {220, ButtonStyle::kPrimaryHeight}, "OK", [link] { link->CloseNotice(); }, kAccent,
         nd + 1);
@@ -707,7 +707,7 @@ void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
         MakeButton(
             w, "OKBtn", {0, -130}, {300, ButtonStyle::kPrimaryHeight}, "WATCH VIDEO",
             [&c] { c.showGoogleAdvertisement(); }, kGreen, d + 1);
-        MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", 22, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
+        MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", Type::kBody, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
         MakeButton(
             w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); }, Palette::kStop, d + 2, 30);
         return w;

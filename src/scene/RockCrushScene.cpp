@@ -63,7 +63,8 @@ void buildCell(Table* table, SceneObject* cells, int index) {
     parts.Coin = Make(cell, "Coin");
     AddSprite(parts.Coin, SpriteNames::RcCoin, 108, 108, Color::White(), Depth::kBoard + 3);
     parts.CoinLabel =
-        MakeOutlinedLabel(parts.Coin, "Label", {0, -46}, "", 44, kGold, Depth::kBoard + 5, kPitch, 50, kNumberOutline);
+        // The field is drawn at 0.42: 58 units are 12 CSS px on the narrowest phone.
+        MakeOutlinedLabel(parts.Coin, "Label", {0, -46}, "", 58, kGold, Depth::kBoard + 5, kPitch, 62, kNumberOutline);
     parts.Rocket =
         &MakeSprite(cell, "Rocket", {0, 0}, SpriteNames::RcRocket, 112, 112, Color::White(), Depth::kBoard + 3)
              ->gameObject();

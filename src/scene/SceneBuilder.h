@@ -72,9 +72,9 @@ inline RegionPlaces PlacesOf(Region region) {
                     {{0.5f, 0}, {}, {0, 710}},
                     {kLeftColumn, {}, {-kColumn / 2, 145}, 1, {kColumn, 0}, {1, 1}, {kLeftRoom, 0}}};
         case Region::Board:
-            return {{0, Layout::kSideGameY}, {{0.5f, 0}, {}, {0, 440}}, {{1, 1}, {}, {-kColumn / 2, -315}}};
+            return {{0, Layout::kSideGameY}, {{0.5f, 0}, {}, {0, 440}}, {{1, 1}, {}, {-kColumn / 2, -325}}};
         case Region::BetRow:
-            return {{0, Layout::kBetY}, {{0.5f, 0}, {}, {0, 148}}, {{1, 1}, {}, {-kColumn / 2, -608}}};
+            return {{0, Layout::kBetY}, {{0.5f, 0}, {}, {0, 148}}, {{1, 1}, {}, {-kColumn / 2, -614}}};
         case Region::TrayRow:
             return {{0, Layout::kTrayY},
                     {{0.5f, 0}, {}, {0, 50}},
@@ -112,6 +112,8 @@ inline Anchor* PlaceWindow(SceneObject* o, float height) {
         p->extent = {0, height + 40};
         p->roomShare = {1, 1};
     }
+    // A landscape screen has no height to spare: the window stands in its middle.
+    a->landscape.offset.y = 0;
     a->Place(o->world().GetScreen());
     return a;
 }

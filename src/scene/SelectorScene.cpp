@@ -146,18 +146,18 @@ void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
         MakeModal(
             window, Depth::kWindow, [selector] { selector->onCloseRuleWindow(); }, kCloseKeys);
         SceneObject* panel = Make(window, "Panel");
-        AddSprite(panel, SpriteNames::PanelFrame, 660, 450, Palette::kWindow, Depth::kWindow);
+        AddSprite(panel, SpriteNames::PanelFrame, 680, 480, Palette::kWindow, Depth::kWindow);
         Label* title = MakeLabel(window, "Title", {0, 180}, std::string(game.title) + " rules", 34, game.color,
                                  Depth::kWindow + 1, 600, 46);
         title->bold = true;
         int n = 0;
         for (std::string_view line : game.rules) {
-            MakeLabel(window, "Line" + std::to_string(n), {0, 125 - 34 * static_cast<float>(n)}, line, 24,
-                      Color::White(), Depth::kWindow + 1, 600, 34);
+            MakeLabel(window, "Line" + std::to_string(n), {0, 130 - 38 * static_cast<float>(n)}, line, Type::kBody,
+                      Color::White(), Depth::kWindow + 1, 640, 38);
             ++n;
         }
         MakeButton(
-            window, "CloseBtn", {0, -180}, {180, ButtonStyle::kSecondaryHeight}, "Close",
+            window, "CloseBtn", {0, -190}, {180, ButtonStyle::kSecondaryHeight}, "Close",
             [selector] { selector->onCloseRuleWindow(); }, Palette::kPrimary, Depth::kWindow + 2,
             ButtonStyle::kSecondaryFont);
         Hide(window);

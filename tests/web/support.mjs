@@ -14,7 +14,10 @@ const types = {
   '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.ttf': 'font/ttf',
 };
 
-// Serves the page's files on 127.0.0.1 (a free port); close() takes it away. As a web server
+// EGGSPIN_TEST_PORT gives a machine's own range of ports: each server takes the next one.
+let nextPort = Number(process.env.EGGSPIN_TEST_PORT) || 0;
+
+// Serves the page's files on 127.0.0.1 (a free port, or the next of EGGSPIN_TEST_PORT's); close() takes it away. As a web server
 // would: with Last-Modified (a revalidation is answered 304), gzip for a browser that accepts
 // it when `gzip` is set. `network` ({ latencyMs, bytesPerSecond }) makes it a slow link: each
 // answer waits the latency and all bodies share the bandwidth. sent() counts the bytes sent.
@@ -57,7 +60,7 @@ export async function serve({ gzip = false, network = null } = {}) {
     }
     res.end();
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(nextPort ? nextPort++ : 0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     sent: () => sent,
