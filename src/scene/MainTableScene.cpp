@@ -24,6 +24,7 @@
 #include "effects/LedShow.h"
 #include "effects/Rotate1.h"
 #include "platform/AudioSource.h"
+#include "platform/ButtonGate.h"
 #include "platform/GlowLine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
@@ -516,6 +517,25 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
          "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
 }
 
+// While BingoLand's corner blocks can be turned they take the taps: the arrows and the rule
+// button beside them, whose hit areas reach over the corners, wait until they cannot.
+void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManager& bingoLand) {
+    auto* gate = selector.gameObject().AddComponent<ButtonGate>();
+    std::vector<Button*> corners;
+    if (bingoLand.RotatePart) bingoLand.RotatePart->GetComponentsInChildren(corners, true);
+    gate->closed = [corners] {
+        for (const Button* b : corners)
+            if (b->isEnabled && b->IsActiveAndEnabled()) return true;
+        return false;
+    };
+    std::vector<Button*> held;
+    selector.gameObject().GetComponentsInChildren(held, true);
+    for (Button* b : held) {
+        const std::string& name = b->gameObject().name;
+        if (name == "Prev" || name == "Next" || name == "RuleBtn") gate->buttons.push_back(b);
+    }
+}
+
 // A small tab on a panel's top edge that says what the chance game behind it needs.
 void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view text, float width) {
     SceneObject* tag = Make(panel, std::move(name), at);
@@ -781,6 +801,7 @@ GameScene BuildGame(World& world, bool taps) {
     c->rockCrush = rockCrush;
     c->colorBlast = colorBlast;
     buildSideLabels(*selector, *c);
+    holdSelectorWhileCornersTurn(*selector, *bingoLand);
 
     // Chance-game tables fill the same area; their doors sit on the round's object.
     c->levelUpDoor = addDoor<LevelUpDoor>(*c, Global::GEME_SUB_LEVELUP, BuildLevelUpTable(games, *c));
