@@ -19,6 +19,8 @@ namespace {
 
 constexpr Color kNoticeText = Color::Rgba8(255, 226, 90);
 constexpr Color kWindowBack = Palette::kWindow;
+// The help window: one tall column, or two side by side on a landscape screen.
+constexpr Vec2 kHelpTall{660, 1060}, kHelpWide{1260, 680};
 
 // One label per line, top down from `top`.
 float AddLines(SceneObject* parent, std::string_view prefix, float top, float lineHeight,
@@ -160,14 +162,13 @@ Help* BuildHelp(SceneObject* parent, bool taps) {
         a->Place(p->world().GetScreen());
     };
     const int body = Depth::kWindow + 2;
-    constexpr Vec2 kTall{660, 1060}, kWide{1260, 680};
-    Sprite* frame = MakeSprite(part, "Window", {0, 0}, SpriteNames::PanelFrame, kTall.x, kTall.y, kWindowBack,
-                               Depth::kWindow + 1);
+    Sprite* frame = MakeSprite(part, "Window", {0, 0}, SpriteNames::PanelFrame, kHelpTall.x, kHelpTall.y,
+                               kWindowBack, Depth::kWindow + 1);
     auto* shape = frame->gameObject().AddComponent<Anchor>();
-    shape->onPlaced = [frame, kTall, kWide](SceneObject& self, float) {
-        const bool wide = self.world().GetScreen().Landscape();
-        frame->width = wide ? kWide.x : kTall.x;
-        frame->height = wide ? kWide.y : kTall.y;
+    shape->onPlaced = [frame](SceneObject& self, float) {
+        const Vec2 size = self.world().GetScreen().Landscape() ? kHelpWide : kHelpTall;
+        frame->width = size.x;
+        frame->height = size.y;
     };
     shape->Place(part->world().GetScreen());
     Label* title = MakeLabel(part, "Title", {0, 0}, "How to play", 44, kNoticeText, body, 600, 60);
