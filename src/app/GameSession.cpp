@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "ads/VideoOverlay.h"
+#include "core/ProfileKeys.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -33,7 +34,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
         store_ = options_.store;
     } else if (!options_.profileDir.empty()) {
 #ifdef EGGSPIN_HAS_SQLITE
-        ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(options_.profileDir), *log_);
+        ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(options_.profileDir), *log_, ProfileKeys::IsKnown);
         inUse_ = opening.inUse;
         if (opening.store) {
             ownedStore_ = std::move(opening.store);
