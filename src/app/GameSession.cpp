@@ -1,5 +1,7 @@
 #include "app/GameSession.h"
 
+#include <thread>
+
 #include "ads/VideoOverlay.h"
 #include "core/ProfileKeys.h"
 #include "platform/ProfileDirectory.h"
@@ -110,6 +112,14 @@ void GameSession::OnFocus() {
     if (controller_) controller_->OnApplicationFocus(true);
 }
 
-void GameSession::OnQuit() { OnPause(); }
+void GameSession::OnQuit() {
+    OnPause();
+    // The last save is the one nothing comes after: a disk that failed it once may take it
+    // a moment later.
+    for (int attempt = 0; attempt < kQuitSaveRetries && !store_->SaveProblem().empty(); ++attempt) {
+        std::this_thread::sleep_for(kQuitSaveRetryWait * (attempt + 1));
+        if (store_->Flush()) log_->Info("profile: the last save succeeded on retry " + std::to_string(attempt + 1));
+    }
+}
 
 }  // namespace eggspin
