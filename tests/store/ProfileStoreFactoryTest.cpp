@@ -162,6 +162,11 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteGoodSave(dir);
                         fs::resize_file(dir / kProfileFileName, 4096);
                     }},
+        BadSaveCase{"CutInsideItsFirstPage",
+                    [](const fs::path& dir) {
+                        WriteGoodSave(dir);
+                        fs::resize_file(dir / kProfileFileName, 652);
+                    }},
         BadSaveCase{"CutInsideItsHeader",
                     [](const fs::path& dir) {
                         WriteGoodSave(dir);
@@ -175,6 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const fs::path& dir) {
                         RunSql(dir / kProfileFileName,
                                "CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('a', 1)");
+                    }},
+        // Pages but no table: the game's table would be built on someone else's file.
+        BadSaveCase{"EmptiedDatabase",
+                    [](const fs::path& dir) {
+                        RunSql(dir / kProfileFileName, "CREATE TABLE t (x); DROP TABLE t");
                     }},
         // Our mark, but nothing the game can use: checked without a byte changed.
         BadSaveCase{"OurMarkWithoutATable",

@@ -275,6 +275,11 @@ std::string HeaderDamage(const std::filesystem::path& file) {
     const uint32_t pageSize = BigEndian(header + 16, 2);
     const bool pageSizeOk = pageSize == 1 || (pageSize >= 512 && pageSize <= 32768 && (pageSize & (pageSize - 1)) == 0);
     if (!pageSizeOk) return "its header is damaged (page size " + std::to_string(pageSize) + ")";
+    // SQLite reads a file shorter than its first page as empty and would build the game's
+    // table on the rest of the old header.
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && info.st_size < (pageSize == 1 ? 65536 : pageSize))
+        return "it is cut short (" + std::to_string(info.st_size) + " bytes, less than its first page)";
     if (header[18] < 1 || header[18] > 2 || header[19] < 1 || header[19] > 2)
         return "its header is damaged (file format " + std::to_string(header[18]) + "/" + std::to_string(header[19]) +
                ")";
@@ -459,14 +464,18 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckOpened(sqlite3* db
     // parse: in a file that passed the header check, that is damage too.
     if (rc != SQLITE_OK) return Result((rc & 0xff) == SQLITE_ERROR ? OpenStatus::BadSave : Classify(rc), Describe(db, rc));
 
+    int64_t pages = 0;
     int64_t applicationId = 0;
     int64_t formatVersion = 0;
-    rc = QueryOne(db, "PRAGMA application_id", nullptr, &applicationId);
+    rc = QueryOne(db, "PRAGMA page_count", nullptr, &pages);
+    if (rc == SQLITE_OK) rc = QueryOne(db, "PRAGMA application_id", nullptr, &applicationId);
     if (rc == SQLITE_OK) rc = QueryOne(db, "PRAGMA user_version", nullptr, &formatVersion);
     if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
 
-    if (schema.empty() && applicationId == 0 && formatVersion == 0) {
-        needsSchema_ = true;  // a database with nothing in it: lay the table down at connect
+    // Not a page yet (a new save that a kill stopped before its first commit): lay the
+    // table down at connect. A database with pages but no table is someone else's, or damage.
+    if (pages == 0) {
+        needsSchema_ = true;
         return Result(OpenStatus::Opened, {});
     }
     if (applicationId != kApplicationId) return Result(OpenStatus::BadSave, "it is not an Eggspin save");
