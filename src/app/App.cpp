@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -152,6 +153,17 @@ uint64_t jobSeed(uint64_t seed, int job) {
 // Runs the jobs in child processes (the game's state is per process) and merges
 // their reports in job order, so the same seed and job count give the same report.
 bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotReport& merged) {
+    // Each job's landings wait in a private folder, whatever the table's own place is (a
+    // pipe or /dev/stdout has no room beside it).
+    std::string parts;
+    if (!cl.landingsCsv.empty()) {
+        parts = (std::filesystem::temp_directory_path() / "eggspin-landings-XXXXXX").string();
+        if (mkdtemp(parts.data()) == nullptr) {
+            std::cerr << "eggspin: cannot make a folder for the jobs' landings\n";
+            return false;
+        }
+    }
+    const auto partOf = [&parts](int job) { return parts + "/job" + std::to_string(job) + ".csv"; };
     std::vector<pid_t> children;
     std::vector<int> pipes;
     for (int j = 0; j < jobs; ++j) {
@@ -163,7 +175,7 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
         if (pid == 0) {
             close(fd[0]);
             std::ofstream csv;
-            if (!cl.landingsCsv.empty()) csv.open(cl.landingsCsv + ".job" + std::to_string(j), std::ios::binary);
+            if (!cl.landingsCsv.empty()) csv.open(partOf(j), std::ios::binary);
             BotReport r;
             if (playBot(cl, jobSeed(seed, j), share, csv.is_open() ? &csv : nullptr, false, r) != 0) _exit(1);
             csv.close();
@@ -204,7 +216,7 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
             merged.Merge(r);
         if (csv) {
             // One file: the header once, each job's rounds numbered on from the last job's.
-            const std::string part = cl.landingsCsv + ".job" + std::to_string(j);
+            const std::string part = partOf(j);
             std::ifstream in(part, std::ios::binary);
             std::string line;
             bool header = true;
@@ -223,6 +235,10 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
         roundsBefore += r.rounds;
     }
     merged.seed = seed;
+    if (!parts.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(parts, ec);
+    }
     if (csvFile && !csvFile->Commit()) {
         std::cerr << "eggspin: cannot write " << csvFile->Error() << "\n";
         ok = false;

@@ -21,23 +21,29 @@ std::string Why(const std::string& path) { return path + ": " + std::strerror(er
 
 OutputFile::OutputFile(std::string path) : path_(std::move(path)), target_(path_) {
     struct stat info {};
-    if (::lstat(path_.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    const bool exists = ::stat(path_.c_str(), &info) == 0;
+    if (exists && S_ISDIR(info.st_mode)) {
+        error_ = path_ + " is a folder";
+        return;
+    }
+    // A device or a pipe, also behind a link (/dev/stdout): written as it is.
+    if (exists && !S_ISREG(info.st_mode)) {
+        out_.open(path_, std::ios::binary);
+        if (!out_) error_ = Why(path_);
+        return;
+    }
+    struct stat own {};
+    if (::lstat(path_.c_str(), &own) == 0 && S_ISLNK(own.st_mode)) {
         char real[PATH_MAX];
+        if (!exists) {
+            error_ = path_ + " is a link to nothing";
+            return;
+        }
         if (::realpath(path_.c_str(), real) == nullptr) {
-            error_ = path_ + " is a link to " + (errno == ENOENT ? "nothing" : std::strerror(errno));
+            error_ = Why(path_);
             return;
         }
         target_ = real;
-    }
-    const bool exists = ::stat(target_.c_str(), &info) == 0;
-    if (exists && S_ISDIR(info.st_mode)) {
-        error_ = target_ + " is a folder";
-        return;
-    }
-    if (exists && !S_ISREG(info.st_mode)) {
-        out_.open(target_, std::ios::binary);
-        if (!out_) error_ = Why(target_);
-        return;
     }
     const std::filesystem::path place(target_);
     std::string pattern = (place.parent_path() / ("." + place.filename().string() + ".XXXXXX")).string();

@@ -88,6 +88,13 @@ TEST(OutputFile, FifoIsWrittenInPlace) {
     reader.join();
     EXPECT_EQ(got, "through the pipe");
     EXPECT_TRUE(fs::is_fifo(fifo));
+    // Behind a link, as /dev/stdout is.
+    fs::create_symlink(fifo, dir.path / "out");
+    std::thread again([&] { got = Read(fifo); });
+    EXPECT_EQ(OutputFile::Write(dir.path / "out", "and through a link"), "");
+    again.join();
+    EXPECT_EQ(got, "and through a link");
+    EXPECT_TRUE(fs::is_symlink(dir.path / "out"));
 }
 
 TEST(OutputFile, DeviceIsWrittenInPlaceAndNeverReplaced) {

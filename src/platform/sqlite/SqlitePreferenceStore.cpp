@@ -200,12 +200,19 @@ std::string CopyPlainFile(const std::filesystem::path& from, const std::filesyst
 }
 
 // A private folder of its own, removed with everything in it when the check is done.
+// In the system's temporary folder, else beside the save.
 class ScratchFolder {
 public:
-    ScratchFolder() {
+    explicit ScratchFolder(const std::filesystem::path& fallback) {
         std::error_code ec;
-        std::string pattern = (std::filesystem::temp_directory_path(ec) / "eggspin-check-XXXXXX").string();
-        if (!ec && ::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+        for (const auto& in : {ec ? fallback : temp, fallback}) {
+            std::string pattern = (in / ".eggspin-check-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) != nullptr) {
+                path_ = pattern;
+                return;
+            }
+        }
     }
     ~ScratchFolder() {
         std::error_code ec;
@@ -422,7 +429,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckAndLoad() {
     // A journal or log beside it (a save cut short, an older version's log, or another
     // database's): it is played into a private copy, and the save is judged by what that
     // gives, so a bad set of files is set aside exactly as it was found.
-    ScratchFolder scratch;
+    ScratchFolder scratch(FolderOf(file_));
     if (scratch.Path().empty())
         return Result(OpenStatus::Unavailable, "there is no room to check it (no temporary folder can be made)");
     constexpr off_t kMaxCopyBytes = off_t{256} << 20;
@@ -656,7 +663,7 @@ void SqlitePreferenceStore::CompactIfGrown() {
         pending_.erase(key);
     }
     const long long after = ::stat(file_.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
-    log_.Info("The save " + file_.string() + " had grown to " + std::to_string(before) + " bytes; " +
+    log_.Warning("The save " + file_.string() + " had grown to " + std::to_string(before) + " bytes; " +
               std::to_string(unknown.size()) + " keys the game does not use were dropped and it now takes " +
               std::to_string(after));
 }
