@@ -36,7 +36,8 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
         store_ = options_.store;
     } else if (!options_.profileDir.empty()) {
 #ifdef EGGSPIN_HAS_SQLITE
-        ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(options_.profileDir), *log_, ProfileKeys::IsKnown);
+        ProfileOpening opening =
+            OpenProfile(ProfileDirectory::Resolve(options_.profileDir), *log_, ProfileKeys::IsKnown);
         inUse_ = opening.inUse;
         if (opening.store) {
             ownedStore_ = std::move(opening.store);

@@ -1,7 +1,5 @@
 // Files written for the player: whole or not at all, links written through, devices and
 // FIFOs written in place and never replaced.
-#include "platform/OutputFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,6 +10,8 @@
 #include <iterator>
 #include <string>
 #include <thread>
+
+#include "platform/OutputFile.h"
 
 namespace eggspin {
 namespace {

@@ -127,13 +127,13 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const fs::path& at, const fs::path&) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
         OddCompanionCase{"LinkAsJournal", "-journal",
                          [](const fs::path& at, const fs::path& dir) { fs::create_symlink(dir / "victim.txt", at); }},
-        OddCompanionCase{"FolderAsJournal", "-journal", [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
+        OddCompanionCase{"FolderAsJournal", "-journal",
+                         [](const fs::path& at, const fs::path&) { fs::create_directory(at); }},
         // A copy of /dev/null made in the test's own folder.
-        OddCompanionCase{"DeviceAsIndex", "-shm",
-                         [](const fs::path& at, const fs::path&) {
-                             ASSERT_EQ(mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
-                         },
-                         true}),
+        OddCompanionCase{
+            "DeviceAsIndex", "-shm",
+            [](const fs::path& at, const fs::path&) { ASSERT_EQ(mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)), 0); },
+            true}),
     [](const ::testing::TestParamInfo<OddCompanionCase>& c) { return std::string(c.param.name); });
 
 // The whole profile comes back from memory, not only what changed since.

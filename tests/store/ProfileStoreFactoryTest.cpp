@@ -51,9 +51,10 @@ void WriteGoodSave(const fs::path& dir) {
 
 // A journal as a kill leaves it: the change was already partly written to the file.
 void WriteHotJournalOfAnotherDatabase(const fs::path& file) {
-    RunSql(file, "CREATE TABLE scores (name TEXT, points INTEGER);"
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
-                 "INSERT INTO scores SELECT hex(randomblob(20)), i FROM n");
+    RunSql(file,
+           "CREATE TABLE scores (name TEXT, points INTEGER);"
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+           "INSERT INTO scores SELECT hex(randomblob(20)), i FROM n");
     fflush(nullptr);
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);

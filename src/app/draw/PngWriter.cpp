@@ -1,10 +1,10 @@
 #include "app/draw/PngWriter.h"
 
-#include "platform/OutputFile.h"
-
 #include <array>
 #include <cstdio>
 #include <filesystem>
+
+#include "platform/OutputFile.h"
 
 namespace eggspin {
 namespace {
@@ -101,8 +101,7 @@ std::vector<uint8_t> PngWriter::Encode(const RgbaImage& image, bool keepAlpha) {
 bool PngWriter::Write(const std::string& path, const RgbaImage& image, bool keepAlpha) {
     if (image.Empty()) return false;
     const std::vector<uint8_t> bytes = Encode(image, keepAlpha);
-    return OutputFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))
-        .empty();
+    return OutputFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).empty();
 }
 
 }  // namespace eggspin

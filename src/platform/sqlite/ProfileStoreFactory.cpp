@@ -71,7 +71,8 @@ std::vector<OddCompanion> OddCompanions(const std::filesystem::path& file) {
         std::filesystem::path companion = file;
         companion += suffix;
         struct stat info {};
-        if (::lstat(companion.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) odd.push_back({suffix, KindOf(info.st_mode)});
+        if (::lstat(companion.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            odd.push_back({suffix, KindOf(info.st_mode)});
     }
     return odd;
 }
@@ -158,9 +159,9 @@ ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log,
     std::string pathError;
     const std::filesystem::path file = SaveIn(dir, pathError);
     if (file.empty()) {
-        opening.store = Unsaved(log, "Cannot find the real path of the profile directory " + dir.string() + " (" +
-                                         pathError + ")",
-                                "the save folder cannot be reached");
+        opening.store =
+            Unsaved(log, "Cannot find the real path of the profile directory " + dir.string() + " (" + pathError + ")",
+                    "the save folder cannot be reached");
         return opening;
     }
     ProfileLock::Outcome outcome = ProfileLock::Outcome::NotHeld;
@@ -175,9 +176,9 @@ ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log,
                     "): a second copy of the game on the same save would not be noticed");
 
     if (std::string why = SetOddCompanionsAside(file, log); !why.empty()) {
-        opening.store = Unsaved(log, "The profile " + file.string() + " has a file beside it that cannot be moved aside (" +
-                                         why + ")",
-                                "a file beside the save cannot be moved aside");
+        opening.store = Unsaved(
+            log, "The profile " + file.string() + " has a file beside it that cannot be moved aside (" + why + ")",
+            "a file beside the save cannot be moved aside");
         return opening;
     }
     SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(file, log, isKnownKey);

@@ -1,7 +1,5 @@
 #include "platform/sqlite/SqlitePreferenceStore.h"
 
-#include "platform/ProfileDirectory.h"
-
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -13,6 +11,8 @@
 #include <cstring>
 #include <utility>
 #include <vector>
+
+#include "platform/ProfileDirectory.h"
 
 namespace eggspin {
 
@@ -469,7 +469,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckOpened(sqlite3* db
     }
     // SQLite gives "unsupported file format" and other plain errors for a schema it cannot
     // parse: in a file that passed the header check, that is damage too.
-    if (rc != SQLITE_OK) return Result((rc & 0xff) == SQLITE_ERROR ? OpenStatus::BadSave : Classify(rc), Describe(db, rc));
+    if (rc != SQLITE_OK)
+        return Result((rc & 0xff) == SQLITE_ERROR ? OpenStatus::BadSave : Classify(rc), Describe(db, rc));
 
     int64_t pages = 0;
     int64_t applicationId = 0;
@@ -664,8 +665,8 @@ void SqlitePreferenceStore::CompactIfGrown() {
     }
     const long long after = ::stat(file_.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
     log_.Warning("The save " + file_.string() + " had grown to " + std::to_string(before) + " bytes; " +
-              std::to_string(unknown.size()) + " keys the game does not use were dropped and it now takes " +
-              std::to_string(after));
+                 std::to_string(unknown.size()) + " keys the game does not use were dropped and it now takes " +
+                 std::to_string(after));
 }
 
 bool SqlitePreferenceStore::PrepareWrites(sqlite3* db) {
