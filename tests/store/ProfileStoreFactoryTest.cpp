@@ -113,11 +113,21 @@ std::map<std::string, std::string> SaveSet(const fs::path& dir, const std::strin
     return files;
 }
 
+// The folder's other files, by name.
+std::map<std::string, std::string> FilesBesideTheSave(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (!entry.path().filename().string().starts_with(kProfileFileName))
+            files[entry.path().filename().string()] = StoreTestDir::Read(entry);
+    return files;
+}
+
 TEST_P(BadSaveTest, IsSetAsideWholeAndANewPlayerSaves) {
     StoreTestDir dir;
     const fs::path file = dir / kProfileFileName;
     GetParam().spoil(dir.path());
     const auto found = SaveSet(dir.path(), kProfileFileName);
+    const auto others = FilesBesideTheSave(dir.path());
 
     MemoryLog log;
     {
@@ -136,6 +146,7 @@ TEST_P(BadSaveTest, IsSetAsideWholeAndANewPlayerSaves) {
         EXPECT_EQ(SaveSet(dir.path(), aside[0].filename().string()), found)
             << "the bad save and every file beside it are kept byte for byte";
         EXPECT_EQ(SaveSet(dir.path(), kProfileFileName).size(), 1u) << "only the new save, with nothing beside it";
+        EXPECT_EQ(FilesBesideTheSave(dir.path()), others) << "nothing else in the folder is touched";
 
         store->SetInt("PlayerCoin", 1000);
         EXPECT_TRUE(store->Flush());
@@ -259,6 +270,26 @@ INSTANTIATE_TEST_SUITE_P(
                         WriteHotJournalOfAnotherDatabase(dir / "other.db");
                         fs::rename(dir / "other.db-journal", dir / "profile.db-journal");
                         fs::remove(dir / "other.db");
+                    }},
+        // Playing such a journal back would delete the file it names.
+        BadSaveCase{"JournalNamingAnotherFile",
+                    [](const fs::path& dir) {
+                        WriteGoodSave(dir);
+                        StoreTestDir::Write(dir / "victim.txt", "the player's own file");
+                        fs::copy_file(dir / kProfileFileName, dir / "copy.db");
+                        WriteHotJournalOfAnotherDatabase(dir / "copy.db");
+                        fs::remove(dir / "copy.db");
+                        const std::string name = (dir / "victim.txt").string();
+                        uint32_t sum = 0;
+                        for (const char c : name) sum += static_cast<unsigned char>(c);
+                        std::string record(4, '\0');
+                        record += name;
+                        for (const uint32_t word : {static_cast<uint32_t>(name.size()), sum})
+                            for (int shift = 24; shift >= 0; shift -= 8) record += static_cast<char>(word >> shift);
+                        record += "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+                        StoreTestDir::Write(dir / "profile.db-journal",
+                                            StoreTestDir::Read(dir / "copy.db-journal") + record);
+                        fs::remove(dir / "copy.db-journal");
                     }},
         BadSaveCase{"ForeignLog",
                     [](const fs::path& dir) {

@@ -226,6 +226,21 @@ private:
     std::filesystem::path path_;
 };
 
+// A journal can end with the name of a super-journal (a transaction over several files),
+// which SQLite opens and deletes after playing the journal back: any file that a journal
+// beside the save named would be deleted. The game writes one file and never names one.
+bool JournalNamesAnotherFile(const std::filesystem::path& journal) {
+    static constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const int fd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    unsigned char tail[8] = {};
+    const bool read = ::fstat(fd, &info) == 0 && info.st_size >= 16 &&
+                      ::pread(fd, tail, sizeof tail, info.st_size - 8) == static_cast<ssize_t>(sizeof tail);
+    ::close(fd);
+    return read && std::memcmp(tail, kJournalMagic, sizeof tail) == 0;
+}
+
 // SQLite would create a missing file 0644; the profile is the player's alone.
 std::string CreatePrivateFileIfMissing(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -429,6 +444,8 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckAndLoad() {
     // A journal or log beside it (a save cut short, an older version's log, or another
     // database's): it is played into a private copy, and the save is judged by what that
     // gives, so a bad set of files is set aside exactly as it was found.
+    if (JournalNamesAnotherFile(Side(file_, "-journal")))
+        return Result(OpenStatus::BadSave, "its journal names another file, which the game's saves never do");
     ScratchFolder scratch(FolderOf(file_));
     if (scratch.Path().empty())
         return Result(OpenStatus::Unavailable, "there is no room to check it (no temporary folder can be made)");
