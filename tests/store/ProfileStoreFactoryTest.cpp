@@ -169,6 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
                         for (size_t i = 4096; i < 8192; ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
                         StoreTestDir::Write(dir / kProfileFileName, bytes);
                     }},
+        // A key whose bytes changed in place: the tree is whole but out of order, so a save
+        // would add a second row that the next load reads behind the first.
+        BadSaveCase{"KeyOutOfOrder",
+                    [](const fs::path& dir) {
+                        WriteGoodSave(dir);
+                        std::string bytes = StoreTestDir::Read(dir / kProfileFileName);
+                        const size_t at = bytes.find("TotalBet");
+                        ASSERT_NE(at, std::string::npos);
+                        bytes[at] = 'A';
+                        StoreTestDir::Write(dir / kProfileFileName, bytes);
+                    }},
         BadSaveCase{"CutToItsFirstPage",
                     [](const fs::path& dir) {
                         WriteGoodSave(dir);

@@ -526,6 +526,12 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckOpened(sqlite3* db
         return Result(OpenStatus::BadSave, "it does not hold a profile table");
     }
 
+    std::string encoding;
+    rc = QueryOne(db, "PRAGMA encoding", &encoding, nullptr);
+    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
+    if (encoding != "UTF-8")
+        return Result(OpenStatus::BadSave, "its text is not in the game's encoding (" + encoding + ")");
+
     std::string verdict;
     rc = QueryOne(db, "PRAGMA quick_check(1)", &verdict, nullptr);
     if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
@@ -558,13 +564,27 @@ bool SqlitePreferenceStore::Load(sqlite3* db, std::string& error) {
     }
     Statement select(raw);
     int rc;
+    std::string previous;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        // The game writes text only. A scan walks the table's tree in key order, so a key
+        // out of order is damage that the quick check does not see: a save would add a second
+        // row that the next load reads behind the first.
+        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT ||
+            sqlite3_column_type(select.get(), 1) != SQLITE_TEXT) {
+            error = "it is damaged (a row that is not text)";
+            return false;
+        }
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         const int keyBytes = sqlite3_column_bytes(select.get(), 0);
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
         const int valueBytes = sqlite3_column_bytes(select.get(), 1);
-        if (key == nullptr || value == nullptr) continue;  // the table forbids NULLs; nothing to keep
-        values_.insert_or_assign(std::string(key, keyBytes), std::string(value, valueBytes));
+        std::string name(key, static_cast<size_t>(keyBytes));
+        if (!values_.empty() && name <= previous) {
+            error = "it is damaged (its keys are out of order)";
+            return false;
+        }
+        values_.emplace(name, std::string(value, static_cast<size_t>(valueBytes)));
+        previous = std::move(name);
     }
     if (rc != SQLITE_DONE) {
         error = Describe(db, rc);
