@@ -174,6 +174,30 @@ int OpenUntouchable(const std::filesystem::path& file, SqlitePreferenceStore::Co
     return rc;
 }
 
+// Reads beside a copy of the game that may be saving: SQLite's shared lock waits out a
+// commit. Only for a save in rollback mode with no journal or log beside it, where a
+// read-only connection opens, makes and changes nothing else.
+int OpenSharedReadOnly(const std::filesystem::path& file, SqlitePreferenceStore::Connection& out) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    out.reset(raw);
+    if (raw != nullptr) Configure(raw);
+    return rc;
+}
+
+// In rollback mode, with no journal or log of any kind beside it that SQLite would open.
+bool IsInRollbackModeAlone(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(Side(file, "-journal").c_str(), &info) == 0 || ::lstat(Side(file, "-wal").c_str(), &info) == 0)
+        return false;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    unsigned char versions[2] = {};
+    const bool read = ::pread(fd, versions, sizeof versions, 18) == static_cast<ssize_t>(sizeof versions);
+    ::close(fd);
+    return read && versions[0] == 1 && versions[1] == 1;
+}
+
 // Copies a plain file that may be swapped for a FIFO or a device at any moment: opened
 // without waiting and without following links, and refused unless it is a plain file.
 std::string CopyPlainFile(const std::filesystem::path& from, const std::filesystem::path& to, off_t maxBytes) {
@@ -437,7 +461,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckAndLoad() {
     // Nothing beside the save to play into it: read the file as it stands.
     if (!HasSideToReplay(file_)) {
         Connection db;
-        const int rc = OpenUntouchable(file_, db);
+        // The game holds the profile lock: no other copy writes while it reads.
+        const bool besideAGame = readOnly_ && IsInRollbackModeAlone(file_);
+        const int rc = besideAGame ? OpenSharedReadOnly(file_, db) : OpenUntouchable(file_, db);
         if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db.get(), rc));
         return CheckOpened(db.get());
     }
