@@ -50,7 +50,8 @@ web:
 serve-web: web
 	python3 tools/web/serve_page.py build/web --port 8080 --bind 127.0.0.1
 
-# The page played by touch in Debian's Chromium, as a phone.
+# The page played in Debian's Chromium (by touch, as a phone), Firefox ESR and WebKitGTK (by
+# clicks, each under an Xvfb of its own), and its server's compressed copies.
 test-web: web
 	cd tests/web && node --test --test-concurrency=1
 

@@ -83,7 +83,8 @@ test('a page hidden mid-round saves, and shown again the round goes on', async (
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
   await setHidden(true);
-  assert.ok((await page.evaluate(() => window.eggspin.saves())) > saves, 'hiding the page saved');
+  // The save lands in the background, a moment after the page is hidden.
+  await until(page, async () => (await page.evaluate(() => window.eggspin.saves())) > saves, 2, 'hiding the page to save');
   await setHidden(false);
   await until(page, () => resultShown(page), 90, 'the round to reach its result');
   assert.deepEqual(page.errors, []);

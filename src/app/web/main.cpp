@@ -41,6 +41,13 @@ EM_JS(double, eggspin_page_speed, (), {
 });
 // clang-format on
 
+// The page's own notice (index.html) when the canvas gives no WebGL after all.
+// clang-format off
+EM_JS(void, eggspin_show_no_webgl, (), {
+    if (typeof noWebGL === 'function') noWebGL();
+});
+// clang-format on
+
 void AppendJsonString(std::string& out, std::string_view s) {
     out += '"';
     for (char c : s) {
@@ -60,20 +67,6 @@ void AppendJsonString(std::string& out, std::string_view s) {
 }
 
 }  // namespace
-
-// What the last save made durable, as a JSON object of key to value.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_profile_json() {
-    if (!page || !page->store) return "{}";
-    page->answer = "{";
-    for (const auto& [key, value] : page->store->Saved()) {
-        if (page->answer.size() > 1) page->answer += ',';
-        AppendJsonString(page->answer, key);
-        page->answer += ':';
-        AppendJsonString(page->answer, value);
-    }
-    page->answer += '}';
-    return page->answer.c_str();
-}
 
 // Where an object is ("Name" or "Name/Child/Path", from the first active object of that name):
 // {x, y} in CSS pixels on the canvas, whether it is shown and its label's text; null when there
@@ -107,8 +100,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_frame_times() {
     return page->answer.c_str();
 }
 
-// Saves made durable since the page loaded.
-extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_saves() { return page && page->store ? page->store->SaveCount() : 0; }
+// Another tab takes the save over (save.js): this one saves and stops.
+extern "C" EMSCRIPTEN_KEEPALIVE void eggspin_stop_playing() {
+    if (page && page->frontEnd) page->frontEnd->Stop();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_canvas_restores() {
+    return page && page->frontEnd ? page->frontEnd->Restores() : 0;
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_frames_drawn() {
     return page && page->frontEnd ? static_cast<int>(page->frontEnd->FramesDrawn()) : 0;
@@ -129,5 +128,7 @@ int main() {
     page->session = std::make_unique<GameSession>(options);
     page->client = std::make_unique<SessionClient>(*page->session);
     page->frontEnd = std::make_unique<WebFrontEnd>(*page->client, page->log, "/eggspin-font.ttf", eggspin_page_speed());
-    return page->frontEnd->Start() ? 0 : 1;
+    if (page->frontEnd->Start()) return 0;
+    eggspin_show_no_webgl();
+    return 1;
 }
