@@ -1,24 +1,16 @@
 // What phones and players do to the page's save, in Debian's Chromium: two tabs on one
 // profile, a browser killed just after a paid step, a full store, an old localStorage save.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
-import { serve, launch, phone, open, where, profile, tap, until } from './support.mjs';
+import { serveAndLaunchForFile, phone, open, where, profile, tap, until } from './support.mjs';
 import { freePort } from './engines.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = serveAndLaunchForFile();
 
 const coinsShown = async (page) => Number((await where(page, 'Coins/Value')).text);
 const onDisk = async (page) => Number((await profile(page)).PlayerCoin);
@@ -35,8 +27,8 @@ async function stakeAndStart(page) {
 }
 
 test('a second tab waits with a notice; taking over stops the first, and coins stay one account', async () => {
-  const context = await browser.newContext(phone);
-  const a = await open(context, `${server.url}?speed=8`);
+  const context = await shared.browser.newContext(phone);
+  const a = await open(context, `${shared.server.url}?speed=8`);
   const logs = [];
   a.on('console', (m) => logs.push(m.text()));
   await stakeAndStart(a);
@@ -45,7 +37,7 @@ test('a second tab waits with a notice; taking over stops the first, and coins s
 
   // B finds the save in use: a notice, and no game of its own.
   const b = await context.newPage();
-  await b.goto(`${server.url}?speed=8`);
+  await b.goto(`${shared.server.url}?speed=8`);
   await until(b, async () => /Eggspin is open in another tab/.test(await noticeText(b)), 5, 'B\'s notice');
   assert.equal(await b.evaluate(() => typeof Module._eggspin_frames_drawn), 'undefined', 'B runs no game');
 
@@ -91,7 +83,7 @@ test('a browser killed 0.3 s after a paid step keeps the step', async () => {
       if (!connected) await new Promise((r) => setTimeout(r, 100));
     }
     const page = await connected.contexts()[0].newPage();
-    await page.goto(server.url);
+    await page.goto(shared.server.url);
     await page.evaluate(() => window.eggspin.ready);
     return { proc, page };
   };
@@ -113,8 +105,8 @@ test('a browser killed 0.3 s after a paid step keeps the step', async () => {
 });
 
 test('a full store shows the band and keeps playing; once space is freed the next save lands', async () => {
-  const context = await browser.newContext(phone);
-  const page = await open(context, `${server.url}?speed=8`);
+  const context = await shared.browser.newContext(phone);
+  const page = await open(context, `${shared.server.url}?speed=8`);
   // The store turns full: IndexedDB refuses the save as a browser out of quota does (Chromium's
   // quota override over CDP did not take here).
   const setFull = (full) => page.evaluate((on) => {
@@ -145,11 +137,11 @@ test('a full store shows the band and keeps playing; once space is freed the nex
 });
 
 test('a save kept in localStorage by an older page is moved into IndexedDB once', async () => {
-  const context = await browser.newContext(phone);
+  const context = await shared.browser.newContext(phone);
   const page = await context.newPage();
-  await page.goto(`${server.url}manifest.webmanifest`);  // the page's origin, without the game
+  await page.goto(`${shared.server.url}manifest.webmanifest`);  // the page's origin, without the game
   await page.evaluate(() => localStorage.setItem('eggspin.profile', 'eggspin-profile 1\nPlayerCoin=4321\nPlayerLevel=2\n'));
-  await page.goto(server.url);
+  await page.goto(shared.server.url);
   await page.evaluate(() => window.eggspin.ready);
   assert.equal(await coinsShown(page), 4321);
   assert.equal((await profile(page)).PlayerCoin, '4321', 'on disk in IndexedDB');
