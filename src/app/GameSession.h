@@ -15,6 +15,7 @@ namespace eggspin {
 
 class IAdNetwork;
 class IAudio;
+class ISaveCarrier;
 class GeneralGameUIManager;
 class ScriptedLandings;
 class SimulatedAdNetwork;
@@ -29,6 +30,7 @@ struct SessionOptions {
     IWallClock* clock = nullptr;        // nullptr: the system clock
     IPreferenceStore* store = nullptr;  // overrides profileDir when set
     IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
+    ISaveCarrier* saveCarrier = nullptr;  // the menu's EXPORT SAVE and IMPORT SAVE (the page's)
 };
 
 class GameSession {

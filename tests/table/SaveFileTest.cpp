@@ -7,6 +7,9 @@
 
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
+#include "support/TestWorld.h"
+#include "table/GeneralGameUIManager.h"
+#include "table/SaveTransfer.h"
 
 namespace eggspin {
 namespace {
@@ -89,6 +92,56 @@ TEST_F(SaveFileTest, AnyFileThatIsNotAWholeGoodSaveIsRefusedWithItsReason) {
         EXPECT_NE(r.error.find(c.why), std::string::npos) << c.why << " | got: " << r.error;
         EXPECT_TRUE(r.values.empty()) << c.why;
     }
+}
+
+class FakeCarrier final : public ISaveCarrier {
+public:
+    void Offer(std::string_view name, std::string_view text) override { offered = {std::string(name), std::string(text)}; }
+    void Ask(std::function<void(std::string)> give) override { take = std::move(give); }
+    void Restart() override { ++restarts; }
+    std::pair<std::string, std::string> offered;
+    std::function<void(std::string)> take;
+    int restarts = 0;
+};
+
+// The menu's two entries, where the platform carries files: the progress goes out as a file,
+// a good file comes back as the profile, a bad one is refused in a notice and changes nothing.
+TEST(SaveTransfer, TheMenuCarriesTheSaveOutAndBack) {
+    FakeCarrier carrier;
+    test::TestWorld w(12345, {}, &carrier);
+    w.controller().onClickMenuBtn();
+    w.Frame();
+    w.Tap("MenuWindow/ExportSaveBtn");
+    EXPECT_EQ(carrier.offered.first, "eggspin-save.txt");
+    const SaveFile::Reading out = SaveFile::Read(carrier.offered.second);
+    ASSERT_EQ(out.error, "");
+    EXPECT_EQ(out.values.at("PlayerCoin"), "1000");
+
+    w.Tap("MenuWindow/ImportSaveBtn");
+    ASSERT_TRUE(carrier.take);
+    const int flushes = w.store().FlushCount();
+    carrier.take("eggspin save 1\nPlayerCoin=5\n");
+    w.Frame();
+    EXPECT_TRUE(w.Shown("SaveFileNotice"));
+    EXPECT_EQ(w.Text("SaveFileNotice/Text"), "This file was not imported: PlayerLevel is missing. Nothing was changed.");
+    EXPECT_EQ(w.store().FlushCount(), flushes);
+    EXPECT_EQ(w.profile().nPlayerCoin, 1000);
+    EXPECT_EQ(carrier.restarts, 0);
+    w.Tap("SaveFileNotice/OKBtn");
+    EXPECT_FALSE(w.Shown("SaveFileNotice"));
+
+    std::string good = carrier.offered.second;
+    good.replace(good.find("PlayerCoin=1000"), 15, "PlayerCoin=4321");
+    carrier.take(good);
+    EXPECT_EQ(w.store().Flushed().at("PlayerCoin"), "4321");
+    EXPECT_EQ(w.profile().nPlayerCoin, 4321);
+    EXPECT_EQ(carrier.restarts, 1);
+}
+
+TEST(SaveTransfer, WithoutACarrierTheMenuHasNoSaveEntries) {
+    test::TestWorld w;
+    EXPECT_EQ(w.session().CanvasRoot()->Find("MenuWindow/ExportSaveBtn"), nullptr);
+    EXPECT_NE(w.session().CanvasRoot()->Find("MenuWindow/BugReportBtn"), nullptr);
 }
 
 }  // namespace

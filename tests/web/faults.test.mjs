@@ -151,3 +151,37 @@ test('a save kept in localStorage by an older page is moved into IndexedDB once'
   assert.equal(await coinsShown(page), 4321);
   await context.close();
 });
+
+test('EXPORT SAVE downloads the progress and IMPORT SAVE takes a file back; a bad file changes nothing', async () => {
+  const context = await shared.browser.newContext(phone);
+  const page = await open(context, shared.server.url);
+  const openMenu = async () => {
+    await tap(page, 'MenuBtn');
+    await until(page, async () => (await where(page, 'MenuWindow/ExportSaveBtn'))?.shown, 5, 'the menu');
+  };
+  await openMenu();
+  const [download] = await Promise.all([page.waitForEvent('download'), tap(page, 'MenuWindow/ExportSaveBtn')]);
+  assert.equal(download.suggestedFilename(), 'eggspin-save.txt');
+  const text = fs.readFileSync(await download.path(), 'utf8');
+  assert.match(text, /^eggspin save 1\nPlayerLevel=0\nPlayerCoin=1000\n/);
+
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'eggspin-carry-'));
+  const pick = async (name, content) => {
+    const file = path.join(dir, name);
+    fs.writeFileSync(file, content);
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), tap(page, 'MenuWindow/ImportSaveBtn')]);
+    await chooser.setFiles(file);
+  };
+  await pick('bad.txt', text.replace('PlayerDiamond=200', 'PlayerDiamond=many'));
+  await until(page, async () => (await where(page, 'SaveFileNotice'))?.shown, 5, 'the refusal');
+  assert.match((await where(page, 'SaveFileNotice/Text')).text, /^This file was not imported: PlayerDiamond is many/);
+  await tap(page, 'SaveFileNotice/OKBtn');
+
+  await pick('good.txt', text.replace('PlayerCoin=1000', 'PlayerCoin=4321'));
+  await page.waitForEvent('load');
+  await page.evaluate(() => window.eggspin.ready);
+  assert.equal(await coinsShown(page), 4321);
+  assert.equal(await onDisk(page), 4321);
+  fs.rmSync(dir, { recursive: true, force: true });
+  await context.close();
+});

@@ -98,3 +98,20 @@ test('after one visit the page plays with no network', async () => {
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+test('a browser that gives the page no WebGL says so, and what to try', async () => {
+  const root = typeof process.getuid === 'function' && process.getuid() === 0;
+  const { chromium } = await import('playwright-core');
+  const noGl = await chromium.launch({ executablePath: process.env.EGGSPIN_CHROMIUM || '/usr/bin/chromium',
+    args: [...(root ? ['--no-sandbox'] : []), '--disable-3d-apis'] });
+  try {
+    const page = await (await noGl.newContext(phone)).newPage();
+    await page.goto(shared.server.url);
+    await page.waitForSelector('#notice p');
+    const text = await page.locator('#notice').innerText();
+    assert.match(text, /This browser cannot run Eggspin: it gives the page no WebGL\./);
+    assert.match(text, /hardware acceleration/);
+  } finally {
+    await noGl.close();
+  }
+});

@@ -10,6 +10,7 @@
 #include "app/web/BrowserSlots.h"
 #include "app/web/ConsoleLog.h"
 #include "app/web/WebFrontEnd.h"
+#include "app/web/WebSaveCarrier.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/SnapshotPreferenceStore.h"
@@ -25,6 +26,7 @@ struct Page {
     ConsoleLog log;
     SystemWallClock clock;
     BrowserSlots slots;
+    WebSaveCarrier carrier;
     std::unique_ptr<SnapshotPreferenceStore> store;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<SessionClient> client;
@@ -122,6 +124,7 @@ int main() {
     options.log = &page->log;
     options.clock = &page->clock;
     options.store = page->store.get();
+    options.saveCarrier = &page->carrier;
 #ifdef EGGSPIN_HAS_BULLET
     options.scriptedLandings = false;
 #endif
