@@ -55,6 +55,9 @@ async function xDisplay() {
       xvfb.once('exit', (code) => reject(new Error(`Xvfb stopped (${code})`)));
     });
   }
+  // The test file's process ends when its tests do: the display does not hold it open.
+  xvfb.unref();
+  xvfb.stdio[3]?.destroy();
   process.once('exit', () => xvfb?.kill());
   return display;
 }

@@ -66,12 +66,16 @@ for (const name of engines) {
     const roundStart = Date.now();
     await tapOn(page, 'StartBtn');
     await until(async () => (await saved(page)) === 990, 5, 'the stake to be paid and on disk');
-    t.diagnostic(`${name}: the paid stake on disk ${Date.now() - roundStart} ms after START`);
+    const writeMs = await page.evaluate(() => window.eggspinSave.lastWriteMs());
+    t.diagnostic(`${name}: the paid stake on disk ${writeMs.toFixed(1)} ms after the game saved it (seen ${Date.now() - roundStart} ms after the tap)`);
     await until(async () => (await where(page, 'TotalResultWindow'))?.shown, 120, 'the result window');
     const win = Number((await where(page, 'TotalResultWindow/Total/Win')).text);
     await tapOn(page, 'TotalResultWindow/OKBtn');
     await until(async () => (await saved(page)) === 990 + win, 10, `the win of ${win} to be on disk`);
     t.diagnostic(`${name}: a round at 8x took ${((Date.now() - roundStart) / 1000).toFixed(1)} s, won ${win}`);
+    // The page asked to keep the save after the first one; what the engine answered.
+    const persisted = await page.evaluate(() => (navigator.storage?.persisted ? navigator.storage.persisted() : 'no API'));
+    t.diagnostic(`${name}: storage kept when space runs short: ${persisted}`);
 
     // A reload loads what is on disk.
     await page.reload();

@@ -18,11 +18,12 @@ window.eggspinSave = (() => {
   const BUSY = "Eggspin is open in another tab";
   // A tab asked to let go that does not answer (frozen in the background) loses the lock anyway.
   const STEAL_AFTER_MS = 4000;
+  const RELOAD_GRACE_MS = 600;
   const channel = "BroadcastChannel" in window ? new BroadcastChannel("eggspin") : null;
   const mark = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
 
   let db = null, claimed = false, initial = null, problem = "", playing = false, letGo = null, started = false;
-  let durable = null, landed = 0, persistAsked = false;
+  let durable = null, landed = 0, persistAsked = false, lastWriteMs = null;
   const waiting = new Map();  // key -> newest text not yet being written
   let writing = null;         // the write in flight, a promise
   let onProblem = () => {}, onStop = () => {};
@@ -101,12 +102,13 @@ window.eggspinSave = (() => {
 
   function pump() {
     if (writing || !waiting.size) return writing;
-    const [key, text] = waiting.entries().next().value;
+    const [key, {text, at}] = waiting.entries().next().value;
     waiting.delete(key);
     writing = writeOne(key, text).then(() => {
       if (key === KEY) {
         durable = text;
         ++landed;
+        lastWriteMs = performance.now() - at;
         askToPersist();
       }
       if (problem) log("saving works again");
@@ -219,8 +221,14 @@ window.eggspinSave = (() => {
       try { asked = sessionStorage.getItem(TAKE_OVER) === "1"; sessionStorage.removeItem(TAKE_OVER); } catch (e) { /* none */ }
       if (asked) { takeOver(); return; }
       navigator.locks.request(LOCK, {ifAvailable: true}, (lock) => {
-        if (!lock) { showBusy(); return undefined; }
-        return hold(beginPlaying);
+        if (lock) return hold(beginPlaying);
+        // A reload of this very tab: the page going away still holds the lock for a moment.
+        const wait = new AbortController();
+        setTimeout(() => wait.abort(), RELOAD_GRACE_MS);
+        // Refused in time: another tab plays. Granted, the promise ends only if the lock is stolen.
+        navigator.locks.request(LOCK, {signal: wait.signal}, () => hold(beginPlaying))
+          .catch(() => { if (playing) lost(); else showBusy(); });
+        return undefined;
       }).catch(lost);
     },
     // The save read when this tab began to play (null for none).
@@ -228,7 +236,7 @@ window.eggspinSave = (() => {
     // Takes a text to store; false when this tab does not play the save.
     write(key, text) {
       if (!playing) return false;
-      waiting.set(key, text);
+      waiting.set(key, {text, at: performance.now()});
       pump();
       return true;
     },
@@ -238,6 +246,8 @@ window.eggspinSave = (() => {
     // For tests and for looking: what the browser has on disk, and how many saves landed.
     durable: () => durable,
     landed: () => landed,
+    // Milliseconds from the game handing the last save over to the browser having it on disk.
+    lastWriteMs: () => lastWriteMs,
     playing: () => playing,
     idle: async () => { while (writing) await writing; },
   };
