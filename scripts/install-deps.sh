@@ -2,8 +2,9 @@
 # Installs the Debian packages that building, testing and playing Eggspin need.
 # Safe to run again: it installs only what is missing.
 #   --web   also what the browser build and its tests need: emscripten, fonttools,
-#           Chromium, Bullet's Debian source (unpacked in build/deps/) and the
-#           browser driver from npm (tests/web/node_modules).
+#           brotli, the three browser engines (Chromium, Firefox ESR, WebKitGTK's
+#           MiniBrowser with WebKitWebDriver), Bullet's Debian source (unpacked in
+#           build/deps/) and the browser drivers from npm (tests/web/node_modules).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,7 +19,7 @@ PACKAGES=(
   xvfb xauth fonts-wqy-microhei libstb-dev
 )
 if [ "$WEB" = 1 ]; then
-  PACKAGES+=(emscripten fonttools chromium dpkg-dev python3 nodejs)
+  PACKAGES+=(emscripten fonttools chromium firefox-esr webkit2gtk-driver dpkg-dev python3 nodejs brotli)
 fi
 
 missing=()
@@ -105,7 +106,8 @@ if [ ! -f "$DEPS/bullet/src/btBulletDynamicsCommon.h" ]; then
   rm -rf "$DEPS/bullet" && mv "$DEPS/bullet-download/unpacked" "$DEPS/bullet" && rm -rf "$DEPS/bullet-download"
 fi
 
-# The browser driver, at the version the lock file names; the browser itself is Debian's.
-if [ ! -d "$ROOT/tests/web/node_modules/playwright-core" ]; then
-  (cd "$ROOT/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+# The browser drivers, at the versions the lock file names; the browsers themselves are Debian's.
+web_modules="$ROOT/tests/web/node_modules"
+if [ ! -d "$web_modules/playwright-core" ] || [ ! -d "$web_modules/puppeteer-core" ] || [ ! -d "$web_modules/selenium-webdriver" ]; then
+  (cd "$ROOT/tests/web" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi

@@ -23,6 +23,7 @@
 #include "platform/Services.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
+#include "table/SaveFile.h"
 
 namespace eggspin {
 namespace {
@@ -32,9 +33,10 @@ std::string profileDirOf(const CommandLine& cl) {
     return dir.string();
 }
 
-// Loads the profile exactly as the game does at start and prints it. Reads only: it runs
-// beside a game that is playing and never creates or changes a save.
-int printProfile(const CommandLine& cl) {
+// Loads the profile exactly as the game does at start and hands it to `use`. Reads only: it
+// runs beside a game that is playing and never creates or changes a save.
+template <class Use>
+void withProfileAsLoaded(const CommandLine& cl, Use&& use) {
     StderrLog log(cl.verbose);
     SystemWallClock clock;
     auto store = ReadProfileStore(ProfileDirectory::Resolve(cl.profileDir), log);
@@ -45,20 +47,66 @@ int printProfile(const CommandLine& cl) {
         World world;
         MainGameManager* p = MainGameManager::Instance();
         world.AwakePending();
-        // The header shows the level counted from 1; the save counts from 0.
-        std::cout << "Level=" << p->nPlayerLevel + 1 << "\n"
-                  << "PlayerLevel=" << p->nPlayerLevel << "\n"
-                  << "PlayerCoin=" << p->nPlayerCoin << "\n"
-                  << "PlayerDiamond=" << p->nPlayerDiamond << "\n"
-                  << "BingoTime=" << p->nBingoTime << "\n";
-        for (int i = 0; i < MainGameManager::EGG_SLOT_COUNT; ++i)
-            std::cout << ProfileKeys::PlayerGetEggs(i) << "=" << p->nPlayerGetEggs[i] << "\n";
-        std::cout << "TotalBet=" << p->nTotalBet << "\n"
-                  << "Sound=" << p->bSound << "\n";
+        use(*p, *store, clock);
     }
     Services::Install(static_cast<IPreferenceStore*>(nullptr));
     Services::Install(static_cast<IWallClock*>(nullptr));
     Services::Install(static_cast<ILog*>(nullptr));
+}
+
+// Writes what the game would load (as --print-profile) to the file.
+int exportSave(const CommandLine& cl) {
+    std::string text;
+    withProfileAsLoaded(cl, [&text](const MainGameManager& p, IPreferenceStore& store, IWallClock& clock) {
+        text = SaveFile::Write(p, store, clock.UtcSeconds());
+    });
+    std::ofstream out(cl.exportSave, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "eggspin: could not write the save to " << cl.exportSave << "\n";
+        return 1;
+    }
+    std::cout << "eggspin: the progress is in " << cl.exportSave << "\n";
+    return 0;
+}
+
+// Makes the file's progress the profile's; a file that is not a good save changes nothing.
+int importSave(const CommandLine& cl) {
+    const auto refuse = [&cl](const std::string& why) {
+        std::cerr << "eggspin: " << cl.importSave << " was not imported: " << why << "; the profile is unchanged\n";
+        return 1;
+    };
+    std::ifstream in(cl.importSave, std::ios::binary);
+    if (!in) return refuse("the file cannot be read");
+    std::string text(SaveFile::kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    const SaveFile::Reading reading = SaveFile::Read(text);
+    if (!reading.error.empty()) return refuse(reading.error);
+
+    StderrLog log(cl.verbose);
+    ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(cl.profileDir), log);
+    if (!opening.store) return refuse(opening.inUse + " (close the game first)");
+    if (!SaveFile::Apply(reading.values, *opening.store))
+        return refuse(std::string(opening.store->SaveProblem()));
+    std::cout << "eggspin: the progress in " << cl.importSave << " is the profile's now\n";
+    return 0;
+}
+
+int printProfile(const CommandLine& cl) {
+    withProfileAsLoaded(cl, [](const MainGameManager& p, IPreferenceStore&, IWallClock&) {
+        // The header shows the level counted from 1; the save counts from 0.
+        std::cout << "Level=" << p.nPlayerLevel + 1 << "\n"
+                  << "PlayerLevel=" << p.nPlayerLevel << "\n"
+                  << "PlayerCoin=" << p.nPlayerCoin << "\n"
+                  << "PlayerDiamond=" << p.nPlayerDiamond << "\n"
+                  << "BingoTime=" << p.nBingoTime << "\n";
+        for (int i = 0; i < MainGameManager::EGG_SLOT_COUNT; ++i)
+            std::cout << ProfileKeys::PlayerGetEggs(i) << "=" << p.nPlayerGetEggs[i] << "\n";
+        std::cout << "TotalBet=" << p.nTotalBet << "\n"
+                  << "Sound=" << p.bSound << "\n";
+    });
     return 0;
 }
 
@@ -312,6 +360,8 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunne
         return 0;
     }
     if (cl.printProfile) return printProfile(cl);
+    if (!cl.exportSave.empty()) return exportSave(cl);
+    if (!cl.importSave.empty()) return importSave(cl);
     if (cl.bot) return runBot(cl);
     if (cl.headless) return runHeadless(cl);
 

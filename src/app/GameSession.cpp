@@ -63,6 +63,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     Services::Install(clock_);
     Services::Install(store_);
     Services::Install(random_.get());
+    Services::Install(options_.saveCarrier);  // the menu offers it when set
 
     if (options_.adNetwork) {
         ads_ = options_.adNetwork;
@@ -100,6 +101,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
 GameSession::~GameSession() {
     world_.reset();
     Services::Install(static_cast<IRandom*>(nullptr));
+    Services::Install(static_cast<ISaveCarrier*>(nullptr));
     Services::Install(static_cast<IPreferenceStore*>(nullptr));
     Services::Install(static_cast<IWallClock*>(nullptr));
     Services::Install(static_cast<ILog*>(nullptr));

@@ -16,6 +16,7 @@ namespace eggspin {
 
 class IAdNetwork;
 class IAudio;
+class ISaveCarrier;
 class GeneralGameUIManager;
 class ScriptedLandings;
 class SimulatedAdNetwork;
@@ -30,6 +31,7 @@ struct SessionOptions {
     IWallClock* clock = nullptr;        // nullptr: the system clock
     IPreferenceStore* store = nullptr;  // overrides profileDir when set
     IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
+    ISaveCarrier* saveCarrier = nullptr;  // the menu's EXPORT SAVE and IMPORT SAVE (the page's)
 };
 
 class GameSession {
