@@ -27,6 +27,7 @@
 #include "platform/GlowLine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
+#include "platform/Services.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoChanceScene.h"
 #include "scene/BingoLandScene.h"
@@ -56,7 +57,6 @@
 #include "table/KeyboardShortcuts.h"
 #include "table/NormalGameManager.h"
 #include "table/RotateObj.h"
-#include "platform/Services.h"
 #include "table/SaveTransfer.h"
 #include "table/SupportLink.h"
 
