@@ -32,8 +32,8 @@ window.eggspinSave = (() => {
   const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
   const done = (tx) => new Promise((resolve, reject) => {
     tx.oncomplete = () => resolve();
+    // A failed request aborts the whole transaction (its error is left unhandled on purpose).
     tx.onabort = () => reject(tx.error || new DOMException("aborted", "AbortError"));
-    tx.onerror = (e) => e.preventDefault();  // the abort that follows says why
   });
   const strict = (names) => db.transaction(names, "readwrite", {durability: "strict"});
 
