@@ -31,6 +31,37 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
+# Another install (unattended upgrades, a second terminal) may hold apt's locks: wait for
+# them, saying so, rather than fail at once. dpkg's lock is waited for by apt itself
+# (DPkg::Lock::Timeout); the package lists' lock, which `apt-get update` takes, is not,
+# so a run that could not get a lock is tried again until the time is up.
+APT_LOCK_WAIT="${EGGSPIN_APT_LOCK_WAIT:-600}"
+apt_get() {
+  local deadline=$((SECONDS + APT_LOCK_WAIT)) said=0 err rc
+  err="$(mktemp)"
+  while :; do
+    if apt-get -o "DPkg::Lock::Timeout=0" check >/dev/null 2>"$err" || ! grep -q "Could not get lock" "$err"; then
+      if apt-get -o "DPkg::Lock::Timeout=$APT_LOCK_WAIT" "$@" 2>"$err"; then rc=0; else rc=$?; fi
+      if [ "$rc" = 0 ] || ! grep -q "Could not get lock" "$err"; then
+        cat "$err" >&2
+        rm -f "$err"
+        return "$rc"
+      fi
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$err" >&2
+      echo "apt is still busy after ${APT_LOCK_WAIT} s; run this again when the other install has finished." >&2
+      rm -f "$err"
+      return 100
+    fi
+    if [ "$said" = 0 ]; then
+      echo "apt is busy with another install ($(grep -o 'held by process [0-9]* ([^)]*)' "$err" | head -1 || true)); waiting for it, up to ${APT_LOCK_WAIT} s..."
+      said=1
+    fi
+    sleep 3
+  done
+}
+
 as_root() {
   if [ "$(id -u)" -ne 0 ]; then
     echo "Eggspin needs to run as root: $*"
@@ -49,9 +80,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq || true
+  apt_get update -qq || true
   updated=1
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 [ "$WEB" = 1 ] || exit 0
@@ -69,7 +100,7 @@ if [ ! -f "$DEPS/bullet/src/btBulletDynamicsCommon.h" ]; then
     fi
     updated=0
   fi
-  [ "$updated" = 1 ] || as_root apt-get update -qq || true
+  [ "$updated" = 1 ] || as_root apt_get update -qq || true
   rm -rf "$DEPS/bullet-download" && mkdir -p "$DEPS/bullet-download"
   (cd "$DEPS/bullet-download" && apt-get source -qq --download-only bullet && dpkg-source -x --no-check ./*.dsc unpacked >/dev/null)
   rm -rf "$DEPS/bullet" && mv "$DEPS/bullet-download/unpacked" "$DEPS/bullet" && rm -rf "$DEPS/bullet-download"

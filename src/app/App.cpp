@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "ads/VideoOverlay.h"
@@ -16,6 +18,7 @@
 #include "app/LandingRecorder.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
+#include "platform/OutputFile.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -114,6 +117,8 @@ int refuseInUse(const GameSession& session, const std::string& dir) {
 
 // Where the session's save went: the database file, or that nothing was written.
 std::string savedWhere(GameSession& session) {
+    if (const std::string_view problem = session.Store().SaveProblem(); !problem.empty())
+        return "nothing saved (" + std::string(problem) + ")";
     if (dynamic_cast<MemoryPreferenceStore*>(&session.Store()) != nullptr) return "nothing saved (no usable save)";
     return "saved to " + (ProfileDirectory::Resolve(session.ProfileDir()) / kProfileFileName).string();
 }
@@ -195,6 +200,17 @@ uint64_t jobSeed(uint64_t seed, int job) {
 // Runs the jobs in child processes (the game's state is per process) and merges
 // their reports in job order, so the same seed and job count give the same report.
 bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotReport& merged) {
+    // Each job's landings wait in a private folder, whatever the table's own place is (a
+    // pipe or /dev/stdout has no room beside it).
+    std::string parts;
+    if (!cl.landingsCsv.empty()) {
+        parts = (std::filesystem::temp_directory_path() / "eggspin-landings-XXXXXX").string();
+        if (mkdtemp(parts.data()) == nullptr) {
+            std::cerr << "eggspin: cannot make a folder for the jobs' landings\n";
+            return false;
+        }
+    }
+    const auto partOf = [&parts](int job) { return parts + "/job" + std::to_string(job) + ".csv"; };
     std::vector<pid_t> children;
     std::vector<int> pipes;
     for (int j = 0; j < jobs; ++j) {
@@ -206,7 +222,7 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
         if (pid == 0) {
             close(fd[0]);
             std::ofstream csv;
-            if (!cl.landingsCsv.empty()) csv.open(cl.landingsCsv + ".job" + std::to_string(j), std::ios::binary);
+            if (!cl.landingsCsv.empty()) csv.open(partOf(j), std::ios::binary);
             BotReport r;
             if (playBot(cl, jobSeed(seed, j), share, csv.is_open() ? &csv : nullptr, false, r) != 0) _exit(1);
             csv.close();
@@ -224,8 +240,9 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
         pipes.push_back(fd[0]);
     }
     bool ok = true;
-    std::ofstream csv;
-    if (!cl.landingsCsv.empty()) csv.open(cl.landingsCsv, std::ios::binary | std::ios::trunc);
+    std::optional<OutputFile> csvFile;
+    if (!cl.landingsCsv.empty()) csvFile.emplace(cl.landingsCsv);
+    std::ostream* csv = csvFile && csvFile->Error().empty() ? &csvFile->Stream() : nullptr;
     int roundsBefore = 0;
     for (int j = 0; j < jobs; ++j) {
         std::string text;
@@ -244,20 +261,20 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
             merged = r;
         else
             merged.Merge(r);
-        if (csv.is_open()) {
+        if (csv) {
             // One file: the header once, each job's rounds numbered on from the last job's.
-            const std::string part = cl.landingsCsv + ".job" + std::to_string(j);
+            const std::string part = partOf(j);
             std::ifstream in(part, std::ios::binary);
             std::string line;
             bool header = true;
             while (std::getline(in, line)) {
                 if (header) {
-                    if (j == 0) csv << line << "\n";
+                    if (j == 0) *csv << line << "\n";
                     header = false;
                     continue;
                 }
                 const size_t comma = line.find(',');
-                csv << std::stoi(line.substr(0, comma)) + roundsBefore << line.substr(comma) << "\n";
+                *csv << std::stoi(line.substr(0, comma)) + roundsBefore << line.substr(comma) << "\n";
             }
             in.close();
             std::remove(part.c_str());
@@ -265,6 +282,14 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
         roundsBefore += r.rounds;
     }
     merged.seed = seed;
+    if (!parts.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(parts, ec);
+    }
+    if (csvFile && !csvFile->Commit()) {
+        std::cerr << "eggspin: cannot write " << csvFile->Error() << "\n";
+        ok = false;
+    }
     return ok;
 }
 
@@ -281,28 +306,25 @@ int runBot(const CommandLine& cl) {
         }
         if (!playJobs(cl, seed, rounds, jobs, report)) return 1;
     } else {
-        std::ofstream csv;
+        std::optional<OutputFile> csv;
         if (!cl.landingsCsv.empty()) {
-            csv.open(cl.landingsCsv, std::ios::binary | std::ios::trunc);
-            if (!csv) {
-                std::cerr << "eggspin: cannot write " << cl.landingsCsv << "\n";
+            csv.emplace(cl.landingsCsv);
+            if (!csv->Error().empty()) {
+                std::cerr << "eggspin: cannot write " << csv->Error() << "\n";
                 return 1;
             }
         }
-        if (playBot(cl, seed, rounds, csv.is_open() ? &csv : nullptr, isatty(STDERR_FILENO) != 0, report) != 0)
+        if (playBot(cl, seed, rounds, csv ? &csv->Stream() : nullptr, isatty(STDERR_FILENO) != 0, report) != 0)
             return 1;
-        csv.close();
-        if (!cl.landingsCsv.empty() && !csv) {
-            std::cerr << "eggspin: cannot write " << cl.landingsCsv << "\n";
+        if (csv && !csv->Commit()) {
+            std::cerr << "eggspin: cannot write " << csv->Error() << "\n";
             return 1;
         }
     }
     std::cout << report.Summary();
     if (!cl.report.empty()) {
-        std::ofstream out(cl.report, std::ios::binary | std::ios::trunc);
-        out << report.Json();
-        if (!out) {
-            std::cerr << "eggspin: cannot write " << cl.report << "\n";
+        if (const std::string error = OutputFile::Write(cl.report, report.Json()); !error.empty()) {
+            std::cerr << "eggspin: cannot write " << error << "\n";
             return 1;
         }
     }

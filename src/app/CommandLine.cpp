@@ -89,6 +89,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 return cl;
             }
             v = args[++i];
+            // An empty path would quietly mean "the default place" or "no file".
+            const bool folder = option->value == "DIR";
+            if (v.empty() && (folder || option->value.starts_with("FILE"))) {
+                cl.error = std::string(flag) + " needs a " + (folder ? "folder" : "file name") + ", not an empty one";
+                return cl;
+            }
         }
         if (flag == "--help") {
             cl.help = true;

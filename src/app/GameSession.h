@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game: the services, the World and the whole scene built on
 // it. The window front-end and the headless runner both drive a session.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,8 +52,11 @@ public:
     // The application was sent to the background / came back.
     void OnPause();
     void OnFocus();
-    // Closing the program: the same path as a pause, so no progress is lost.
+    // Closing the program: the same path as a pause, so no progress is lost; a save that
+    // fails then is tried again a few times before the program ends.
     void OnQuit();
+    static constexpr int kQuitSaveRetries = 4;
+    static constexpr std::chrono::milliseconds kQuitSaveRetryWait{100};
 
     IPreferenceStore& Store() { return *store_; }
     // The profile directory asked for (empty when the save is kept in memory).

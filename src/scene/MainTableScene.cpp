@@ -15,6 +15,7 @@
 #include "chance/levelup/LevelUPGameUIManager.h"
 #include "chance/levelup/LevelUpDoor.h"
 #include "core/MainGameManager.h"
+#include "core/SceneTags.h"
 #include "effects/CameraFit.h"
 #include "effects/LedEffectFive.h"
 #include "effects/LedEffectFour.h"
@@ -158,7 +159,7 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     disk->AddComponent<RotateObj>();
     auto* turn = disk->AddComponent<Rotate1>();
     turn->fSpeed = 30;
-    turn->host = &c;
+    turn->direction = &c.directionOfRotation;
     solid(disk);
     box(disk, MeshShape::Cylinder, {2 * kPocketOuter, 0.3f, 2 * kPocketOuter}, felt);
     {
@@ -216,7 +217,8 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     for (int n = 1; n <= 25; ++n) {
         const float a = step * static_cast<float>(n - 1);
         SceneObject* panel = Make(ring, std::to_string(n));
-        panel->tag = "NumberPanel";
+        panel->tag = SceneTags::NumberPanel;
+        panel->userData = n;
         panel->localPosition = {kPanelRingRadius * std::sin(a), kFloorY - kPanelThickness / 2 - kDiskY,
                                 kPanelRingRadius * std::cos(a)};
         panel->localEulerAngles = {0, a * kDeg, 0};
@@ -254,12 +256,12 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     }
 
     SceneObject* ballTemplate = world.CreateObject("Ball", &world.Templates());
-    ballTemplate->tag = "Ball";
+    ballTemplate->tag = SceneTags::Ball;
     ballTemplate->AddComponent<RigidBody>()->radius = kBallRadius;
     auto* ball = ballTemplate->AddComponent<BallAction>();
     ball->fSpeed = 100;
     // Every copy of the template reports its landing to the round.
-    ball->onLanded = [&c](const BallLanding& landing) { c.onHoledBall(landing.number, landing.index); };
+    ball->round = &c.round;
     auto* ballMesh = ballTemplate->AddComponent<MeshRenderer>();
     ballMesh->shape = MeshShape::Sphere;
     ballMesh->size = {2 * kBallRadius, 2 * kBallRadius, 2 * kBallRadius};
@@ -769,6 +771,7 @@ GameScene BuildGame(World& world) {
     // Side games sit in the selector's list items.
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
     NormalGameManager* selector = BuildSelector(games);
+    c->attachSelector(*selector);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
     BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj, *c);
     c->SubGames[Global::GEME_BINGOLAND] = &bingoLand->gameObject();

@@ -39,6 +39,11 @@ TEST(CommandLine, RefusesFlagsWithoutTheFlagTheyBelongTo) {
         {{"--headless", "--bot", "--rounds", "3", "--report", "r.json"}, ""},
         {{"--screenshot", "a.png", "--after", "2"}, ""},
         {{"--seconds", "5", "--help"}, ""},
+        // An empty path is no path: never the default place in disguise.
+        {{"--profile-dir", ""}, "--profile-dir needs a folder, not an empty one"},
+        {{"--headless", "--bot", "--report", ""}, "--report needs a file name"},
+        {{"--headless", "--bot", "--landings-csv", ""}, "--landings-csv needs a file name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
     };
     for (const Case& c : cases) {
         const CommandLine cl = CommandLine::Parse(c.args);
