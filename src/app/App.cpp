@@ -85,8 +85,7 @@ int importSave(const CommandLine& cl) {
     StderrLog log(cl.verbose);
     ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(cl.profileDir), log);
     if (!opening.store) return refuse(opening.inUse + " (close the game first)");
-    if (!SaveFile::Apply(reading.values, *opening.store))
-        return refuse(std::string(opening.store->SaveProblem()));
+    if (!SaveFile::Apply(reading.values, *opening.store)) return refuse(std::string(opening.store->SaveProblem()));
     std::cout << "eggspin: the progress in " << cl.importSave << " is the profile's now\n";
     return 0;
 }
