@@ -31,9 +31,11 @@ void GeneralGameUIManager::Awake() { ME = this; }
 
 void GeneralGameUIManager::OnDestroy() {
     if (ME == this) ME = nullptr;
+    world().onPhysicsStepDone = nullptr;
 }
 
 void GeneralGameUIManager::Start() {
+    world().onPhysicsStepDone = [this] { takeLandings(); };
     CallbackAdTT();
     updateAdsUI(false);
     profile().CurrentGameID = Global::GEME_NORMAL;
@@ -226,6 +228,10 @@ void GeneralGameUIManager::ShootBallLogic2() {
 }
 
 void GeneralGameUIManager::ShootBallLogic3() { ShootWave({{5, 6}, {14, 7}, {23, 8}}); }
+
+void GeneralGameUIManager::takeLandings() {
+    round.DrainLandings([this](const Round::Landing& landing) { onHoledBall(landing.number, landing.ball); });
+}
 
 void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
     const int32_t game = profile().CurrentGameID;

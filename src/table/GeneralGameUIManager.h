@@ -209,6 +209,8 @@ public:
     void onClickStartBtn();
     void StartGame();
     void onHoledBall(int32_t number, int32_t index);
+    // The landings the balls reported in this physics step, played in the order they came.
+    void takeLandings();
     Sequence ActiveStartActions();
     // The round's balls as one sequence: three; two more once three have landed (later
     // while BingoLand thinks); three more once five have; the finish once all eight are in.
