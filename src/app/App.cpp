@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -51,12 +52,27 @@ int printProfile(const CommandLine& cl) {
         for (int i = 0; i < MainGameManager::EGG_SLOT_COUNT; ++i)
             std::cout << ProfileKeys::PlayerGetEggs(i) << "=" << p->nPlayerGetEggs[i] << "\n";
         std::cout << "TotalBet=" << p->nTotalBet << "\n"
-                  << "Sound=" << p->bSound << "\n";
+                  << "Sound=" << p->bSound << "\n"
+                  << "Language=" << (p->language ? TextsOf(*p->language).Code() : "(the system's)") << "\n";
     }
     Services::Install(static_cast<IPreferenceStore*>(nullptr));
     Services::Install(static_cast<IWallClock*>(nullptr));
     Services::Install(static_cast<ILog*>(nullptr));
     return 0;
+}
+
+// The language the desktop runs in, as the C library reads it: LANGUAGE's first choice, then
+// LC_ALL, LC_MESSAGES and LANG ("C" and "POSIX" say nothing, so the game speaks English).
+std::string systemLocale() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        const std::string_view all(value);
+        const std::string locale(all.substr(0, all.find(':')));
+        if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX") continue;
+        return locale;
+    }
+    return {};
 }
 
 // A second copy of the game on the same save says so and stops.
@@ -302,6 +318,7 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunne
     options.seed = cl.seed.value_or(0);
     options.verbose = cl.verbose;
     options.scriptedLandings = cl.landings != "physics";
+    options.systemLocale = systemLocale();
     std::string refused;
     {
         GameSession session(options);

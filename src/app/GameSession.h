@@ -15,6 +15,9 @@ namespace eggspin {
 
 class IAdNetwork;
 class IAudio;
+class IHaptics;
+class MainGameManager;
+class TextTable;
 class GeneralGameUIManager;
 class ScriptedLandings;
 class SimulatedAdNetwork;
@@ -29,6 +32,11 @@ struct SessionOptions {
     IWallClock* clock = nullptr;        // nullptr: the system clock
     IPreferenceStore* store = nullptr;  // overrides profileDir when set
     IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
+    IHaptics* haptics = nullptr;        // nullptr: the device does not vibrate
+    // What the system or browser says: its language ("zh_CN.UTF-8", "ja-JP"; empty: English)
+    // and whether it asks for less motion. The player's choices in the menu come first.
+    std::string systemLocale;
+    bool systemReducesMotion = false;
 };
 
 class GameSession {
@@ -51,6 +59,9 @@ public:
     void OnFocus();
     // Closing the program: the same path as a pause, so no progress is lost.
     void OnQuit();
+
+    // The texts of the language in use (the player's choice, else the system's).
+    const TextTable& Texts() const;
 
     IPreferenceStore& Store() { return *store_; }
     // The profile directory asked for (empty when the save is kept in memory).
@@ -85,6 +96,7 @@ private:
     IAdNetwork* ads_ = nullptr;
     std::unique_ptr<World> world_;
     GeneralGameUIManager* controller_ = nullptr;
+    MainGameManager* profile_ = nullptr;
     VideoOverlay* overlay_ = nullptr;
     SceneObject* canvas_ = nullptr;
     SceneObject* table_ = nullptr;

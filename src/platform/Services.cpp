@@ -10,6 +10,7 @@ struct Defaults {
     SystemWallClock clock;
     SystemUrlOpener url;
     MainThreadQueue queue;
+    NoHaptics haptics;
 };
 
 Defaults& defaults() {
@@ -22,6 +23,7 @@ ILog* gLog = nullptr;
 IPreferenceStore* gPrefs = nullptr;
 IWallClock* gClock = nullptr;
 IUrlOpener* gUrl = nullptr;
+IHaptics* gHaptics = nullptr;
 
 }  // namespace
 
@@ -31,11 +33,13 @@ IPreferenceStore& Services::Prefs() { return gPrefs ? *gPrefs : defaults().prefs
 IWallClock& Services::Clock() { return gClock ? *gClock : defaults().clock; }
 IUrlOpener& Services::Url() { return gUrl ? *gUrl : defaults().url; }
 MainThreadQueue& Services::MainThread() { return defaults().queue; }
+IHaptics& Services::Haptics() { return gHaptics ? *gHaptics : defaults().haptics; }
 
 void Services::Install(IRandom* random) { gRandom = random; }
 void Services::Install(ILog* log) { gLog = log; }
 void Services::Install(IPreferenceStore* prefs) { gPrefs = prefs; }
 void Services::Install(IWallClock* clock) { gClock = clock; }
 void Services::Install(IUrlOpener* url) { gUrl = url; }
+void Services::Install(IHaptics* haptics) { gHaptics = haptics; }
 
 }  // namespace eggspin

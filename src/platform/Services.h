@@ -1,6 +1,7 @@
 #pragma once
 // The services the game logic reaches: one instance of each, installed by the
 // front-end (real backends) or by a test (memory and fake backends).
+#include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/PreferenceStore.h"
@@ -18,6 +19,7 @@ public:
     static IWallClock& Clock();
     static IUrlOpener& Url();
     static MainThreadQueue& MainThread();
+    static IHaptics& Haptics();
 
     // Installing nullptr puts the default back (seeded PCG, stderr, memory store,
     // system clock, system opener). The caller keeps ownership.
@@ -26,6 +28,7 @@ public:
     static void Install(IPreferenceStore* prefs);
     static void Install(IWallClock* clock);
     static void Install(IUrlOpener* url);
+    static void Install(IHaptics* haptics);
 };
 
 }  // namespace eggspin

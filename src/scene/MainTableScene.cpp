@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ads/AdvertiseEffect.h"
 #include "chance/bingochance/BingoChanceDoor.h"
@@ -27,6 +28,7 @@
 #include "platform/GlowLine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
+#include "platform/Services.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoChanceScene.h"
 #include "scene/BingoLandScene.h"
@@ -623,28 +625,52 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.PresentPart = present;
 }
 
+// A menu switch: a caption on the left, what is set on the right; the label that shows it.
+Label* menuSwitch(SceneObject* menu, std::string name, float y, std::string_view caption,
+                  std::function<void()> onClick, int d) {
+    SceneObject* row = Make(menu, std::move(name), {0, y});
+    AddSprite(row, SpriteNames::Button, 400, 80, kBlueButton, d + 1);
+    MakeLabel(row, "Label", {-60, 0}, caption, 28, Color::White(), d + 2, 250, 44)->align = TextAlign::Left;
+    Label* value = MakeBoldLabel(row, "Value", {125, 0}, "", 28, kGold, d + 2, 120, 44);
+    AddButton(row, std::move(onClick), {400, 80});
+    return value;
+}
+
 void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow + 20;
+    const bool vibrates = Services::Haptics().Available();
+    // Rows 92 units apart from the top; the vibration switch only where the device vibrates.
+    const float height = vibrates ? 860 : 770;
+    float y = height / 2 - 130;
+    const auto nextRow = [&y] { return std::exchange(y, y - 92); };
     SceneObject* menu = windowFrame(
-        canvas, "MenuWindow", {520, 560}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
-    SceneObject* sound = Make(menu, "MenuSndBtn", {0, 110});
-    AddSprite(sound, SpriteNames::Button, 300, 90, kBlueButton, d + 1);
-    auto* icon = Make(sound, "Icon", {-100, 0})->AddComponent<TextureWidget>();
+        canvas, "MenuWindow", {520, height}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
+    SceneObject* sound = Make(menu, "MenuSndBtn", {0, nextRow()});
+    AddSprite(sound, SpriteNames::Button, 400, 80, kBlueButton, d + 1);
+    auto* icon = Make(sound, "Icon", {-140, 0})->AddComponent<TextureWidget>();
     icon->textureName = c.MenuSndTextures[1];
     icon->width = icon->height = 56;
     icon->depth = d + 2;
-    MakeLabel(sound, "Label", {30, 0}, "SOUND", 32, Color::White(), d + 2, 180, 60);
-    AddButton(sound, [&c] { c.onClickMenuSound(); }, {300, 90});
+    MakeLabel(sound, "Label", {30, 0}, "SOUND", 28, Color::White(), d + 2, 250, 44);
+    AddButton(sound, [&c] { c.onClickMenuSound(); }, {400, 80});
     c.MenuSndBtn = icon;
+    c.MenuLanguageLb = menuSwitch(menu, "LanguageBtn", nextRow(), "LANGUAGE", [&c] { c.onClickMenuLanguage(); }, d);
+    c.MenuLanguageLb->width = 150;
+    c.MenuLanguageLb->gameObject().localPosition.x = 110;
+    if (vibrates)
+        c.MenuVibrationLb =
+            menuSwitch(menu, "VibrationBtn", nextRow(), "VIBRATION", [&c] { c.onClickMenuVibration(); }, d);
+    c.MenuMotionLb =
+        menuSwitch(menu, "ReduceMotionBtn", nextRow(), "REDUCE MOTION", [&c] { c.onClickMenuReduceMotion(); }, d);
     MakeButton(
-        menu, "SupportBtn", {0, 0}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
+        menu, "SupportBtn", {0, nextRow()}, {400, 80}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
         Palette::kSecondary, d + 1);
     MakeButton(
-        menu, "BugReportBtn", {0, -95}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
-        [&c] { c.onClickMenuBugReport(); }, Palette::kSecondary, d + 1);
+        menu, "BugReportBtn", {0, nextRow()}, {400, 80}, "REPORT A BUG", [&c] { c.onClickMenuBugReport(); },
+        Palette::kSecondary, d + 1);
     MakeButton(
-        menu, "OKBtn", {0, -205}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent,
-        d + 1);
+        menu, "OKBtn", {0, nextRow() - 20}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
+        kAccent, d + 1);
     c.MenuWindow = menu;
 
     // A window of its own over the menu, so the address stays up until the player closes it.
@@ -662,6 +688,20 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     link->notice = notice;
     c.SupportNotice = notice;
     c.supportLink = link;
+
+    // REPORT A BUG: what a useful report says, then the support page to send it from.
+    SceneObject* bug = windowFrame(
+        canvas, "BugReportWindow", {600, 520}, "REPORT A BUG", d + 5, [&c] { c.closeBugReport(); }, kCloseKeys);
+    MakeLabel(bug, "Text", {0, 130}, "Tell us what you did,", 28, Color::White(), d + 6, 560, 40);
+    MakeLabel(bug, "Text2", {0, 88}, "what you saw and what you expected.", 28, Color::White(), d + 6, 560, 40);
+    MakeLabel(bug, "Version", {0, 30}, "Version " EGGSPIN_VERSION, 24, Color::Rgba8(200, 190, 240), d + 6, 560, 34);
+    MakeButton(
+        bug, "SendBtn", {0, -60}, {400, 80}, "OPEN THE REPORT PAGE", [&c] { c.onClickBugReportSend(); },
+        Palette::kSecondary, d + 6);
+    MakeButton(
+        bug, "OKBtn", {0, -170}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.closeBugReport(); }, kAccent,
+        d + 6);
+    c.BugReportWindow = bug;
 }
 
 void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {

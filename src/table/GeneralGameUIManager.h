@@ -109,6 +109,12 @@ public:
     SceneObject* SupportNotice = nullptr;
     SupportLink* supportLink = nullptr;
     TextureWidget* MenuSndBtn = nullptr;
+    // The menu's other switches show what is set; the vibration row is there only where the device vibrates.
+    Label* MenuLanguageLb = nullptr;
+    Label* MenuVibrationLb = nullptr;
+    Label* MenuMotionLb = nullptr;
+    // REPORT A BUG: what to tell, and the way to the support page.
+    SceneObject* BugReportWindow = nullptr;
     std::array<std::string, 2> MenuSndTextures{"ui_speaker_off", "ui_speaker"};
 
     SceneObject* BallHistoryObj = nullptr;      // position tween
@@ -285,6 +291,11 @@ public:
     void onClickMenuSound();
     void onClickMenuBugReport();
     void onClickMenuSupport();
+    void onClickMenuLanguage();
+    void onClickMenuVibration();
+    void onClickMenuReduceMotion();
+    void onClickBugReportSend();
+    void closeBugReport();
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
 
@@ -404,6 +415,9 @@ private:
     // Pays a reported video reward (from the frame tick).
     void StartRewardSequence();
     MainGameManager& profile() const;
+    // The settings just changed, saved at once (but never the eggs a chance game has in play).
+    void saveSettings();
+    void refreshMenuSwitches();
     void hideAllAdvertiseWindows();
     // The offer window of an ad kind (none for the game-end and free-coin kinds).
     SceneObject* offerWindow(int32_t kind) const;

@@ -5,6 +5,7 @@
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/AudioSource.h"
+#include "platform/Haptics.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/TextureWidget.h"
@@ -15,7 +16,7 @@
 namespace eggspin {
 
 void GeneralGameUIManager::onClickMenuBtn() {
-    if (MenuSndBtn) MenuSndBtn->textureName = MenuSndTextures[profile().bSound ? 1 : 0];
+    refreshMenuSwitches();
     world().SetTimeScale(0);
     Show(MenuWindow);
 }
@@ -31,18 +32,57 @@ void GeneralGameUIManager::onClickMenuSound() {
     p.bSound = 1 - p.bSound;
     if (bgAudioSource) bgAudioSource->SetVolume(static_cast<float>(p.bSound));
     if (effAudioSource) effAudioSource->SetVolume(static_cast<float>(p.bSound));
+    refreshMenuSwitches();
+    saveSettings();
+}
+
+void GeneralGameUIManager::onClickMenuLanguage() {
+    MainGameManager& p = profile();
+    p.language = NextLanguage(p.LanguageInUse());
+    Services::Log().Info("Language:" + std::string(TextsOf(*p.language).Code()));
+    refreshMenuSwitches();
+    saveSettings();
+}
+
+void GeneralGameUIManager::onClickMenuVibration() {
+    MainGameManager& p = profile();
+    p.bVibration = 1 - p.bVibration;
+    // The switch answers as it turns on, so the player feels what they chose.
+    if (p.bVibration) Services::Haptics().Vibrate(Haptics::kPress);
+    refreshMenuSwitches();
+    saveSettings();
+}
+
+void GeneralGameUIManager::onClickMenuReduceMotion() {
+    MainGameManager& p = profile();
+    p.reduceMotion = !p.ReducesMotion();
+    refreshMenuSwitches();
+    saveSettings();
+}
+
+void GeneralGameUIManager::refreshMenuSwitches() {
+    const MainGameManager& p = profile();
     if (MenuSndBtn) MenuSndBtn->textureName = MenuSndTextures[p.bSound ? 1 : 0];
+    SetText(MenuLanguageLb, TextsOf(p.LanguageInUse()).Name());
+    SetText(MenuVibrationLb, p.bVibration ? "ON" : "OFF");
+    SetText(MenuMotionLb, p.ReducesMotion() ? "ON" : "OFF");
+}
+
+void GeneralGameUIManager::saveSettings() {
+    MainGameManager& p = profile();
     // The egg chance and jackpot keep eggs in memory that the save already spent:
     // saving the whole profile now would give them back to a player who quits.
     if (p.CurrentGameID == Global::GEME_SUB_EGGCHANCE || p.CurrentGameID == Global::GEME_SUB_JACKPOT) {
-        Services::Prefs().SetInt(ProfileKeys::Sound, p.bSound);
+        p.WriteSettings();
         Services::Prefs().Flush();
         return;
     }
     p.SavePlayerInfo();
 }
 
-void GeneralGameUIManager::onClickMenuBugReport() { supportLink->Open(); }
+void GeneralGameUIManager::onClickMenuBugReport() { Show(BugReportWindow); }
+void GeneralGameUIManager::onClickBugReportSend() { supportLink->Open(); }
+void GeneralGameUIManager::closeBugReport() { Hide(BugReportWindow); }
 void GeneralGameUIManager::onClickMenuSupport() { supportLink->Open(); }
 
 void GeneralGameUIManager::OnApplicationPause(bool paused) {

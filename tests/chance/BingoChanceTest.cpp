@@ -96,7 +96,7 @@ TEST(BingoChance, TheBingoTimeButtonDealsACardAndStartsTheBalls) {
     for (const char* hidden : {"BingoTimePart", "HelpButton", "StartBtn", "BetWindow", "BetResultWindow"})
         EXPECT_FALSE(t.Shown(hidden)) << hidden;
     EXPECT_FALSE(t.Tappable("DiamondGameBtn"));
-    EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 25 球");
+    EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 25 balls");
     EXPECT_EQ(c.bgAudioSource->clip, c.bingochance_ac_Startbg);
 
     // The card shows the dealt numbers; the disk lights them blue.
@@ -286,7 +286,7 @@ TEST(BingoChance, FiveExtraBallsOfAPaidOfferCountLikeTheOthers) {
     ASSERT_TRUE(t.RunUntil([&] { return G::nLunchedBalls >= 26; }, 10));
     EXPECT_NEAR(t.world().Now() - paid, 3.0, 0.05);
     t.Frame();
-    EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 30 球");
+    EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 30 balls");
 
     ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= 30; }, 30));
     EXPECT_EQ(t.Text(At("SidePanel/Balls/Count")), "30");

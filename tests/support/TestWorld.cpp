@@ -13,6 +13,7 @@ TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> 
     if (seedStore) seedStore(services_.store);
     SessionOptions options = services_.Options(seed);
     options.scriptedLandings = true;
+    options.haptics = &services_.haptics;
     session_ = std::make_unique<GameSession>(options);
 }
 

@@ -866,7 +866,7 @@ bool SceneRenderer::InView(const Frame& f, float reachX, float reachY) const {
 }
 
 void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha, Look look) {
-    const std::string& shown = label.ShownText();
+    const std::string_view shown = texts_ ? texts_->Translate(label.ShownText(), translated_) : label.ShownText();
     if (shown.empty() || label.fontSize <= 0) return;
     const float wanted = PixelsOf(f.ey, static_cast<float>(label.fontSize));
     if (wanted < 2) return;

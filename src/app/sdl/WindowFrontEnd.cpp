@@ -406,6 +406,7 @@ void WindowFrontEnd::AdvanceGameTime(double seconds) {
 
 void WindowFrontEnd::Draw() {
     // Looked up each frame: a resized window has a new surface.
+    scene_->UseTexts(client_.Texts());
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
 }
 
