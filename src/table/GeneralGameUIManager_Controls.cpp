@@ -103,16 +103,15 @@ void GeneralGameUIManager::OnApplicationFocus(bool focused) {
     // would otherwise take the same time off twice.
     const bool wasPaused = isPause;
     isPause = false;
+    // The time away is read on the one clock the pause was stamped with.
     const double now = Services::Clock().MonotonicSeconds();
+    const auto away = wasPaused && now > pauseTime ? static_cast<int32_t>(now - pauseTime) : 0;
     MainGameManager& p = profile();
-    if (wasPaused && now > pauseTime) {
-        const auto away = static_cast<int32_t>(now - pauseTime);
-        // Never below 0: the frame tick only runs at 0 or more, and it must still turn
-        // the countdown into the bingo-time button.
-        if (p.nBingoTime >= 0) p.nBingoTime = std::max(0, p.nBingoTime - away);
-    }
+    // Never below 0: the frame tick only runs at 0 or more, and it must still turn
+    // the countdown into the bingo-time button.
+    if (away > 0 && p.nBingoTime >= 0) p.nBingoTime = std::max(0, p.nBingoTime - away);
     Services::Log().Info("Pause:false:" + std::to_string(now) + "|" + std::to_string(pauseTime) + "|" +
-                         std::to_string(static_cast<int64_t>(world().Time().time - pauseTime)));
+                         std::to_string(away));
 }
 
 }  // namespace eggspin

@@ -52,6 +52,7 @@ TEST(BingoTime, FocusTakesOffTheTimeSpentInTheBackgroundButNeverBelowTheButton) 
     t.clock().Advance(100);
     t.session().OnFocus();
     EXPECT_EQ(t.profile().nBingoTime, 599 - 100);
+    EXPECT_TRUE(t.log().Contains("|100")) << "the time away, on the clock the pause was stamped with";
     // A second focus without a pause between takes nothing more off.
     t.clock().Advance(50);
     t.session().OnFocus();

@@ -281,7 +281,12 @@ int WindowFrontEnd::RunInteractive() {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(kMaxFrame, static_cast<double>(now - last) / frequency);
         last = now;
-        client_.Step(dt);
+        if (paused_) {
+            // Away: nothing moves and nothing is drawn until the window comes back (or is uncovered).
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        StepUnlessAway(dt);
         if (client_.Finished()) break;
         const bool minimised = window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
         if (minimised) {
@@ -315,6 +320,10 @@ bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     Resume();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // Uncovered while away: the frame as it stood, drawn again.
+                    if (paused_ && renderer_) ShowFrame();
                     break;
                 default:
                     break;
@@ -367,6 +376,10 @@ void WindowFrontEnd::RememberPlacement() {
     SDL_GetWindowSize(window_.get(), &r.w, &r.h);
     if (!WindowPlacement::Save(options_.placementFile, r))
         log_.Warning("Window: cannot keep the window's place in " + options_.placementFile.string());
+}
+
+void WindowFrontEnd::StepUnlessAway(double realSeconds) {
+    if (!paused_) client_.Step(realSeconds);
 }
 
 void WindowFrontEnd::Pause() {
