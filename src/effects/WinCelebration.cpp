@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects/CountingLabel.h"
+#include "effects/TouchFeel.h"
 #include "platform/AudioSource.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -98,8 +99,10 @@ void WinCelebration::LaunchFlights() {
 
 void WinCelebration::Fly(std::string_view spriteName, int pieces, int64_t amount, Vec2 from, SceneObject* to,
                          CountingLabel* counter, SceneObject* pulse, float startDelay) {
-    if (!to || flyers.empty() || pieces <= 0) {
+    if (!to || flyers.empty() || pieces <= 0 || world().CalmMotion()) {
+        // Calm: nothing flies; the counter steps up where it stands.
         if (counter) counter->Release();
+        if (pulse && pieces > 0) pulses_.push_back({pulse, kPulseSeconds});
         return;
     }
     const Vec2 end = CanvasOf(to);
@@ -166,7 +169,8 @@ void WinCelebration::Advance(float dt) {
             flash->SetActive(false);
         } else {
             const float t = 1 - flashLeft_ / flashLength_;
-            const int blinks = 1 + lastTier_;
+            // Calm: one soft glow instead of blinks.
+            const int blinks = world().CalmMotion() ? 1 : 1 + lastTier_;
             flash->alpha = std::fabs(std::sin(kPi * static_cast<float>(blinks) * t)) * (1 - 0.5f * t);
         }
     }
@@ -176,7 +180,10 @@ void WinCelebration::Advance(float dt) {
         const float t = 1 - bannerLeft_ / kBannerSeconds;
         SceneObject& o = banner->gameObject();
         // Pops in past its size, settles, and fades at the end.
-        const float pop = t < 0.12f ? 0.5f + 0.7f * (t / 0.12f) : t < 0.22f ? 1.2f - 0.2f * ((t - 0.12f) / 0.1f) : 1;
+        const float pop = world().CalmMotion() ? 1
+                          : t < 0.12f  ? 0.5f + 0.7f * (t / 0.12f)
+                          : t < 0.22f  ? 1.2f - 0.2f * ((t - 0.12f) / 0.1f)
+                                       : 1;
         o.localScale = {pop, pop, 1};
         o.alpha = t < 0.8f ? 1 : 1 - (t - 0.8f) / 0.2f;
         if (bannerLeft_ <= 0) o.SetActive(false);
@@ -213,7 +220,9 @@ void WinCelebration::BigMoment(int tier, bool withBanner) {
         banner->gameObject().SetActive(true);
         bannerLeft_ = kBannerSeconds;
     }
-    if (burst) {
+    TouchFeel::FeelBigWin();
+    const bool calm = world().CalmMotion();
+    if (burst && !calm) {
         burst->count = 40 * tier;
         burst->spread = 160 + 90 * static_cast<float>(tier);
         burst->startSize = 1 + 0.3f * static_cast<float>(tier);

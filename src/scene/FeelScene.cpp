@@ -2,6 +2,7 @@
 
 #include "effects/CountingLabel.h"
 #include "effects/TapSounds.h"
+#include "effects/TouchFeel.h"
 #include "effects/WinCelebration.h"
 #include "platform/AudioSource.h"
 #include "scene/SceneBuilder.h"
@@ -118,6 +119,7 @@ void BuildFeel(SceneObject* canvas, GeneralGameUIManager& c) {
     auto* taps = feel->AddComponent<TapSounds>();
     taps->source = sound;
     taps->volumeOf = c.effAudioSource;
+    feel->AddComponent<TouchFeel>();
     buildCelebration(feel, sound, c);
     buildGuide(feel, c);
 }

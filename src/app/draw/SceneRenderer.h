@@ -227,6 +227,7 @@ private:
     bool plain_ = false;
     ComponentRoles roles_;
     const TextTable* texts_ = nullptr;
+    bool calm_ = false;  // the world asks for calm motion this frame
     std::string translated_;  // a translation put together with its numbers
     Stats stats_;
     std::vector<Item> items_;

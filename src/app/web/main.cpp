@@ -10,9 +10,11 @@
 #include "app/web/BrowserSlots.h"
 #include "app/web/ConsoleLog.h"
 #include "app/web/WebFrontEnd.h"
+#include "app/web/WebHaptics.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/SnapshotPreferenceStore.h"
+#include "platform/TextTable.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
 
@@ -25,6 +27,7 @@ struct Page {
     ConsoleLog log;
     SystemWallClock clock;
     BrowserSlots slots;
+    WebHaptics haptics;
     std::unique_ptr<SnapshotPreferenceStore> store;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<SessionClient> client;
@@ -110,6 +113,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_frame_times() {
 // Saves made durable since the page loaded.
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_saves() { return page && page->store ? page->store->SaveCount() : 0; }
 
+// The language the game speaks now ("en", "zh", "ja").
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_language() {
+    if (!page || !page->session) return "en";
+    page->answer = std::string(page->session->Texts().Code());
+    return page->answer.c_str();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_frames_drawn() {
     return page && page->frontEnd ? static_cast<int>(page->frontEnd->FramesDrawn()) : 0;
 }
@@ -123,6 +133,9 @@ int main() {
     options.log = &page->log;
     options.clock = &page->clock;
     options.store = page->store.get();
+    options.haptics = &page->haptics;
+    options.systemLocale = BrowserLanguage();
+    options.systemReducesMotion = BrowserReducesMotion();
 #ifdef EGGSPIN_HAS_BULLET
     options.scriptedLandings = false;
 #endif
