@@ -10,6 +10,8 @@
 
 namespace eggspin {
 
+class Wallet;
+
 class RoundHost {
 public:
     // The chance-game sounds played on the table's effect source.
@@ -45,6 +47,9 @@ public:
     // Replaces a side game's winnings and shows the round's result with them.
     virtual void setWinnings(int32_t gameID, int32_t coins) = 0;
     virtual void showWinnings() = 0;
+
+    // ---- the player's coins, diamonds, eggs and bingo time: every change saves ----
+    virtual Wallet& wallet() = 0;
 
     // ---- header and tray ----
     // An egg of that kind into the player's first free egg slot.

@@ -29,11 +29,10 @@ void GeneralGameUIManager::onClickMenuOKBtn() {
 
 void GeneralGameUIManager::onClickMenuSound() {
     MainGameManager& p = profile();
-    p.bSound = 1 - p.bSound;
+    wallet().SwitchSound(eggsInPlay());
     if (bgAudioSource) bgAudioSource->SetVolume(static_cast<float>(p.bSound));
     if (effAudioSource) effAudioSource->SetVolume(static_cast<float>(p.bSound));
     refreshMenuSwitches();
-    saveSettings();
 }
 
 void GeneralGameUIManager::onClickMenuLanguage() {
@@ -68,16 +67,11 @@ void GeneralGameUIManager::refreshMenuSwitches() {
     SetText(MenuMotionLb, p.ReducesMotion() ? "ON" : "OFF");
 }
 
-void GeneralGameUIManager::saveSettings() {
-    MainGameManager& p = profile();
-    // The egg chance and jackpot keep eggs in memory that the save already spent:
-    // saving the whole profile now would give them back to a player who quits.
-    if (p.CurrentGameID == Global::GEME_SUB_EGGCHANCE || p.CurrentGameID == Global::GEME_SUB_JACKPOT) {
-        p.WriteSettings();
-        Services::Prefs().Flush();
-        return;
-    }
-    p.SavePlayerInfo();
+void GeneralGameUIManager::saveSettings() { wallet().SaveSettings(eggsInPlay()); }
+
+bool GeneralGameUIManager::eggsInPlay() const {
+    const int32_t game = profile().CurrentGameID;
+    return game == Global::GEME_SUB_EGGCHANCE || game == Global::GEME_SUB_JACKPOT;
 }
 
 void GeneralGameUIManager::onClickMenuBugReport() { Show(BugReportWindow); }
@@ -89,9 +83,8 @@ void GeneralGameUIManager::OnApplicationPause(bool paused) {
     if (!paused || isPause) return;
     isPause = true;
     pauseTime = static_cast<float>(Services::Clock().MonotonicSeconds());
-    const int32_t game = profile().CurrentGameID;
-    if (game != Global::GEME_SUB_EGGCHANCE && game != Global::GEME_SUB_JACKPOT) {
-        profile().SavePlayerInfo();
+    if (!eggsInPlay()) {
+        wallet().Save();
         Services::Prefs().Flush();
     }
     Services::Log().Info("Pause:true:" + std::to_string(pauseTime));

@@ -55,7 +55,7 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
         action->fSpeed = carrySpeedFor(action->fSpeed, extraTurn, diskTurnSpeed());
     }
     Show(ball);
-    ++nLunchedBalls;
+    ++round.nLunchedBalls;
 }
 
 float GeneralGameUIManager::diskTurnSpeed() const {
@@ -121,7 +121,7 @@ void GeneralGameUIManager::initRouletteEffect(int32_t index) {
 
 void GeneralGameUIManager::initHistoryBalls() {
     Hide(BallHistoryObj);
-    nCurrentBallIndex = 0;
+    round.nCurrentBallIndex = 0;
     for (int i = 0; i < nMaxBalls && i < static_cast<int>(BallHistory.size()); ++i)
         if (BallHistory[i]) Hide(BallHistoryParts[size_t(i)].BallIn);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "core/MainGameManager.h"
 #include "core/RoundHost.h"
 #include "table/FastButton.h"
 
@@ -46,6 +47,8 @@ public:
     int32_t landedBalls() const override { return landed; }
     int32_t launchedBalls() const override { return launched; }
     int32_t winningsOf(int32_t gameID) const override { return known(gameID) ? winnings[size_t(gameID)] : 0; }
+    // The games tested alone pay nothing; one that does pays into the world's profile.
+    Wallet& wallet() override { return MainGameManager::Instance()->wallet(); }
     void addWinnings(int32_t gameID, int32_t coins) override {
         record("addWinnings", gameID, coins);
         if (known(gameID)) winnings[size_t(gameID)] += coins;

@@ -68,8 +68,8 @@ struct Sightings {
 void PlayRound(TestWorld& t, Sightings& s, int32_t extra) {
     TestWorld::SetStakes(50, 50, 50, 50);
     t.controller().onClickStartBtn();
-    for (int i = 0; i < 2000 && G::nCurrentBallIndex < 8; ++i) s.Watch(t, 0.1);
-    G::nSugorokuBetResult += extra;
+    for (int i = 0; i < 2000 && CurrentRound().nCurrentBallIndex < 8; ++i) s.Watch(t, 0.1);
+    CurrentRound().nSugorokuBetResult += extra;
     s.Watch(t, 8);
 }
 

@@ -87,7 +87,7 @@ Sequence BingoChanceDoor::ActiveEndBingoChance2() {
     if (table != nullptr) table->showTotalBingo();
     co_await Wait(2.0f);
     host->backToNormalTable();
-    MainGameManager::Instance()->SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

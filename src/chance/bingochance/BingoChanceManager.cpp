@@ -231,15 +231,13 @@ void BingoChanceManager::onEndGame() {
 
 Sequence BingoChanceManager::startEndAction() {
     co_await Wait(4.0f);
-    MainGameManager& profile = *MainGameManager::Instance();
-    if (totalLines <= ALL_LINES - 1) profile.nPlayerCoin += prizeOfLines(totalLines);
     BingoChanceGameEnd();
-    profile.SavePlayerInfo();  // the prize and the fresh countdown together
     co_await Wait(0.1f);
 }
 
 void BingoChanceManager::BingoChanceGameEnd() {
-    MainGameManager::Instance()->nBingoTime = Global::BINGO_TIME_MAX;
+    // The prize and the fresh countdown are saved together, before the table moves on.
+    host->wallet().WinBingoChance(totalLines <= ALL_LINES - 1 ? prizeOfLines(totalLines) : 0);
     host->chanceGameOver(Global::GEME_BINGOCHANCE);
 }
 

@@ -38,7 +38,7 @@ void DiamondDoor::onDiamondGameEnd() {
     host->refreshEggTray();
     host->backToNormalTable();
     if (isShortOfMoney(profile())) host->offer(Global::AD_COIN);
-    profile().SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

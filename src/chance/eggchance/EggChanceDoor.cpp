@@ -93,7 +93,7 @@ Sequence EggChanceDoor::ActiveEndEggChance2() {
     if (host->takePaidExtraBalls()) co_await host->playFinishCaption();
     co_await Wait(kHandBackSeconds);
     host->backToNormalTable();
-    MainGameManager::Instance()->SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

@@ -117,11 +117,9 @@ void EggChanceUIManager::init() {
 
     // The stored profile spends the tray now, so a game broken off has used its eggs;
     // the running game keeps seeing them until its result.
-    MainGameManager& p = profile();
-    p.trayInPlay = true;
-    p.SavePlayerInfo();
+    host->wallet().SpendTray();
 
-    const int32_t points = trayPoints(p.nPlayerGetEggs);
+    const int32_t points = trayPoints(profile().nPlayerGetEggs);
     SetText(TransformUtils::GetChild<Label>(CenterPart, "1Hit/Coin"), coinsForHits(1, points));
     SetText(TransformUtils::GetChild<Label>(CenterPart, "2Hit/Coin"), coinsForHits(2, points));
 
@@ -245,11 +243,11 @@ Sequence EggChanceUIManager::startEndAction() {
     if (nBallCnt == 2) caption = "2Hit/Text";
     if (nBallCnt == 1) caption = "1Hit/Text";
     if (nBallCnt > 0) {
-        p.nPlayerCoin += coins;
+        host->wallet().CreditCoins(coins);
     } else {
         host->addEgg(Global::EGG_Lv1);  // the consolation egg
+        host->wallet().Save();
     }
-    p.SavePlayerInfo();
 
     SceneObject* text = CenterPart ? CenterPart->Find(caption) : nullptr;
     PlayTween(text, TweenKind::Alpha, 0);

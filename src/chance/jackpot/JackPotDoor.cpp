@@ -86,7 +86,7 @@ void JackPotDoor::PackPotGameEnd() {
     host->refreshCoins();
     host->backToNormalTable();
     host->offer(Global::AD_JACKPOT);
-    MainGameManager::Instance()->SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

@@ -171,12 +171,8 @@ void JackPotUIManager::onEndGame() {
 
 void JackPotUIManager::pay() {
     if (checkJackpot()) nBallPoints = TotalPoint * JACKPOT_FACTOR;
-    MainGameManager& p = profile();
-    p.nPlayerCoin += nBallPoints;
-    p.nPlayerDiamond += nBallPoints / 150;
+    host->wallet().Credit(nBallPoints, nBallPoints / Global::COINS_PER_DIAMOND);
     host->refreshDiamonds();
-    p.nPlayerCoin = std::min(p.nPlayerCoin, Global::MAX_COIN);
-    p.SavePlayerInfo();
 }
 
 Sequence JackPotUIManager::endAction() {

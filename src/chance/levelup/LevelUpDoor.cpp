@@ -36,7 +36,7 @@ Sequence LevelUpDoor::ActiveEndLevelUp() {
 
     if (host->goOnToEggChance()) co_return;
     host->backToNormalTable();
-    MainGameManager::Instance()->SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin
