@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Scheduler.h"
+#include "platform/Screen.h"
 
 namespace eggspin {
 
@@ -139,6 +140,11 @@ public:
     // Something became active or enabled: pending Start calls are due.
     void MarkStartDirty() { startDirty_ = true; }
 
+    // The screen the canvas fills. Setting a new shape places every anchor again at once
+    // (a resize, the phone turned): the round goes on where it was.
+    const Screen& GetScreen() const { return screen_; }
+    void SetScreen(const Screen& screen);
+
     // Hooks for a front-end: runs after each frame's logic.
     std::function<void()> onFrameEnd;
 
@@ -184,6 +190,7 @@ private:
     std::vector<ModalWindow*> windows_;  // open, in opening order
     ModalBackdrop* backdrop_ = nullptr;
     bool calmMotion_ = false;
+    Screen screen_;
     bool inPhysics_ = false;
     World* previous_ = nullptr;
     bool componentsDirty_ = false;

@@ -59,6 +59,7 @@ void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManage
     }
 
     SceneObject* burst = Make(feel, "Burst", {0, 120});
+    PlaceIn(burst, Region::Middle);
     auto* sparks = burst->AddComponent<ParticleSystem>();
     sparks->duration = 1.4f;
     sparks->color = Color::Rgba8(255, 220, 110);
@@ -66,6 +67,7 @@ void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManage
 
     // The lights round the disk flash: a gold glow on the LED board, behind any window's dim.
     SceneObject* flash = Make(feel, "Flash", Layout::kDiskCenter);
+    PlaceIn(flash, Region::Disk);
     AddSprite(flash, SpriteNames::Glow, Layout::kDiskViewSize + 120, Layout::kDiskViewSize + 120,
               Color::Rgba8(255, 210, 110, 200), Depth::kWindow - 2);
     MakeSprite(flash, "Ring", {0, 0}, SpriteNames::Ring, 2 * 214, 2 * 214, Color::Rgba8(255, 244, 190, 230),
@@ -77,6 +79,7 @@ void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManage
     Label* banner = MakeOutlinedLabel(feel, "Banner", {0, 490}, "", 64, Color::Rgba8(255, 226, 90), kFlyersDepth - 1,
                                       600, 80, Color::Rgba8(120, 40, 0));
     banner->gameObject().SetActive(false);
+    PlaceIn(&banner->gameObject(), Region::Middle);
     party->banner = banner;
 }
 

@@ -315,6 +315,7 @@ void buildLedBoard(SceneObject* table, SceneMaterials& mats, GeneralGameUIManage
 
 void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* header = Make(canvas, "Header", {0, Layout::kHeaderY});
+    PlaceIn(header, Region::Header);
     AddSprite(header, SpriteNames::Panel, 720, 80, kPanelDark, Depth::kHud);
 
     SceneObject* level = Make(header, "Level", {-300, 0});
@@ -368,6 +369,13 @@ void buildDiskView(SceneObject* canvas, SceneObject* table) {
     fit->baseHeight = Layout::kHeight;
     fit->camera = camera;
     view->AddComponent<BgCameraFix>();
+    // The camera shows the table where the view stands, and as large.
+    PlaceIn(view, Region::Disk)->onPlaced = [camera](SceneObject& o, float scale) {
+        const Vec3 at = o.WorldPosition();
+        camera->canvasCenter = {at.x, at.y};
+        camera->unitsPerWorld = kTableUnitsPerWorld * scale;
+        camera->viewSize = {Layout::kDiskViewSize * scale, Layout::kDiskViewSize * scale};
+    };
     (void)table;
 }
 
@@ -375,6 +383,7 @@ void buildCaptions(SceneObject* canvas, GeneralGameUIManager& c) {
     auto caption = [&](std::string name, std::string_view text, Color color) {
         SceneObject* o = MakeFlashCaption(canvas, std::move(name), Layout::kDiskCenter, {300, 90},
                                           Color::Rgba8(20, 10, 40, 200), Depth::kBoardTop + 5);
+        PlaceIn(o, Region::Disk);
         MakeOutlinedLabel(o, "Text", {0, 0}, text, 64, color, Depth::kBoardTop + 6, 300, 90, Color::Rgba8(90, 30, 0));
         return o;
     };
@@ -384,6 +393,7 @@ void buildCaptions(SceneObject* canvas, GeneralGameUIManager& c) {
 
 void buildHistory(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* history = Make(canvas, "BallHistory", {0, Layout::kHistoryY});
+    PlaceIn(history, Region::History);
     AddSprite(history, SpriteNames::Panel, 700, 72, kPanelDark, Depth::kHud);
     AddPositionTween(history, history->localPosition, history->localPosition, 0.5f)->curve = TweenCurve::EaseOut;
     for (int i = 0; i < 8; ++i) {
@@ -403,6 +413,7 @@ void buildHistory(SceneObject* canvas, GeneralGameUIManager& c) {
 
 void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* bet = Make(canvas, "BetWindow", {-90, Layout::kBetY});
+    PlaceIn(bet, Region::BetRow);
     AddSprite(bet, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
     MakeLabel(bet, "Caption", {0, 34}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
     SceneObject* valueBox = Make(bet, "Value", {0, -6});
@@ -444,6 +455,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BetWindow = bet;
 
     SceneObject* result = Make(canvas, "BetResultWindow", {-90, Layout::kBetY});
+    PlaceIn(result, Region::BetRow);
     AddSprite(result, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
     SceneObject* betPart = Make(result, "Bet", {-120, 0});
     MakeLabel(betPart, "Caption", {0, 28}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
@@ -455,6 +467,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BetResultWindow = result;
 
     SceneObject* start = Make(canvas, "StartBtn", {265, Layout::kBetY});
+    PlaceIn(start, Region::BetRow);
     AddSprite(start, SpriteNames::Button, 170, 96, kAccent, Depth::kHud + 1);
     // While there is a stake to play, a soft light breathes on the button: it can be pressed.
     SceneObject* shine = Make(start, "Shine", {0, 8});
@@ -513,6 +526,7 @@ void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view tex
 
 void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* tray = Make(canvas, "EggTray", {-150, Layout::kTrayY});
+    PlaceIn(tray, Region::TrayRow);
     AddSprite(tray, SpriteNames::PanelFrame, 400, 76, kPanelDark, Depth::kHud);
     for (int i = 0; i < 5; ++i) {
         SceneObject* place = Make(tray, "Egg" + std::to_string(i + 1), {-152 + 76.0f * static_cast<float>(i), 0});
@@ -525,6 +539,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     needTag(tray, "Need", {0, 38}, "5 EGGS OPEN THE EGG CHANCE", 250);
 
     SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
+    PlaceIn(bingoTime, Region::TrayRow);
     AddSprite(bingoTime, SpriteNames::Panel, 180, 70, kPanelDark, Depth::kHud);
     Button* chance = MakeButton(
         bingoTime, "BingoTimeBtn", {0, 0}, {170, ButtonStyle::kSecondaryHeight}, "BINGO!",
@@ -545,22 +560,26 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeSprite(&diamond->gameObject(), "Icon", {0, 0}, SpriteNames::Diamond, 44, 44, Color::White(), Depth::kHud + 2);
     needTag(&diamond->gameObject(), "Need", {0, 36}, "20", 40);
     c.DiamondGameBtn = &diamond->gameObject();
+    PlaceIn(c.DiamondGameBtn, Region::TrayRow);
 
     Button* freeCoins = MakeButton(
         canvas, "CoinAdvertisePart", {-300, Layout::kHistoryY + 80}, {110, 64}, "FREE",
         [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
     c.CoinAdvertisePart = &freeCoins->gameObject();
+    PlaceIn(c.CoinAdvertisePart, Region::History);
 
     Button* help = MakeButton(canvas, "HelpButton", {300, Layout::kHistoryY + 80}, {64, 64}, "", nullptr,
                               Palette::kSecondary, Depth::kHud + 1);
     MakeSprite(&help->gameObject(), "Icon", {0, 0}, SpriteNames::Question, 40, 40, Color::White(), Depth::kHud + 2);
     c.HelpButton = &help->gameObject();
+    PlaceIn(c.HelpButton, Region::History);
 }
 
 // A window over the table: while it is shown it holds everything behind it, dimmed.
 SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::string_view title, int depth,
                          std::function<void()> onClose, std::vector<Key> closeKeys) {
     SceneObject* w = Make(canvas, std::move(name), {0, 60});
+    PlaceWindow(w, size.y);
     w->AddComponent<WindowFeel>();
     MakeModal(w, depth, std::move(onClose), std::move(closeKeys));
     // A soft shadow below and behind the frame lifts the window off the dimmed table.
@@ -599,6 +618,7 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.TotalResultWindow = total;
 
     SceneObject* present = Make(canvas, "PresentPart", {0, Layout::kSideGameY});
+    PlaceIn(present, Region::Board);
     AddSprite(present, SpriteNames::PanelFrame, 420, 300, kPanelMid, d);
     AddAlphaTween(present, 0, 1, 0.3f);
     GeneralGameUIManager::PresentParts& parts = c.presentParts;
@@ -768,6 +788,7 @@ GameScene BuildGame(World& world) {
     SceneObject* canvas = world.CreateObject("UI Root");
     AddSprite(canvas, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, Color::Rgba8(24, 16, 52),
               Depth::kBackground);
+    FillScreen(canvas);
 
     SceneObject* controllerObject = Make(canvas, "GeneralGameUIManager");
     auto* c = controllerObject->AddComponent<GeneralGameUIManager>();
@@ -783,6 +804,7 @@ GameScene BuildGame(World& world) {
 
     // Side games sit in the selector's list items.
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
+    PlaceIn(games, Region::Board);
     NormalGameManager* selector = BuildSelector(games);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
     BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj, *c);

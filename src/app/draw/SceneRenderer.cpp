@@ -404,6 +404,9 @@ void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* t
     stats_ = {};
     ++frame_;
     calm_ = world.CalmMotion();
+    // The canvas takes the screen's shape (a resize, a phone turned).
+    halfWidth_ = world.GetScreen().size.x / 2;
+    halfHeight_ = world.GetScreen().size.y / 2;
     // Everything is recorded and drawn in output pixels.
     PlaceCanvas(device_.BeginFrame());
     list_.Clear();

@@ -70,6 +70,8 @@ private:
     bool OpenWindow(bool visible);
     bool OpenSurface();
     void CreateDrawing();
+    // The canvas in the window's shape, and the input mapped onto it.
+    void FitCanvas();
     void SetWindowIcon();
     int RunInteractive();
     int RunScreenshot();
