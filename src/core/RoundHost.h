@@ -74,6 +74,9 @@ public:
     // Centres a side game in the list: one that needs the player now is in front of them.
     virtual void bringToFront(int32_t gameID) = 0;
 
+    // BingoLand's think time ended early (the player said DONE): the held-back wave comes sooner.
+    virtual void thinkTimeCutShort() = 0;
+
     // ---- the speed button ----
     // A side game waiting for the player holds fast mode back, and lets it go again.
     virtual void pauseFastMode(bool pause) = 0;

@@ -12,6 +12,7 @@
 #include "platform/StaticReset.h"
 #include "platform/World.h"
 #include "sidegames/SideGameTable.h"
+#include "sidegames/bingoland/BingoLandUIManager.h"
 #include "sidegames/colorblast/ColorBlastUIManager.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
@@ -222,7 +223,8 @@ void GeneralGameUIManager::ShootBallLogic1() { ShootWave({{1, 1}, {4, 2}, {9, 3}
 void GeneralGameUIManager::ShootBallLogic2() {
     // BingoLand holds a think time after the third ball, so the wave waits for it.
     const bool think = round.nBingoLandBet > 0;
-    ShootWave({{think ? 17.0f : 7.0f, 4}, {think ? 22.0f : 12.0f, 5}});
+    const float held = think ? BingoLandUIManager::THINK_TIME_SECONDS + kAfterThink - 7.0f : 0.0f;
+    ShootWave({{7.0f + held, 4}, {12.0f + held, 5}});
 }
 
 void GeneralGameUIManager::ShootBallLogic3() { ShootWave({{5, 6}, {14, 7}, {23, 8}}); }

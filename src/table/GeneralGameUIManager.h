@@ -362,6 +362,9 @@ public:
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
     void bringToFront(int32_t gameID) override;
     void pauseFastMode(bool pause) override;
+    void thinkTimeCutShort() override;
+    // The second wave's first ball comes this long after BingoLand's think time.
+    static constexpr float kAfterThink = 2.0f;
     void launchChanceBalls(int32_t gameID) override;
     // The speed button while a chance game's balls roll; closed once the last has landed.
     void offerFastMode();

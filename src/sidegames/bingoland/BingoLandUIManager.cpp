@@ -206,6 +206,7 @@ void BingoLandUIManager::startThink(int32_t lastnumber) { StartSequence(CountThi
 Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
     auto timeBg = [this](int32_t i) { return i >= 1 && i <= THINK_TIME_SECONDS ? TimeBg[size_t(i - 1)] : nullptr; };
     isThinking_ = true;
+    thinkNumber_ = lastnumber;
     host->pauseFastMode(true);
     // The player must see the card they may turn, whichever game was in front.
     host->bringToFront(Global::GEME_BINGOLAND);
@@ -219,13 +220,24 @@ Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
         Show(timeBg(left));
         co_await Wait(1.0f);
     }
+    endThink();
+}
 
+void BingoLandUIManager::onClickThinkDone() {
+    if (!isThinking_) return;
+    StopSequence("CountThinkTime");
+    endThink();
+    // The balls the think time held back come as soon as they would after its last second.
+    host->thinkTimeCutShort();
+}
+
+void BingoLandUIManager::endThink() {
     Hide(ThinkObj);
     Hide(RotatePart);
     isThinking_ = false;
     host->pauseFastMode(false);
     // Scored on the card as the player has left it.
-    startScoring(lastnumber);
+    startScoring(thinkNumber_);
 }
 
 Sequence BingoLandUIManager::flashLock() {

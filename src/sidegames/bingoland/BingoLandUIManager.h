@@ -51,7 +51,7 @@ public:
     Label* ThreeBingoLb = nullptr;
     Label* FourBingoLb = nullptr;
     Label* FiveBingoLb = nullptr;
-    SceneObject* ThinkObj = nullptr;                        // countdown "TimeBg/1" .. "TimeBg/15"
+    SceneObject* ThinkObj = nullptr;                        // countdown "TimeBg/1" .. "TimeBg/15", "DoneBtn"
     std::array<SceneObject*, THINK_TIME_SECONDS> TimeBg{};  // its digits 1 .. 15
     SceneObject* LockObj = nullptr;                         // alpha tween
     SceneObject* RotatePart = nullptr;                      // "Hand" and the turn buttons "1" .. "4"
@@ -76,6 +76,8 @@ public:
     // Click handler of the turn buttons, named "1" .. "4".
     void onClickRotateNumber(SceneObject* part);
     void startThink(int32_t lastnumber);
+    // DONE: the player has turned what they wanted; the ball is scored at once.
+    void onClickThinkDone();
     // In the think time, when the corners can still be turned before the ball counts.
     bool isThinking() const { return isThinking_; }
 
@@ -101,8 +103,11 @@ private:
     void showStakePrizes() override;
     void placeEgg(int32_t row);
     void startScoring(int32_t number);
+    // The think time's end, at its last second or at DONE.
+    void endThink();
 
     bool isThinking_ = false;  // the think time holds the speed control
+    int32_t thinkNumber_ = 0;  // the ball the think time holds back
 };
 
 }  // namespace eggspin
