@@ -65,6 +65,7 @@ constexpr TextTable::Entry kTexts[] = {
     {"CRUSH!", "粉碎！"},
     {"DIAMOND BUBBLES", "钻石泡泡"},
     {"Dig out the present for the present draw.", "挖出礼物即可参加礼物抽奖。"},
+    {"DONE", "完成"},
     {"Each bubble hides coins, diamonds or an egg.", "每个泡泡里藏着金币、钻石或蛋。"},
     {"Each landed number moves it # to # squares.", "每个落球号码让它前进 # 到 # 格。"},
     {"Each landed number sends the bulldozer to", "每个落球号码让推土机开到"},

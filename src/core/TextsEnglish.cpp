@@ -69,6 +69,7 @@ constexpr std::string_view kTexts[] = {
     "CRUSH!",
     "DIAMOND BUBBLES",
     "Dig out the present for the present draw.",
+    "DONE",
     "Each bubble hides coins, diamonds or an egg.",
     "Each landed number moves it # to # squares.",
     "Each landed number sends the bulldozer to",

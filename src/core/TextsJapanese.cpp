@@ -65,6 +65,7 @@ constexpr TextTable::Entry kTexts[] = {
     {"CRUSH!", "粉砕！"},
     {"DIAMOND BUBBLES", "ダイヤバブル"},
     {"Dig out the present for the present draw.", "プレゼントを掘り出すとプレゼント抽選。"},
+    {"DONE", "完了"},
     {"Each bubble hides coins, diamonds or an egg.", "バブルの中はコイン、ダイヤかタマゴ。"},
     {"Each landed number moves it # to # squares.", "落ちた数字ごとに # ～ # マス進みます。"},
     {"Each landed number sends the bulldozer to", "落ちた数字ごとにブルドーザーが"},

@@ -178,7 +178,7 @@ void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
     }
     // Done turning: the ball counts now, without waiting out the seconds left.
     MakeButton(
-        think, "DoneBtn", {0, -50}, {124, 56}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
+        think, "DoneBtn", {0, -52}, {124, 64}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
         Depth::kBoard + 3, ButtonStyle::kSecondaryFont);
     think->SetActive(false);
     table->ThinkObj = think;

@@ -484,6 +484,14 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     AddPositionTween(start, home + Vec3{300, 0, 0}, home, 0.35f)->curve = TweenCurve::EaseOut;
     AddPositionTween(start, home, home + Vec3{300, 0, 0}, 0.35f);
     c.StartBtn = start;
+
+    // Where START was: the way past the wait before the result window.
+    Button* skip = MakeButton(
+        canvas, "SkipWaitBtn", {265, Layout::kBetY}, {170, 96}, "SKIP", [&c] { c.onClickSkipWait(); },
+        Palette::kSecondary, Depth::kHud + 4, Type::kFigure - 6);
+    PlaceIn(&skip->gameObject(), Region::BetRow);
+    skip->gameObject().SetActive(false);
+    c.SkipWaitBtn = &skip->gameObject();
 }
 
 void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {

@@ -46,6 +46,8 @@ public:
     Sequence ClosePauseInfo();
 
     bool IsFlashing() const { return IsRunning(flashCol); }
+    // The pace the game goes at when nothing holds it: fast while the player chose it and it is in force.
+    float Pace() const { return isFast && canPushButton && !isPause ? kFastScale : 1.0f; }
 
 private:
     void StartFlash();

@@ -1,6 +1,7 @@
 #include "table/GeneralGameUIManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/Caption.h"
@@ -208,7 +209,7 @@ Sequence GeneralGameUIManager::PlayBallWaves() {
     co_await UntilLanded(5);
     ShootBallLogic3();
     co_await UntilLanded(8);
-    if (FastButton::Instance) FastButton::Instance->CloseFastButton();
+    // Fast mode stays in force up to the result window.
     co_await ActiveFinishActions();
 }
 
@@ -255,6 +256,7 @@ void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
 }
 
 Sequence GeneralGameUIManager::ActiveFinishActions() {
+    beginSkippableWait();
     co_await Wait(0.5f);
 
     if (FinishTextSprite) FinishTextSprite->localScale = {3, 3, 3};
@@ -263,6 +265,7 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
 
     Hide(FinishTextSprite);
     co_await Wait(3.0f);
+    endSkippableWait();
 
     if (round.nRockCrushBet > 0 && rockCrush && rockCrush->isCheckEmptyAll())
         round.nRockCrushBetResult += 5 * round.nRockCrushBet;
@@ -271,7 +274,9 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
 
     if (round.nColorBlastBet > 0 && colorBlast && !colorBlast->isFinished) {
         while (!colorBlast->isFinished) co_await EndOfFrame();
+        beginSkippableWait();
         co_await Wait(3.0f);
+        endSkippableWait();
     }
 
     // Bus moves play one after another and can run past the last landing: wait
@@ -279,7 +284,28 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
     if (auto* bus = dynamic_cast<SugorokuUIManager*>(sideTables[1]))
         while (bus->isBusMoving()) co_await EndOfFrame();
 
+    if (FastButton::Instance) FastButton::Instance->CloseFastButton();
     showTotalResultWindow();
+}
+
+// A skip keeps every wait's length in game time, so nothing the round does moves: the clock
+// only runs fast until the wait is over.
+void GeneralGameUIManager::beginSkippableWait() {
+    skippingWait_ = false;
+    Show(SkipWaitBtn);
+}
+
+void GeneralGameUIManager::onClickSkipWait() {
+    if (!IsShown(SkipWaitBtn) || world().TimeScale() <= 0) return;
+    skippingWait_ = true;
+    Hide(SkipWaitBtn);
+    world().SetTimeScale(kSkipScale);
+}
+
+void GeneralGameUIManager::endSkippableWait() {
+    Hide(SkipWaitBtn);
+    if (!std::exchange(skippingWait_, false)) return;
+    world().SetTimeScale(FastButton::Instance ? FastButton::Instance->Pace() : 1.0f);
 }
 
 void GeneralGameUIManager::onEndGame() {

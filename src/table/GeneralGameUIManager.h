@@ -98,6 +98,7 @@ public:
     SceneObject* CoinAdvertisePart = nullptr;
 
     SceneObject* StartBtn = nullptr;         // Button + position tweens 0 and 1
+    SceneObject* SkipWaitBtn = nullptr;      // shown while the round only waits for its result
     SceneObject* StartTextSprite = nullptr;  // scale tween, two alpha tweens
     SceneObject* FinishTextSprite = nullptr;
     SceneObject* DiamondGameBtn = nullptr;
@@ -210,6 +211,9 @@ public:
     void init();
     void activeSubGame(int32_t gameID);
     void onClickStartBtn();
+    // SKIP: what only waits (the pause before the result window) runs by in a blink.
+    void onClickSkipWait();
+    static constexpr float kSkipScale = 16.0f;
     void StartGame();
     void onHoledBall(int32_t number, int32_t index);
     Sequence ActiveStartActions();
@@ -410,6 +414,10 @@ private:
     // Pays a reported video reward (from the frame tick).
     void StartRewardSequence();
     MainGameManager& profile() const;
+    // The pure waits of the finish: SKIP is offered, and ending one puts the pace back.
+    void beginSkippableWait();
+    void endSkippableWait();
+    bool skippingWait_ = false;
     // The settings just changed, saved at once (but never the eggs a chance game has in play).
     void saveSettings();
     // The egg chance and jackpot keep eggs in memory that the save already spent:

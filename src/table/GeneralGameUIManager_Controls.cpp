@@ -23,8 +23,7 @@ void GeneralGameUIManager::onClickMenuBtn() {
 
 void GeneralGameUIManager::onClickMenuOKBtn() {
     Hide(MenuWindow);
-    const FastButton* fast = FastButton::Instance;
-    world().SetTimeScale(fast && fast->isFast && fast->canPushButton ? 2.0f : 1.0f);
+    world().SetTimeScale(FastButton::Instance ? FastButton::Instance->Pace() : 1.0f);
 }
 
 void GeneralGameUIManager::onClickMenuSound() {
