@@ -209,7 +209,8 @@ Sequence GeneralGameUIManager::PlayBallWaves() {
     co_await UntilLanded(5);
     ShootBallLogic3();
     co_await UntilLanded(8);
-    // Fast mode stays in force up to the result window.
+    // The button goes, but fast mode stays in force up to the result window.
+    if (FastButton::Instance) FastButton::Instance->CloseFastButtonKeepingPace();
     co_await ActiveFinishActions();
 }
 
@@ -284,7 +285,7 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
     if (auto* bus = dynamic_cast<SugorokuUIManager*>(sideTables[1]))
         while (bus->isBusMoving()) co_await EndOfFrame();
 
-    if (FastButton::Instance) FastButton::Instance->CloseFastButton();
+    if (FastButton::Instance) FastButton::Instance->EndKeptPace();
     showTotalResultWindow();
 }
 
