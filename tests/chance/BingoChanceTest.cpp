@@ -216,12 +216,17 @@ TEST_P(BingoChanceLines, ThePrizeFollowsTheLinesAtTheEnd) {
     EXPECT_EQ(t.profile().nPlayerCoin, coins + c.paid);
     EXPECT_GE(t.profile().nBingoTime, Global::BINGO_TIME_MAX - 1);
 
+    // Paid and saved at once, the prize rises in the header only as its notice shows.
+    bool roseBeforeTheNotice = false;
     ASSERT_TRUE(t.RunUntil(
         [&] {
             watchNotices();
+            const bool risen = t.Text("Header/Coins/Value") != std::to_string(coins);
+            roseBeforeTheNotice = roseBeforeTheNotice || (risen && notices.size() < c.notices.size());
             return g.currentGame() == Global::GEME_NORMAL;
         },
         30));
+    EXPECT_FALSE(roseBeforeTheNotice);
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(t.Text("Header/Coins/Value"), std::to_string(coins + c.paid));
     EXPECT_EQ(t.store().Flushed().at(std::string(ProfileKeys::PlayerCoin)), std::to_string(coins + c.paid));
