@@ -1,6 +1,6 @@
 // Takes a screenshot of each screen of the game, for looking at them:
 //   eggspin_screens OUTDIR [--size WxH] [--language en|zh|ja] [name ...]
-// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush
+// Screens: betting broke held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush
 // colorblast result rules menu support help offer video
 //          eggchance eggchancehits chancefast bingochance jackpot levelup levelupintro levelupladder diamond
 //          diamondrules
@@ -163,6 +163,14 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          MainGameManager::Instance()->nPlayerCoin += 50;
          s.Controller()->updateTopCoinUI();
          run(s, 0.4);
+     }},
+    {"broke",
+     [](GameSession& s) {
+         // Out of coins at the table: the hand points at FREE.
+         MainGameManager::Instance()->nPlayerCoin = 0;
+         MainGameManager::Instance()->nPlayerDiamond = 0;
+         s.Controller()->init();
+         run(s, 1);
      }},
     {"coach1", [](GameSession& s) { run(s, 1); }},
     {"coach2",

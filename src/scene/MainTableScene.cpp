@@ -52,6 +52,7 @@
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
 #include "table/BallAction.h"
+#include "table/BrokeGuide.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
@@ -575,6 +576,28 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
         [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
     c.CoinAdvertisePart = &freeCoins->gameObject();
     PlaceIn(c.CoinAdvertisePart, Region::History);
+
+    // Out of coins: the way to more, by FREE or through the video offer.
+    auto* guide = Make(canvas, "BrokeGuide")->AddComponent<BrokeGuide>();
+    guide->table = &c;
+    guide->freeCoins = c.CoinAdvertisePart;
+    SceneObject* marker = Make(canvas, "BrokeHint", {-212, Layout::kHistoryY + 80});
+    SceneObject* bubble = Make(marker, "Bubble", {186, 0});
+    AddSprite(bubble, SpriteNames::PanelFrame, 300, 64, Color::Rgba8(255, 248, 225, 245), Depth::kHud + 3);
+    MakeBoldLabel(bubble, "Text", {0, 0}, "Out of coins? Tap FREE", 24, Color::Rgba8(60, 30, 90), Depth::kHud + 4, 280,
+                  40);
+    SceneObject* hand = Make(marker, "Hand");
+    AddSprite(hand, SpriteNames::Hand, 64, 64, Color::White(), Depth::kHud + 5)->depth = Depth::kHud + 5;
+    hand->localEulerAngles = {0, 0, 90};
+    PlaceIn(marker, Region::History);
+    marker->SetActive(false);
+    guide->marker = marker;
+    Button* video = MakeButton(
+        canvas, "BrokeVideoBtn", {-230, Layout::kHistoryY + 80}, {250, 64}, "GET FREE COINS",
+        [guide] { guide->OpenVideoOffer(); }, kGreen, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
+    PlaceIn(&video->gameObject(), Region::History);
+    video->gameObject().SetActive(false);
+    guide->videoBtn = &video->gameObject();
 
     Button* help = MakeButton(canvas, "HelpButton", {300, Layout::kHistoryY + 80}, {64, 64}, "", nullptr,
                               Palette::kSecondary, Depth::kHud + 1);
