@@ -65,6 +65,10 @@ void WinCelebration::Update() {
         if (lastLevel_ > 0 && now > lastLevel_) BigMoment(2, false);
         lastLevel_ = now;
     }
+    // A tap anywhere while it counts or flies: the player has seen enough.
+    const bool held = world().InputState().PointerHeld();
+    if (held && !wasHeld_ && open && phase_ != Phase::Idle) SkipToEnd();
+    wasHeld_ = held;
     if (phase_ == Phase::Counting && !(totalWin && totalWin->Busy())) LaunchFlights();
     Advance(static_cast<float>(world().Time().realDeltaTime));
 }
@@ -73,7 +77,22 @@ void WinCelebration::OnResultOpened() {
     won_ = totalWin ? totalWin->Target().value_or(0) : 0;
     stake_ = NumberOf(totalStake);
     lastTier_ = 0;
-    if (won_ <= 0) return;
+    // What the round won besides coins makes it a moment too: a line of five, eggs.
+    int eggs = 0;
+    for (const Sprite* egg : resultEggs) eggs += egg && !egg->spriteName.empty();
+    kindTier_ = 0;
+    kindTitle_.clear();
+    if (fiveLines && *fiveLines > 0) {
+        kindTier_ = 2;
+        kindTitle_ = "LINE OF FIVE!";
+    } else if (eggs > 0) {
+        kindTier_ = 1;
+        kindTitle_ = eggs > 1 ? std::to_string(eggs) + " EGGS WON!" : "EGG WON!";
+    }
+    if (won_ <= 0) {
+        if (kindTier_ > 0) BigMoment(kindTier_, true, kindTitle_);
+        return;
+    }
     // The window has paid already: the counters hold the old amounts until the pieces land.
     if (coins)
         if (const auto c = coins->Target()) coins->Hold(*c - won_);
@@ -87,7 +106,12 @@ void WinCelebration::OnResultOpened() {
 void WinCelebration::LaunchFlights() {
     phase_ = Phase::Flying;
     lastTier_ = BigWinTier(won_, stake_);
-    if (lastTier_ > 0) BigMoment(lastTier_);
+    if (kindTier_ > lastTier_) {
+        lastTier_ = kindTier_;
+        BigMoment(lastTier_, true, kindTitle_);
+    } else if (lastTier_ > 0) {
+        BigMoment(lastTier_);
+    }
     const Vec2 from = totalWin ? CanvasOf(&totalWin->gameObject()) : Vec2{0, 0};
     const int coinPieces = static_cast<int>(std::clamp<int64_t>(3 + won_ / 25, 3, 12));
     Fly("coin", coinPieces, won_, from, coinIcon, coins, coinCounter, 0);
@@ -212,11 +236,27 @@ void WinCelebration::Finish() {
     phase_ = Phase::Idle;
 }
 
-void WinCelebration::BigMoment(int tier, bool withBanner) {
+void WinCelebration::SkipToEnd() {
+    if (totalWin) totalWin->Release();
+    // The pieces still to land bring their amounts now.
+    for (const Flight& f : flights_) {
+        f.piece->SetActive(false);
+        if (f.counter) f.counter->Add(f.amount);
+    }
+    flights_.clear();
+    if (phase_ == Phase::Counting) {
+        // Skipped before anything flew: the moment is still told, the counters show the truth.
+        lastTier_ = std::max(BigWinTier(won_, stake_), kindTier_);
+        if (lastTier_ > 0) BigMoment(lastTier_, true, kindTier_ >= lastTier_ ? kindTitle_ : std::string_view{});
+    }
+    Finish();
+}
+
+void WinCelebration::BigMoment(int tier, bool withBanner, std::string_view title) {
     ++moments_;
     tier = std::clamp(tier, 1, 3);
     if (banner && withBanner) {
-        banner->text = std::string(kTierTitles[tier]);
+        banner->text = title.empty() ? std::string(kTierTitles[tier]) : std::string(title);
         banner->gameObject().SetActive(true);
         bannerLeft_ = kBannerSeconds;
     }

@@ -81,6 +81,9 @@ void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManage
     banner->gameObject().SetActive(false);
     PlaceIn(&banner->gameObject(), Region::Middle);
     party->banner = banner;
+    for (const auto& game : c.TotalResultEggs)
+        for (const Sprite* egg : game) party->resultEggs.push_back(egg);
+    if (auto* bingoLand = dynamic_cast<BingoLandUIManager*>(c.sideTables[0])) party->fiveLines = &bingoLand->fiveLines;
 }
 
 void buildGuide(SceneObject* feel, GeneralGameUIManager& c) {

@@ -137,6 +137,7 @@ void BingoLandUIManager::initRotatePart() { Hide(RotatePart); }
 // ---- round start ----
 
 void BingoLandUIManager::StartGame() {
+    fiveLines = 0;
     refreshStakePrizes();  // the round's own stake, even one set in the very frame of the start
     updateEggPart();
     StartSequence(actionRotatePart(), "actionRotatePart");
@@ -349,6 +350,7 @@ Sequence BingoLandUIManager::CheckBingoResult(int32_t number) {
                 result -= prizeOfLine(3);
             shown += prizeOfLine(4);
         } else if (length == Global::GEME_BINGOLAND_RESULT5) {
+            if (stake() > 0) ++fiveLines;
             result += prizeOfLine(5);
             const int32_t before = BingoLandEngine::checkBingoRepeat(number, direction);
             if (before == Global::GEME_BINGOLAND_RESULT3)

@@ -62,6 +62,9 @@ public:
     Label* BingoWinCoins = nullptr;                         // its "Coins/Value"
     SceneObject* MainView = nullptr;                        // alpha tween
 
+    // Lines of five paid this round (the result window celebrates them).
+    int32_t fiveLines = 0;
+
     // ---- lifecycle ----
     void Awake() override;
     void OnDestroy() override;
