@@ -373,7 +373,7 @@ public:
     // The speed button while a chance game's balls roll; closed once the last has landed.
     void offerFastMode();
     void endFastMode();
-    void launchBall(float delay, int32_t index) override { StartSequence(ShootBall(delay, index), "ShootBall"); }
+    void launchBall(float delay, int32_t index) override;
     void chanceGameOver(int32_t gameID) override;
     void playChanceSound(ChanceSound sound) override;
     void playChanceMusic(ChanceMusic music) override;
