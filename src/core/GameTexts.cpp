@@ -7,9 +7,10 @@
 namespace eggspin {
 
 const TextTable& TextsOf(Language language) {
+    // The names are spelt out, not escaped: the page's font keeps the glyphs the sources spell.
     static const TextTable english("en", "English", TextTables::English());
-    static const TextTable chinese("zh", "\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87", TextTables::Chinese());
-    static const TextTable japanese("ja", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E", TextTables::Japanese());
+    static const TextTable chinese("zh", "简体中文", TextTables::Chinese());
+    static const TextTable japanese("ja", "日本語", TextTables::Japanese());
     switch (language) {
         case Language::Chinese:
             return chinese;

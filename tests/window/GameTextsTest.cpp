@@ -3,6 +3,7 @@
 // the box it is drawn in, in each language.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -180,6 +181,32 @@ std::string Spelled(std::string_view text) {
     std::string out;
     for (const char c : text) out += c == '\n' ? std::string("\\n") : c == '"' ? std::string("\\\"") : std::string(1, c);
     return out;
+}
+
+// The page's font keeps only the glyphs tools/web/font_text.py finds spelt in the sources: every
+// glyph of every table (and of the languages' names) must be among them.
+TEST(GameTexts, ThePagesFontKeepsEveryGlyphTheTablesUse) {
+    const std::string root = std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
+    FILE* out = popen(("python3 " + root + "/tools/web/font_text.py " + root + "/src").c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string kept;
+    for (int c; (c = std::fgetc(out)) != EOF;) kept += static_cast<char>(c);
+    ASSERT_EQ(pclose(out), 0);
+    std::string missing;
+    for (Language l : kLanguages) {
+        std::vector<std::string_view> texts{TextsOf(l).Name()};
+        for (const TextTable::Entry& e : TextsOf(l).Entries()) texts.push_back(e.text);
+        for (std::string_view text : texts)
+            for (size_t i = 0; i < text.size();) {
+                // One UTF-8 character at a time.
+                const auto lead = static_cast<unsigned char>(text[i]);
+                const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+                const std::string glyph(text.substr(i, n));
+                if (kept.find(glyph) == std::string::npos) missing += " " + glyph;
+                i += n;
+            }
+    }
+    EXPECT_TRUE(missing.empty()) << "not in the page's font:" << missing;
 }
 
 TEST(GameTexts, EveryTextAPlayerMeetsIsAKey) {
