@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game: the services, the World and the whole scene built on
 // it. The window front-end and the headless runner both drive a session.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ class IAudio;
 class IHaptics;
 class MainGameManager;
 class TextTable;
+class ISaveCarrier;
 class GeneralGameUIManager;
 class ScriptedLandings;
 class SimulatedAdNetwork;
@@ -37,6 +39,7 @@ struct SessionOptions {
     // and whether it asks for less motion. The player's choices in the menu come first.
     std::string systemLocale;
     bool systemReducesMotion = false;
+    ISaveCarrier* saveCarrier = nullptr;  // the menu's EXPORT SAVE and IMPORT SAVE (the page's)
 };
 
 class GameSession {
@@ -57,8 +60,11 @@ public:
     // The application was sent to the background / came back.
     void OnPause();
     void OnFocus();
-    // Closing the program: the same path as a pause, so no progress is lost.
+    // Closing the program: the same path as a pause, so no progress is lost; a save that
+    // fails then is tried again a few times before the program ends.
     void OnQuit();
+    static constexpr int kQuitSaveRetries = 4;
+    static constexpr std::chrono::milliseconds kQuitSaveRetryWait{100};
 
     // The texts of the language in use (the player's choice, else the system's).
     const TextTable& Texts() const;

@@ -24,6 +24,7 @@ IPreferenceStore* gPrefs = nullptr;
 IWallClock* gClock = nullptr;
 IUrlOpener* gUrl = nullptr;
 IHaptics* gHaptics = nullptr;
+ISaveCarrier* gCarrier = nullptr;
 
 }  // namespace
 
@@ -34,6 +35,7 @@ IWallClock& Services::Clock() { return gClock ? *gClock : defaults().clock; }
 IUrlOpener& Services::Url() { return gUrl ? *gUrl : defaults().url; }
 MainThreadQueue& Services::MainThread() { return defaults().queue; }
 IHaptics& Services::Haptics() { return gHaptics ? *gHaptics : defaults().haptics; }
+ISaveCarrier* Services::Carrier() { return gCarrier; }
 
 void Services::Install(IRandom* random) { gRandom = random; }
 void Services::Install(ILog* log) { gLog = log; }
@@ -41,5 +43,6 @@ void Services::Install(IPreferenceStore* prefs) { gPrefs = prefs; }
 void Services::Install(IWallClock* clock) { gClock = clock; }
 void Services::Install(IUrlOpener* url) { gUrl = url; }
 void Services::Install(IHaptics* haptics) { gHaptics = haptics; }
+void Services::Install(ISaveCarrier* carrier) { gCarrier = carrier; }
 
 }  // namespace eggspin

@@ -6,6 +6,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/SaveCarrier.h"
 #include "platform/UrlOpener.h"
 #include "platform/WallClock.h"
 
@@ -20,6 +21,8 @@ public:
     static IUrlOpener& Url();
     static MainThreadQueue& MainThread();
     static IHaptics& Haptics();
+    // Where the player can carry the save as a file; nullptr where the platform cannot.
+    static ISaveCarrier* Carrier();
 
     // Installing nullptr puts the default back (seeded PCG, stderr, memory store,
     // system clock, system opener). The caller keeps ownership.
@@ -29,6 +32,7 @@ public:
     static void Install(IWallClock* clock);
     static void Install(IUrlOpener* url);
     static void Install(IHaptics* haptics);
+    static void Install(ISaveCarrier* carrier);
 };
 
 }  // namespace eggspin

@@ -16,6 +16,7 @@
 #include "chance/levelup/LevelUPGameUIManager.h"
 #include "chance/levelup/LevelUpDoor.h"
 #include "core/MainGameManager.h"
+#include "core/SceneTags.h"
 #include "effects/CameraFit.h"
 #include "effects/LedEffectFive.h"
 #include "effects/LedEffectFour.h"
@@ -59,6 +60,8 @@
 #include "table/KeyboardShortcuts.h"
 #include "table/NormalGameManager.h"
 #include "table/RotateObj.h"
+#include "platform/Services.h"
+#include "table/SaveTransfer.h"
 #include "table/SupportLink.h"
 
 namespace eggspin::scene {
@@ -159,7 +162,7 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     disk->AddComponent<RotateObj>();
     auto* turn = disk->AddComponent<Rotate1>();
     turn->fSpeed = 30;
-    turn->host = &c;
+    turn->direction = &c.directionOfRotation;
     solid(disk);
     box(disk, MeshShape::Cylinder, {2 * kPocketOuter, 0.3f, 2 * kPocketOuter}, felt);
     {
@@ -217,7 +220,8 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     for (int n = 1; n <= 25; ++n) {
         const float a = step * static_cast<float>(n - 1);
         SceneObject* panel = Make(ring, std::to_string(n));
-        panel->tag = "NumberPanel";
+        panel->tag = SceneTags::NumberPanel;
+        panel->userData = n;
         panel->localPosition = {kPanelRingRadius * std::sin(a), kFloorY - kPanelThickness / 2 - kDiskY,
                                 kPanelRingRadius * std::cos(a)};
         panel->localEulerAngles = {0, a * kDeg, 0};
@@ -255,12 +259,12 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     }
 
     SceneObject* ballTemplate = world.CreateObject("Ball", &world.Templates());
-    ballTemplate->tag = "Ball";
+    ballTemplate->tag = SceneTags::Ball;
     ballTemplate->AddComponent<RigidBody>()->radius = kBallRadius;
     auto* ball = ballTemplate->AddComponent<BallAction>();
     ball->fSpeed = 100;
     // Every copy of the template reports its landing to the round.
-    ball->onLanded = [&c](const BallLanding& landing) { c.onHoledBall(landing.number, landing.index); };
+    ball->round = &c.round;
     auto* ballMesh = ballTemplate->AddComponent<MeshRenderer>();
     ballMesh->shape = MeshShape::Sphere;
     ballMesh->size = {2 * kBallRadius, 2 * kBallRadius, 2 * kBallRadius};
@@ -687,11 +691,34 @@ Label* menuSwitch(SceneObject* menu, std::string name, float y, std::string_view
     return value;
 }
 
+// Where the platform can carry a file (the page), a row for the save between the other
+// entries and BACK; the window grows by that row.
+void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d) {
+    auto* transfer = Make(canvas, "SaveTransfer")->AddComponent<SaveTransfer>();
+    MakeButton(
+        menu, "ExportSaveBtn", {-125, rowY}, {230, ButtonStyle::kPrimaryHeight}, "Export save",
+        [transfer] { transfer->Export(); }, Palette::kSecondary, d + 1);
+    MakeButton(
+        menu, "ImportSaveBtn", {125, rowY}, {230, ButtonStyle::kPrimaryHeight}, "Import save",
+        [transfer] { transfer->Import(); }, Palette::kSecondary, d + 1);
+    const int nd = d + 10;
+    SceneObject* notice = windowFrame(
+        canvas, "SaveFileNotice", {620, 420}, "IMPORT SAVE", nd, [transfer] { transfer->CloseNotice(); }, kCloseKeys);
+    MakeLabel(notice, "Text", {0, 50}, "", 26, Color::White(), nd + 1, 560, 110);
+    MakeLabel(notice, "Hint", {0, -40}, "Nothing was changed.", 26, Color::Rgba8(200, 190, 240), nd + 1, 560, 40);
+    MakeButton(
+        notice, "OKBtn", {0, -130}, {220, ButtonStyle::kPrimaryHeight}, "OK", [transfer] { transfer->CloseNotice(); },
+        kAccent, nd + 1);
+    transfer->notice = notice;
+}
+
 void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow + 20;
     const bool vibrates = Services::Haptics().Available();
-    // Rows 92 units apart from the top; the vibration switch only where the device vibrates.
-    const float height = vibrates ? 860 : 770;
+    const bool carries = Services::Carrier() != nullptr;
+    // Rows 92 units apart from the top; the vibration switch only where the device vibrates, the
+    // save's row only where the platform can carry a file.
+    const float height = 770 + (vibrates ? 92.0f : 0.0f) + (carries ? 92.0f : 0.0f);
     float y = height / 2 - 130;
     const auto nextRow = [&y] { return std::exchange(y, y - 92); };
     SceneObject* menu = windowFrame(
@@ -719,6 +746,7 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeButton(
         menu, "BugReportBtn", {0, nextRow()}, {400, 80}, "REPORT A BUG", [&c] { c.onClickMenuBugReport(); },
         Palette::kSecondary, d + 1);
+    if (carries) buildSaveTransfer(canvas, menu, nextRow(), d);
     MakeButton(
         menu, "OKBtn", {0, nextRow() - 20}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
         kAccent, d + 1);
@@ -837,6 +865,7 @@ GameScene BuildGame(World& world) {
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
     PlaceIn(games, Region::Board);
     NormalGameManager* selector = BuildSelector(games);
+    c->attachSelector(*selector);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
     BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj, *c);
     c->SubGames[Global::GEME_BINGOLAND] = &bingoLand->gameObject();

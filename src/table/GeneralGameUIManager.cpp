@@ -33,9 +33,11 @@ void GeneralGameUIManager::Awake() { ME = this; }
 
 void GeneralGameUIManager::OnDestroy() {
     if (ME == this) ME = nullptr;
+    world().onPhysicsStepDone = nullptr;
 }
 
 void GeneralGameUIManager::Start() {
+    world().onPhysicsStepDone = [this] { takeLandings(); };
     CallbackAdTT();
     updateAdsUI(false);
     profile().CurrentGameID = Global::GEME_NORMAL;
@@ -117,7 +119,7 @@ void GeneralGameUIManager::activeSubGame(int32_t gameID) {
     Show(SubGames[gameID]);
     switch (gameID) {
         case Global::GEME_NORMAL:
-            if (NormalGameManager::ME) NormalGameManager::ME->init();
+            if (selector) selector->init();
             for (SideGameTable* table : sideTables) {
                 if (!table) continue;
                 Show(&table->gameObject());
@@ -230,6 +232,10 @@ void GeneralGameUIManager::ShootBallLogic2() {
 }
 
 void GeneralGameUIManager::ShootBallLogic3() { ShootWave({{5, 6}, {14, 7}, {23, 8}}); }
+
+void GeneralGameUIManager::takeLandings() {
+    round.DrainLandings([this](const Round::Landing& landing) { onHoledBall(landing.number, landing.ball); });
+}
 
 void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
     const int32_t game = profile().CurrentGameID;

@@ -11,7 +11,7 @@
 //   GeneralGameUIManager_Launcher.cpp   balls, panels, roulette effects, history
 //   GeneralGameUIManager_Controls.cpp   menu, sound, support, application pause
 //   GeneralGameUIManager_Ads.cpp        offers, videos and rewards
-//   GeneralGameUIManager_Host.cpp       what the games ask of the round (RoundHost)
+//   GeneralGameUIManager_Host.cpp       what the games ask of the round (their hosts)
 //   GeneralGameUIManager_ChanceGames.cpp where the chance games' doors (chance/<game>/) come in
 #include <array>
 #include <cstdint>
@@ -21,8 +21,9 @@
 #include <vector>
 
 #include "ads/ShownVideo.h"
+#include "core/ChanceHost.h"
 #include "core/Global.h"
-#include "core/RoundHost.h"
+#include "core/SideGameHost.h"
 #include "platform/Component.h"
 #include "platform/MeshRenderer.h"
 #include "table/Round.h"
@@ -40,6 +41,7 @@ class LevelUpDoor;
 class ColorBlastUIManager;
 class Label;
 class MainGameManager;
+class NormalGameManager;
 class ProgressBar;
 class RockCrushUIManager;
 class SceneObject;
@@ -52,7 +54,7 @@ class IRewardedVideo;
 class IInterstitial;
 struct AdReward;
 
-class GeneralGameUIManager : public Component, public RoundHost {
+class GeneralGameUIManager : public Component, public SideGameHost, public ChanceHost {
 public:
     static constexpr const char* TypeName = "GeneralGameUIManager";
 
@@ -84,6 +86,7 @@ public:
     // BingoLand, Sugoroku, RockCrush, ColorBlast.
     std::array<SideGameTable*, 4> sideTables{};
     RockCrushUIManager* rockCrush = nullptr;
+    NormalGameManager* selector = nullptr;  // the side-game list
     ColorBlastUIManager* colorBlast = nullptr;
 
     Label* LevelObj = nullptr;
@@ -216,6 +219,8 @@ public:
     static constexpr float kSkipScale = 16.0f;
     void StartGame();
     void onHoledBall(int32_t number, int32_t index);
+    // The landings the balls reported in this physics step, played in the order they came.
+    void takeLandings();
     Sequence ActiveStartActions();
     // The round's balls as one sequence: three; two more once three have landed (later
     // while BingoLand thinks); three more once five have; the finish once all eight are in.
@@ -230,6 +235,10 @@ public:
 
     // ---- bets ----
     void initBetWindows();
+    // The side-game list: the controller reads the game in front and follows each change.
+    void attachSelector(NormalGameManager& list);
+    // The selector has brought another side game to the front: its stake, or its winnings in a round.
+    void onSideGameCentred();
     void refreshBetWindow();
     void showTotalStake();
     void onClickBetUpBtn();
@@ -306,7 +315,9 @@ public:
     // Where the round opens each chance game.
     void initLevelUpGame();
     void initEggChanceGame();
-    void initJackPotGame();
+    // From the egg chance, the jackpot pays on the tray's eggs; from the bingo chance, on a fixed base.
+    void initJackPotGame(bool fromBingoChance);
+    void initJackPotGame() { initJackPotGame(false); }
     void initBingoChanceGame();
     void initDiamondGame();
     // The disk's look for the level-up game's first and last stages.
@@ -361,7 +372,6 @@ public:
     void refreshCoins() override { updateTopCoinUI(); }
     void refreshDiamonds() override { updateTopDiamondUI(); }
     void colorPanel(int32_t number, int32_t colorIndex) override { changeColor3DNumberPanel(number, colorIndex); }
-    int32_t diskDirection() const override { return directionOfRotation; }
     void showRouletteEffect(int32_t index) override { initRouletteEffect(index); }
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
     void bringToFront(int32_t gameID) override;
@@ -380,7 +390,7 @@ public:
     void openChanceTable(int32_t gameID, ChanceEntry entry) override;
     void openLevelUpTable() override;
     void openDiamondTable() override;
-    void startChanceGame(int32_t gameID) override;
+    void startJackPot(bool fromBingoChance) override { initJackPotGame(fromBingoChance); }
     void removeBalls() override;
     void stopLaunches() override { StopAllSequences(); }
     Sequence playFinishCaption() override;
@@ -452,7 +462,7 @@ private:
     // A full egg tray leads on to the egg chance, the profile saved first; false otherwise.
     bool enterEggChanceWhenTrayFull();
     // The side game the selector has in front (BingoLand while there is no selector).
-    static int32_t centredGame();
+    int32_t centredGame() const;
     // Each side game's view shows its two neighbours' winnings.
     void showNeighbourWinnings();
 };

@@ -1,4 +1,4 @@
-// What the games ask of the round (RoundHost): stakes, winnings, refreshes,
+// What the games ask of the round (SideGameHost, ChanceHost): stakes, winnings, refreshes,
 // the disk, the side-game list, the speed button and the chance games' waves, hand-backs and sounds.
 #include "core/MainGameManager.h"
 #include "platform/Services.h"
@@ -41,7 +41,7 @@ void GeneralGameUIManager::setWinnings(int32_t gameID, int32_t coins) {
 }
 
 void GeneralGameUIManager::bringToFront(int32_t gameID) {
-    if (NormalGameManager::ME) NormalGameManager::ME->goGame(gameID);
+    if (selector) selector->goGame(gameID);
 }
 
 void GeneralGameUIManager::thinkTimeCutShort() {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/MainGameManager.h"
+#include "core/SceneTags.h"
 #include "effects/Rotate1.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SceneOps.h"
@@ -71,7 +72,7 @@ void GeneralGameUIManager::ShootGeneralBall(float delay) { StartSequence(ShootBa
 
 void GeneralGameUIManager::removeBalls() {
     std::vector<SceneObject*> balls;
-    world().FindAllWithTag("Ball", balls);
+    world().FindAllWithTag(SceneTags::Ball, balls);
     for (SceneObject* ball : balls) world().Destroy(ball);
     endFastMode();  // no ball is left to speed up
 }

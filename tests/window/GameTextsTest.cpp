@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "core/GameTexts.h"
 #include "core/ProfileKeys.h"
 #include "platform/Label.h"
+#include "platform/SaveCarrier.h"
 #include "platform/TextTable.h"
 #include "support/TestWorld.h"
 #include "table/NormalGameManager.h"
@@ -74,6 +76,14 @@ void PlayRound(TestWorld& t, Sightings& s, int32_t extra) {
     s.Watch(t, 8);
 }
 
+// A page's file picker that hands over a file that is no save.
+class WrongFileCarrier final : public ISaveCarrier {
+public:
+    void Offer(std::string_view, std::string_view) override {}
+    void Ask(std::function<void(std::string)> take) override { take("not a save"); }
+    void Restart() override {}
+};
+
 // What a player meets in a few hours of play, looked at as it is shown.
 const Sightings& Everything() {
     static const Sightings all = [] {
@@ -115,6 +125,16 @@ const Sightings& Everything() {
             s.Watch(t, 2);
         }
         {
+            // The page's menu with the save's row, and a file refused.
+            WrongFileCarrier carrier;
+            TestWorld t(13, {}, &carrier);
+            t.Frame();
+            t.controller().onClickMenuBtn();
+            s.Watch(t, 0.5);
+            t.Tap("MenuWindow/ImportSaveBtn");
+            s.Watch(t, 0.5);
+        }
+        {
             TestWorld t(8);
             t.Frame();
             t.controller().initBingoChanceGame();
@@ -134,8 +154,7 @@ const Sightings& Everything() {
         {
             TestWorld t(10);
             t.Frame();
-            JackPotUIManager::isFromBingoChance = true;
-            t.controller().initJackPotGame();
+            t.controller().initJackPotGame(true);
             s.Watch(t, 60);
         }
         {

@@ -5,9 +5,9 @@
 
 #include "chance/bingochance/BingoChanceEngine.h"
 #include "core/Caption.h"
+#include "core/ChanceHost.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "core/ShownNumber.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
@@ -142,7 +142,7 @@ Sequence BingoChanceManager::startAction() {
     host->launchChanceBalls(Global::GEME_BINGOCHANCE);
 }
 
-void BingoChanceManager::playBingoChanceStartSnd() { host->playChanceSound(RoundHost::ChanceSound::BingoChanceStart); }
+void BingoChanceManager::playBingoChanceStartSnd() { host->playChanceSound(ChanceHost::ChanceSound::BingoChanceStart); }
 
 // ---- a landed ball ----
 
@@ -206,7 +206,7 @@ Sequence BingoChanceManager::CheckBingoResult(std::vector<SceneObject*> lines) {
         co_await Wait(1.0f);
         Hide(BingoWinNotice);
     } else {
-        host->playChanceSound(RoundHost::ChanceSound::EggChanceJackpot);
+        host->playChanceSound(ChanceHost::ChanceSound::EggChanceJackpot);
         Show(JackpotNotice);
         PlayTween(JackpotNotice, TweenKind::Scale);
         co_await Wait(4.0f);

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "core/ChanceHost.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Button.h"
 #include "platform/Label.h"

@@ -1,8 +1,8 @@
 #include "chance/diamond/DiamondDoor.h"
 
 #include "chance/diamond/DiamonGameUIManager.h"
+#include "core/ChanceHost.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "platform/Services.h"
 
 namespace eggspin {

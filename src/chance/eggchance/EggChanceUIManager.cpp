@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Caption.h"
+#include "core/ChanceHost.h"
 #include "core/Global.h"
-#include "core/RoundHost.h"
 #include "core/ShownNumber.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
@@ -168,7 +168,7 @@ void EggChanceUIManager::onClickStartBtn() {
         Services::Log().Warning("EggChance: start pressed before three numbers were picked; ignored");
         return;
     }
-    host->playChanceSound(RoundHost::ChanceSound::EggChanceStart);
+    host->playChanceSound(ChanceHost::ChanceSound::EggChanceStart);
     Hide(StartBtn);
     Hide(ChooseThreeText);
     showHitCount();
@@ -226,7 +226,7 @@ Sequence EggChanceUIManager::startEndAction() {
 
     if (isGotoJackPotGame()) {
         // The tray stays for the jackpot game, which pays with it and then uses it up.
-        host->playChanceSound(RoundHost::ChanceSound::EggChanceJackpot);
+        host->playChanceSound(ChanceHost::ChanceSound::EggChanceJackpot);
         Show(JackpotNotice);
         PlayTween(JackpotNotice, TweenKind::Scale);
         co_await Wait(kJackpotNoticeSeconds);

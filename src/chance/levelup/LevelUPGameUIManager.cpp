@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ChanceHost.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
-#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
