@@ -205,7 +205,7 @@ std::string Spelled(std::string_view text) {
 // The page's font keeps only the glyphs tools/web/font_text.py finds spelt in the sources: every
 // glyph of every table (and of the languages' names) must be among them.
 TEST(GameTexts, ThePagesFontKeepsEveryGlyphTheTablesUse) {
-    const std::string root = std::string(__FILE__).substr(0, std::string(__FILE__).rfind("/tests/"));
+    const std::string root = EGGSPIN_SOURCE_DIR;
     FILE* out = popen(("python3 " + root + "/tools/web/font_text.py " + root + "/src").c_str(), "r");
     ASSERT_NE(out, nullptr);
     std::string kept;
