@@ -30,11 +30,11 @@ struct SessionOptions {
     uint64_t seed = 0;             // 0: seed from the clock
     bool scriptedLandings = true;  // false: the physical table, when built
     bool verbose = false;
-    ILog* log = nullptr;                // nullptr: standard error
-    IWallClock* clock = nullptr;        // nullptr: the system clock
-    IPreferenceStore* store = nullptr;  // overrides profileDir when set
-    IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
-    IHaptics* haptics = nullptr;        // nullptr: the device does not vibrate
+    ILog* log = nullptr;                  // nullptr: standard error
+    IWallClock* clock = nullptr;          // nullptr: the system clock
+    IPreferenceStore* store = nullptr;    // overrides profileDir when set
+    IAdNetwork* adNetwork = nullptr;      // nullptr: a simulated network that the session owns
+    IHaptics* haptics = nullptr;          // nullptr: the device does not vibrate
     // What the system or browser says: its language ("zh_CN.UTF-8", "ja-JP"; empty: English)
     // and whether it asks for less motion. The player's choices in the menu come first.
     std::string systemLocale;

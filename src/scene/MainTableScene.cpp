@@ -60,7 +60,6 @@
 #include "table/KeyboardShortcuts.h"
 #include "table/NormalGameManager.h"
 #include "table/RotateObj.h"
-#include "platform/Services.h"
 #include "table/SaveTransfer.h"
 #include "table/SupportLink.h"
 
