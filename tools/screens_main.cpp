@@ -1,6 +1,6 @@
 // Takes a screenshot of each screen of the game, for looking at them:
-//   eggspin_screens OUTDIR [--size WxH] [name ...]
-// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush
+//   eggspin_screens OUTDIR [--size WxH] [--language en|zh|ja] [name ...]
+// Screens: betting broke held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush
 // colorblast result rules menu support help offer video
 //          eggchance eggchancehits chancefast bingochance jackpot levelup levelupintro levelupladder diamond
 //          diamondrules
@@ -14,13 +14,14 @@
 #include "app/SessionClient.h"
 #include "app/draw/PngWriter.h"
 #include "app/sdl/WindowFrontEnd.h"
+#include "core/GameTexts.h"
 #include "core/ProfileKeys.h"
 
 using namespace eggspin;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: eggspin_screens OUTDIR [--size WxH] [screen ...]\n");
+        std::fprintf(stderr, "usage: eggspin_screens OUTDIR [--size WxH] [--language en|zh|ja] [screen ...]\n");
         return 2;
     }
     const std::string dir = argv[1];
@@ -30,6 +31,16 @@ int main(int argc, char** argv) {
     if (names.size() >= 2 && names[0] == "--size") {
         if (std::sscanf(names[1].c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
             std::fprintf(stderr, "--size wants WxH, as 1080x1920\n");
+            return 2;
+        }
+        names.erase(names.begin(), names.begin() + 2);
+    }
+    // The language the screens speak (English unless told).
+    std::string language = "en";
+    if (names.size() >= 2 && names[0] == "--language") {
+        language = names[1];
+        if (!LanguageOfCode(language)) {
+            std::fprintf(stderr, "--language wants en, zh or ja\n");
             return 2;
         }
         names.erase(names.begin(), names.begin() + 2);
@@ -45,6 +56,7 @@ int main(int argc, char** argv) {
         InMemoryServices services;
         // Only the coach-mark screens show the first-round guide.
         if (!name.starts_with("coach")) services.store.SetInt(ProfileKeys::GuideShown, 1);
+        services.store.SetString(ProfileKeys::Language, language);
         SessionOptions options = services.Options(11);
         // The video screen needs the simulated network the game plays with.
         if (name == "video") options.adNetwork = nullptr;

@@ -155,6 +155,14 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
          s.Controller()->updateTopCoinUI();
          run(s, 0.4);
      }},
+    {"broke",
+     [](GameSession& s) {
+         // Out of coins at the table: the hand points at FREE.
+         MainGameManager::Instance()->nPlayerCoin = 0;
+         MainGameManager::Instance()->nPlayerDiamond = 0;
+         s.Controller()->init();
+         run(s, 1);
+     }},
     {"coach1", [](GameSession& s) { run(s, 1); }},
     {"coach2",
      [](GameSession& s) {

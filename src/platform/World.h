@@ -87,6 +87,9 @@ public:
     float TimeScale() const { return time_.timeScale; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     bool InPhysicsStep() const { return inPhysics_; }
+    // The player asked for less motion: shakes, flights and sparks are calmed where they are drawn.
+    bool CalmMotion() const { return calmMotion_; }
+    void SetCalmMotion(bool calm) { calmMotion_ = calm; }
 
     Scheduler& Sequences() { return scheduler_; }
     Input& InputState() { return input_; }
@@ -189,6 +192,7 @@ private:
     std::vector<Button*> moving_;        // buttons whose look is still springing
     std::vector<ModalWindow*> windows_;  // open, in opening order
     ModalBackdrop* backdrop_ = nullptr;
+    bool calmMotion_ = false;
     Screen screen_;
     bool inPhysics_ = false;
     World* previous_ = nullptr;

@@ -151,31 +151,36 @@ void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
     SceneObject* panel = Make(view, "Prizes", {kPrizeX, 70});
     AddSprite(panel, SpriteNames::PanelFrame, kPrizeW, 300, kPanelDark, Depth::kBoard);
     Label* title =
-        MakeLabel(panel, "Title", {0, 126}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW, 32);
+        MakeLabel(panel, "Title", {0, 126}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW + 12, 32);
     title->bold = true;
     table->ThreeBingoLb = buildPrizeRow(panel, "Line3", 72, "3 IN A LINE");
     table->FourBingoLb = buildPrizeRow(panel, "Line4", 4, "4 IN A LINE");
     table->FiveBingoLb = buildPrizeRow(panel, "Line5", -64, "5 IN A LINE");
     // Both lines of the note, descenders too, stay inside the panel's frame.
-    MakeLabel(panel, "Note", {0, -112}, "A row line wins", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
+    MakeLabel(panel, "Note", {0, -112}, "A row line wins", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
               24);
-    MakeLabel(panel, "Note2", {0, -132}, "that row's egg", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
+    MakeLabel(panel, "Note2", {0, -132}, "that row's egg", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
               24);
 }
 
 void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
-    SceneObject* think = Make(view, "ThinkObj", {kPrizeX, -160});
-    AddSprite(think, SpriteNames::PanelFrame, kPrizeW, 130, kPanelDark, Depth::kBoard + 2);
-    MakeLabel(think, "Caption", {0, 44}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
-    SceneObject* digits = Make(think, "TimeBg", {0, -14});
+    // Below the prize panel's note, down to the board's foot.
+    SceneObject* think = Make(view, "ThinkObj", {kPrizeX, -155});
+    AddSprite(think, SpriteNames::PanelFrame, kPrizeW, 160, kPanelDark, Depth::kBoard + 2);
+    MakeLabel(think, "Caption", {0, 58}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
+    SceneObject* digits = Make(think, "TimeBg", {0, 12});
     // One figure a second of the think time, the one shown counting down.
     for (int i = 1; i <= BingoLandUIManager::THINK_TIME_SECONDS; ++i) {
         SceneObject* digit = Make(digits, std::to_string(i));
         table->TimeBg[size_t(i - 1)] = digit;
-        AddSprite(digit, SpriteNames::Circle, 74, 74, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
-        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 46, Color::White(), Depth::kBoard + 4, 74, 74,
+        AddSprite(digit, SpriteNames::Circle, 56, 56, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
+        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 36, Color::White(), Depth::kBoard + 4, 56, 56,
                           Color::Rgba8(154, 91, 3));
     }
+    // Done turning: the ball counts now, without waiting out the seconds left.
+    MakeButton(
+        think, "DoneBtn", {0, -46}, {124, 60}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
+        Depth::kBoard + 3, ButtonStyle::kSecondaryFont);
     think->SetActive(false);
     table->ThinkObj = think;
 }

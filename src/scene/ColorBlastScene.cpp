@@ -209,11 +209,11 @@ void buildPrizePanel(ColorBlastUIManager* table, SceneObject* view) {
     Label* valueLb = AddLabel(value, "", 36, kGold, Depth::kBoard + 2, 130, 44);
     valueLb->bold = true;
     table->AllWinObject = value;
-    MakeLabel(prize, "Hint", {0, -52}, "empty the board", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 180, 24);
+    MakeLabel(prize, "Hint", {0, -52}, "empty the board", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 200, 24);
 
     SceneObject* rule = Make(view, "ColumnRule", {kPanelX, 0});
-    MakeLabel(rule, "Line1", {0, 12}, "An emptied column", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 190, 24);
-    MakeLabel(rule, "Line2", {0, -12}, "wins its coins", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 190, 24);
+    MakeLabel(rule, "Line1", {0, 12}, "An emptied column", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
+    MakeLabel(rule, "Line2", {0, -12}, "wins its coins", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
 
     // The eggs at stake, in the bar below the prize.
     SceneObject* bar = Make(view, "EggsBottomBar", {kPanelX, -150});

@@ -37,7 +37,7 @@ float AddLines(SceneObject* parent, std::string_view prefix, float top, float li
 // The first round's four steps as small pictures, the same as the coach marks say them.
 void AddHelpPictures(SceneObject* part, float y, int depth) {
     SceneObject* row = Make(part, "Pictures", {0, y});
-    constexpr float kCard = 148, kGap = 8;
+    constexpr float kCard = 150, kGap = 8;
     const std::string_view captions[4] = {FirstRunGuide::kChooseGame, FirstRunGuide::kSetStake,
                                           FirstRunGuide::kPressStart, FirstRunGuide::kTurnCorner};
     for (int i = 0; i < 4; ++i) {
@@ -86,7 +86,8 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
                                                                                                                 : after;
             if (cut != std::string::npos) caption[cut] = '\n';
         }
-        MakeLabel(card, "Caption", {0, -kCard / 2 + 6}, caption, 19, Color::White(), depth + 2, kCard - 8, 44);
+        // A caption may reach a little past its card: the cards stand a gap apart.
+        MakeLabel(card, "Caption", {0, -kCard / 2 + 6}, caption, 19, Color::White(), depth + 2, kCard + 30, 64);
     }
 }
 

@@ -61,7 +61,7 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
                         // A picked number a ball has landed on says so, in words as well as colour.
                         SceneObject* hit = Make(item, "HitMark", {0, -kCellSize * 0.5f + 4});
                         AddSprite(hit, SpriteNames::Panel, 50, 22, Color::Rgba8(200, 30, 40), Depth::kBoard + 5);
-                        MakeBoldLabel(hit, "Text", {0, 0}, "HIT", 16, Color::White(), Depth::kBoard + 6, 50, 20);
+                        MakeBoldLabel(hit, "Text", {0, 0}, "HIT", 16, Color::White(), Depth::kBoard + 6, 84, 20);
                         hit->SetActive(false);
                         table->NumberSet[size_t(k)] = item;
                     });
@@ -114,11 +114,11 @@ void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
     SceneObject* count = Make(step, "BallCount", {kSideX, -106});
     AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 84, kPanelDark, Depth::kBoard + 1);
     MakeLabel(count, "Caption", {0, 22}, "BALLS", Type::kCaption, kSoft, Depth::kBoard + 2, 180, 28);
-    // The count and its "/ 13 球" read as one figure: the same size and weight, one line.
+    // The count and its "/ 13 balls" read as one figure: the same size and weight, one line.
     Label* launched =
         MakeBoldLabel(count, "BallCntLabel", {-48, -12}, "0", 32, Color::White(), Depth::kBoard + 2, 70, 40);
     launched->align = TextAlign::Right;
-    Label* target = MakeBoldLabel(count, "BallTagetLabel", {52, -12}, EggChanceUIManager::TARGET_TEXT, 32, kSoft,
+    Label* target = MakeBoldLabel(count, "BallTagetLabel", {52, -12}, EggChanceUIManager::TARGET_TEXT, 28, kSoft,
                                   Depth::kBoard + 2, 130, 40);
     target->align = TextAlign::Left;
     table->BallCntLabel = launched;

@@ -2,6 +2,7 @@
 
 #include "effects/CountingLabel.h"
 #include "effects/TapSounds.h"
+#include "effects/TouchFeel.h"
 #include "effects/WinCelebration.h"
 #include "platform/AudioSource.h"
 #include "scene/SceneBuilder.h"
@@ -80,6 +81,9 @@ void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManage
     banner->gameObject().SetActive(false);
     PlaceIn(&banner->gameObject(), Region::Middle);
     party->banner = banner;
+    for (const auto& game : c.TotalResultEggs)
+        for (const Sprite* egg : game) party->resultEggs.push_back(egg);
+    if (auto* bingoLand = dynamic_cast<BingoLandUIManager*>(c.sideTables[0])) party->fiveLines = &bingoLand->fiveLines;
 }
 
 void buildGuide(SceneObject* feel, GeneralGameUIManager& c) {
@@ -121,6 +125,7 @@ void BuildFeel(SceneObject* canvas, GeneralGameUIManager& c) {
     auto* taps = feel->AddComponent<TapSounds>();
     taps->source = sound;
     taps->volumeOf = c.effAudioSource;
+    feel->AddComponent<TouchFeel>();
     buildCelebration(feel, sound, c);
     buildGuide(feel, c);
 }

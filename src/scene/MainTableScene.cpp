@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ads/AdvertiseEffect.h"
 #include "chance/bingochance/BingoChanceDoor.h"
@@ -29,6 +30,7 @@
 #include "platform/GlowLine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
+#include "platform/ScrollList.h"
 #include "platform/Services.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoChanceScene.h"
@@ -53,6 +55,7 @@
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
 #include "table/BallAction.h"
+#include "table/BrokeGuide.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
@@ -333,7 +336,7 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     c.LevelProgress->fillColor = kGreen;
     c.LevelProgress->depth = Depth::kHud + 1;
     MakeLabel(header, "LevelCaption", {-195, -24}, "TO LEVEL UP", Type::kLeast, Color::Rgba8(215, 205, 250),
-              Depth::kHud + 1, 160, 26);
+              Depth::kHud + 1, 180, 26);
 
     SceneObject* coins = Make(header, "Coins", {-20, 0});
     AddSprite(coins, SpriteNames::Panel, 190, 50, Color::Rgba8(12, 8, 30, 220), Depth::kHud + 1);
@@ -424,7 +427,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 130);
     // What START will take: the stakes of all four games together.
     Label* allCaption = MakeLabel(bet, "AllCaption", {-185, 36}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
-                                  Depth::kHud + 1, 110, 20);
+                                  Depth::kHud + 1, 130, 20);
     allCaption->align = TextAlign::Left;
     c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, 36}, 18, kGold, Depth::kHud + 1, 90);
     c.TotalBetLabel->align = TextAlign::Left;
@@ -488,6 +491,14 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     AddPositionTween(start, home + Vec3{300, 0, 0}, home, 0.35f)->curve = TweenCurve::EaseOut;
     AddPositionTween(start, home, home + Vec3{300, 0, 0}, 0.35f);
     c.StartBtn = start;
+
+    // Where START was: the way past the wait before the result window.
+    Button* skip = MakeButton(
+        canvas, "SkipWaitBtn", {265, Layout::kBetY}, {170, 96}, "SKIP", [&c] { c.onClickSkipWait(); },
+        Palette::kSecondary, Depth::kHud + 4, Type::kFigure - 6);
+    PlaceIn(&skip->gameObject(), Region::BetRow);
+    skip->gameObject().SetActive(false);
+    c.SkipWaitBtn = &skip->gameObject();
 }
 
 void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
@@ -559,7 +570,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
         egg->SetActive(false);
         c.EggObjects[i] = place;
     }
-    needTag(tray, "Need", {0, 38}, "5 EGGS: EGG CHANCE", 250);
+    needTag(tray, "Need", {0, 38}, "5 EGGS: EGG CHANCE", 340);
 
     SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
     PlaceIn(bingoTime, Region::TrayRow);
@@ -571,7 +582,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
     MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
                Color::Rgba8(40, 30, 80), Depth::kHud + 2);
-    needTag(bingoTime, "Need", {-8, 36}, "BINGO CHANCE", 170);
+    needTag(bingoTime, "Need", {-14, 36}, "BINGO CHANCE", 196);
     c.BingoTimePart = bingoTime;
 
     Button* diamond = MakeButton(
@@ -590,6 +601,28 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
         [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
     c.CoinAdvertisePart = &freeCoins->gameObject();
     PlaceIn(c.CoinAdvertisePart, Region::History);
+
+    // Out of coins: the way to more, by FREE or through the video offer.
+    auto* guide = Make(canvas, "BrokeGuide")->AddComponent<BrokeGuide>();
+    guide->table = &c;
+    guide->freeCoins = c.CoinAdvertisePart;
+    SceneObject* marker = Make(canvas, "BrokeHint", {-212, Layout::kHistoryY + 80});
+    SceneObject* bubble = Make(marker, "Bubble", {186, 0});
+    AddSprite(bubble, SpriteNames::PanelFrame, 300, 64, Color::Rgba8(255, 248, 225, 245), Depth::kHud + 3);
+    MakeBoldLabel(bubble, "Text", {0, 0}, "Out of coins? Tap FREE", 24, Color::Rgba8(60, 30, 90), Depth::kHud + 4, 280,
+                  40);
+    SceneObject* hand = Make(marker, "Hand");
+    AddSprite(hand, SpriteNames::Hand, 64, 64, Color::White(), Depth::kHud + 5)->depth = Depth::kHud + 5;
+    hand->localEulerAngles = {0, 0, 90};
+    PlaceIn(marker, Region::History);
+    marker->SetActive(false);
+    guide->marker = marker;
+    Button* video = MakeButton(
+        canvas, "BrokeVideoBtn", {-230, Layout::kHistoryY + 80}, {250, 64}, "GET FREE COINS",
+        [guide] { guide->OpenVideoOffer(); }, kGreen, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
+    PlaceIn(&video->gameObject(), Region::History);
+    video->gameObject().SetActive(false);
+    guide->videoBtn = &video->gameObject();
 
     Button* help = MakeButton(canvas, "HelpButton", {300, Layout::kHistoryY + 80}, {64, 64}, "", nullptr,
                               Palette::kSecondary, Depth::kHud + 1);
@@ -668,6 +701,17 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.PresentPart = present;
 }
 
+// A menu switch: a caption on the left, what is set on the right; the label that shows it.
+Label* menuSwitch(SceneObject* menu, std::string name, float y, std::string_view caption,
+                  std::function<void()> onClick, int d) {
+    SceneObject* row = Make(menu, std::move(name), {0, y});
+    AddSprite(row, SpriteNames::Button, 400, 80, kBlueButton, d + 1);
+    MakeLabel(row, "Label", {-60, 0}, caption, 28, Color::White(), d + 2, 250, 44)->align = TextAlign::Left;
+    Label* value = MakeBoldLabel(row, "Value", {125, 0}, "", 28, kGold, d + 2, 120, 44);
+    AddButton(row, std::move(onClick), {400, 80});
+    return value;
+}
+
 // Where the platform can carry a file (the page), a row for the save between the other
 // entries and BACK; the window grows by that row.
 void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d) {
@@ -681,38 +725,115 @@ void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d
     const int nd = d + 10;
     SceneObject* notice = windowFrame(
         canvas, "SaveFileNotice", {620, 420}, "IMPORT SAVE", nd, [transfer] { transfer->CloseNotice(); }, kCloseKeys);
-    MakeLabel(notice, "Text", {0, 30}, "", 26, Color::White(), nd + 1, 560, 160);
+    MakeLabel(notice, "Text", {0, 50}, "", 26, Color::White(), nd + 1, 560, 110);
+    MakeLabel(notice, "Hint", {0, -40}, "Nothing was changed.", 26, Color::Rgba8(200, 190, 240), nd + 1, 560, 40);
     MakeButton(
         notice, "OKBtn", {0, -130}, {220, ButtonStyle::kPrimaryHeight}, "OK", [transfer] { transfer->CloseNotice(); },
         kAccent, nd + 1);
     transfer->notice = notice;
 }
 
+// On a landscape screen the menu's rows stand in two columns, a pair of buttons on one line and
+// BACK below them: each row keeps a thumb's height on a phone turned sideways.
+void arrangeMenuBothWays(SceneObject* menu, Vec2 tallSize) {
+    std::vector<SceneObject*> singles, pairs, back;
+    for (const auto& child : menu->children()) {
+        SceneObject* o = child.get();
+        if (!o->GetComponent<Button>()) continue;
+        if (o->name == "OKBtn")
+            back.push_back(o);
+        else if (o->localPosition.x != 0)
+            pairs.push_back(o);
+        else
+            singles.push_back(o);
+    }
+    constexpr float kPitch = 96, kColumnX = 215;
+    const size_t perColumn = (singles.size() + 1) / 2;
+    const float lines = static_cast<float>(perColumn) + (pairs.empty() ? 0.0f : 1.0f);
+    const Vec2 wide{860, 150 + lines * kPitch + 110};
+    const float top = wide.y / 2 - 120;
+    auto place = [](SceneObject* o, Vec2 tall, Vec2 sideways) {
+        auto* a = o->AddComponent<Anchor>();
+        a->portrait = {{0.5f, 0.5f}, {}, tall};
+        a->landscape = {{0.5f, 0.5f}, {}, sideways};
+        a->Place(o->world().GetScreen());
+    };
+    // In portrait the window stands 60 units above the middle.
+    for (size_t i = 0; i < singles.size(); ++i) {
+        SceneObject* o = singles[i];
+        const float column = i < perColumn ? -kColumnX : kColumnX;
+        const float row = static_cast<float>(i < perColumn ? i : i - perColumn);
+        place(o, {o->localPosition.x, 60 + o->localPosition.y}, {column, top - row * kPitch});
+    }
+    for (SceneObject* o : pairs)
+        place(o, {o->localPosition.x, 60 + o->localPosition.y},
+              {o->localPosition.x, top - static_cast<float>(perColumn) * kPitch});
+    for (SceneObject* o : back) place(o, {0, 60 + o->localPosition.y}, {0, -wide.y / 2 + 70});
+    // The frame, its shadow and the title take the arrangement's shape.
+    for (const char* part : {"Frame", "Shadow", "Title"}) {
+        SceneObject* o = menu->Find(part);
+        auto* w = o ? o->GetComponent<Widget>() : nullptr;
+        if (!w) continue;
+        const Vec2 grow = std::string_view(part) == "Shadow" ? Vec2{64, 64} : Vec2{0, 0};
+        auto* a = o->AddComponent<Anchor>();
+        const Vec2 at{o->localPosition.x, o->localPosition.y};
+        const bool title = std::string_view(part) == "Title";
+        a->portrait = {{0.5f, 0.5f}, {}, {at.x, 60 + at.y}};
+        a->landscape = {{0.5f, 0.5f}, {}, {at.x, title ? wide.y / 2 - 44 : at.y}};
+        a->onPlaced = [w, title, grow, tallSize, wide](SceneObject& self, float) {
+            if (title) return;
+            const Vec2 size = self.world().GetScreen().Landscape() ? wide : tallSize;
+            w->width = size.x + grow.x;
+            w->height = size.y + grow.y;
+        };
+        a->Place(o->world().GetScreen());
+    }
+    if (auto* a = menu->GetComponent<Anchor>()) {
+        a->landscape.extent = {0, wide.y + 40};
+        a->Place(menu->world().GetScreen());
+    }
+}
+
 void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow + 20;
-    const float row = Services::Carrier() ? 110 : 0;
+    const bool vibrates = Services::Haptics().Available();
+    const bool carries = Services::Carrier() != nullptr;
+    // Rows a thumb apart from the top; the vibration switch only where the device vibrates, the
+    // save's row only where the platform can carry a file.
+    constexpr float kRowPitch = 96;
+    const float height = 794 + (vibrates ? kRowPitch : 0.0f) + (carries ? kRowPitch : 0.0f);
+    float y = height / 2 - 130;
+    const auto nextRow = [&y] { return std::exchange(y, y - kRowPitch); };
     SceneObject* menu = windowFrame(
-        canvas, "MenuWindow", {520, 560 + row}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
-    const float top = row / 2;  // the entries above the new row move up by half of it, BACK down
-    SceneObject* sound = Make(menu, "MenuSndBtn", {0, 110 + top});
-    AddSprite(sound, SpriteNames::Button, 300, 90, kBlueButton, d + 1);
-    auto* icon = Make(sound, "Icon", {-100, 0})->AddComponent<TextureWidget>();
+        canvas, "MenuWindow", {520, height}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
+    SceneObject* sound = Make(menu, "MenuSndBtn", {0, nextRow()});
+    AddSprite(sound, SpriteNames::Button, 400, 80, kBlueButton, d + 1);
+    auto* icon = Make(sound, "Icon", {-140, 0})->AddComponent<TextureWidget>();
     icon->textureName = c.MenuSndTextures[1];
     icon->width = icon->height = 56;
     icon->depth = d + 2;
-    MakeLabel(sound, "Label", {30, 0}, "SOUND", 32, Color::White(), d + 2, 180, 60);
-    AddButton(sound, [&c] { c.onClickMenuSound(); }, {300, 90});
+    MakeLabel(sound, "Label", {30, 0}, "SOUND", 28, Color::White(), d + 2, 250, 44);
+    AddButton(sound, [&c] { c.onClickMenuSound(); }, {400, 80});
     c.MenuSndBtn = icon;
+    c.MenuLanguageLb = menuSwitch(menu, "LanguageBtn", nextRow(), "LANGUAGE", [&c] { c.onClickMenuLanguage(); }, d);
+    c.MenuLanguageLb->width = 150;
+    c.MenuLanguageLb->gameObject().localPosition.x = 110;
+    if (vibrates)
+        c.MenuVibrationLb =
+            menuSwitch(menu, "VibrationBtn", nextRow(), "VIBRATION", [&c] { c.onClickMenuVibration(); }, d);
+    c.MenuMotionLb =
+        menuSwitch(menu, "ReduceMotionBtn", nextRow(), "REDUCE MOTION", [&c] { c.onClickMenuReduceMotion(); }, d);
     MakeButton(
-        menu, "SupportBtn", {0, top - 2}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
+        menu, "SupportBtn", {0, nextRow()}, {400, 80}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
         Palette::kSecondary, d + 1);
     MakeButton(
-        menu, "BugReportBtn", {0, -100 + top}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
-        [&c] { c.onClickMenuBugReport(); }, Palette::kSecondary, d + 1);
-    if (row > 0) buildSaveTransfer(canvas, menu, -100 - top, d);
+        menu, "BugReportBtn", {0, nextRow()}, {400, 80}, "REPORT A BUG", [&c] { c.onClickMenuBugReport(); },
+        Palette::kSecondary, d + 1);
+    if (carries) buildSaveTransfer(canvas, menu, nextRow(), d);
     MakeButton(
-        menu, "OKBtn", {0, -205 - top}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
+        menu, "OKBtn", {0, nextRow() - 20}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
         kAccent, d + 1);
+    arrangeMenuBothWays(menu, {520, height});
     c.MenuWindow = menu;
 
     // A window of its own over the menu, so the address stays up until the player closes it.
@@ -730,6 +851,20 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     link->notice = notice;
     c.SupportNotice = notice;
     c.supportLink = link;
+
+    // REPORT A BUG: what a useful report says, then the support page to send it from.
+    SceneObject* bug = windowFrame(
+        canvas, "BugReportWindow", {600, 520}, "REPORT A BUG", d + 5, [&c] { c.closeBugReport(); }, kCloseKeys);
+    MakeLabel(bug, "Text", {0, 130}, "Tell us what you did,", 28, Color::White(), d + 6, 560, 40);
+    MakeLabel(bug, "Text2", {0, 88}, "what you saw and what you expected.", 28, Color::White(), d + 6, 560, 40);
+    MakeLabel(bug, "Version", {0, 30}, "Version " EGGSPIN_VERSION, 24, Color::Rgba8(200, 190, 240), d + 6, 560, 34);
+    MakeButton(
+        bug, "SendBtn", {0, -60}, {400, 80}, "OPEN THE REPORT PAGE", [&c] { c.onClickBugReportSend(); },
+        Palette::kSecondary, d + 6);
+    MakeButton(
+        bug, "OKBtn", {0, -170}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.closeBugReport(); }, kAccent,
+        d + 6);
+    c.BugReportWindow = bug;
 }
 
 void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
@@ -812,7 +947,14 @@ GameScene BuildGame(World& world, bool taps) {
 
     // Side games sit in the selector's list items.
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
-    PlaceIn(games, Region::Board);
+    PlaceIn(games, Region::Board)->onPlaced = [](SceneObject& o, float) {
+        // The side games beside the one in front stay off the screen, however wide it is.
+        auto* list = o.GetComponentInChildren<ScrollList>();
+        if (!list) return;
+        const Screen& screen = o.world().GetScreen();
+        const float reach = std::fabs(o.WorldPosition().x) + screen.size.x / 2 + Layout::kSideGameWidth / 2 - 10;
+        list->SetCellSize(std::max(Selector::kCellSize, reach));
+    };
     NormalGameManager* selector = BuildSelector(games);
     c->attachSelector(*selector);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();

@@ -171,7 +171,8 @@ inline Label* AddLabel(SceneObject* o, std::string_view text, int fontSize, Colo
     l->color = color;
     l->depth = depth;
     l->width = w;
-    l->height = h;
+    // A box never shorter than the line it holds.
+    l->height = std::max(h, static_cast<float>(l->fontSize) * 1.2f);
     return l;
 }
 

@@ -106,7 +106,7 @@ void BuildLogos(SceneObject* logos) {
     for (const SideGameLook& game : SideGames()) {
         // Top centre, between the neighbours' winnings at the two top corners.
         Label* logo = MakeOutlinedLabel(logos, std::string(game.name) + "_Logo", {0, kHalfHeight - 12}, game.title, 22,
-                                        game.color, Depth::kBoardTop, 200, 24, Color::Black());
+                                        game.color, Depth::kBoardTop, 220, 24, Color::Black());
         if (game.name != "BingoLand") Hide(&logo->gameObject());
     }
 }

@@ -290,7 +290,12 @@ int WindowFrontEnd::RunInteractive() {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(kMaxFrame, static_cast<double>(now - last) / frequency);
         last = now;
-        client_.Step(dt);
+        if (paused_) {
+            // Away: nothing moves and nothing is drawn until the window comes back (or is uncovered).
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        StepUnlessAway(dt);
         if (client_.Finished()) break;
         const bool minimised = window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
         if (minimised) {
@@ -324,6 +329,10 @@ bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     Resume();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // Uncovered while away: the frame as it stood, drawn again.
+                    if (paused_ && renderer_) ShowFrame();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     FitCanvas();
@@ -381,6 +390,10 @@ void WindowFrontEnd::RememberPlacement() {
         log_.Warning("Window: cannot keep the window's place in " + options_.placementFile.string());
 }
 
+void WindowFrontEnd::StepUnlessAway(double realSeconds) {
+    if (!paused_) client_.Step(realSeconds);
+}
+
 void WindowFrontEnd::Pause() {
     if (paused_) return;
     paused_ = true;
@@ -418,6 +431,7 @@ void WindowFrontEnd::AdvanceGameTime(double seconds) {
 
 void WindowFrontEnd::Draw() {
     // Looked up each frame: a resized window has a new surface.
+    scene_->UseTexts(client_.Texts());
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
 }
 
