@@ -47,7 +47,8 @@ void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, con
             SoftRaster::Draw(target, clip, vertices, command.vertexCount, indices, command.indexCount, texture);
             return;
         }
-        if (texture) SoftRaster::DrawTurned(target, clip, *texture, command.to, command.degrees, command.pivot);
+        if (texture) SoftRaster::DrawTurned(target, clip, *texture, command.to, command.degrees, command.pivot,
+                                                command.extent);
     };
     if (items)
         list.Visit(*items, area, draw);
@@ -58,9 +59,17 @@ void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, con
 template <class PaintBand>
 void PixelLayers::InBands(const std::vector<PixelRect>& areas, PaintBand&& paint) {
     bands_.clear();
-    for (const PixelRect& area : areas)
+    long pixels = 0;
+    for (const PixelRect& area : areas) {
+        pixels += static_cast<long>(area.w) * area.h;
         for (int y = area.y; y < area.y + area.h; y += kBandRows)
             bands_.push_back({area.x, y, area.w, std::min(kBandRows, area.y + area.h - y)});
+    }
+    // A little damage is painted here at once: waking the workers would cost more than it saves.
+    if (pixels <= kSmallDamage) {
+        for (const PixelRect& band : bands_) paint(band);
+        return;
+    }
     // Bands are apart, and each is painted with the items in the same order: the same pixels as one pass.
     workers_.Run(static_cast<int>(bands_.size()), [&](int i) { paint(bands_[static_cast<size_t>(i)]); });
 }

@@ -39,6 +39,7 @@ private:
     void InBands(const std::vector<PixelRect>& areas, PaintBand&& paint);
 
     static constexpr int kBandRows = 32;
+    static constexpr long kSmallDamage = 32 * 1024;  // pixels painted on the calling thread alone
 
     DrawDevice& device_;
     Buffer under_, over_, frame_;

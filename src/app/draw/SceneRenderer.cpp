@@ -588,7 +588,8 @@ void SceneRenderer::DrawTable(const TableCamera& camera, SceneObject* tableRoot,
             const RectF& place = layer.Place();
             target_->BeginItem(ItemKey(part.root, static_cast<uint32_t>(Kind::Turned), cameraPass_));
             target_->AddTurned(layer.Picture(), TextureId(layer.Picture()) ^ (layer.Version() << 40), clip_, place,
-                               part.degrees, {part.pivot.x - place.x, part.pivot.y - place.y}, layer.Reach());
+                               part.degrees, {part.pivot.x - place.x, part.pivot.y - place.y}, layer.Reach(),
+                               layer.Extent());
             continue;
         }
         DrawTableItem(item, camera, item.transform);
