@@ -78,7 +78,9 @@ bool WebDrawDevice::Open(const char* canvasSelector) {
     attributes.depth = false;
     attributes.stencil = false;
     attributes.antialias = false;  // the pictures are drawn smooth already
-    attributes.premultipliedAlpha = false;
+    // The canvas is opaque, so this changes nothing shown; but a browser lays a canvas it is told
+    // holds plain colours into the page by reading its pixels back every frame.
+    attributes.premultipliedAlpha = true;
     context_ = emscripten_webgl_create_context(canvasSelector, &attributes);
     if (context_ <= 0) {
         context_ = 0;

@@ -68,7 +68,12 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
     return EM_FALSE;
 }
 
-void OnFrame(void* user) { Of(user)->Frame(); }
+// The browser's own animation frames, straight: its generic main loop would bring a large runtime
+// object into the download that the page never uses.
+EM_BOOL OnFrame(double, void* user) {
+    Of(user)->Frame();
+    return EM_TRUE;
+}
 
 WebFrontEnd* leaving = nullptr;
 
@@ -121,7 +126,7 @@ bool WebFrontEnd::Start() {
     eggspin_listen_pagehide();
 
     last_ = emscripten_get_now();
-    emscripten_set_main_loop_arg(OnFrame, this, 0, EM_FALSE);
+    emscripten_request_animation_frame_loop(OnFrame, this);
     return true;
 }
 
