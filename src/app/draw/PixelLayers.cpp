@@ -8,9 +8,7 @@ namespace eggspin {
 
 void PixelLayers::Invalidate() {
     under_ = {};
-    over_ = {};
     frame_ = {};
-    hasOver_ = false;
     width_ = height_ = 0;
 }
 
@@ -28,15 +26,10 @@ bool PixelLayers::Ensure(int width, int height) {
     whole_.assign(1, {0, 0, width, height});
     Make(under_, 0xFF000000u);
     Make(frame_, 0xFF000000u);
-    // Made now, though first used later: its fresh pages cost milliseconds, best spent before any frame counts.
-    Make(over_, 0);
     return true;
 }
 
-bool PixelLayers::EnsureOver() {
-    hasOver_ = true;
-    return true;
-}
+bool PixelLayers::EnsureOver() { return true; }
 
 void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, const PixelRect* area,
                         const RasterImage& target) {
@@ -82,19 +75,17 @@ void PixelLayers::PaintUnder(DrawList& list, const std::vector<int>& items, cons
     });
 }
 
-void PixelLayers::PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) {
-    // Painted onto clear pixels, colours end up multiplied by alpha: Compose blends them as such.
-    InBands(areas, [&](const PixelRect& band) {
-        SoftRaster::Fill(over_.image, band, 0);
-        Paint(list, &items, &band, over_.image);
-    });
+void PixelLayers::PaintOver(DrawList&, const std::vector<int>&, const std::vector<PixelRect>&) {
+    // No over layer: Compose draws its items.
 }
 
-void PixelLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) {
+void PixelLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<int>& over,
+                          const std::vector<PixelRect>& areas) {
     InBands(areas, [&](const PixelRect& band) {
         SoftRaster::Copy(frame_.image, under_.image, band);
         Paint(list, &between, &band, frame_.image);
-        if (hasOver_) SoftRaster::Over(frame_.image, over_.image, band);
+        // The items over the restless ones, drawn again where the frame changed: as the plain redraw lays them on.
+        Paint(list, &over, &band, frame_.image);
     });
 }
 
