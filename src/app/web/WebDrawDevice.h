@@ -22,6 +22,9 @@ public:
     // A WebGL context on the canvas element; false (and said in Error) without one.
     bool Open(const char* canvasSelector);
     const char* Error() const { return error_; }
+    // The browser draws WebGL on the CPU (no GPU for it): every frame's pixels cost the page's
+    // thread, and it lays the canvas into the page on the CPU too.
+    bool DrawsOnCpu() const { return onCpu_; }
     // The canvas's size in device pixels, set before each frame.
     void SetOutputSize(int width, int height);
     // The colour of the bars a longer screen leaves beside the game (0..1 each).
@@ -75,6 +78,7 @@ private:
     std::vector<Vertex> triangles_;  // geometry to send, three vertices a triangle
     std::vector<Batch> batches_;
     const char* error_ = "";
+    bool onCpu_ = false;
 };
 
 }  // namespace eggspin

@@ -137,6 +137,9 @@ void WebFrontEnd::FitCanvas() {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
     pixelRatio_ = std::max(1.0, emscripten_get_device_pixel_ratio());
+    // Without a GPU the browser pays for every pixel of every frame twice on the page's thread
+    // (drawn, then laid into the page): one pixel a CSS pixel keeps such a phone smooth.
+    if (device_.DrawsOnCpu()) pixelRatio_ = 1;
     const int w = std::max(1, static_cast<int>(std::lround(cssW * pixelRatio_)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * pixelRatio_)));
     if (w == width_ && h == height_) return;

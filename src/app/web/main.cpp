@@ -10,6 +10,7 @@
 #include "app/web/BrowserSlots.h"
 #include "app/web/ConsoleLog.h"
 #include "app/web/WebFrontEnd.h"
+#include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/SnapshotPreferenceStore.h"
@@ -76,8 +77,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_profile_json() {
 }
 
 // Where an object is ("Name" or "Name/Child/Path", from the first active object of that name):
-// {x, y} in CSS pixels on the canvas, whether it is shown and its label's text; null when there
-// is none.
+// {x, y} in CSS pixels on the canvas, whether it is shown, its label's text and how far its button
+// is drawn held down (0 at rest, 1 all the way); null when there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* path) {
     if (!page || !page->session) return "null";
     const std::string_view whole(path);
@@ -91,7 +92,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* path) {
                    ",\"shown\":" + (object->activeInHierarchy() ? "true" : "false") + ",\"text\":";
     const Label* label = object->GetComponent<Label>();
     AppendJsonString(page->answer, label ? std::string_view(label->text) : std::string_view());
-    page->answer += '}';
+    const Button* button = object->GetComponent<Button>();
+    page->answer += ",\"pressed\":" + std::to_string(button ? button->pressLook : 0.0f) + '}';
     return page->answer.c_str();
 }
 
