@@ -38,7 +38,8 @@ test-tsan: deps
 	cmake --build --preset tsan -j $(JOBS) --target eggspin_tests_ads
 	ctest --preset tsan -j $(JOBS) -L ads
 
-# The browser build: emscripten (Debian's), the page's files in build/web.
+# The browser build: emscripten (Debian's), the page's files in build/web, each with its gzip
+# and brotli copy beside it (served as they are by `make serve-web`).
 # Debian's emscripten finds its JavaScript tools among Debian's node modules.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 web:
@@ -47,8 +48,7 @@ web:
 	$(WEB_ENV) cmake --build build/web-cmake -j $(JOBS)
 
 serve-web: web
-	@echo "Eggspin on http://127.0.0.1:8080"
-	python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web
+	python3 tools/web/serve_page.py build/web --port 8080 --bind 127.0.0.1
 
 # The page played by touch in Debian's Chromium, as a phone.
 test-web: web

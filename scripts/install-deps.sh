@@ -2,7 +2,7 @@
 # Installs the Debian packages that building, testing and playing Eggspin need.
 # Safe to run again: it installs only what is missing.
 #   --web   also what the browser build and its tests need: emscripten, fonttools,
-#           Chromium, Bullet's Debian source (unpacked in build/deps/) and the
+#           brotli, Chromium, Bullet's Debian source (unpacked in build/deps/) and the
 #           browser driver from npm (tests/web/node_modules).
 set -euo pipefail
 
@@ -18,7 +18,7 @@ PACKAGES=(
   xvfb xauth fonts-wqy-microhei libstb-dev
 )
 if [ "$WEB" = 1 ]; then
-  PACKAGES+=(emscripten fonttools chromium dpkg-dev python3 nodejs)
+  PACKAGES+=(emscripten fonttools chromium dpkg-dev python3 nodejs brotli)
 fi
 
 missing=()
