@@ -1,5 +1,5 @@
 // The page on a phone, measured in Debian's Chromium (a benchmark: it prints figures and
-// asserts nothing). CPU per frame of a round in play at 1080 x 2400 device pixels with the CPU
+// asserts nothing). CPU per frame of a round in play on a phone of 1080 x 2400 device pixels, the CPU
 // slowed 4x; time to the first frame over "Fast 3G" with a cold and a warm cache; bytes sent on
 // the first visit, compressed as a web server sends them; the time from a finger's touch to the end
 // of the frame that draws the touched button held down (CPU 4x slower too).
@@ -46,7 +46,9 @@ async function frameCpu() {
 
 // A finger on a bet button, held a moment and lifted, again and again at no fixed phase to the
 // screen's frames: from the touch (the event's own time) to the end of the first frame of the game
-// that draws the button held down. A watcher after the game's own in every animation frame sees it.
+// that draws the button held down, and from when the page was handed the touch to that frame (the
+// rest is the browser's own wait before it hands it over). A watcher after the game's own in every
+// animation frame sees it.
 async function tapToFrame(taps) {
   const context = await browser.newContext(phone1080);
   const page = await open(context, server.url);
@@ -55,19 +57,19 @@ async function tapToFrame(taps) {
   const button = 'BetWindow/BetUpBtn';
   const at = await where(page, button);
   await page.evaluate((name) => {
-    const seen = { down: null, times: [] };
+    const seen = { down: null, handed: null, times: [], fromPage: [] };
     window.tapWatch = seen;
-    window.addEventListener('touchstart', (e) => { seen.down = e.timeStamp; }, { capture: true });
+    window.addEventListener('touchstart', (e) => { seen.down = e.timeStamp; seen.handed = performance.now(); }, { capture: true });
     const watch = () => {
       if (seen.down !== null && window.eggspin.where(name).pressed > 0) {
         seen.times.push(performance.now() - seen.down);
+        seen.fromPage.push(performance.now() - seen.handed);
         seen.down = null;
       }
       requestAnimationFrame(watch);
     };
     requestAnimationFrame(watch);
   }, button);
-  const times = [];
   for (let i = 0; i < taps; ++i) {
     await page.waitForTimeout(250 + Math.random() * 40);
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
@@ -75,9 +77,9 @@ async function tapToFrame(taps) {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
   await page.waitForTimeout(300);
-  times.push(...(await page.evaluate(() => window.tapWatch.times)));
+  const seen = await page.evaluate(() => window.tapWatch);
   await context.close();
-  return times;
+  return seen;
 }
 
 async function firstFrame() {
@@ -99,7 +101,7 @@ async function firstFrame() {
   return { cold, warm, firstVisitBytes };
 }
 
-const cpu = [], busy = [], fps = [], colds = [], warms = [], sent = [], taps = [];
+const cpu = [], busy = [], fps = [], colds = [], warms = [], sent = [], taps = [], handed = [];
 let size;
 for (let i = 0; i < runs; ++i) {
   const f = await frameCpu();
@@ -111,9 +113,10 @@ for (let i = 0; i < runs; ++i) {
   colds.push(g.cold);
   warms.push(g.warm);
   sent.push(g.firstVisitBytes);
-  const t = await tapToFrame(30);
+  const { times: t, fromPage: h } = await tapToFrame(30);
   taps.push(quantile(t, 0.5), quantile(t, 0.99));
-  console.log(`run ${i + 1}: tap to frame median ${quantile(t, 0.5).toFixed(1)} ms, p99 ${quantile(t, 0.99).toFixed(1)} ms over ${t.length} taps`);
+  handed.push(quantile(h, 0.5), quantile(h, 0.99));
+  console.log(`run ${i + 1}: tap to frame median ${quantile(t, 0.5).toFixed(1)} ms, p99 ${quantile(t, 0.99).toFixed(1)} ms over ${t.length} taps; from the page's handler median ${quantile(h, 0.5).toFixed(1)} ms, p99 ${quantile(h, 0.99).toFixed(1)} ms`);
   console.log(`run ${i + 1}: frame median ${quantile(f.times, 0.5).toFixed(2)} ms, p99 ${quantile(f.times, 0.99).toFixed(2)} ms over ${f.times.length} frames (${f.fps.toFixed(0)} a second), page's thread ${f.busyPerFrame.toFixed(2)} ms a frame; first frame cold ${g.cold} ms, warm ${g.warm} ms; first visit ${g.firstVisitBytes} bytes`);
 }
 const medians = cpu.filter((_, i) => i % 2 === 0), p99s = cpu.filter((_, i) => i % 2 === 1);
@@ -122,6 +125,8 @@ console.log(`  CPU per frame in a round: median ${spread(medians, 2)} ms, p99 ${
 console.log(`  page's thread in all per frame: ${spread(busy, 2)} ms, ${spread(fps)} frames a second`);
 console.log(`  first frame over Fast 3G: cold ${spread(colds)} ms, warm ${spread(warms)} ms`);
 console.log(`  first visit: ${spread(sent.map((b) => b / 1024))} KiB sent`);
-console.log(`  touch to the frame drawing the button held: median ${spread(taps.filter((_, i) => i % 2 === 0), 1)} ms, p99 ${spread(taps.filter((_, i) => i % 2 === 1), 1)} ms`);
+const even = (v) => v.filter((_, i) => i % 2 === 0), odd = (v) => v.filter((_, i) => i % 2 === 1);
+console.log(`  touch to the frame drawing the button held: median ${spread(even(taps), 1)} ms, p99 ${spread(odd(taps), 1)} ms`);
+console.log(`  of it, from the page's touch handler: median ${spread(even(handed), 1)} ms, p99 ${spread(odd(handed), 1)} ms`);
 await browser.close();
 await server.close();
