@@ -156,6 +156,11 @@ EGGSPIN_INLINE void TintedPairOver(uint32_t* out, __m128i s, const Tint& tint) {
     }
     // Each pixel's alpha in all its lanes; what shows through it, as Over works it out.
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    // Both solid (inside the disk, most of a picture): nothing shows through, what was there is not read.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, _mm_set1_epi16(255))) == 0xFFFF) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(s, s));
+        return;
+    }
     const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
     if (_mm_movemask_epi8(clear) == 0xFFFF) return;
     const __m128i through = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), alpha), _mm_srli_epi16(alpha, 7));
