@@ -113,8 +113,10 @@ void LayerCache::PutOffBeyondShare() {
         const bool under = underTiles_.Changed(t), over = store_->HasOver() && overTiles_.Changed(t);
         const bool frame = under || over || betweenTiles_.Changed(t);
         if (!frame) continue;
-        const int tx = static_cast<int>(t % static_cast<size_t>(tilesX_)), ty = static_cast<int>(t / static_cast<size_t>(tilesX_));
-        const long pixels = static_cast<long>(std::min(kTile, width_ - tx * kTile)) * std::min(kTile, height_ - ty * kTile);
+        const int tx = static_cast<int>(t % static_cast<size_t>(tilesX_)),
+                  ty = static_cast<int>(t / static_cast<size_t>(tilesX_));
+        const long pixels =
+            static_cast<long>(std::min(kTile, width_ - tx * kTile)) * std::min(kTile, height_ - ty * kTile);
         painted += pixels * (static_cast<long>(under) + static_cast<long>(over) + 1);
         if (painted <= share) continue;
         if (putOff == tiles) putOff = t;

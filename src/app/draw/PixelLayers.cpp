@@ -40,8 +40,8 @@ void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, con
             SoftRaster::Draw(target, clip, vertices, command.vertexCount, indices, command.indexCount, texture);
             return;
         }
-        if (texture) SoftRaster::DrawTurned(target, clip, *texture, command.to, command.degrees, command.pivot,
-                                                command.extent);
+        if (texture)
+            SoftRaster::DrawTurned(target, clip, *texture, command.to, command.degrees, command.pivot, command.extent);
     };
     if (items)
         list.Visit(*items, area, draw);

@@ -99,22 +99,29 @@ bool TurningLayer::Paint(DrawList& parts, PointF pivot, uint64_t frame) {
     float farthest = 0, farthestAny = 0;
     auto solid = [](uint32_t pixel) { return (pixel >> 24) >= kFaint; };
     auto any = [](uint32_t pixel) { return pixel != 0; };
-    // Along a row the farthest pixel of a kind is its first or its last one.
-    auto farthestOf = [&](const uint32_t* row, float dy, auto kind, float& most) {
-        const uint32_t* first = std::find_if(row, row + width_, kind);
-        if (first == row + width_) return;
-        const uint32_t* last =
-            std::find_if(std::make_reverse_iterator(row + width_), std::make_reverse_iterator(first), kind).base() - 1;
-        for (const uint32_t* end : {first, last}) {
-            const float dx = static_cast<float>(end - row) + 0.5f - px;
-            most = std::max(most, dx * dx + dy * dy);
-        }
+    auto farther = [&](const uint32_t* row, const uint32_t* at, float dy, float& most) {
+        const float dx = static_cast<float>(at - row) + 0.5f - px;
+        most = std::max(most, dx * dx + dy * dy);
     };
     for (int y = 0; y < height_; ++y) {
         const uint32_t* row = canvas + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        const uint32_t* end = row + width_;
+        // Along a row the farthest pixel of a kind is its first or its last one; the solid ones
+        // lie within the painted ones, so each pixel is looked at about once.
+        const uint32_t* first = std::find_if(row, end, any);
+        if (first == end) continue;
+        const uint32_t* last =
+            std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), any).base() - 1;
         const float dy = static_cast<float>(y) + 0.5f - py;
-        farthestOf(row, dy, solid, farthest);
-        farthestOf(row, dy, any, farthestAny);
+        farther(row, first, dy, farthestAny);
+        farther(row, last, dy, farthestAny);
+        const uint32_t* firstSolid = std::find_if(first, last + 1, solid);
+        if (firstSolid == last + 1) continue;
+        const auto rightmost =
+            std::find_if(std::make_reverse_iterator(last + 1), std::make_reverse_iterator(firstSolid), solid);
+        const uint32_t* lastSolid = rightmost.base() - 1;
+        farther(row, firstSolid, dy, farthest);
+        farther(row, lastSolid, dy, farthest);
     }
     if (!device_.DrawsInMemory()) {
         // A device's textures are made from plain colours; the painted pixels are not needed after.

@@ -87,8 +87,7 @@ public:
     TableCollisions()
         : convex_(&depth_),
           manifolds_(sizeof(btPersistentManifold), kPoolSize),
-          algorithms_(AlgorithmSize(), kPoolSize) {
-    }
+          algorithms_(AlgorithmSize(), kPoolSize) {}
     btPoolAllocator* getPersistentManifoldPool() override { return &manifolds_; }
     btPoolAllocator* getCollisionAlgorithmPool() override { return &algorithms_; }
     btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int a, int b) override {
