@@ -123,5 +123,9 @@ test('a browser drawing WebGL on the CPU gets a canvas of its CSS size that play
   await startRound(page);
   await until(page, async () => (await saved(page)) === 990, 5, 'the paid round to be saved');
   assert.deepEqual(page.errors, []);
+  // Asked for, every device pixel is kept all the same.
+  const full = await open(context, `${server.url}?pixels=full`);
+  const width = await full.evaluate(() => document.querySelector('canvas').width);
+  assert.equal(width, Math.round(phone.viewport.width * phone.deviceScaleFactor));
   await context.close();
 });

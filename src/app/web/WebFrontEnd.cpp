@@ -77,6 +77,13 @@ EM_BOOL OnFrame(double, void* user) {
 
 WebFrontEnd* leaving = nullptr;
 
+// ?pixels=full keeps every device pixel even where WebGL is drawn on the CPU (screenshots to look at).
+// clang-format off
+EM_JS(int, eggspin_page_full_pixels, (), {
+    return new URLSearchParams(location.search).get('pixels') === 'full' ? 1 : 0;
+});
+// clang-format on
+
 // pagehide has no html5.h callback: a listener that calls back in.
 // clang-format off
 EM_JS(void, eggspin_listen_pagehide, (), {
@@ -99,6 +106,7 @@ bool WebFrontEnd::Start() {
         log_.Error(std::string("Page: ") + device_.Error());
         return false;
     }
+    fullPixels_ = eggspin_page_full_pixels() != 0;
     FitCanvas();
     text_ = std::make_unique<StbTextRasteriser>(fontPath_);
     atlas_ = std::make_unique<SpriteAtlas>(device_, log_, SpriteAtlas::Lazily{});
@@ -139,7 +147,7 @@ void WebFrontEnd::FitCanvas() {
     pixelRatio_ = std::max(1.0, emscripten_get_device_pixel_ratio());
     // Without a GPU the browser pays for every pixel of every frame twice on the page's thread
     // (drawn, then laid into the page): one pixel a CSS pixel keeps such a phone smooth.
-    if (device_.DrawsOnCpu()) pixelRatio_ = 1;
+    if (device_.DrawsOnCpu() && !fullPixels_) pixelRatio_ = 1;
     const int w = std::max(1, static_cast<int>(std::lround(cssW * pixelRatio_)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * pixelRatio_)));
     if (w == width_ && h == height_) return;

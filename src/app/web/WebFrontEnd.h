@@ -68,6 +68,7 @@ private:
     WebAudio audio_;
     double last_ = 0;
     double pixelRatio_ = 1;
+    bool fullPixels_ = false;  // every device pixel drawn, even on a CPU rasteriser (?pixels=full)
     int width_ = 0, height_ = 0;  // device pixels
     bool pointerHeld_ = false;
     bool paused_ = false;
