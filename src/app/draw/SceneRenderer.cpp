@@ -776,6 +776,9 @@ void SceneRenderer::DrawWidget(const Widget& widget, const Frame& frame, float a
     const Color shown = look.Apply(widget.color);
     const Color tint{shown.r, shown.g, shown.b, a};
     const Role role = roles_.Of(widget);
+    // A picture wholly outside the view (a side game scrolled away) draws nothing: it is not looked
+    // up either, so one not painted yet waits until it is seen.
+    if ((role == Role::Sprite || role == Role::Texture) && !InView(frame, widget.width / 2, widget.height / 2)) return;
     if (role == Role::Sprite) {
         const auto* sprite = static_cast<const Sprite*>(&widget);
         // An empty name shows nothing (an empty egg place, say).

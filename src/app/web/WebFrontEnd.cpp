@@ -165,7 +165,8 @@ void WebFrontEnd::Frame() {
     client_.Step(dt * speed_);
     ColourBars();
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
-    MakeAhead(now);
+    // The first frame goes to the screen as soon as it is drawn: what later frames need waits a frame.
+    if (frames_ > 0) MakeAhead(now);
     frameMs_[static_cast<size_t>(frames_) % kTimedFrames] = static_cast<float>(emscripten_get_now() - now);
     ++frames_;
 }
