@@ -156,7 +156,7 @@ void buildNotices(BingoChanceManager* game, SceneObject* root) {
 
 }  // namespace
 
-BingoChanceManager* BuildBingoChanceTable(SceneObject* parent, RoundHost& host) {
+BingoChanceManager* BuildBingoChanceTable(SceneObject* parent, ChanceHost& host) {
     SceneObject* root = Make(parent, "BingoChanceGame");
     auto* game = root->AddComponent<BingoChanceManager>();
     game->host = &host;

@@ -197,7 +197,7 @@ void buildNotices(BingoLandUIManager* table, SceneObject* view) {
 
 }  // namespace
 
-BingoLandUIManager* BuildBingoLandTable(SceneObject* parent, RoundHost& host) {
+BingoLandUIManager* BuildBingoLandTable(SceneObject* parent, SideGameHost& host) {
     auto* table = parent->AddComponent<BingoLandUIManager>();
     table->host = &host;
 

@@ -251,7 +251,7 @@ void buildUnusedNotices(ColorBlastUIManager* table, SceneObject* view) {
 
 }  // namespace
 
-ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent, RoundHost& host) {
+ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent, SideGameHost& host) {
     auto* table = parent->AddComponent<ColorBlastUIManager>();
     table->host = &host;
 

@@ -210,7 +210,7 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
 
 }  // namespace
 
-DiamonGameUIManager* BuildDiamondTable(SceneObject* parent, RoundHost& host) {
+DiamonGameUIManager* BuildDiamondTable(SceneObject* parent, ChanceHost& host) {
     SceneObject* root = Make(parent, "DiamondGame");
     auto* game = root->AddComponent<DiamonGameUIManager>();
     game->host = &host;

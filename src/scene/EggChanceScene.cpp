@@ -185,7 +185,7 @@ void buildNotices(EggChanceUIManager* table, SceneObject* root) {
 
 }  // namespace
 
-EggChanceUIManager* BuildEggChanceTable(SceneObject* parent, RoundHost& host) {
+EggChanceUIManager* BuildEggChanceTable(SceneObject* parent, ChanceHost& host) {
     SceneObject* root = Make(parent, "EggChanceGame");
     root->SetActive(false);
     auto* table = root->AddComponent<EggChanceUIManager>();

@@ -139,7 +139,7 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
 
 }  // namespace
 
-JackPotUIManager* BuildJackPotTable(SceneObject* parent, RoundHost& host) {
+JackPotUIManager* BuildJackPotTable(SceneObject* parent, ChanceHost& host) {
     SceneObject* root = Make(parent, "JackPotGame");
     root->SetActive(false);
     auto* table = root->AddComponent<JackPotUIManager>();

@@ -15,6 +15,7 @@
 #include "chance/levelup/LevelUPGameUIManager.h"
 #include "chance/levelup/LevelUpDoor.h"
 #include "core/MainGameManager.h"
+#include "core/SceneTags.h"
 #include "effects/CameraFit.h"
 #include "effects/LedEffectFive.h"
 #include "effects/LedEffectFour.h"
@@ -56,6 +57,8 @@
 #include "table/KeyboardShortcuts.h"
 #include "table/NormalGameManager.h"
 #include "table/RotateObj.h"
+#include "platform/Services.h"
+#include "table/SaveTransfer.h"
 #include "table/SupportLink.h"
 
 namespace eggspin::scene {
@@ -156,7 +159,7 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     disk->AddComponent<RotateObj>();
     auto* turn = disk->AddComponent<Rotate1>();
     turn->fSpeed = 30;
-    turn->host = &c;
+    turn->direction = &c.directionOfRotation;
     solid(disk);
     box(disk, MeshShape::Cylinder, {2 * kPocketOuter, 0.3f, 2 * kPocketOuter}, felt);
     {
@@ -214,7 +217,8 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     for (int n = 1; n <= 25; ++n) {
         const float a = step * static_cast<float>(n - 1);
         SceneObject* panel = Make(ring, std::to_string(n));
-        panel->tag = "NumberPanel";
+        panel->tag = SceneTags::NumberPanel;
+        panel->userData = n;
         panel->localPosition = {kPanelRingRadius * std::sin(a), kFloorY - kPanelThickness / 2 - kDiskY,
                                 kPanelRingRadius * std::cos(a)};
         panel->localEulerAngles = {0, a * kDeg, 0};
@@ -252,12 +256,12 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     }
 
     SceneObject* ballTemplate = world.CreateObject("Ball", &world.Templates());
-    ballTemplate->tag = "Ball";
+    ballTemplate->tag = SceneTags::Ball;
     ballTemplate->AddComponent<RigidBody>()->radius = kBallRadius;
     auto* ball = ballTemplate->AddComponent<BallAction>();
     ball->fSpeed = 100;
     // Every copy of the template reports its landing to the round.
-    ball->onLanded = [&c](const BallLanding& landing) { c.onHoledBall(landing.number, landing.index); };
+    ball->round = &c.round;
     auto* ballMesh = ballTemplate->AddComponent<MeshRenderer>();
     ballMesh->shape = MeshShape::Sphere;
     ballMesh->size = {2 * kBallRadius, 2 * kBallRadius, 2 * kBallRadius};
@@ -623,11 +627,33 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.PresentPart = present;
 }
 
+// Where the platform can carry a file (the page), a row for the save between the other
+// entries and BACK; the window grows by that row.
+void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d) {
+    auto* transfer = Make(canvas, "SaveTransfer")->AddComponent<SaveTransfer>();
+    MakeButton(
+        menu, "ExportSaveBtn", {-125, rowY}, {230, ButtonStyle::kPrimaryHeight}, "Export save",
+        [transfer] { transfer->Export(); }, Palette::kSecondary, d + 1);
+    MakeButton(
+        menu, "ImportSaveBtn", {125, rowY}, {230, ButtonStyle::kPrimaryHeight}, "Import save",
+        [transfer] { transfer->Import(); }, Palette::kSecondary, d + 1);
+    const int nd = d + 10;
+    SceneObject* notice = windowFrame(
+        canvas, "SaveFileNotice", {620, 420}, "IMPORT SAVE", nd, [transfer] { transfer->CloseNotice(); }, kCloseKeys);
+    MakeLabel(notice, "Text", {0, 30}, "", 26, Color::White(), nd + 1, 560, 160);
+    MakeButton(
+        notice, "OKBtn", {0, -130}, {220, ButtonStyle::kPrimaryHeight}, "OK", [transfer] { transfer->CloseNotice(); },
+        kAccent, nd + 1);
+    transfer->notice = notice;
+}
+
 void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow + 20;
+    const float row = Services::Carrier() ? 110 : 0;
     SceneObject* menu = windowFrame(
-        canvas, "MenuWindow", {520, 560}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
-    SceneObject* sound = Make(menu, "MenuSndBtn", {0, 110});
+        canvas, "MenuWindow", {520, 560 + row}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
+    const float top = row / 2;  // the entries above the new row move up by half of it, BACK down
+    SceneObject* sound = Make(menu, "MenuSndBtn", {0, 110 + top});
     AddSprite(sound, SpriteNames::Button, 300, 90, kBlueButton, d + 1);
     auto* icon = Make(sound, "Icon", {-100, 0})->AddComponent<TextureWidget>();
     icon->textureName = c.MenuSndTextures[1];
@@ -637,14 +663,15 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     AddButton(sound, [&c] { c.onClickMenuSound(); }, {300, 90});
     c.MenuSndBtn = icon;
     MakeButton(
-        menu, "SupportBtn", {0, 0}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
+        menu, "SupportBtn", {0, top}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
         Palette::kSecondary, d + 1);
     MakeButton(
-        menu, "BugReportBtn", {0, -95}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
+        menu, "BugReportBtn", {0, -95 + top}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
         [&c] { c.onClickMenuBugReport(); }, Palette::kSecondary, d + 1);
+    if (row > 0) buildSaveTransfer(canvas, menu, -95 - top, d);
     MakeButton(
-        menu, "OKBtn", {0, -205}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent,
-        d + 1);
+        menu, "OKBtn", {0, -205 - top}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
+        kAccent, d + 1);
     c.MenuWindow = menu;
 
     // A window of its own over the menu, so the address stays up until the player closes it.
@@ -744,6 +771,7 @@ GameScene BuildGame(World& world) {
     // Side games sit in the selector's list items.
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
     NormalGameManager* selector = BuildSelector(games);
+    c->attachSelector(*selector);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
     BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj, *c);
     c->SubGames[Global::GEME_BINGOLAND] = &bingoLand->gameObject();

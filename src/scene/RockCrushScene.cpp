@@ -177,7 +177,7 @@ void buildNotices(Table* table, SceneObject* view) {
 
 }  // namespace
 
-RockCrushUIManager* BuildRockCrushTable(SceneObject* parent, RoundHost& host) {
+RockCrushUIManager* BuildRockCrushTable(SceneObject* parent, SideGameHost& host) {
     auto* table = parent->AddComponent<RockCrushUIManager>();
     table->host = &host;
 

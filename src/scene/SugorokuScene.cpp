@@ -191,7 +191,7 @@ void buildNotices(SugorokuUIManager* table, SceneObject* view) {
 
 }  // namespace
 
-SugorokuUIManager* BuildSugorokuTable(SceneObject* parent, RoundHost& host) {
+SugorokuUIManager* BuildSugorokuTable(SceneObject* parent, SideGameHost& host) {
     auto* table = parent->AddComponent<SugorokuUIManager>();
     table->host = &host;
 

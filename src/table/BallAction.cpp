@@ -1,15 +1,16 @@
 #include "table/BallAction.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/MainGameManager.h"
+#include "core/SceneTags.h"
 #include "platform/RigidBody.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
 #include "platform/StaticReset.h"
 #include "platform/World.h"
 #include "table/RotateObj.h"
+#include "table/Round.h"
 #include "table/TimeOut.h"
 
 namespace eggspin {
@@ -54,16 +55,15 @@ void BallAction::Update() {
 }
 
 void BallAction::OnCollisionEnter(SceneObject& other) {
-    if (other.tag != "NumberPanel" || isFirstCollision) return;
+    if (other.tag != SceneTags::NumberPanel || isFirstCollision) return;
     fSpeed = 0;
-    int32_t number = 0;
-    const auto [p, ec] = std::from_chars(other.name.data(), other.name.data() + other.name.size(), number);
-    if (ec != std::errc() || p != other.name.data() + other.name.size()) {
-        Services::Log().Error("scene: number panel named '" + other.name + "' is not a number");
+    const int32_t number = other.userData;
+    if (number < 1 || number > 25) {
+        Services::Log().Error("scene: number panel '" + other.name + "' carries no number 1..25");
         return;
     }
-    if (onLanded)
-        onLanded({number, Index});
+    if (round)
+        round->PushLanding({number, Index});
     else
         Services::Log().Error("ball: landed on " + other.name + " with nobody to tell");
     isFirstCollision = true;

@@ -3,7 +3,6 @@
 // 85 degrees a second, then left to the physics; reports the first numbered
 // panel it touches, parks on the disk, and is put back when stuck for 30 s.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -12,13 +11,8 @@
 namespace eggspin {
 
 class RigidBody;
+class Round;
 class SceneObject;
-
-// A ball's first touch of a numbered panel: the panel's number and the ball's launch index.
-struct BallLanding {
-    int32_t number = 0;
-    int32_t index = 0;
-};
 
 class BallAction : public Cloneable<BallAction> {
 public:
@@ -31,7 +25,7 @@ public:
     Vec3 defaultPos;
     float timeOut = 0;
     // Where the landing goes (given by the ball's builder; copies keep it).
-    std::function<void(const BallLanding&)> onLanded;
+    Round* round = nullptr;
     int32_t launchPoint = -1;  // which of the launch points it was shot from
 
     static constexpr float kCarryFloor = 85;

@@ -11,7 +11,7 @@
 //   GeneralGameUIManager_Launcher.cpp   balls, panels, roulette effects, history
 //   GeneralGameUIManager_Controls.cpp   menu, sound, support, application pause
 //   GeneralGameUIManager_Ads.cpp        offers, videos and rewards
-//   GeneralGameUIManager_Host.cpp       what the games ask of the round (RoundHost)
+//   GeneralGameUIManager_Host.cpp       what the games ask of the round (their hosts)
 //   GeneralGameUIManager_ChanceGames.cpp where the chance games' doors (chance/<game>/) come in
 #include <array>
 #include <cstdint>
@@ -21,10 +21,12 @@
 #include <vector>
 
 #include "ads/ShownVideo.h"
+#include "core/ChanceHost.h"
 #include "core/Global.h"
-#include "core/RoundHost.h"
+#include "core/SideGameHost.h"
 #include "platform/Component.h"
 #include "platform/MeshRenderer.h"
+#include "table/Round.h"
 
 namespace eggspin {
 
@@ -39,6 +41,7 @@ class LevelUpDoor;
 class ColorBlastUIManager;
 class Label;
 class MainGameManager;
+class NormalGameManager;
 class ProgressBar;
 class RockCrushUIManager;
 class SceneObject;
@@ -51,18 +54,15 @@ class IRewardedVideo;
 class IInterstitial;
 struct AdReward;
 
-class GeneralGameUIManager : public Component, public RoundHost {
+class GeneralGameUIManager : public Component, public SideGameHost, public ChanceHost {
 public:
     static constexpr const char* TypeName = "GeneralGameUIManager";
 
-    // ---- shared round state ----
     static inline GeneralGameUIManager* ME = nullptr;
-    static inline int32_t nBingoLandBet = 0, nSugorokuBet = 0, nRockCrushBet = 0, nColorBlastBet = 0;
-    static inline int32_t nBingoLandBetResult = 0, nSugorokuBetResult = 0, nRockCrushBetResult = 0,
-                          nColorBlastBetResult = 0;
-    static inline int32_t nCurrentBallIndex = 0;
-    static inline int32_t nLunchedBalls = 0;
     static void resetStatics();
+
+    // ---- the round's state: stakes, winnings, ball counts ----
+    Round round;
 
     // ---- controller state ----
     int32_t nBetStepValue = 10;
@@ -86,6 +86,7 @@ public:
     // BingoLand, Sugoroku, RockCrush, ColorBlast.
     std::array<SideGameTable*, 4> sideTables{};
     RockCrushUIManager* rockCrush = nullptr;
+    NormalGameManager* selector = nullptr;  // the side-game list
     ColorBlastUIManager* colorBlast = nullptr;
 
     Label* LevelObj = nullptr;
@@ -208,6 +209,8 @@ public:
     void onClickStartBtn();
     void StartGame();
     void onHoledBall(int32_t number, int32_t index);
+    // The landings the balls reported in this physics step, played in the order they came.
+    void takeLandings();
     Sequence ActiveStartActions();
     // The round's balls as one sequence: three; two more once three have landed (later
     // while BingoLand thinks); three more once five have; the finish once all eight are in.
@@ -222,6 +225,10 @@ public:
 
     // ---- bets ----
     void initBetWindows();
+    // The side-game list: the controller reads the game in front and follows each change.
+    void attachSelector(NormalGameManager& list);
+    // The selector has brought another side game to the front: its stake, or its winnings in a round.
+    void onSideGameCentred();
     void refreshBetWindow();
     void showTotalStake();
     void onClickBetUpBtn();
@@ -241,13 +248,6 @@ public:
     Sequence onBetLastUpBtn();
     Sequence onBetLastDownBtn();
     void OpenBettingError();
-    // The stake of a side game by its identifier (nullptr for other games).
-    static int32_t* StakeOf(int32_t gameID);
-    static int32_t* ResultOf(int32_t gameID);
-    static int32_t TotalStake() { return nBingoLandBet + nSugorokuBet + nRockCrushBet + nColorBlastBet; }
-    static int32_t TotalResult() {
-        return nBingoLandBetResult + nSugorokuBetResult + nRockCrushBetResult + nColorBlastBetResult;
-    }
 
     // ---- results and payout ----
     void showBetResultWindow();
@@ -300,7 +300,9 @@ public:
     // Where the round opens each chance game.
     void initLevelUpGame();
     void initEggChanceGame();
-    void initJackPotGame();
+    // From the egg chance, the jackpot pays on the tray's eggs; from the bingo chance, on a fixed base.
+    void initJackPotGame(bool fromBingoChance);
+    void initJackPotGame() { initJackPotGame(false); }
     void initBingoChanceGame();
     void initDiamondGame();
     // The disk's look for the level-up game's first and last stages.
@@ -342,9 +344,10 @@ public:
     // ---- what the games ask of the round ----
     int32_t stakeOf(int32_t gameID) const override;
     bool isRoundRunning() const override { return isStartGame; }
-    int32_t landedBalls() const override { return nCurrentBallIndex; }
-    int32_t launchedBalls() const override { return nLunchedBalls; }
+    int32_t landedBalls() const override { return round.nCurrentBallIndex; }
+    int32_t launchedBalls() const override { return round.nLunchedBalls; }
     int32_t winningsOf(int32_t gameID) const override;
+    Wallet& wallet() override;
     void addWinnings(int32_t gameID, int32_t coins) override;
     void addWinningsShownLater(int32_t gameID, int32_t coins) override;
     void setWinnings(int32_t gameID, int32_t coins) override;
@@ -354,7 +357,6 @@ public:
     void refreshCoins() override { updateTopCoinUI(); }
     void refreshDiamonds() override { updateTopDiamondUI(); }
     void colorPanel(int32_t number, int32_t colorIndex) override { changeColor3DNumberPanel(number, colorIndex); }
-    int32_t diskDirection() const override { return directionOfRotation; }
     void showRouletteEffect(int32_t index) override { initRouletteEffect(index); }
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
     void bringToFront(int32_t gameID) override;
@@ -370,7 +372,7 @@ public:
     void openChanceTable(int32_t gameID, ChanceEntry entry) override;
     void openLevelUpTable() override;
     void openDiamondTable() override;
-    void startChanceGame(int32_t gameID) override;
+    void startJackPot(bool fromBingoChance) override { initJackPotGame(fromBingoChance); }
     void removeBalls() override;
     void stopLaunches() override { StopAllSequences(); }
     Sequence playFinishCaption() override;
@@ -432,7 +434,7 @@ private:
     // A full egg tray leads on to the egg chance, the profile saved first; false otherwise.
     bool enterEggChanceWhenTrayFull();
     // The side game the selector has in front (BingoLand while there is no selector).
-    static int32_t centredGame();
+    int32_t centredGame() const;
     // Each side game's view shows its two neighbours' winnings.
     void showNeighbourWinnings();
 };

@@ -303,12 +303,10 @@ void GeneralGameUIManager::StartRewardSequence() { StartSequence(THandleRewardBa
 Sequence GeneralGameUIManager::THandleRewardBasedVideoRewarded() {
     co_await Wait(kRewardDelaySeconds);
     isEndAdvertise = true;
-    MainGameManager& p = profile();
     // Coins are saved at once; the header shows them a moment later.
-    auto payCoins = [this, &p](int32_t coins) {
-        p.nPlayerCoin += coins;
+    auto payCoins = [this](int32_t coins) {
+        wallet().CreditCoins(coins);
         StartSequence(strangeProc(), "strangeProc");
-        p.SavePlayerInfo();
     };
     // The offer the video was shown for pays, whatever has been offered since.
     // The chance offers pay nothing here: the close step goes on with the game.
@@ -318,7 +316,7 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoRewarded() {
         case Global::AD_JACKPOT:
             addEggShowList(Global::EGG_Lv1);
             updateBottomEggUI();
-            p.SavePlayerInfo();
+            wallet().Save();
             break;
         case Global::AD_COIN:
             payCoins(kCoinOfferReward);

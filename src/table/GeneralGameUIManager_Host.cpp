@@ -1,5 +1,6 @@
-// What the games ask of the round (RoundHost): stakes, winnings, refreshes,
+// What the games ask of the round (SideGameHost, ChanceHost): stakes, winnings, refreshes,
 // the disk, the side-game list, the speed button and the chance games' waves, hand-backs and sounds.
+#include "core/MainGameManager.h"
 #include "platform/Services.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
@@ -8,12 +9,14 @@
 namespace eggspin {
 
 int32_t GeneralGameUIManager::stakeOf(int32_t gameID) const {
-    const int32_t* stake = StakeOf(gameID);
+    const int32_t* stake = round.StakeOf(gameID);
     return stake ? *stake : 0;
 }
 
+Wallet& GeneralGameUIManager::wallet() { return profile().wallet(); }
+
 int32_t GeneralGameUIManager::winningsOf(int32_t gameID) const {
-    const int32_t* result = ResultOf(gameID);
+    const int32_t* result = round.ResultOf(gameID);
     return result ? *result : 0;
 }
 
@@ -23,14 +26,14 @@ void GeneralGameUIManager::addWinnings(int32_t gameID, int32_t coins) {
 }
 
 void GeneralGameUIManager::addWinningsShownLater(int32_t gameID, int32_t coins) {
-    if (int32_t* result = ResultOf(gameID))
+    if (int32_t* result = round.ResultOf(gameID))
         *result += coins;
     else
         Services::Log().Error("round: winnings for game " + std::to_string(gameID) + ", which takes no stake");
 }
 
 void GeneralGameUIManager::setWinnings(int32_t gameID, int32_t coins) {
-    if (int32_t* result = ResultOf(gameID))
+    if (int32_t* result = round.ResultOf(gameID))
         *result = coins;
     else
         Services::Log().Error("round: winnings for game " + std::to_string(gameID) + ", which takes no stake");
@@ -38,7 +41,7 @@ void GeneralGameUIManager::setWinnings(int32_t gameID, int32_t coins) {
 }
 
 void GeneralGameUIManager::bringToFront(int32_t gameID) {
-    if (NormalGameManager::ME) NormalGameManager::ME->goGame(gameID);
+    if (selector) selector->goGame(gameID);
 }
 
 void GeneralGameUIManager::pauseFastMode(bool pause) {

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/MainGameManager.h"
+#include "core/SceneTags.h"
 #include "effects/Rotate1.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SceneOps.h"
@@ -55,7 +56,7 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
         action->fSpeed = carrySpeedFor(action->fSpeed, extraTurn, diskTurnSpeed());
     }
     Show(ball);
-    ++nLunchedBalls;
+    ++round.nLunchedBalls;
 }
 
 float GeneralGameUIManager::diskTurnSpeed() const {
@@ -71,7 +72,7 @@ void GeneralGameUIManager::ShootGeneralBall(float delay) { StartSequence(ShootBa
 
 void GeneralGameUIManager::removeBalls() {
     std::vector<SceneObject*> balls;
-    world().FindAllWithTag("Ball", balls);
+    world().FindAllWithTag(SceneTags::Ball, balls);
     for (SceneObject* ball : balls) world().Destroy(ball);
     endFastMode();  // no ball is left to speed up
 }
@@ -121,7 +122,7 @@ void GeneralGameUIManager::initRouletteEffect(int32_t index) {
 
 void GeneralGameUIManager::initHistoryBalls() {
     Hide(BallHistoryObj);
-    nCurrentBallIndex = 0;
+    round.nCurrentBallIndex = 0;
     for (int i = 0; i < nMaxBalls && i < static_cast<int>(BallHistory.size()); ++i)
         if (BallHistory[i]) Hide(BallHistoryParts[size_t(i)].BallIn);
 }

@@ -34,7 +34,7 @@ struct Selector : testing::ControlsFixture {
         SceneObject* hub = world.CreateObject("Controller", canvas);
         hub->SetActive(false);
         controller = hub->AddComponent<G>();
-        G::ME = controller;
+        controller->attachSelector(*selector);
         betWindow = world.CreateObject("BetWindow", canvas);
         betLabel = betWindow->AddComponent<Label>();
         controller->BetLabel = betLabel;
@@ -45,11 +45,11 @@ struct Selector : testing::ControlsFixture {
         Hide(resultWindow);
         controller->BetResultWindow = resultWindow;
 
-        G::nBingoLandBet = 10;
-        G::nSugorokuBet = 30;
-        G::nRockCrushBet = 50;
-        G::nColorBlastBet = 70;
-        G::nColorBlastBetResult = 240;
+        controller->round.nBingoLandBet = 10;
+        controller->round.nSugorokuBet = 30;
+        controller->round.nRockCrushBet = 50;
+        controller->round.nColorBlastBet = 70;
+        controller->round.nColorBlastBetResult = 240;
         Frame();
     }
 

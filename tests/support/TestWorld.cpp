@@ -5,15 +5,26 @@
 #include "core/ProfileKeys.h"
 
 namespace eggspin::test {
+namespace {
+TestWorld* latest = nullptr;
+}
 
-TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> seedStore) {
+Round& CurrentRound() { return latest->round(); }
+
+TestWorld::~TestWorld() {
+    if (latest == this) latest = nullptr;
+}
+
+TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> seedStore, ISaveCarrier* carrier) {
     // A player who has been through the first-round guide: its coach marks stay out of the way.
     // A test of the guide seeds the key back to 0.
     services_.store.SetInt(ProfileKeys::GuideShown, 1);
     if (seedStore) seedStore(services_.store);
     SessionOptions options = services_.Options(seed);
     options.scriptedLandings = true;
+    options.saveCarrier = carrier;
     session_ = std::make_unique<GameSession>(options);
+    latest = this;
 }
 
 SceneObject* TestWorld::Find(std::string_view path) {
@@ -75,10 +86,11 @@ bool TestWorld::Tappable(std::string_view path) {
 }
 
 void TestWorld::SetStakes(int32_t bingoLand, int32_t sugoroku, int32_t rockCrush, int32_t colorBlast) {
-    GeneralGameUIManager::nBingoLandBet = bingoLand;
-    GeneralGameUIManager::nSugorokuBet = sugoroku;
-    GeneralGameUIManager::nRockCrushBet = rockCrush;
-    GeneralGameUIManager::nColorBlastBet = colorBlast;
+    Round& round = CurrentRound();
+    round.nBingoLandBet = bingoLand;
+    round.nSugorokuBet = sugoroku;
+    round.nRockCrushBet = rockCrush;
+    round.nColorBlastBet = colorBlast;
 }
 
 void TestWorld::Script(std::initializer_list<std::pair<int32_t, float>> landings) {

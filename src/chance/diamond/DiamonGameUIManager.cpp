@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "core/ChanceHost.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -143,8 +143,7 @@ void DiamonGameUIManager::initPlay() {
     if (p.nPlayerDiamond < ENTRY_DIAMONDS) return;
     Hide(ruleWindow);
     Hide(alertObj);
-    p.nPlayerDiamond -= ENTRY_DIAMONDS;
-    p.SavePlayerInfo();
+    host->wallet().SpendDiamonds(ENTRY_DIAMONDS);
     host->refreshDiamonds();
     initBubbles();
 }
@@ -267,8 +266,7 @@ void DiamonGameUIManager::onContinue() {
     MainGameManager& p = profile();
     // Too few diamonds: the button stays off and the player can only give up.
     if (p.nPlayerDiamond < nContinueDiamond) return;
-    p.nPlayerDiamond -= nContinueDiamond;
-    p.SavePlayerInfo();
+    host->wallet().SpendDiamonds(nContinueDiamond);
     host->refreshDiamonds();
     initBubbles();
     Hide(ContinueBtn);
@@ -299,16 +297,13 @@ void DiamonGameUIManager::OnGiveUp() {
     setBubbleButtons(false);
     Show(GetNotic);
     PlayTween(GetNotic, TweenKind::Scale);
-    MainGameManager& p = profile();
-    p.nPlayerCoin += nGetCoin;
-    p.nPlayerDiamond += nGetDiamond;
+    host->wallet().Credit(nGetCoin, nGetDiamond);
     for (int32_t kind = 0; kind < POT_EGG_KINDS; ++kind)
         for (int32_t i = 0; i < nGetEgg[size_t(kind)]; ++i) host->addEgg(kind);
     // The header shows the pot arriving while its notice is up.
     host->refreshCoins();
     host->refreshDiamonds();
     host->refreshEggTray();
-    p.SavePlayerInfo();
     Invoke("onEnd", 2.0f, [this] { onEnd(); });
 }
 

@@ -1,8 +1,8 @@
 #include "chance/diamond/DiamondDoor.h"
 
 #include "chance/diamond/DiamonGameUIManager.h"
+#include "core/ChanceHost.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "platform/Services.h"
 
 namespace eggspin {
@@ -38,7 +38,7 @@ void DiamondDoor::onDiamondGameEnd() {
     host->refreshEggTray();
     host->backToNormalTable();
     if (isShortOfMoney(profile())) host->offer(Global::AD_COIN);
-    profile().SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

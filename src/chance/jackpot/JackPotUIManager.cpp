@@ -5,9 +5,9 @@
 
 #include "chance/eggchance/EggChanceUIManager.h"
 #include "core/Caption.h"
+#include "core/ChanceHost.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -106,7 +106,7 @@ void JackPotUIManager::init() {
 
 Sequence JackPotUIManager::ActiveStartActions() {
     co_await Wait(kOpeningSeconds);
-    host->playChanceSound(RoundHost::ChanceSound::JackpotStart);
+    host->playChanceSound(ChanceHost::ChanceSound::JackpotStart);
     PlayCaption(StartTextSprite);
     co_await Wait(kCaptionSeconds);
     Hide(StartTextSprite);
@@ -134,7 +134,7 @@ void JackPotUIManager::onHoledBall(int32_t number) {
     const auto hitNumbers = std::count_if(BallInSet.begin(), BallInSet.end(), [](int32_t n) { return n != 0; });
     if (hitNumbers == NUMBER_COUNT - 1 && !isRemainSnd) {
         isRemainSnd = true;
-        host->playChanceSound(RoundHost::ChanceSound::JackpotRemain);
+        host->playChanceSound(ChanceHost::ChanceSound::JackpotRemain);
     }
     if (hitNumbers == NUMBER_COUNT) host->showRouletteEffect(0);
     if (host->landedBalls() == EFFECT_BALL) setBoardEffect(true);
@@ -171,12 +171,8 @@ void JackPotUIManager::onEndGame() {
 
 void JackPotUIManager::pay() {
     if (checkJackpot()) nBallPoints = TotalPoint * JACKPOT_FACTOR;
-    MainGameManager& p = profile();
-    p.nPlayerCoin += nBallPoints;
-    p.nPlayerDiamond += nBallPoints / 150;
+    host->wallet().Credit(nBallPoints, nBallPoints / Global::COINS_PER_DIAMOND);
     host->refreshDiamonds();
-    p.nPlayerCoin = std::min(p.nPlayerCoin, Global::MAX_COIN);
-    p.SavePlayerInfo();
 }
 
 Sequence JackPotUIManager::endAction() {
