@@ -10,6 +10,8 @@ const phone1080 = { viewport: { width: 400, height: 889 }, deviceScaleFactor: 2.
 // browser's own network emulation leaves the page's fetches of the .wasm and .data unslowed.
 const fast3g = { latencyMs: 150 * 3.75, bytesPerSecond: (1.6e6 / 8) * 0.9 };
 const runs = Number(process.env.RUNS || 3);
+// QUERY=?pixels=full measures the round at every device pixel even where WebGL is drawn on the CPU.
+const query = process.env.QUERY || '';
 
 const quantile = (values, q) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -23,7 +25,7 @@ const browser = await launch();
 
 async function frameCpu() {
   const context = await browser.newContext(phone1080);
-  const page = await open(context, server.url);
+  const page = await open(context, server.url + query);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   const size = await page.evaluate(() => [document.querySelector('canvas').width, document.querySelector('canvas').height]);
