@@ -182,6 +182,7 @@ void WebFrontEnd::Frame() {
     client_.Step(dt * speed_);
     if (contextLost_) return;  // nothing can be drawn until the context is back
     ColourBars();
+    scene_->UseTexts(client_.Texts());
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
     // The first frame goes to the screen as soon as it is drawn: what later frames need waits a frame.
     if (frames_ > 0) MakeAhead(now);
