@@ -9,7 +9,6 @@
 #include "platform/Services.h"
 #include "platform/StaticReset.h"
 #include "platform/World.h"
-#include "table/RotateObj.h"
 #include "table/Round.h"
 #include "table/TimeOut.h"
 
@@ -47,7 +46,7 @@ void BallAction::Update() {
     RigidBody* body = body_;
     const bool landed = body && body->isKinematic;
     if (landed || world().Now() - timeOut < kTimeOutSeconds) return;
-    if (TimeOut::me) TimeOut::me->StartTimeOut();
+    if (timeOutPopup) timeOutPopup->StartTimeOut();
     fSpeed = defaultFSpeed;
     gameObject().SetWorldPosition(defaultPos);
     timeOut = static_cast<float>(world().Now());
@@ -71,8 +70,8 @@ void BallAction::OnCollisionEnter(SceneObject& other) {
         body->isKinematic = true;
         body->velocity = {};
     }
-    if (RotateObj::me) gameObject().SetParent(&RotateObj::me->gameObject(), true);
-    const int32_t game = MainGameManager::Instance() ? MainGameManager::Instance()->CurrentGameID : Global::GEME_NORMAL;
+    if (disk) gameObject().SetParent(disk, true);
+    const int32_t game = profile ? profile->CurrentGameID : Global::GEME_NORMAL;
     if (game == Global::GEME_SUB_JACKPOT || game == Global::GEME_SUB_LEVELUP || game == Global::GEME_BINGOCHANCE)
         world().Destroy(&gameObject());
 }

@@ -11,7 +11,9 @@
 namespace eggspin {
 
 class RigidBody;
+class MainGameManager;
 class Round;
+class TimeOut;
 class SceneObject;
 
 class BallAction : public Cloneable<BallAction> {
@@ -26,7 +28,10 @@ public:
     float timeOut = 0;
     // Where the landing goes (given by the ball's builder; copies keep it).
     Round* round = nullptr;
-    int32_t launchPoint = -1;  // which of the launch points it was shot from
+    SceneObject* disk = nullptr;               // where it parks once landed, turning with it
+    TimeOut* timeOutPopup = nullptr;           // told when the ball is put back
+    const MainGameManager* profile = nullptr;  // whose current game decides if a landed ball stays
+    int32_t launchPoint = -1;                  // which of the launch points it was shot from
 
     static constexpr float kCarryFloor = 85;
     static constexpr float kCarryLoss = 0.1f;  // speed lost per physics step of the carry

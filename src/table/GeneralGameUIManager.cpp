@@ -164,7 +164,7 @@ void GeneralGameUIManager::onClickStartBtn() {
 
 void GeneralGameUIManager::StartGame() {
     if (profile().CurrentGameID != Global::GEME_NORMAL) return;
-    if (FastButton::Instance) FastButton::Instance->ShowFastButton();
+    if (fastButton) fastButton->ShowFastButton();
     playNgBgAudio();
     StartSequence(ActiveStartActions(), "ActiveStartActions");
 }
@@ -209,7 +209,7 @@ Sequence GeneralGameUIManager::PlayBallWaves() {
     co_await UntilLanded(5);
     ShootBallLogic3();
     co_await UntilLanded(8);
-    if (FastButton::Instance) FastButton::Instance->CloseFastButton();
+    if (fastButton) fastButton->CloseFastButton();
     co_await ActiveFinishActions();
 }
 

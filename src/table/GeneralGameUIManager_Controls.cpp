@@ -22,7 +22,7 @@ void GeneralGameUIManager::onClickMenuBtn() {
 
 void GeneralGameUIManager::onClickMenuOKBtn() {
     Hide(MenuWindow);
-    const FastButton* fast = FastButton::Instance;
+    const FastButton* fast = fastButton;
     world().SetTimeScale(fast && fast->isFast && fast->canPushButton ? 2.0f : 1.0f);
 }
 

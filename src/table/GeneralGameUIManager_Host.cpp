@@ -45,7 +45,7 @@ void GeneralGameUIManager::bringToFront(int32_t gameID) {
 }
 
 void GeneralGameUIManager::pauseFastMode(bool pause) {
-    if (FastButton::Instance != nullptr) FastButton::Instance->SetIsPause(pause);
+    if (fastButton != nullptr) fastButton->SetIsPause(pause);
 }
 
 }  // namespace eggspin

@@ -17,7 +17,7 @@ void BingoChanceDoor::initBingoChanceGame() {
 Sequence BingoChanceDoor::playBingoChanceMusic() {
     host->playChanceMusic(ChanceHost::ChanceMusic::BingoChanceOpening);
     co_await Wait(6.9f);
-    if (MainGameManager::Instance()->CurrentGameID == Global::GEME_BINGOCHANCE)
+    if (host->profile().CurrentGameID == Global::GEME_BINGOCHANCE)
         host->playChanceMusic(ChanceHost::ChanceMusic::BingoChance);
 }
 
