@@ -1,22 +1,15 @@
 #include "table/BallAction.h"
 
-#include <algorithm>
-
 #include "core/MainGameManager.h"
 #include "core/SceneTags.h"
 #include "platform/RigidBody.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
-#include "platform/StaticReset.h"
 #include "platform/World.h"
 #include "table/Round.h"
 #include "table/TimeOut.h"
 
 namespace eggspin {
-namespace {
-StaticResetHook resetHook{&BallAction::resetStatics};
-}
-
 void BallAction::Start() {
     body_ = gameObject().GetComponent<RigidBody>();
     rotate1 = world().FindByName("rotate");
@@ -24,14 +17,10 @@ void BallAction::Start() {
     defaultFSpeed = fSpeed;
     defaultPos = gameObject().WorldPosition();
     timeOut = static_cast<float>(world().Now());
-    all_.push_back(this);
     listed_ = true;
 }
 
-void BallAction::OnDestroy() {
-    if (listed_) all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
-    listed_ = false;
-}
+void BallAction::OnDestroy() { listed_ = false; }
 
 void BallAction::FixedUpdate() {
     if (fSpeed > kCarryFloor) {

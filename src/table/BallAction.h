@@ -45,15 +45,13 @@ public:
 
     bool Landed() const { return isFirstCollision; }
     int PutBacks() const { return putBacks_; }
-    // Every ball now in play (started and not destroyed).
-    static const std::vector<BallAction*>& All() { return all_; }
-    static void resetStatics() { all_.clear(); }
+    // Started and not yet destroyed.
+    bool InPlay() const { return listed_; }
 
 private:
     int putBacks_ = 0;
     RigidBody* body_ = nullptr;  // looked up at Start (a copy must not keep its template's)
     bool listed_ = false;
-    static inline std::vector<BallAction*> all_;
 };
 
 }  // namespace eggspin
