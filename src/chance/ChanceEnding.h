@@ -5,24 +5,20 @@
 #include <cstdint>
 
 #include "core/ChanceHost.h"
-#include "core/Wallet.h"
 #include "platform/Sequence.h"
 
 namespace eggspin::ChanceEnding {
 
-// The last ball of the game is in: "FINISH"; a game that reached the jackpot ends at
-// once, any other offers more balls (`offerKind`, Global::AD_...).
+// The last ball of the game is in: "FINISH", then a game that reached the jackpot ends
+// at once and any other offers more balls (`offerKind`, Global::AD_...).
+Sequence PlayFinish(ChanceHost& host);
 template <class Table>
-Sequence FinishOrOffer(ChanceHost& host, Table* table, int32_t offerKind) {
-    co_await Wait(0.5f);
-    co_await host.playFinishCaption();
-    co_await Wait(3.0f);
-    if (table == nullptr) co_return;
-    if (table->isGotoJackPotGame()) {
+void EndOrOffer(ChanceHost& host, Table* table, int32_t offerKind) {
+    if (table == nullptr) return;
+    if (table->isGotoJackPotGame())
         table->onEndGame();
-        co_return;
-    }
-    host.offer(offerKind);
+    else
+        host.offer(offerKind);
 }
 
 // The game has paid: its balls go, and it leads on to the jackpot when it reached it (true).
@@ -35,18 +31,8 @@ bool GoOnToJackPot(ChanceHost& host, Table* table, bool fromBingoChance) {
 }
 
 // The header shows what was won; extra balls that were paid for close with "FINISH" too.
-inline Sequence ShowWhatWasWon(ChanceHost& host) {
-    host.refreshCoins();
-    host.refreshEggTray();
-    co_await Wait(0.5f);
-    if (host.takePaidExtraBalls()) co_await host.playFinishCaption();
-    co_await Wait(1.0f);
-}
-
+Sequence ShowWhatWasWon(ChanceHost& host);
 // The normal table again, with everything the game paid saved.
-inline void BackToTable(ChanceHost& host) {
-    host.backToNormalTable();
-    host.wallet().Save();
-}
+void BackToTable(ChanceHost& host);
 
 }  // namespace eggspin::ChanceEnding

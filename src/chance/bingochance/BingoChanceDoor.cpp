@@ -56,7 +56,8 @@ void BingoChanceDoor::onLanding(int32_t number) {
 }
 
 Sequence BingoChanceDoor::ActiveEndBingoChance1() {
-    return ChanceEnding::FinishOrOffer(*host, table, Global::AD_BINGO_CHANCE);
+    co_await ChanceEnding::PlayFinish(*host);
+    ChanceEnding::EndOrOffer(*host, table, Global::AD_BINGO_CHANCE);
 }
 
 void BingoChanceDoor::endBingoChance() {

@@ -55,8 +55,9 @@ void EggChanceDoor::ShootBallEggChanceLogic4() { host->launchWave({{3, 1}, {5, 2
 // ---- the end ----
 
 Sequence EggChanceDoor::ActiveEndEggChance1() {
+    co_await ChanceEnding::PlayFinish(*host);
     // Fewer than three hits: three more balls are on offer.
-    return ChanceEnding::FinishOrOffer(*host, table, Global::AD_EGG_CHANCE);
+    ChanceEnding::EndOrOffer(*host, table, Global::AD_EGG_CHANCE);
 }
 
 void EggChanceDoor::EggChanceGameEnd() {
