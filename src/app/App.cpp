@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,20 @@ int printProfile(const CommandLine& cl) {
                   << "Sound=" << p.bSound << "\n";
     });
     return 0;
+}
+
+// The language the desktop runs in, as the C library reads it: LANGUAGE's first choice, then
+// LC_ALL, LC_MESSAGES and LANG ("C" and "POSIX" say nothing, so the game speaks English).
+std::string systemLocale() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        const std::string_view all(value);
+        const std::string locale(all.substr(0, all.find(':')));
+        if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX") continue;
+        return locale;
+    }
+    return {};
 }
 
 // A second copy of the game on the same save says so and stops.
@@ -370,6 +385,7 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunne
     options.seed = cl.seed.value_or(0);
     options.verbose = cl.verbose;
     options.scriptedLandings = cl.landings != "physics";
+    options.systemLocale = systemLocale();
     std::string refused;
     {
         GameSession session(options);

@@ -16,6 +16,12 @@ inline constexpr std::string_view AdvertiseCoinAnyTimeCount = "AdvertiseCoinAnyT
 inline constexpr std::string_view AdvertiseCoinAnyTimeDay = "AdvertiseCoinAnyTimeDay";
 // The level-up ladder's stage while its game is in play, -1 when none is.
 inline constexpr std::string_view LevelUpStage = "LevelUpStage";
+// The language the player chose in the menu ("en", "zh", "ja"); absent: the system's.
+inline constexpr std::string_view Language = "Language";
+// Short vibrations on phones, 1 on and 0 off.
+inline constexpr std::string_view Vibration = "Vibration";
+// 1 calms shakes, flights and sparks, 0 plays them; absent: as the system or browser asks.
+inline constexpr std::string_view ReduceMotion = "ReduceMotion";
 // 1 once the first-round guide was finished or skipped.
 inline constexpr std::string_view GuideShown = "GuideShown";
 

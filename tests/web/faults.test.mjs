@@ -216,7 +216,7 @@ test('EXPORT SAVE downloads the progress and IMPORT SAVE takes a file back; a ba
   };
   await pick('bad.txt', text.replace('PlayerDiamond=200', 'PlayerDiamond=many'));
   await until(page, async () => (await where(page, 'SaveFileNotice'))?.shown, 5, 'the refusal');
-  assert.match((await where(page, 'SaveFileNotice/Text')).text, /^This file was not imported: PlayerDiamond is many/);
+  assert.match((await where(page, 'SaveFileNotice/Text')).text, /^This file was not imported:\nPlayerDiamond is many/);
   await tap(page, 'SaveFileNotice/OKBtn');
 
   await pick('good.txt', text.replace('PlayerCoin=1000', 'PlayerCoin=4321'));

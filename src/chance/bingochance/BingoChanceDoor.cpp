@@ -66,7 +66,10 @@ void BingoChanceDoor::endBingoChance() {
 }
 
 Sequence BingoChanceDoor::ActiveEndBingoChance2() {
-    co_await ChanceEnding::ShowWhatWasWon(*host);
+    host->refreshEggTray();
+    co_await ChanceEnding::CloseTheBalls(*host);
+    // The prize is paid and saved already; the coins rise in the header as its notice shows.
+    host->refreshCoins();
     if (table != nullptr) table->showTotalBingo();
     co_await Wait(2.0f);
     ChanceEnding::BackToTable(*host);
