@@ -31,7 +31,8 @@ inline std::string PlayerGetEggs(int slot) { return "PlayerGetEggs" + std::to_st
 // the game starts to use must be named here.
 inline bool IsKnown(std::string_view key) {
     for (std::string_view known : {PlayerLevel, PlayerCoin, PlayerDiamond, BingoTime, SystemTime, TotalBet, Sound,
-                                   AdvertiseCoinAnyTimeCount, AdvertiseCoinAnyTimeDay, LevelUpStage, GuideShown})
+                                   AdvertiseCoinAnyTimeCount, AdvertiseCoinAnyTimeDay, LevelUpStage, GuideShown, Language,
+                                   Vibration, ReduceMotion})
         if (key == known) return true;
     constexpr std::string_view kEggs = "PlayerGetEggs";
     if (!key.starts_with(kEggs)) return false;
