@@ -30,6 +30,7 @@
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
 #include "platform/Services.h"
+#include "platform/SpriteNames.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoChanceScene.h"
 #include "scene/BingoLandScene.h"
@@ -45,7 +46,6 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SceneMaterials.h"
 #include "scene/SelectorScene.h"
-#include "scene/SpriteNames.h"
 #include "scene/SugorokuScene.h"
 #include "scene/VideoOverlayScene.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
@@ -159,6 +159,7 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     SceneObject* disk = Make(table, "Disk");
     disk->localPosition = {0, kDiskY, 0};
     disk->AddComponent<RotateObj>();
+    c.Disk = disk;
     auto* turn = disk->AddComponent<Rotate1>();
     turn->fSpeed = 30;
     turn->direction = &c.directionOfRotation;
@@ -264,6 +265,7 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     ball->fSpeed = 100;
     // Every copy of the template reports its landing to the round.
     ball->round = &c.round;
+    ball->disk = disk;
     auto* ballMesh = ballTemplate->AddComponent<MeshRenderer>();
     ballMesh->shape = MeshShape::Sphere;
     ballMesh->size = {2 * kBallRadius, 2 * kBallRadius, 2 * kBallRadius};
@@ -839,7 +841,7 @@ GameScene BuildGame(World& world) {
     GameScene out;
     // The profile is found (or made) first, so it loads before the controller starts.
     SceneObject* profileHolder = world.CreateObject("(singleton) MainGameManager");
-    profileHolder->AddComponent<MainGameManager>();
+    auto* profile = profileHolder->AddComponent<MainGameManager>();
 
     SceneObject* table = world.CreateObject("Table");
     auto* mats = table->AddComponent<SceneMaterials>();
@@ -891,15 +893,18 @@ GameScene BuildGame(World& world) {
     buildCaptions(canvas, *c);
     buildResultWindows(canvas, *c);
 
+    if (auto* ball = c->BallItem ? c->BallItem->GetComponent<BallAction>() : nullptr) ball->profile = profile;
     FastButton* fast = BuildFastButton(canvas);
+    c->fastButton = fast;
     // Fast mode is in force only during the ball waves: until the first round shows
     // the speed button, an unseen tap on it must not double the betting table's clock.
     fast->canPushButton = false;
-    BuildTimeOut(canvas);
+    TimeOut* timeOut = BuildTimeOut(canvas);
+    if (auto* ball = c->BallItem ? c->BallItem->GetComponent<BallAction>() : nullptr) ball->timeOutPopup = timeOut;
     BuildSaveNotice(canvas);
     Help* help = BuildHelp(canvas);
     if (auto* b = c->HelpButton->GetComponent<Button>()) b->onClick = [help] { help->ShowHelp(); };
-    BuildBettingError(canvas);
+    c->bettingError = BuildBettingError(canvas);
     auto* keys = controllerObject->AddComponent<KeyboardShortcuts>();
     keys->controller = c;
     keys->help = help;
