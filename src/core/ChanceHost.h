@@ -10,6 +10,7 @@
 
 namespace eggspin {
 
+class MainGameManager;
 class Wallet;
 
 class ChanceHost {
@@ -28,7 +29,8 @@ public:
         int32_t index;
     };
 
-    // ---- the player's coins, diamonds, eggs and bingo time: every change saves ----
+    // ---- the player: the profile to read, and the wallet through which every change saves ----
+    virtual MainGameManager& profile() const = 0;
     virtual Wallet& wallet() = 0;
     // An egg of that kind into the player's first free egg slot.
     virtual void addEgg(int32_t kind) = 0;

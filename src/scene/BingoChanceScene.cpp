@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "chance/bingochance/BingoChanceManager.h"
+#include "platform/SpriteNames.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 namespace {

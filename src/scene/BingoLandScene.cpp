@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
 
 namespace eggspin {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "sidegames/colorblast/ColorBlastEngine.h"
 #include "sidegames/colorblast/ColorBlastUIManager.h"
 

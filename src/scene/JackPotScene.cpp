@@ -4,9 +4,9 @@
 
 #include "chance/jackpot/JackPotUIManager.h"
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 namespace {

@@ -32,6 +32,7 @@
 #include "platform/RigidBody.h"
 #include "platform/ScrollList.h"
 #include "platform/Services.h"
+#include "platform/SpriteNames.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoChanceScene.h"
 #include "scene/BingoLandScene.h"
@@ -47,7 +48,6 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SceneMaterials.h"
 #include "scene/SelectorScene.h"
-#include "scene/SpriteNames.h"
 #include "scene/SugorokuScene.h"
 #include "scene/VideoOverlayScene.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
@@ -161,6 +161,7 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     SceneObject* disk = Make(table, "Disk");
     disk->localPosition = {0, kDiskY, 0};
     disk->AddComponent<RotateObj>();
+    c.Disk = disk;
     auto* turn = disk->AddComponent<Rotate1>();
     turn->fSpeed = 30;
     turn->direction = &c.directionOfRotation;
@@ -266,6 +267,7 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     ball->fSpeed = 100;
     // Every copy of the template reports its landing to the round.
     ball->round = &c.round;
+    ball->disk = disk;
     auto* ballMesh = ballTemplate->AddComponent<MeshRenderer>();
     ballMesh->shape = MeshShape::Sphere;
     ballMesh->size = {2 * kBallRadius, 2 * kBallRadius, 2 * kBallRadius};
@@ -924,7 +926,7 @@ GameScene BuildGame(World& world, bool taps) {
     GameScene out;
     // The profile is found (or made) first, so it loads before the controller starts.
     SceneObject* profileHolder = world.CreateObject("(singleton) MainGameManager");
-    profileHolder->AddComponent<MainGameManager>();
+    auto* profile = profileHolder->AddComponent<MainGameManager>();
 
     SceneObject* table = world.CreateObject("Table");
     auto* mats = table->AddComponent<SceneMaterials>();
@@ -984,15 +986,18 @@ GameScene BuildGame(World& world, bool taps) {
     buildCaptions(canvas, *c);
     buildResultWindows(canvas, *c);
 
+    if (auto* ball = c->BallItem ? c->BallItem->GetComponent<BallAction>() : nullptr) ball->profile = profile;
     FastButton* fast = BuildFastButton(canvas);
+    c->fastButton = fast;
     // Fast mode is in force only during the ball waves: until the first round shows
     // the speed button, an unseen tap on it must not double the betting table's clock.
     fast->canPushButton = false;
-    BuildTimeOut(canvas);
+    TimeOut* timeOut = BuildTimeOut(canvas);
+    if (auto* ball = c->BallItem ? c->BallItem->GetComponent<BallAction>() : nullptr) ball->timeOutPopup = timeOut;
     BuildSaveNotice(canvas);
     Help* help = BuildHelp(canvas, taps);
     if (auto* b = c->HelpButton->GetComponent<Button>()) b->onClick = [help] { help->ShowHelp(); };
-    BuildBettingError(canvas);
+    c->bettingError = BuildBettingError(canvas);
     auto* keys = controllerObject->AddComponent<KeyboardShortcuts>();
     keys->controller = c;
     keys->help = help;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 
 namespace eggspin::scene {

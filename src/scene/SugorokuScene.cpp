@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
 
 namespace eggspin::scene {

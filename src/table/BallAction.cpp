@@ -1,23 +1,15 @@
 #include "table/BallAction.h"
 
-#include <algorithm>
-
 #include "core/MainGameManager.h"
 #include "core/SceneTags.h"
 #include "platform/RigidBody.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
-#include "platform/StaticReset.h"
 #include "platform/World.h"
-#include "table/RotateObj.h"
 #include "table/Round.h"
 #include "table/TimeOut.h"
 
 namespace eggspin {
-namespace {
-StaticResetHook resetHook{&BallAction::resetStatics};
-}
-
 void BallAction::Start() {
     body_ = gameObject().GetComponent<RigidBody>();
     rotate1 = world().FindByName("rotate");
@@ -25,14 +17,10 @@ void BallAction::Start() {
     defaultFSpeed = fSpeed;
     defaultPos = gameObject().WorldPosition();
     timeOut = static_cast<float>(world().Now());
-    all_.push_back(this);
     listed_ = true;
 }
 
-void BallAction::OnDestroy() {
-    if (listed_) all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
-    listed_ = false;
-}
+void BallAction::OnDestroy() { listed_ = false; }
 
 void BallAction::FixedUpdate() {
     if (fSpeed > kCarryFloor) {
@@ -47,7 +35,7 @@ void BallAction::Update() {
     RigidBody* body = body_;
     const bool landed = body && body->isKinematic;
     if (landed || world().Now() - timeOut < kTimeOutSeconds) return;
-    if (TimeOut::me) TimeOut::me->StartTimeOut();
+    if (timeOutPopup) timeOutPopup->StartTimeOut();
     fSpeed = defaultFSpeed;
     gameObject().SetWorldPosition(defaultPos);
     timeOut = static_cast<float>(world().Now());
@@ -71,8 +59,8 @@ void BallAction::OnCollisionEnter(SceneObject& other) {
         body->isKinematic = true;
         body->velocity = {};
     }
-    if (RotateObj::me) gameObject().SetParent(&RotateObj::me->gameObject(), true);
-    const int32_t game = MainGameManager::Instance() ? MainGameManager::Instance()->CurrentGameID : Global::GEME_NORMAL;
+    if (disk) gameObject().SetParent(disk, true);
+    const int32_t game = profile ? profile->CurrentGameID : Global::GEME_NORMAL;
     if (game == Global::GEME_SUB_JACKPOT || game == Global::GEME_SUB_LEVELUP || game == Global::GEME_BINGOCHANCE)
         world().Destroy(&gameObject());
 }

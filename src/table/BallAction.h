@@ -11,7 +11,9 @@
 namespace eggspin {
 
 class RigidBody;
+class MainGameManager;
 class Round;
+class TimeOut;
 class SceneObject;
 
 class BallAction : public Cloneable<BallAction> {
@@ -26,7 +28,10 @@ public:
     float timeOut = 0;
     // Where the landing goes (given by the ball's builder; copies keep it).
     Round* round = nullptr;
-    int32_t launchPoint = -1;  // which of the launch points it was shot from
+    SceneObject* disk = nullptr;               // where it parks once landed, turning with it
+    TimeOut* timeOutPopup = nullptr;           // told when the ball is put back
+    const MainGameManager* profile = nullptr;  // whose current game decides if a landed ball stays
+    int32_t launchPoint = -1;                  // which of the launch points it was shot from
 
     static constexpr float kCarryFloor = 85;
     static constexpr float kCarryLoss = 0.1f;  // speed lost per physics step of the carry
@@ -40,15 +45,13 @@ public:
 
     bool Landed() const { return isFirstCollision; }
     int PutBacks() const { return putBacks_; }
-    // Every ball now in play (started and not destroyed).
-    static const std::vector<BallAction*>& All() { return all_; }
-    static void resetStatics() { all_.clear(); }
+    // Started and not yet destroyed.
+    bool InPlay() const { return listed_; }
 
 private:
     int putBacks_ = 0;
     RigidBody* body_ = nullptr;  // looked up at Start (a copy must not keep its template's)
     bool listed_ = false;
-    static inline std::vector<BallAction*> all_;
 };
 
 }  // namespace eggspin

@@ -48,6 +48,8 @@ public:
     void Update() override;
 
 private:
+    // The side game in front of the player (-1 without a list).
+    int32_t frontGame() const;
     void Go(Step step);
     void Finish();
     // The bubble stands `bubbleOffset` from the target, kept on the screen and off the target.

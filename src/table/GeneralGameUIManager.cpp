@@ -166,7 +166,7 @@ void GeneralGameUIManager::onClickStartBtn() {
 
 void GeneralGameUIManager::StartGame() {
     if (profile().CurrentGameID != Global::GEME_NORMAL) return;
-    if (FastButton::Instance) FastButton::Instance->ShowFastButton();
+    if (fastButton) fastButton->ShowFastButton();
     playNgBgAudio();
     StartSequence(ActiveStartActions(), "ActiveStartActions");
 }
@@ -212,7 +212,7 @@ Sequence GeneralGameUIManager::PlayBallWaves() {
     ShootBallLogic3();
     co_await UntilLanded(8);
     // The button goes, but fast mode stays in force up to the result window.
-    if (FastButton::Instance) FastButton::Instance->CloseFastButtonKeepingPace();
+    if (fastButton) fastButton->CloseFastButtonKeepingPace();
     co_await ActiveFinishActions();
 }
 
@@ -291,7 +291,7 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
     if (auto* bus = dynamic_cast<SugorokuUIManager*>(sideTables[1]))
         while (bus->isBusMoving()) co_await EndOfFrame();
 
-    if (FastButton::Instance) FastButton::Instance->EndKeptPace();
+    if (fastButton) fastButton->EndKeptPace();
     showTotalResultWindow();
 }
 
@@ -312,7 +312,7 @@ void GeneralGameUIManager::onClickSkipWait() {
 void GeneralGameUIManager::endSkippableWait() {
     Hide(SkipWaitBtn);
     if (!std::exchange(skippingWait_, false)) return;
-    world().SetTimeScale(FastButton::Instance ? FastButton::Instance->Pace() : 1.0f);
+    world().SetTimeScale(fastButton ? fastButton->Pace() : 1.0f);
 }
 
 void GeneralGameUIManager::onEndGame() {

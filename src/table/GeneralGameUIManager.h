@@ -41,6 +41,8 @@ class LevelUpDoor;
 class ColorBlastUIManager;
 class Label;
 class MainGameManager;
+class BettingError;
+class FastButton;
 class NormalGameManager;
 class ProgressBar;
 class RockCrushUIManager;
@@ -87,6 +89,9 @@ public:
     std::array<SideGameTable*, 4> sideTables{};
     RockCrushUIManager* rockCrush = nullptr;
     NormalGameManager* selector = nullptr;  // the side-game list
+    FastButton* fastButton = nullptr;       // the speed button
+    BettingError* bettingError = nullptr;   // the no-stake popup
+    SceneObject* Disk = nullptr;            // the turning disk (its RotateObj and Rotate1)
     ColorBlastUIManager* colorBlast = nullptr;
 
     Label* LevelObj = nullptr;
@@ -362,6 +367,7 @@ public:
     int32_t landedBalls() const override { return round.nCurrentBallIndex; }
     int32_t launchedBalls() const override { return round.nLunchedBalls; }
     int32_t winningsOf(int32_t gameID) const override;
+    MainGameManager& profile() const override;
     Wallet& wallet() override;
     void addWinnings(int32_t gameID, int32_t coins) override;
     void addWinningsShownLater(int32_t gameID, int32_t coins) override;
@@ -423,7 +429,6 @@ private:
     void ChanceGameLanding(int32_t gameID, int32_t number);
     // Pays a reported video reward (from the frame tick).
     void StartRewardSequence();
-    MainGameManager& profile() const;
     // The pure waits of the finish: SKIP is offered, and ending one puts the pace back.
     void beginSkippableWait();
     void endSkippableWait();

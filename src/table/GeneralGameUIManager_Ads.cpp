@@ -69,10 +69,11 @@ CoinAnyTimeRecord readCoinAnyTime() {
 }
 
 // The chance table behind an offer, logged when the scene has none.
-template <class Table>
-Table* offerTable(const char* missingTableLog) {
-    if (Table::ME == nullptr) Services::Log().Error(missingTableLog);
-    return Table::ME;
+template <class Door>
+auto* offerTable(const Door* door, const char* missingTableLog) {
+    auto* table = door ? door->table : nullptr;
+    if (table == nullptr) Services::Log().Error(missingTableLog);
+    return table;
 }
 
 }  // namespace
@@ -203,12 +204,12 @@ void GeneralGameUIManager::closeAdvertiseWindow() {
     switch (advert_state) {
         case Global::AD_EGG_CHANCE:
             if (auto* table =
-                    offerTable<EggChanceUIManager>("ads: the egg chance offer was declined with no egg chance table"))
+                    offerTable(eggChanceDoor, "ads: the egg chance offer was declined with no egg chance table"))
                 table->StartSequence(table->startEndAction(), "startEndAction");
             break;
         case Global::AD_BINGO_CHANCE:
-            if (auto* table = offerTable<BingoChanceManager>(
-                    "ads: the bingo chance offer was declined with no bingo chance table"))
+            if (auto* table =
+                    offerTable(bingoChanceDoor, "ads: the bingo chance offer was declined with no bingo chance table"))
                 table->onEndGame();
             break;
         default:
@@ -358,15 +359,15 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoClosed() {
                 offerFastMode();
                 eggChanceDoor->ShootBallEggChanceLogic4();
             } else if (auto* table =
-                           offerTable<EggChanceUIManager>("ads: the egg chance video closed with no egg chance table"))
+                           offerTable(eggChanceDoor, "ads: the egg chance video closed with no egg chance table"))
                 table->onEndGame();
             break;
         case Global::AD_BINGO_CHANCE:
             if (isEndAdvertise && bingoChanceDoor) {
                 offerFastMode();
                 bingoChanceDoor->ShootBallBingoChanceLogic2();
-            } else if (auto* table = offerTable<BingoChanceManager>(
-                           "ads: the bingo chance video closed with no bingo chance table"))
+            } else if (auto* table =
+                           offerTable(bingoChanceDoor, "ads: the bingo chance video closed with no bingo chance table"))
                 table->onEndGame();
             break;
         default:

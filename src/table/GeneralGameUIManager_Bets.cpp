@@ -139,7 +139,7 @@ Sequence GeneralGameUIManager::onBetLastDownBtn() {
 }
 
 void GeneralGameUIManager::OpenBettingError() {
-    BettingError* popup = BettingError::ME;
+    BettingError* popup = bettingError;
     if (!popup) return;
     Show(&popup->gameObject());
     popup->StartSequence(popup->ShowBettingError(), "ShowBettingError");

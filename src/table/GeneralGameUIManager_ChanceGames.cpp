@@ -83,14 +83,14 @@ void GeneralGameUIManager::launchChanceBalls(int32_t gameID) {
 
 // The chance games' balls can roll at double speed as a round's do: only the game clock changes.
 void GeneralGameUIManager::offerFastMode() {
-    if (FastButton::Instance == nullptr) return;
-    FastButton::Instance->ShowFastButton();
+    if (fastButton == nullptr) return;
+    fastButton->ShowFastButton();
     chanceBallsFast = true;
 }
 
 void GeneralGameUIManager::endFastMode() {
-    if (FastButton::Instance == nullptr || !std::exchange(chanceBallsFast, false)) return;
-    FastButton::Instance->CloseFastButton();
+    if (fastButton == nullptr || !std::exchange(chanceBallsFast, false)) return;
+    fastButton->CloseFastButton();
 }
 
 void GeneralGameUIManager::chanceGameOver(int32_t gameID) {

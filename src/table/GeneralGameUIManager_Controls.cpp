@@ -23,7 +23,7 @@ void GeneralGameUIManager::onClickMenuBtn() {
 
 void GeneralGameUIManager::onClickMenuOKBtn() {
     Hide(MenuWindow);
-    world().SetTimeScale(FastButton::Instance ? FastButton::Instance->Pace() : 1.0f);
+    world().SetTimeScale(fastButton ? fastButton->Pace() : 1.0f);
 }
 
 void GeneralGameUIManager::onClickMenuSound() {

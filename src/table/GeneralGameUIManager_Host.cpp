@@ -52,7 +52,7 @@ void GeneralGameUIManager::thinkTimeCutShort() {
 }
 
 void GeneralGameUIManager::pauseFastMode(bool pause) {
-    if (FastButton::Instance != nullptr) FastButton::Instance->SetIsPause(pause);
+    if (fastButton != nullptr) fastButton->SetIsPause(pause);
 }
 
 }  // namespace eggspin

@@ -9,7 +9,6 @@
 #include "platform/Services.h"
 #include "table/BallAction.h"
 #include "table/GeneralGameUIManager.h"
-#include "table/RotateObj.h"
 
 namespace eggspin {
 
@@ -60,7 +59,7 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
 }
 
 float GeneralGameUIManager::diskTurnSpeed() const {
-    const Rotate1* turn = RotateObj::me ? RotateObj::me->gameObject().GetComponent<Rotate1>() : nullptr;
+    const Rotate1* turn = Disk ? Disk->GetComponent<Rotate1>() : nullptr;
     return turn ? turn->fSpeed * static_cast<float>(directionOfRotation) : 0.0f;
 }
 
@@ -110,7 +109,7 @@ void GeneralGameUIManager::init3DNumberPanels() {
 
 float GeneralGameUIManager::ringAngle() const {
     float degrees = RouletteNumberPanel ? RouletteNumberPanel->localEulerAngles.y : 0.0f;
-    if (RotateObj::me) degrees += RotateObj::me->gameObject().localEulerAngles.y;
+    if (Disk) degrees += Disk->localEulerAngles.y;
     degrees = std::fmod(degrees, 360.0f);
     return degrees < 0 ? degrees + 360.0f : degrees;
 }

@@ -42,7 +42,7 @@ void KeyboardShortcuts::Update() {
     if (c.BetWindow && in.KeyPressed(Key::Down, gameObject())) press(world(), c.BetWindow->Find("BetDownBtn"));
     // The arrows press the front game's own arrow buttons, so they work exactly when a finger could.
     const bool right = in.KeyPressed(Key::Right, gameObject());
-    if (NormalGameManager* selector = NormalGameManager::ME;
+    if (NormalGameManager* selector = c.selector;
         selector && selector->NextGameUIs && (right || in.KeyPressed(Key::Left, gameObject()))) {
         for (const auto& ui : selector->NextGameUIs->children()) {
             if (!ui->activeSelf()) continue;

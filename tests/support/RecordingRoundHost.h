@@ -48,7 +48,8 @@ public:
     int32_t launchedBalls() const override { return launched; }
     int32_t winningsOf(int32_t gameID) const override { return known(gameID) ? winnings[size_t(gameID)] : 0; }
     // The games tested alone pay nothing; one that does pays into the world's profile.
-    Wallet& wallet() override { return MainGameManager::Instance()->wallet(); }
+    MainGameManager& profile() const override { return *MainGameManager::Instance(); }
+    Wallet& wallet() override { return profile().wallet(); }
     void addWinnings(int32_t gameID, int32_t coins) override {
         record("addWinnings", gameID, coins);
         if (known(gameID)) winnings[size_t(gameID)] += coins;

@@ -218,7 +218,7 @@ Sequence BingoChanceManager::CheckBingoResult(std::vector<SceneObject*> lines) {
 
 void BingoChanceManager::onEndGame() {
     // The ball count and the offer each lead here; the result is settled only once.
-    if (MainGameManager::Instance()->CurrentGameID != Global::GEME_BINGOCHANCE) {
+    if (host->profile().CurrentGameID != Global::GEME_BINGOCHANCE) {
         Services::Log().Warning("BingoChanceManager: end of a bingo chance that is not being played");
         return;
     }

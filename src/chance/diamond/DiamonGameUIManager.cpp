@@ -37,8 +37,6 @@ int32_t bubbleIndexOf(const SceneObject& item) {
     return number >= 1 && number <= DiamonGameUIManager::BUBBLE_COUNT ? number - 1 : -1;
 }
 
-MainGameManager& profile() { return *MainGameManager::Instance(); }
-
 }  // namespace
 
 void DiamonGameUIManager::Awake() { ME = this; }
@@ -93,7 +91,7 @@ Content DiamonGameUIManager::contentOf(int32_t step, int32_t b, int32_t d) {
 void DiamonGameUIManager::initCheck() {
     Show(ruleWindow);
     Hide(alertObj);
-    if (profile().nPlayerDiamond < ENTRY_DIAMONDS) Invoke("showAlert", 1.0f, [this] { showAlert(); });
+    if (host->profile().nPlayerDiamond < ENTRY_DIAMONDS) Invoke("showAlert", 1.0f, [this] { showAlert(); });
     init();
     Hide(ContinueBtn);
     Hide(GiveUpBtn);
@@ -139,7 +137,7 @@ void DiamonGameUIManager::initClose() {
 }
 
 void DiamonGameUIManager::initPlay() {
-    MainGameManager& p = profile();
+    MainGameManager& p = host->profile();
     if (p.nPlayerDiamond < ENTRY_DIAMONDS) return;
     Hide(ruleWindow);
     Hide(alertObj);
@@ -263,7 +261,7 @@ Sequence DiamonGameUIManager::actionBubbles(SceneObject* item) {
 
 void DiamonGameUIManager::onContinue() {
     setButtonEnabled(ContinueBtn, false);
-    MainGameManager& p = profile();
+    MainGameManager& p = host->profile();
     // Too few diamonds: the button stays off and the player can only give up.
     if (p.nPlayerDiamond < nContinueDiamond) return;
     host->wallet().SpendDiamonds(nContinueDiamond);

@@ -12,12 +12,10 @@ bool isShortOfMoney(const MainGameManager& p) {
     return p.nPlayerCoin <= 9 && p.nPlayerDiamond < DiamonGameUIManager::ENTRY_DIAMONDS;
 }
 
-MainGameManager& profile() { return *MainGameManager::Instance(); }
-
 }  // namespace
 
 void DiamondDoor::onDiamondGameBtn() {
-    if (isShortOfMoney(profile())) host->offer(Global::AD_COIN);
+    if (isShortOfMoney(host->profile())) host->offer(Global::AD_COIN);
     initDiamondGame();
 }
 
@@ -37,7 +35,7 @@ void DiamondDoor::onDiamondGameEnd() {
     host->refreshDiamonds();
     host->refreshEggTray();
     host->backToNormalTable();
-    if (isShortOfMoney(profile())) host->offer(Global::AD_COIN);
+    if (isShortOfMoney(host->profile())) host->offer(Global::AD_COIN);
     host->wallet().Save();
 }
 

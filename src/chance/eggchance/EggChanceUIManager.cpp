@@ -28,8 +28,6 @@ constexpr float kResultCaptionSeconds = 1.0f;
 constexpr float kCoinNoticeSeconds = 3.0f;
 constexpr float kEggNoticeSeconds = 2.0f;
 
-MainGameManager& profile() { return *MainGameManager::Instance(); }
-
 // The number an object is named with; 0 when the name is not a decimal number.
 int32_t numberNamedBy(const SceneObject* item) { return item == nullptr ? 0 : wholeNumberIn(item->name); }
 
@@ -119,7 +117,7 @@ void EggChanceUIManager::init() {
     // the running game keeps seeing them until its result.
     host->wallet().SpendTray();
 
-    const int32_t points = trayPoints(profile().nPlayerGetEggs);
+    const int32_t points = trayPoints(host->profile().nPlayerGetEggs);
     SetText(TransformUtils::GetChild<Label>(CenterPart, "1Hit/Coin"), coinsForHits(1, points));
     SetText(TransformUtils::GetChild<Label>(CenterPart, "2Hit/Coin"), coinsForHits(2, points));
 
@@ -221,7 +219,7 @@ Sequence EggChanceUIManager::startEndAction() {
         co_return;
     }
     isEnding_ = true;
-    MainGameManager& p = profile();
+    MainGameManager& p = host->profile();
     const int32_t points = trayPoints(p.nPlayerGetEggs);
 
     if (isGotoJackPotGame()) {

@@ -26,8 +26,6 @@ StaticResetHook resetHook{&JackPotUIManager::resetStatics};
 constexpr float kOpeningSeconds = 1.0f;
 constexpr float kCaptionSeconds = 1.2f;
 
-MainGameManager& profile() { return *MainGameManager::Instance(); }
-
 void playParticles(SceneObject* root, std::string_view path, bool on) {
     if (ParticleSystem* effect = TransformUtils::GetChild<ParticleSystem>(root, path)) {
         if (on)
@@ -79,7 +77,7 @@ void JackPotUIManager::init() {
     if (isFromBingoChance) {
         TotalPoint = BINGO_CHANCE_BASE;
     } else {
-        TotalPoint = EggChanceUIManager::trayPoints(profile().nPlayerGetEggs);
+        TotalPoint = EggChanceUIManager::trayPoints(host->profile().nPlayerGetEggs);
     }
     const int64_t prize = int64_t{TotalPoint} * JACKPOT_FACTOR;
     SetText(TransformUtils::GetChild<Label>(MainPart, "Top/Coins"),
@@ -163,8 +161,8 @@ void JackPotUIManager::onEndGame() {
     }
     isEnded_ = true;
     if (!isFromBingoChance) {
-        EggChanceUIManager::removeTray(profile().nPlayerGetEggs);
-        profile().trayInPlay = false;
+        EggChanceUIManager::removeTray(host->profile().nPlayerGetEggs);
+        host->profile().trayInPlay = false;
     }
     StartSequence(endAction(), "endAction");
 }

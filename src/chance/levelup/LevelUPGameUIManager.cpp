@@ -95,7 +95,7 @@ void LevelUPGameUIManager::init() {
     // A game broken off goes on at the stage it had reached.
     nStage = std::max(SavedStage(), 0);
     waitingForBall_ = false;
-    SetText(LevelLB, MainGameManager::Instance()->nPlayerLevel + 1);
+    SetText(LevelLB, host->profile().nPlayerLevel + 1);
     Hide(Notice1);
     Hide(Notice2);
     Hide(stagePanel);
