@@ -12,6 +12,7 @@
 #include "ads/VideoOverlay.h"
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/Fairness.h"
 #include "app/GameSession.h"
 #include "app/LandingRecorder.h"
 #include "core/MainGameManager.h"
@@ -266,6 +267,26 @@ int runBot(const CommandLine& cl) {
     return report.violationCount == 0 ? 0 : 3;
 }
 
+// The lab's tests on a landings file: 0 when every one passes, 3 when one fails.
+int runFairness(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "eggspin: cannot read " << path << "\n";
+        return 1;
+    }
+    FairnessReport report;
+    std::vector<std::string> errors;
+    const std::vector<LandingRow> rows = ReadLandings(in, errors);
+    report = TestFairness(rows);
+    report.errors = std::move(errors);
+    std::cout << report.Text();
+    if (rows.empty()) {
+        std::cerr << "eggspin: " << path << " holds no landings\n";
+        return 1;
+    }
+    return report.Passed() ? 0 : 3;
+}
+
 }  // namespace
 
 std::string HeadlessSummary(double gameSeconds, int coins, int diamonds, const std::string& saved) {
@@ -290,6 +311,7 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunne
         return 0;
     }
     if (cl.printProfile) return printProfile(cl);
+    if (!cl.fairness.empty()) return runFairness(cl.fairness);
     if (cl.bot) return runBot(cl);
     if (cl.headless) return runHeadless(cl);
 
