@@ -60,8 +60,8 @@ void BM_PhysicsStepEightParkedBalls(benchmark::State& state) {
     // Balls stay parked where they land, as in a normal round.
     MainGameManager::Instance()->CurrentGameID = Global::GEME_SUB_DIAMOND;
     for (int i = 0; i < 8; ++i) c.StartSequence(c.ShootBall(0.7f * static_cast<float>(i), i + 1), "ShootBall");
-    t.world().RunUntil([] { return GeneralGameUIManager::nCurrentBallIndex >= 8; }, 120, 50);
-    if (GeneralGameUIManager::nCurrentBallIndex < 8) {
+    t.world().RunUntil([&c] { return c.round.nCurrentBallIndex >= 8; }, 120, 50);
+    if (c.round.nCurrentBallIndex < 8) {
         state.SkipWithError("the balls did not land");
         return;
     }
@@ -97,10 +97,10 @@ void BM_NormalRoundOnTheTable(benchmark::State& state) {
         p.nTotalBet = 0;
         p.nPlayerGetEggs.fill(Global::EGG_NONE);
         p.nPlayerCoin = 1000;
-        GeneralGameUIManager::nBingoLandBet = 10;
-        GeneralGameUIManager::nSugorokuBet = 10;
-        GeneralGameUIManager::nRockCrushBet = 10;
-        GeneralGameUIManager::nColorBlastBet = 10;
+        c.round.nBingoLandBet = 10;
+        c.round.nSugorokuBet = 10;
+        c.round.nRockCrushBet = 10;
+        c.round.nColorBlastBet = 10;
         c.onClickStartBtn();
         const double start = t.world().Time().time;
         const uint64_t firstStep = t.world().Time().physicsSteps;

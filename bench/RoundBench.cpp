@@ -24,10 +24,10 @@ void BM_NormalRound(benchmark::State& state) {
         p.nTotalBet = 0;
         p.nPlayerCoin = 100000;
         p.nPlayerGetEggs.fill(Global::EGG_NONE);
-        GeneralGameUIManager::nBingoLandBet = 10;
-        GeneralGameUIManager::nSugorokuBet = 10;
-        GeneralGameUIManager::nRockCrushBet = 10;
-        GeneralGameUIManager::nColorBlastBet = 10;
+        c.round.nBingoLandBet = 10;
+        c.round.nSugorokuBet = 10;
+        c.round.nRockCrushBet = 10;
+        c.round.nColorBlastBet = 10;
         c.onClickStartBtn();
         const double start = session.world().Time().time;
         // Run until the result window is up, then close it.

@@ -43,18 +43,18 @@ void run(GameSession& s, double seconds) {
 }
 
 void startRound(GameSession& s) {
-    G::nBingoLandBet = 50;
-    G::nSugorokuBet = 50;
-    G::nRockCrushBet = 50;
-    G::nColorBlastBet = 50;
+    s.Controller()->round.nBingoLandBet = 50;
+    s.Controller()->round.nSugorokuBet = 50;
+    s.Controller()->round.nRockCrushBet = 50;
+    s.Controller()->round.nColorBlastBet = 50;
     s.Controller()->onClickStartBtn();
 }
 
 // Plays a round to its result window, with `extra` won on the way.
 void toResult(GameSession& s, int32_t extra) {
     startRound(s);
-    for (int i = 0; i < 200 * 60 && G::nCurrentBallIndex < 8; ++i) s.Step(1.0 / 60);
-    G::nSugorokuBetResult += extra;
+    for (int i = 0; i < 200 * 60 && s.Controller()->round.nCurrentBallIndex < 8; ++i) s.Step(1.0 / 60);
+    s.Controller()->round.nSugorokuBetResult += extra;
     for (int i = 0; i < 20 * 60 && !s.Controller()->TotalResultWindow->activeSelf(); ++i) s.Step(1.0 / 60);
 }
 
@@ -86,7 +86,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
     {"held",
      [](GameSession& s) {
          // START held down under the finger, stakes set: pressed in, darker.
-         G::nBingoLandBet = 50;
+         s.Controller()->round.nBingoLandBet = 50;
          s.Controller()->refreshBetWindow();
          run(s, 1);
          const Vec3 at = s.Controller()->StartBtn->WorldPosition();
@@ -110,7 +110,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          // Sugoroku in front when BingoLand's think time starts: BingoLand comes forward.
          centre(s, &NormalGameManager::goSugoroku);
          startRound(s);
-         for (int i = 0; i < 60 * 60 && G::nCurrentBallIndex < 3; ++i) s.Step(1.0 / 60);
+         for (int i = 0; i < 60 * 60 && s.Controller()->round.nCurrentBallIndex < 3; ++i) s.Step(1.0 / 60);
          run(s, 2.5);
      }},
     {"sugoroku",
@@ -173,7 +173,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
     {"coach3",
      [](GameSession& s) {
          run(s, 1);
-         G::nBingoLandBet = 50;
+         s.Controller()->round.nBingoLandBet = 50;
          s.Controller()->refreshBetWindow();
          run(s, 1);
      }},
@@ -181,9 +181,9 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      [](GameSession& s) {
          // BingoLand's think time in the first round.
          run(s, 1);
-         G::nBingoLandBet = 50;
+         s.Controller()->round.nBingoLandBet = 50;
          s.Controller()->onClickStartBtn();
-         for (int i = 0; i < 120 * 60 && G::nCurrentBallIndex < 3; ++i) s.Step(1.0 / 60);
+         for (int i = 0; i < 120 * 60 && s.Controller()->round.nCurrentBallIndex < 3; ++i) s.Step(1.0 / 60);
          run(s, 1.5);
      }},
     {"rules",

@@ -110,10 +110,10 @@ int RunOne(const Settings& settings, int width, int height) {
     front.ShowFrame();
     const double firstFrameMs = static_cast<double>(MonotonicNs() - settings.since) / 1e6;
 
-    GeneralGameUIManager::nBingoLandBet = 50;
-    GeneralGameUIManager::nSugorokuBet = 50;
-    GeneralGameUIManager::nRockCrushBet = 50;
-    GeneralGameUIManager::nColorBlastBet = 50;
+    session.Controller()->round.nBingoLandBet = 50;
+    session.Controller()->round.nSugorokuBet = 50;
+    session.Controller()->round.nRockCrushBet = 50;
+    session.Controller()->round.nColorBlastBet = 50;
     session.Controller()->onClickStartBtn();
     std::vector<double> cpu, wall;
     cpu.reserve(static_cast<size_t>(settings.frames));

@@ -163,7 +163,8 @@ void Bot::Bet() {
         if (off > 0.6) return;
     }
     roundStakes_ = strategy_.Stakes(p.nPlayerCoin, roundsDone_, options_.maxStakeSteps, random_);
-    int32_t* stakes[4] = {&G::nBingoLandBet, &G::nSugorokuBet, &G::nRockCrushBet, &G::nColorBlastBet};
+    int32_t* stakes[4] = {&c.round.nBingoLandBet, &c.round.nSugorokuBet, &c.round.nRockCrushBet,
+                          &c.round.nColorBlastBet};
     for (size_t g = 0; g < 4; ++g) *stakes[g] = roundStakes_[g];
     if (!Tap(c.StartBtn)) return;
     roundRunning_ = true;
@@ -176,8 +177,8 @@ void Bot::Bet() {
 
 void Bot::FinishRound() {
     G& c = *session_.Controller();
-    const int32_t results[4] = {G::nBingoLandBetResult, G::nSugorokuBetResult, G::nRockCrushBetResult,
-                                G::nColorBlastBetResult};
+    const int32_t results[4] = {c.round.nBingoLandBetResult, c.round.nSugorokuBetResult, c.round.nRockCrushBetResult,
+                                c.round.nColorBlastBetResult};
     for (int g = 0; g < 4; ++g) {
         report_.returned[kSideGameKeys[g]] += results[g];
         if (SideGameTable* t = c.sideTables[g])
@@ -363,9 +364,9 @@ uint64_t Bot::Signature() const {
     const MainGameManager& p = *MainGameManager::Instance();
     const G& c = *session_.Controller();
     uint64_t h = 1469598103934665603ULL;
-    for (int64_t v :
-         {int64_t{roundsDone_}, int64_t{p.CurrentGameID}, int64_t{G::nCurrentBallIndex}, int64_t{G::nLunchedBalls},
-          int64_t{p.nPlayerCoin}, int64_t{p.nPlayerDiamond}, int64_t{p.nTotalBet}, int64_t{c.isStartGame}})
+    for (int64_t v : {int64_t{roundsDone_}, int64_t{p.CurrentGameID}, int64_t{c.round.nCurrentBallIndex},
+                      int64_t{c.round.nLunchedBalls}, int64_t{p.nPlayerCoin}, int64_t{p.nPlayerDiamond},
+                      int64_t{p.nTotalBet}, int64_t{c.isStartGame}})
         mix(h, v);
     for (int32_t egg : p.nPlayerGetEggs) mix(h, egg);
     for (SceneObject* w : {c.TotalResultWindow, c.AdvertiseCoin, c.AdvertiseJackpot, c.AdvertiseEggchance,
@@ -422,8 +423,8 @@ std::string Bot::Screen() const {
     }
     s += "; state: coins " + std::to_string(p.nPlayerCoin) + ", diamonds " + std::to_string(p.nPlayerDiamond) +
          ", round " + (c.isStartGame ? "running" : "not running") + ", balls launched " +
-         std::to_string(G::nLunchedBalls) + ", landed " + std::to_string(G::nCurrentBallIndex) + ", start button " +
-         (Tappable(c.StartBtn) ? "on" : "off");
+         std::to_string(c.round.nLunchedBalls) + ", landed " + std::to_string(c.round.nCurrentBallIndex) +
+         ", start button " + (Tappable(c.StartBtn) ? "on" : "off");
     if (ads_) s += ", videos asked " + std::to_string(ads_->RewardedLoads());
     s += "; last actions:";
     for (const auto& a : recent_) s += " [" + a + "]";

@@ -81,7 +81,7 @@ void FirstRunGuide::Finish() {
 void FirstRunGuide::Update() {
     if (step_ == Step::Off || !controller) return;
     const GeneralGameUIManager& c = *controller;
-    const bool staked = GeneralGameUIManager::TotalStake() > 0;
+    const bool staked = c.round.TotalStake() > 0;
     const bool thinking = inThinkTime && inThinkTime();
     switch (step_) {
         case Step::ChooseGame:

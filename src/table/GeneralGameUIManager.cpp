@@ -23,13 +23,7 @@ namespace {
 StaticResetHook resetHook{&GeneralGameUIManager::resetStatics};
 }
 
-void GeneralGameUIManager::resetStatics() {
-    ME = nullptr;
-    nBingoLandBet = nSugorokuBet = nRockCrushBet = nColorBlastBet = 0;
-    nBingoLandBetResult = nSugorokuBetResult = nRockCrushBetResult = nColorBlastBetResult = 0;
-    nCurrentBallIndex = 0;
-    nLunchedBalls = 0;
-}
+void GeneralGameUIManager::resetStatics() { ME = nullptr; }
 
 MainGameManager& GeneralGameUIManager::profile() const { return *MainGameManager::Instance(); }
 
@@ -43,7 +37,7 @@ void GeneralGameUIManager::Start() {
     CallbackAdTT();
     updateAdsUI(false);
     profile().CurrentGameID = Global::GEME_NORMAL;
-    nBingoLandBet = nSugorokuBet = nRockCrushBet = nColorBlastBet = 0;
+    round.ClearStakes();
     const float volume = static_cast<float>(profile().bSound);
     if (bgAudioSource) bgAudioSource->SetVolume(volume);
     if (effAudioSource) effAudioSource->SetVolume(volume);
@@ -103,7 +97,7 @@ void GeneralGameUIManager::setDiamondGameButtonEnabled(bool on) {
 void GeneralGameUIManager::resetHeaderAndBalls() {
     refreshHeaderAndTray();
     initHistoryBalls();
-    nLunchedBalls = 0;
+    round.nLunchedBalls = 0;
 }
 
 void GeneralGameUIManager::hideCaptions() {
@@ -141,7 +135,7 @@ void GeneralGameUIManager::activeSubGame(int32_t gameID) {
 }
 
 void GeneralGameUIManager::onClickStartBtn() {
-    if (TotalStake() == 0) {
+    if (round.TotalStake() == 0) {
         OpenBettingError();
         return;
     }
@@ -158,8 +152,8 @@ void GeneralGameUIManager::onClickStartBtn() {
     setDiamondGameButtonEnabled(false);
 
     MainGameManager& p = profile();
-    p.nPlayerCoin -= TotalStake();
-    p.nTotalBet += TotalStake();
+    p.nPlayerCoin -= round.TotalStake();
+    p.nTotalBet += round.TotalStake();
     p.SavePlayerInfo();
     updateTopCoinUI();
 
@@ -223,14 +217,14 @@ Sequence GeneralGameUIManager::PlayBallWaves() {
 Sequence GeneralGameUIManager::UntilLanded(int32_t balls) {
     // Checked after every physics step, the step the landing came in: the next wave
     // counts its launch delays from the same moment as the landing.
-    while (nCurrentBallIndex < balls) co_await NextPhysicsStep();
+    while (round.nCurrentBallIndex < balls) co_await NextPhysicsStep();
 }
 
 void GeneralGameUIManager::ShootBallLogic1() { ShootWave({{1, 1}, {4, 2}, {9, 3}}); }
 
 void GeneralGameUIManager::ShootBallLogic2() {
     // BingoLand holds a think time after the third ball, so the wave waits for it.
-    const bool think = nBingoLandBet > 0;
+    const bool think = round.nBingoLandBet > 0;
     ShootWave({{think ? 17.0f : 7.0f, 4}, {think ? 22.0f : 12.0f, 5}});
 }
 
@@ -239,19 +233,19 @@ void GeneralGameUIManager::ShootBallLogic3() { ShootWave({{5, 6}, {14, 7}, {23, 
 void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
     const int32_t game = profile().CurrentGameID;
     if (game == Global::GEME_NORMAL) {
-        if (nCurrentBallIndex >= 0 && nCurrentBallIndex < static_cast<int32_t>(BallHistory.size()) &&
-            BallHistory[nCurrentBallIndex]) {
-            const HistorySlot& slot = BallHistoryParts[size_t(nCurrentBallIndex)];
+        if (round.nCurrentBallIndex >= 0 && round.nCurrentBallIndex < static_cast<int32_t>(BallHistory.size()) &&
+            BallHistory[round.nCurrentBallIndex]) {
+            const HistorySlot& slot = BallHistoryParts[size_t(round.nCurrentBallIndex)];
             Show(slot.BallIn);
             SetText(slot.Number, number);
         } else {
             // More landings than history slots: a put-back ball can never land twice, so log it.
-            Services::Log().Warning("round: landing " + std::to_string(nCurrentBallIndex + 1) +
+            Services::Log().Warning("round: landing " + std::to_string(round.nCurrentBallIndex + 1) +
                                     " has no ball-history slot");
         }
         changeColor3DNumberPanel(number, Global::NUMBER_3DPANEL_BLUE);
     }
-    ++nCurrentBallIndex;
+    ++round.nCurrentBallIndex;
 
     if (game == Global::GEME_NORMAL) {
         for (SideGameTable* table : sideTables)
@@ -271,11 +265,12 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
     Hide(FinishTextSprite);
     co_await Wait(3.0f);
 
-    if (nRockCrushBet > 0 && rockCrush && rockCrush->isCheckEmptyAll()) nRockCrushBetResult += 5 * nRockCrushBet;
+    if (round.nRockCrushBet > 0 && rockCrush && rockCrush->isCheckEmptyAll())
+        round.nRockCrushBetResult += 5 * round.nRockCrushBet;
 
-    if (nRockCrushBet > 0 && rockCrush && rockCrush->isPresent) co_await CheckPresentResult();
+    if (round.nRockCrushBet > 0 && rockCrush && rockCrush->isPresent) co_await CheckPresentResult();
 
-    if (nColorBlastBet > 0 && colorBlast && !colorBlast->isFinished) {
+    if (round.nColorBlastBet > 0 && colorBlast && !colorBlast->isFinished) {
         while (!colorBlast->isFinished) co_await EndOfFrame();
         co_await Wait(3.0f);
     }

@@ -25,6 +25,7 @@
 #include "core/RoundHost.h"
 #include "platform/Component.h"
 #include "platform/MeshRenderer.h"
+#include "table/Round.h"
 
 namespace eggspin {
 
@@ -55,14 +56,11 @@ class GeneralGameUIManager : public Component, public RoundHost {
 public:
     static constexpr const char* TypeName = "GeneralGameUIManager";
 
-    // ---- shared round state ----
     static inline GeneralGameUIManager* ME = nullptr;
-    static inline int32_t nBingoLandBet = 0, nSugorokuBet = 0, nRockCrushBet = 0, nColorBlastBet = 0;
-    static inline int32_t nBingoLandBetResult = 0, nSugorokuBetResult = 0, nRockCrushBetResult = 0,
-                          nColorBlastBetResult = 0;
-    static inline int32_t nCurrentBallIndex = 0;
-    static inline int32_t nLunchedBalls = 0;
     static void resetStatics();
+
+    // ---- the round's state: stakes, winnings, ball counts ----
+    Round round;
 
     // ---- controller state ----
     int32_t nBetStepValue = 10;
@@ -241,13 +239,6 @@ public:
     Sequence onBetLastUpBtn();
     Sequence onBetLastDownBtn();
     void OpenBettingError();
-    // The stake of a side game by its identifier (nullptr for other games).
-    static int32_t* StakeOf(int32_t gameID);
-    static int32_t* ResultOf(int32_t gameID);
-    static int32_t TotalStake() { return nBingoLandBet + nSugorokuBet + nRockCrushBet + nColorBlastBet; }
-    static int32_t TotalResult() {
-        return nBingoLandBetResult + nSugorokuBetResult + nRockCrushBetResult + nColorBlastBetResult;
-    }
 
     // ---- results and payout ----
     void showBetResultWindow();
@@ -342,8 +333,8 @@ public:
     // ---- what the games ask of the round ----
     int32_t stakeOf(int32_t gameID) const override;
     bool isRoundRunning() const override { return isStartGame; }
-    int32_t landedBalls() const override { return nCurrentBallIndex; }
-    int32_t launchedBalls() const override { return nLunchedBalls; }
+    int32_t landedBalls() const override { return round.nCurrentBallIndex; }
+    int32_t launchedBalls() const override { return round.nLunchedBalls; }
     int32_t winningsOf(int32_t gameID) const override;
     void addWinnings(int32_t gameID, int32_t coins) override;
     void addWinningsShownLater(int32_t gameID, int32_t coins) override;

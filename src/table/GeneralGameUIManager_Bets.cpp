@@ -10,36 +10,6 @@ namespace eggspin {
 
 using G = GeneralGameUIManager;
 
-int32_t* GeneralGameUIManager::StakeOf(int32_t gameID) {
-    switch (gameID) {
-        case Global::GEME_BINGOLAND:
-            return &nBingoLandBet;
-        case Global::GEME_SUGOROKU:
-            return &nSugorokuBet;
-        case Global::GEME_ROCKCRUSH:
-            return &nRockCrushBet;
-        case Global::GEME_COLORBLAST:
-            return &nColorBlastBet;
-        default:
-            return nullptr;
-    }
-}
-
-int32_t* GeneralGameUIManager::ResultOf(int32_t gameID) {
-    switch (gameID) {
-        case Global::GEME_BINGOLAND:
-            return &nBingoLandBetResult;
-        case Global::GEME_SUGOROKU:
-            return &nSugorokuBetResult;
-        case Global::GEME_ROCKCRUSH:
-            return &nRockCrushBetResult;
-        case Global::GEME_COLORBLAST:
-            return &nColorBlastBetResult;
-        default:
-            return nullptr;
-    }
-}
-
 int32_t GeneralGameUIManager::centredGame() {
     return NormalGameManager::ME ? NormalGameManager::ME->nSubMainGameID : Global::GEME_BINGOLAND;
 }
@@ -47,20 +17,20 @@ int32_t GeneralGameUIManager::centredGame() {
 void GeneralGameUIManager::initBetWindows() {
     Show(BetWindow);
     Hide(BetResultWindow);
-    if (profile().nPlayerCoin < TotalStake()) nBingoLandBet = nSugorokuBet = nRockCrushBet = nColorBlastBet = 0;
-    nBingoLandBetResult = nRockCrushBetResult = nSugorokuBetResult = nColorBlastBetResult = 0;
+    if (profile().nPlayerCoin < round.TotalStake()) round.ClearStakes();
+    round.ClearWinnings();
     refreshBetWindow();
 }
 
 void GeneralGameUIManager::refreshBetWindow() {
-    if (const int32_t* stake = StakeOf(centredGame())) SetText(BetLabel, *stake);
+    if (const int32_t* stake = round.StakeOf(centredGame())) SetText(BetLabel, *stake);
     showTotalStake();
     showNeighbourWinnings();
 }
 
 // The stakes of all four games, and the START button's shine while there is one to play.
 void GeneralGameUIManager::showTotalStake() {
-    const int32_t total = TotalStake();
+    const int32_t total = round.TotalStake();
     SetText(TotalBetLabel, total);
     if (SceneObject* shine = StartBtn ? StartBtn->Find("Shine") : nullptr) shine->SetActive(total > 0);
 }
@@ -73,9 +43,9 @@ void GeneralGameUIManager::ClickBet(int32_t step, bool up) {
         showAdvertiseWindow();
     }
     const int32_t game = centredGame();
-    int32_t* stake = StakeOf(game);
+    int32_t* stake = round.StakeOf(game);
     if (!stake) return;
-    const int32_t others = TotalStake() - *stake;
+    const int32_t others = round.TotalStake() - *stake;
     const int32_t max = ((p.nPlayerCoin - others) / 10) * 10;
     int32_t s = *stake;
     if (up) {

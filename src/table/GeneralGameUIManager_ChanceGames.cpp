@@ -90,7 +90,7 @@ void GeneralGameUIManager::EnterChanceTable(int32_t gameID) {
 void GeneralGameUIManager::ChanceGameLanding(int32_t gameID, int32_t number) {
     if (ChanceDoor* door = doorOf(gameID)) door->onLanding(number);
     // The last ball down: the game's end and its offer run at the normal pace.
-    if (nCurrentBallIndex >= nLunchedBalls && !IsRunning("ShootBall")) endFastMode();
+    if (round.nCurrentBallIndex >= round.nLunchedBalls && !IsRunning("ShootBall")) endFastMode();
 }
 
 void GeneralGameUIManager::launchChanceBalls(int32_t gameID) {

@@ -8,12 +8,12 @@
 namespace eggspin {
 
 int32_t GeneralGameUIManager::stakeOf(int32_t gameID) const {
-    const int32_t* stake = StakeOf(gameID);
+    const int32_t* stake = round.StakeOf(gameID);
     return stake ? *stake : 0;
 }
 
 int32_t GeneralGameUIManager::winningsOf(int32_t gameID) const {
-    const int32_t* result = ResultOf(gameID);
+    const int32_t* result = round.ResultOf(gameID);
     return result ? *result : 0;
 }
 
@@ -23,14 +23,14 @@ void GeneralGameUIManager::addWinnings(int32_t gameID, int32_t coins) {
 }
 
 void GeneralGameUIManager::addWinningsShownLater(int32_t gameID, int32_t coins) {
-    if (int32_t* result = ResultOf(gameID))
+    if (int32_t* result = round.ResultOf(gameID))
         *result += coins;
     else
         Services::Log().Error("round: winnings for game " + std::to_string(gameID) + ", which takes no stake");
 }
 
 void GeneralGameUIManager::setWinnings(int32_t gameID, int32_t coins) {
-    if (int32_t* result = ResultOf(gameID))
+    if (int32_t* result = round.ResultOf(gameID))
         *result = coins;
     else
         Services::Log().Error("round: winnings for game " + std::to_string(gameID) + ", which takes no stake");

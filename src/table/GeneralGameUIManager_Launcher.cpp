@@ -65,7 +65,7 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
             action->fSpeed = carrySpeedToPocket(action->fSpeed, *ball, *centre, *NumberPanels[size_t(pocket - 1)]);
     }
     Show(ball);
-    ++nLunchedBalls;
+    ++round.nLunchedBalls;
 }
 
 float GeneralGameUIManager::carrySpeedToPocket(float templateSpeed, const SceneObject& ball, const SceneObject& centre,
@@ -151,7 +151,7 @@ void GeneralGameUIManager::initRouletteEffect(int32_t index) {
 
 void GeneralGameUIManager::initHistoryBalls() {
     Hide(BallHistoryObj);
-    nCurrentBallIndex = 0;
+    round.nCurrentBallIndex = 0;
     for (int i = 0; i < nMaxBalls && i < static_cast<int>(BallHistory.size()); ++i)
         if (BallHistory[i]) Hide(BallHistoryParts[size_t(i)].BallIn);
 }

@@ -14,22 +14,22 @@ void GeneralGameUIManager::showBetResultWindow() {
     Hide(BetWindow);
     Show(BetResultWindow);
     const int32_t game = centredGame();
-    if (const int32_t* stake = StakeOf(game)) {
+    if (const int32_t* stake = round.StakeOf(game)) {
         SetText(BetResultBetLb, *stake);
-        SetText(BetResultWinLb, *ResultOf(game));
+        SetText(BetResultWinLb, *round.ResultOf(game));
     }
     showNeighbourWinnings();
 }
 
 void GeneralGameUIManager::showNeighbourWinnings() {
-    SetText(BingolandSide_SugorokuLb, nSugorokuBetResult);
-    SetText(BingolandSide_RockCrushLb, nRockCrushBetResult);
-    SetText(SugorokuSide_BingolandLb, nBingoLandBetResult);
-    SetText(SugorokuSide_ColorBlastLb, nColorBlastBetResult);
-    SetText(RockCrushSide_BingolandLb, nBingoLandBetResult);
-    SetText(RockCrushSide_ColorBlastLb, nColorBlastBetResult);
-    SetText(ColorBlastSide_RockCrushLb, nRockCrushBetResult);
-    SetText(ColorBlastSide_SugorokuLb, nSugorokuBetResult);
+    SetText(BingolandSide_SugorokuLb, round.nSugorokuBetResult);
+    SetText(BingolandSide_RockCrushLb, round.nRockCrushBetResult);
+    SetText(SugorokuSide_BingolandLb, round.nBingoLandBetResult);
+    SetText(SugorokuSide_ColorBlastLb, round.nColorBlastBetResult);
+    SetText(RockCrushSide_BingolandLb, round.nBingoLandBetResult);
+    SetText(RockCrushSide_ColorBlastLb, round.nColorBlastBetResult);
+    SetText(ColorBlastSide_RockCrushLb, round.nRockCrushBetResult);
+    SetText(ColorBlastSide_SugorokuLb, round.nSugorokuBetResult);
 }
 
 void GeneralGameUIManager::initPresentUI() {
@@ -58,9 +58,9 @@ Sequence GeneralGameUIManager::CheckPresentResult() {
 
     Hide(present);
     const int32_t d = Services::Random().Range(1, 100);
-    const auto p = static_cast<int32_t>(static_cast<float>(nRockCrushBet) * 0.1f);
+    const auto p = static_cast<int32_t>(static_cast<float>(round.nRockCrushBet) * 0.1f);
     if (d <= 50) {
-        nRockCrushBetResult += p;
+        round.nRockCrushBetResult += p;
         SceneObject* coins = presentParts.Coins;
         SetText(presentParts.CoinsValue, p);
         Show(coins);
@@ -94,19 +94,20 @@ Sequence GeneralGameUIManager::CheckPresentResult() {
 
 void GeneralGameUIManager::showTotalResultWindow() {
     MainGameManager& p = profile();
-    const int32_t won = TotalResult();
+    const Round::Payout pay = round.payout();
+    const int32_t won = pay.coins;
     p.nPlayerCoin += won;
     updateTopCoinUI();
-    p.nPlayerDiamond += won / 150;
+    p.nPlayerDiamond += pay.diamonds;
     updateTopDiamondUI();
     p.SavePlayerInfo();
 
-    SetText(BingoLandTotalLb, nBingoLandBetResult);
-    SetText(RockCrushTotalLb, nRockCrushBetResult);
-    SetText(SugorokuTotalLb, nSugorokuBetResult);
-    SetText(ColorBlastTotalLb, nColorBlastBetResult);
+    SetText(BingoLandTotalLb, round.nBingoLandBetResult);
+    SetText(RockCrushTotalLb, round.nRockCrushBetResult);
+    SetText(SugorokuTotalLb, round.nSugorokuBetResult);
+    SetText(ColorBlastTotalLb, round.nColorBlastBetResult);
     SetText(ResultTotalLb, won);
-    SetText(ResultTotalBetLb, TotalStake());
+    SetText(ResultTotalBetLb, round.TotalStake());
 
     Show(TotalResultWindow);
 

@@ -137,7 +137,7 @@ TEST(AdsEventOrder, EggChanceGoesOnExactlyOneWayWhateverTheOrder) {
         t.ads().Raise({VideoEvent::Loaded});
         t.Frame();
         t.Tap("AdvertiseEggchance/OKBtn");
-        const int32_t launched = G::nLunchedBalls;
+        const int32_t launched = CurrentRound().nLunchedBalls;
         t.ads().Raise({VideoEvent::Opening, VideoEvent::Started});
         t.Frame();
 
@@ -145,11 +145,11 @@ TEST(AdsEventOrder, EggChanceGoesOnExactlyOneWayWhateverTheOrder) {
         t.Run(10.0);
         EXPECT_FALSE(t.Shown("AdvertiseEggchance"));
         if (order.earned) {
-            EXPECT_EQ(G::nLunchedBalls, launched + 3);
+            EXPECT_EQ(CurrentRound().nLunchedBalls, launched + 3);
             EXPECT_EQ(t.profile().CurrentGameID, Global::GEME_SUB_EGGCHANCE);
             EXPECT_TRUE(t.controller().isEndAdvertise);
         } else {
-            EXPECT_EQ(G::nLunchedBalls, launched);
+            EXPECT_EQ(CurrentRound().nLunchedBalls, launched);
             EXPECT_TRUE(t.RunUntil([&] { return t.profile().CurrentGameID == Global::GEME_NORMAL; }, 30))
                 << "the egg chance did not end";
         }
@@ -167,7 +167,7 @@ TEST(AdsEventOrder, DecliningTheEggChanceOfferEndsTheGameWithoutExtraBalls) {
     t.Tap("AdvertiseEggchance/CloseBtn");
     EXPECT_FALSE(t.Shown("AdvertiseEggchance"));
     EXPECT_TRUE(t.RunUntil([&] { return t.profile().CurrentGameID == Global::GEME_NORMAL; }, 30));
-    EXPECT_EQ(G::nLunchedBalls, 0);
+    EXPECT_EQ(CurrentRound().nLunchedBalls, 0);
     EXPECT_EQ(t.ads().RewardedShows(), 0);
 }
 
@@ -179,7 +179,7 @@ protected:
         t.controller().initBingoChanceGame();
         ASSERT_EQ(t.profile().CurrentGameID, Global::GEME_BINGOCHANCE);
         ASSERT_TRUE(t.RunUntil([&] { return t.Shown("AdvertiseBingochance"); }, 300)) << "no offer after 25 balls";
-        ASSERT_EQ(G::nLunchedBalls, BingoChanceManager::BALLS);
+        ASSERT_EQ(CurrentRound().nLunchedBalls, BingoChanceManager::BALLS);
     }
 };
 
@@ -194,7 +194,7 @@ TEST_F(BingoChanceOffer, RewardAfterTheCloseStillLaunchesFiveMoreBallsThenTheGam
     t.Run(0.3);
     t.ads().Raise({VideoEvent::Rewarded});
     t.Frame();
-    EXPECT_TRUE(t.RunUntil([&] { return G::nLunchedBalls == BingoChanceManager::BALLS_WITH_OFFER; }, 15));
+    EXPECT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls == BingoChanceManager::BALLS_WITH_OFFER; }, 15));
     EXPECT_TRUE(t.RunUntil([&] { return t.profile().CurrentGameID == Global::GEME_NORMAL; }, 120));
 }
 

@@ -31,7 +31,7 @@ protected:
         ASSERT_TRUE(t.RunUntil([&] { return t.Shown(path("MainView/Card/RotatePart")); }, 10));
     }
     void runUntilLanded(int32_t count) {
-        ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= count; }, 120));
+        ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= count; }, 120));
     }
     void runToTotalResult() {
         ASSERT_TRUE(t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 200));
@@ -55,16 +55,16 @@ TEST_F(BingoLandRound, ATurnDuringTheThinkTimeMakesTheThirdBallsLineAndItIsPaidO
     EXPECT_TRUE(t.Shown(path("MainView/Card/LockObj")));
     t.Run(2);
     t.Tap(path("MainView/Card/RotatePart/1"));
-    EXPECT_EQ(G::nBingoLandBetResult, 0);
+    EXPECT_EQ(CurrentRound().nBingoLandBetResult, 0);
 
-    ASSERT_TRUE(t.RunUntil([&] { return G::nBingoLandBetResult > 0; }, 20));
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nBingoLandBetResult > 0; }, 20));
     EXPECT_NEAR(t.world().Now() - thirdLanded, 15.0, 0.05);
-    EXPECT_EQ(G::nBingoLandBetResult, 50);
-    EXPECT_EQ(G::nLunchedBalls, 3) << "the next wave waits for the think time";
+    EXPECT_EQ(CurrentRound().nBingoLandBetResult, 50);
+    EXPECT_EQ(CurrentRound().nLunchedBalls, 3) << "the next wave waits for the think time";
     EXPECT_FALSE(t.Shown(path("MainView/Card/RotatePart")));
 
     runToTotalResult();
-    EXPECT_EQ(G::nBingoLandBetResult, 100) << "row 0 through ball 3 and row 4 through ball 6";
+    EXPECT_EQ(CurrentRound().nBingoLandBetResult, 100) << "row 0 through ball 3 and row 4 through ball 6";
     EXPECT_EQ(t.controller().BingoLandTotalLb->text, "100");
     EXPECT_EQ(t.profile().nPlayerCoin, 1000 - 100 + 100);
 }
@@ -117,7 +117,7 @@ TEST_F(BingoLandRound, ARowLineWinsTheRowsEggIntoTheTrayAndTheResultWindow) {
     EXPECT_TRUE(t.Shown("EggTray/Egg1/Egg"));
     EXPECT_EQ(t.Find("TotalResultWindow/BingoLand/Egg1")->GetComponent<Sprite>()->spriteName, "egg_Lv1");
     EXPECT_EQ(t.Find("TotalResultWindow/BingoLand/Egg2")->GetComponent<Sprite>()->spriteName, "");
-    EXPECT_EQ(G::nBingoLandBetResult, 250);
+    EXPECT_EQ(CurrentRound().nBingoLandBetResult, 250);
 
     // The next round starts from a fresh card and no eggs won (no level-up in between).
     t.profile().nTotalBet = 0;

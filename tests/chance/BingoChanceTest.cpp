@@ -118,7 +118,7 @@ TEST(BingoChance, TheBingoTimeButtonDealsACardAndStartsTheBalls) {
     t.Run(3.05);
     EXPECT_TRUE(t.Shown(At("StartTextSprite")));
     EXPECT_EQ(c.effAudioSource->LastOneShot(), c.bingochance_ac_starteff);
-    ASSERT_TRUE(t.RunUntil([&] { return G::nLunchedBalls >= 1; }, 10));
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 1; }, 10));
     EXPECT_NEAR(t.world().Now() - entered, 5.2, 0.05);
     EXPECT_FALSE(t.Shown(At("StartTextSprite")));
     t.Run(6.9 - (t.world().Now() - entered) + 0.05);
@@ -132,8 +132,10 @@ TEST(BingoChance, WavesFollowTheLandingCountAndTheOfferFollowsTheTwentyFifthBall
     std::vector<double> launches, landings;
     ASSERT_TRUE(g.t.RunUntil(
         [&] {
-            while (static_cast<int>(launches.size()) < G::nLunchedBalls) launches.push_back(g.t.world().Now());
-            while (static_cast<int>(landings.size()) < G::nCurrentBallIndex) landings.push_back(g.t.world().Now());
+            while (static_cast<int>(launches.size()) < CurrentRound().nLunchedBalls)
+                launches.push_back(g.t.world().Now());
+            while (static_cast<int>(landings.size()) < CurrentRound().nCurrentBallIndex)
+                landings.push_back(g.t.world().Now());
             return g.t.Shown("AdvertiseBingochance");
         },
         200));
@@ -148,7 +150,7 @@ TEST(BingoChance, WavesFollowTheLandingCountAndTheOfferFollowsTheTwentyFifthBall
     EXPECT_EQ(g.t.controller().advert_state, Global::AD_BINGO_CHANCE);
     EXPECT_EQ(g.t.Text(At("SidePanel/Balls/Count")), "25");
     g.t.Run(20);
-    EXPECT_EQ(G::nLunchedBalls, 25);  // no ball until the offer is answered
+    EXPECT_EQ(CurrentRound().nLunchedBalls, 25);  // no ball until the offer is answered
 }
 
 TEST(BingoChance, MarksAndReachesFollowTheLandedNumbers) {
@@ -156,7 +158,7 @@ TEST(BingoChance, MarksAndReachesFollowTheLandedNumbers) {
     G& c = g.t.controller();
     g.Enter();
     g.Script({0, 1}, 2);
-    ASSERT_TRUE(g.t.RunUntil([&] { return G::nCurrentBallIndex >= 2; }, 30));
+    ASSERT_TRUE(g.t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 2; }, 30));
     for (int i : {0, 1}) {
         EXPECT_TRUE(g.t.Shown(Cell(i, "Star"))) << i;
         EXPECT_FALSE(g.t.Shown(Cell(i, "Number"))) << i;
@@ -250,9 +252,9 @@ TEST(BingoChance, TwoBallsLandingOneSecondApartCountEachLineOnce) {
     g.Script({0, 1, 2}, 3);
     t.Script({{g.NumberOfCell(6), kLandingDelay - 1.0f}});
     g.Script({}, 21);
-    ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= 3; }, 30));
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 3; }, 30));
     const double third = t.world().Now();
-    ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= 4; }, 5));
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 4; }, 5));
     EXPECT_NEAR(t.world().Now() - third, 1.0, 0.05);
 
     t.Run(third + 1.25 - t.world().Now());
@@ -283,12 +285,12 @@ TEST(BingoChance, FiveExtraBallsOfAPaidOfferCountLikeTheOthers) {
     g.Script({3, 5, kOff, 6, kOff}, 5);
     const double paid = t.world().Now();
     g.PayOffer();
-    ASSERT_TRUE(t.RunUntil([&] { return G::nLunchedBalls >= 26; }, 10));
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 26; }, 10));
     EXPECT_NEAR(t.world().Now() - paid, 3.0, 0.05);
     t.Frame();
     EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 30 球");
 
-    ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= 30; }, 30));
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 30; }, 30));
     EXPECT_EQ(t.Text(At("SidePanel/Balls/Count")), "30");
     const int32_t coins = t.profile().nPlayerCoin;
     bool finishShown = false;
@@ -303,7 +305,7 @@ TEST(BingoChance, FiveExtraBallsOfAPaidOfferCountLikeTheOthers) {
     EXPECT_TRUE(finishShown);
     EXPECT_FALSE(t.controller().isEndAdvertise);
     EXPECT_FALSE(t.Shown("AdvertiseBingochance"));
-    EXPECT_EQ(G::nLunchedBalls, 0);
+    EXPECT_EQ(CurrentRound().nLunchedBalls, 0);
 }
 
 TEST(BingoChance, EightLinesLeadIntoTheJackpotWithoutCoins) {

@@ -60,8 +60,8 @@ TEST_P(LevelUpLadder, EachStageBallClimbsWinsOrIsOut) {
     enterLevelUp(t);
     ASSERT_EQ(currentGame(t), Global::GEME_SUB_LEVELUP);
     const int balls = static_cast<int>(c.landings.size());
-    ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= balls; }, 120));
-    EXPECT_EQ(G::nLunchedBalls, balls);
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= balls; }, 120));
+    EXPECT_EQ(CurrentRound().nLunchedBalls, balls);
 
     // The last ball's result shows at once, on the stage it was played for.
     EXPECT_EQ(levelUp(t).nStage, balls - 1);
@@ -198,7 +198,7 @@ TEST(LevelUp, TheEndOfARoundPastTheThresholdOpensItWithTheNewLevel) {
     EXPECT_FALSE(t.Shown("BetResultWindow"));
     EXPECT_FALSE(t.Tappable("DiamondGameBtn"));
     EXPECT_EQ(t.controller().bgAudioSource->clip, t.controller().levelup_ac_bg);
-    EXPECT_EQ(G::nCurrentBallIndex, 0);
+    EXPECT_EQ(CurrentRound().nCurrentBallIndex, 0);
 
     // One title at a time, and nothing of the ladder's key through the fading notices.
     int titles = 0, keyThroughNotice = 0;
@@ -237,7 +237,7 @@ TEST(LevelUp, FirstAndLastStageTurnTheDiskAndRecolourThePanels) {
     EXPECT_EQ(c.RouletteEffects[2]->localEulerAngles.y, angle);
 
     // Opening (8.2 s), stage caption (3 s), then the ball after 0.1 s.
-    ASSERT_TRUE(t.RunUntil([&] { return G::nLunchedBalls >= 1; }, 30));
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 1; }, 30));
     EXPECT_NEAR(t.world().Now() - entered, 11.3, 0.05);
     EXPECT_TRUE(t.Shown(At("stagePanel/Stage1")));
     EXPECT_FALSE(t.Shown(At("stagePanel/Stage2")));
@@ -245,7 +245,7 @@ TEST(LevelUp, FirstAndLastStageTurnTheDiskAndRecolourThePanels) {
     for (int32_t n : {6, 10, 16, 20}) EXPECT_EQ(PanelMaterial(c, n), c.RedPanelMaterial) << n;
     for (int32_t n : {11, 15, 21, 25}) EXPECT_EQ(PanelMaterial(c, n), c.BluePanelMaterial) << n;
 
-    ASSERT_TRUE(t.RunUntil([&] { return G::nLunchedBalls >= 5; }, 60));
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 5; }, 60));
     EXPECT_EQ(levelUp(t).nStage, 4);
     EXPECT_TRUE(t.Shown(At("stagePanel/Stage5")));
     EXPECT_FALSE(t.Shown(At("stagePanel/Stage4")));

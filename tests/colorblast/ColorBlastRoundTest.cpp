@@ -41,7 +41,7 @@ protected:
         EXPECT_TRUE(t.RunUntil(
             [&] {
                 const double now = t.world().Now();
-                if (at.eighth < 0 && G::nCurrentBallIndex >= 8) at.eighth = now;
+                if (at.eighth < 0 && CurrentRound().nCurrentBallIndex >= 8) at.eighth = now;
                 if (at.checked < 0 && table->isCheckedEgg && at.eighth >= 0) at.checked = now;
                 if (at.finished < 0 && table->isFinished) at.finished = now;
                 if (at.window < 0 && t.Shown("TotalResultWindow")) at.window = now;
@@ -66,7 +66,7 @@ TEST_F(ColorBlastRound, WithAStakeTheTotalResultWaitsForTheTableAndPaysItsColumn
     EXPECT_NEAR(at.window - at.finished, 3.0, 0.03) << "the result waits for the table, then 3 s more";
 
     // Columns 3..6 were empty from the first step, 0..2 went with the chain, then the board.
-    EXPECT_EQ(G::nColorBlastBetResult, 5560);
+    EXPECT_EQ(CurrentRound().nColorBlastBetResult, 5560);
     EXPECT_EQ(t.controller().ColorBlastTotalLb->text, "5560");
     EXPECT_EQ(t.profile().nPlayerCoin, 1000 - 100 + 5560);
     EXPECT_EQ(t.profile().nPlayerDiamond, 200 + 5560 / 150);
@@ -83,7 +83,7 @@ TEST_F(ColorBlastRound, WithAStakeTheTotalResultWaitsForTheTableAndPaysItsColumn
     t.Tap("TotalResultWindow/OKBtn");
     EXPECT_FALSE(table->isFinished);
     EXPECT_EQ(table->nGetEggs[0], Global::EGG_NONE);
-    EXPECT_EQ(G::nColorBlastBetResult, 0);
+    EXPECT_EQ(CurrentRound().nColorBlastBetResult, 0);
 }
 
 // Between rounds the prizes over the board are those of the stake being set, blank for none;
@@ -113,7 +113,7 @@ TEST_F(ColorBlastRound, WithoutAStakeTheTotalResultDoesNotWaitForTheTable) {
     const Times at = runToTotalResult();
     EXPECT_NEAR(at.window - at.eighth, 4.7, 0.05);
     EXPECT_LT(at.finished, 0) << "the table was still stepping when the result opened";
-    EXPECT_EQ(G::nColorBlastBetResult, 0);
+    EXPECT_EQ(CurrentRound().nColorBlastBetResult, 0);
     EXPECT_EQ(t.controller().ColorBlastTotalLb->text, "0");
 }
 

@@ -45,11 +45,11 @@ struct Selector : testing::ControlsFixture {
         Hide(resultWindow);
         controller->BetResultWindow = resultWindow;
 
-        G::nBingoLandBet = 10;
-        G::nSugorokuBet = 30;
-        G::nRockCrushBet = 50;
-        G::nColorBlastBet = 70;
-        G::nColorBlastBetResult = 240;
+        controller->round.nBingoLandBet = 10;
+        controller->round.nSugorokuBet = 30;
+        controller->round.nRockCrushBet = 50;
+        controller->round.nColorBlastBet = 70;
+        controller->round.nColorBlastBetResult = 240;
         Frame();
     }
 

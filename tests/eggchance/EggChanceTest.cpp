@@ -124,7 +124,7 @@ TEST(EggChance, FastModeDoublesOnlyTheGameClockWhileTheBallsRoll) {
     EggChanceWorld w(EggSlots({W, W, W, W, W}));
     test::TestWorld& t = w.t;
     w.PlayWith({1, 2, 3}, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22});
-    ASSERT_TRUE(t.RunUntil([] { return G::nLunchedBalls >= 1; }, 10));
+    ASSERT_TRUE(t.RunUntil([] { return CurrentRound().nLunchedBalls >= 1; }, 10));
     t.Run(0.5);  // the button has faded in
     t.Tap("FastButton");
     EXPECT_EQ(t.world().TimeScale(), 2.0f);
@@ -164,7 +164,7 @@ TEST(EggChance, WavesFollowTheLandingCountAndTheOfferFollowsTheThirteenthBall) {
     ASSERT_TRUE(w.RunToOffer());
     EXPECT_NEAR(t.world().Now() - thirteenth, 0.5 + 1.2 + 3, 0.05);
     EXPECT_EQ(t.controller().advert_state, Global::AD_EGG_CHANCE);
-    EXPECT_EQ(G::nLunchedBalls, 13);
+    EXPECT_EQ(CurrentRound().nLunchedBalls, 13);
 }
 
 // Unless a case says otherwise, the offer goes unpaid and the whole tray is spent.
@@ -197,7 +197,7 @@ TEST_P(Outcomes, PayTheTrayAndHandTheTableBack) {
 
     if (c.paidOffer) {
         w.PayOffer();
-        ASSERT_TRUE(t.RunUntil([&] { return G::nLunchedBalls == 14; }, 10));
+        ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls == 14; }, 10));
         t.Frame();
         EXPECT_EQ(w.Text("Step2/BallCount/BallTagetLabel"), "/ 16 球");
         ASSERT_TRUE(w.RunToLanding(16, 30));

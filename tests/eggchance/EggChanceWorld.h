@@ -27,8 +27,8 @@ using test::EggSlots;
 struct BallClock {
     std::vector<double> launches, landings;
     void Poll(World& w) {
-        while (static_cast<int>(launches.size()) < G::nLunchedBalls) launches.push_back(w.Now());
-        while (static_cast<int>(landings.size()) < G::nCurrentBallIndex) landings.push_back(w.Now());
+        while (static_cast<int>(launches.size()) < CurrentRound().nLunchedBalls) launches.push_back(w.Now());
+        while (static_cast<int>(landings.size()) < CurrentRound().nCurrentBallIndex) landings.push_back(w.Now());
     }
 };
 
@@ -62,7 +62,7 @@ public:
         return t.RunUntil(
             [&] {
                 clock.Poll(t.world());
-                return G::nCurrentBallIndex >= count;
+                return CurrentRound().nCurrentBallIndex >= count;
             },
             maxSeconds);
     }

@@ -141,8 +141,8 @@ TEST(JackPot, FromTheBingoChanceAJackpotPaysFiftyTimesFortyAndKeepsTheEggs) {
     // Each ball lands after the next two were launched.
     for (int i = 0; i < 29; ++i) t.landings().Script(1 + i % 24, 4.0f);
     t.landings().Script(25, 4.0f);
-    ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= 30; }, 120));
-    const int32_t launched = G::nLunchedBalls;
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 30; }, 120));
+    const int32_t launched = CurrentRound().nLunchedBalls;
     EXPECT_GT(launched, 30);  // the second wave had begun
     EXPECT_EQ(t.controller().bgAudioSource->clip, "jackpot_ac_bg1");
     EXPECT_EQ(t.Find(At("MainPart/Effect"))->GetComponent<ParticleSystem>()->PlayCount(), 1);
@@ -163,7 +163,7 @@ TEST(JackPot, FromTheBingoChanceAJackpotPaysFiftyTimesFortyAndKeepsTheEggs) {
     EXPECT_FALSE(t.Shown(At("MainPart")));
     EXPECT_EQ(t.Text(At("NoticePart/Bet")), "2000w");
     ASSERT_TRUE(w.RunUntilNormalTable());
-    EXPECT_EQ(G::nLunchedBalls, 0);  // reset by the hand-back
+    EXPECT_EQ(CurrentRound().nLunchedBalls, 0);  // reset by the hand-back
     EXPECT_EQ(t.profile().nPlayerGetEggs, eggs);
     EXPECT_TRUE(t.Shown("AdvertiseJackpot"));
     EXPECT_EQ(t.controller().advert_state, Global::AD_JACKPOT);
@@ -176,15 +176,15 @@ TEST(JackPot, AJackpotStopsEveryPendingLaunch) {
     JackPotWorld w(true);
     TestWorld& t = w.t;
     for (int i = 0; i < 25; ++i) t.landings().Script(i + 1, 2.0f);
-    ASSERT_TRUE(t.RunUntil([&] { return G::nCurrentBallIndex >= 25; }, 120));
-    const int32_t launched = G::nLunchedBalls;
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 25; }, 120));
+    const int32_t launched = CurrentRound().nLunchedBalls;
     std::vector<SceneObject*> balls;
     t.Frame();
     t.world().FindAllWithTag("Ball", balls);
     EXPECT_TRUE(balls.empty());
     t.Run(12);
-    EXPECT_EQ(G::nLunchedBalls, launched);
-    EXPECT_EQ(G::nCurrentBallIndex, 25);
+    EXPECT_EQ(CurrentRound().nLunchedBalls, launched);
+    EXPECT_EQ(CurrentRound().nCurrentBallIndex, 25);
     EXPECT_EQ(t.profile().nPlayerCoin, 1000 + 2000);
 }
 
@@ -239,8 +239,10 @@ TEST(JackPot, SeventyBallsWithoutAJackpotPayThePointsAndSpendTheEggs) {
     int remainSounds = 0;
     ASSERT_TRUE(t.RunUntil(
         [&] {
-            while (static_cast<int>(launches.size()) < G::nLunchedBalls) launches.push_back(t.world().Now());
-            while (static_cast<int>(landings.size()) < G::nCurrentBallIndex) landings.push_back(t.world().Now());
+            while (static_cast<int>(launches.size()) < CurrentRound().nLunchedBalls)
+                launches.push_back(t.world().Now());
+            while (static_cast<int>(landings.size()) < CurrentRound().nCurrentBallIndex)
+                landings.push_back(t.world().Now());
             if (remainSounds == 0 && t.controller().effAudioSource->LastOneShot() == "jackpot_ac_remaineff") {
                 remainSounds = t.controller().effAudioSource->OneShotCount();
             }

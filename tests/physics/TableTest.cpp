@@ -62,8 +62,8 @@ TEST(PhysicalTable, EveryBallReportsOneNumberAndTheNumbersAreFair) {
 
     const std::vector<BallRecord>& book = t.book();
     ASSERT_EQ(book.size(), 8u * kBatches);
-    EXPECT_EQ(G::nCurrentBallIndex, static_cast<int32_t>(book.size())) << "one report per ball";
-    EXPECT_EQ(G::nLunchedBalls, static_cast<int32_t>(book.size()));
+    EXPECT_EQ(t.controller().round.nCurrentBallIndex, static_cast<int32_t>(book.size())) << "one report per ball";
+    EXPECT_EQ(t.controller().round.nLunchedBalls, static_cast<int32_t>(book.size()));
 
     std::array<int, 26> counts{};
     int inTime = 0;
@@ -121,7 +121,7 @@ TEST(PhysicalTable, ParkedBallsLieOnTheirPanelAndTurnWithTheDisk) {
             EXPECT_NEAR((ball.localPosition - onDisk[i]).Length(), 0, 1e-4f) << "it stays where it landed";
         }
     }
-    EXPECT_EQ(G::nCurrentBallIndex, 8) << "parked balls report nothing more, whatever touches them";
+    EXPECT_EQ(t.controller().round.nCurrentBallIndex, 8) << "parked balls report nothing more, whatever touches them";
 }
 
 TEST(PhysicalTable, ABallThatCannotLandIsPutBackAndThenLands) {
@@ -137,18 +137,18 @@ TEST(PhysicalTable, ABallThatCannotLandIsPutBackAndThenLands) {
     EXPECT_EQ(r.putBacks, 1);
     EXPECT_GT(r.landedAt - r.startedAt, BallAction::kTimeOutSeconds);
     EXPECT_GE(r.number, 1);
-    EXPECT_EQ(G::nCurrentBallIndex, 1);
+    EXPECT_EQ(t.controller().round.nCurrentBallIndex, 1);
 }
 
 TEST(PhysicalTable, ARoundPlaysOnTheTable) {
     PhysicalTable t;
     G& c = t.controller();
-    G::nSugorokuBet = 10;
-    G::nRockCrushBet = 10;
+    c.round.nSugorokuBet = 10;
+    c.round.nRockCrushBet = 10;
     c.onClickStartBtn();
     ASSERT_TRUE(t.RunUntil([&] { return c.TotalResultWindow->activeSelf(); }, 400));
-    EXPECT_EQ(G::nLunchedBalls, 8);
-    EXPECT_EQ(G::nCurrentBallIndex, 8);
+    EXPECT_EQ(c.round.nLunchedBalls, 8);
+    EXPECT_EQ(c.round.nCurrentBallIndex, 8);
     std::vector<SceneObject*> balls;
     t.world().FindAllWithTag("Ball", balls);
     EXPECT_EQ(balls.size(), 8u) << "the balls stay parked until the round is closed";
@@ -170,7 +170,7 @@ TEST(PhysicalTable, ARoundPlaysOnTheTable) {
 TEST(PhysicalTable, BallsAreDestroyedOnLandingInTheLevelUpGame) {
     PhysicalTable t;
     t.controller().initLevelUpGame();
-    ASSERT_TRUE(t.RunUntil([] { return G::nCurrentBallIndex >= 1; }, 120));
+    ASSERT_TRUE(t.RunUntil([&] { return t.controller().round.nCurrentBallIndex >= 1; }, 120));
     t.Run(PhysicalTable::kFrame);
     std::vector<SceneObject*> balls;
     t.world().FindAllWithTag("Ball", balls);

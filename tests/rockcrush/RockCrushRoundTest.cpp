@@ -26,7 +26,7 @@ protected:
     void startRound(std::initializer_list<std::tuple<int, int, int32_t>> cells, int32_t fill) {
         t.Tap("StartBtn");
         ASSERT_TRUE(t.RunUntil([&] { return table->IsRunning("processBuldozelAction"); }, 10));
-        ASSERT_EQ(G::nLunchedBalls, 0) << "the field must be in place before the first ball";
+        ASSERT_EQ(CurrentRound().nLunchedBalls, 0) << "the field must be in place before the first ball";
         Grid<int32_t> field(E::ROWS, E::COLS, fill);
         field(E::START_CELL.x, E::START_CELL.y) = 0;
         for (const auto& [row, col, code] : cells) field(row, col) = code;
@@ -67,7 +67,7 @@ TEST_F(RockCrushRound, AnEmptiedFieldPaysFiveTimesTheStakeAndTheWonPresentIsDraw
     EXPECT_TRUE(table->isPresent);
     EXPECT_TRUE(f.presentShown) << "the present draw ran";
     const int32_t won = 5 * 100 + (f.presentCoins ? 10 : 0);
-    EXPECT_EQ(G::nRockCrushBetResult, won);
+    EXPECT_EQ(CurrentRound().nRockCrushBetResult, won);
     EXPECT_EQ(t.controller().RockCrushTotalLb->text, std::to_string(won));
     EXPECT_EQ(t.profile().nPlayerCoin, 1000 - 100 + won);
 
@@ -100,7 +100,7 @@ TEST_F(RockCrushRound, AFieldWithRocksLeftPaysOnlyWhatTheTripsDug) {
     const Finish f = runToTotalResult();
     EXPECT_FALSE(table->isCheckEmptyAll());
     EXPECT_FALSE(f.presentShown);
-    EXPECT_EQ(G::nRockCrushBetResult, 40);
+    EXPECT_EQ(CurrentRound().nRockCrushBetResult, 40);
     EXPECT_EQ(t.controller().RockCrushTotalLb->text, "40");
     EXPECT_EQ(t.profile().nPlayerCoin, 1000 - 100 + 40);
     EXPECT_EQ(t.Find("TotalResultWindow/RockCrush/Egg1")->GetComponent<Sprite>()->spriteName, "");

@@ -55,7 +55,7 @@ TEST_F(SugorokuRound, WinningsAndTheEggReachTheTotalResultAndTheNextRoundStartsA
     runToTotalResult();
 
     EXPECT_FALSE(table->isBusMoving()) << "every move ended before the payout";
-    EXPECT_EQ(G::nSugorokuBetResult, 600);
+    EXPECT_EQ(CurrentRound().nSugorokuBetResult, 600);
     EXPECT_EQ(t.controller().SugorokuTotalLb->text, "600");
     EXPECT_EQ(table->nGetEggs[0], Global::EGG_Lv1);
     EXPECT_EQ(resultEgg(1), "egg_Lv1");
@@ -76,7 +76,7 @@ TEST_F(SugorokuRound, WinningsAndTheEggReachTheTotalResultAndTheNextRoundStartsA
     startRound();
     const int32_t secondEgg = Global::getEggfromName(eggSpriteOnTrack());
     runToTotalResult();
-    EXPECT_EQ(G::nSugorokuBetResult, 20 + 5 * 50);
+    EXPECT_EQ(CurrentRound().nSugorokuBetResult, 20 + 5 * 50);
     EXPECT_EQ(table->nGetEggs[0], secondEgg);
     EXPECT_EQ(resultEgg(1), Global::EGG_SPRITE_NAME[size_t(secondEgg)]);
     EXPECT_EQ(t.profile().nPlayerGetEggs[1], secondEgg);
@@ -91,7 +91,7 @@ TEST_F(SugorokuRound, WithoutAStakeTheBusStillMovesButWinsNothing) {
     // Line2 0, 1, In to Line3 1 (the egg stays), 1 step Out to Line2 0, 1, then 2 steps each: 3, 5, 7.
     EXPECT_EQ(table->nCurrentLine, S::LINE2);
     EXPECT_EQ(table->nCurrentIndex, 7);
-    EXPECT_EQ(G::nSugorokuBetResult, 0);
+    EXPECT_EQ(CurrentRound().nSugorokuBetResult, 0);
     EXPECT_EQ(t.controller().SugorokuTotalLb->text, "0");
     EXPECT_EQ(table->nGetEggs[0], Global::EGG_NONE);
     EXPECT_EQ(resultEgg(1), "");

@@ -5,6 +5,15 @@
 #include "core/ProfileKeys.h"
 
 namespace eggspin::test {
+namespace {
+TestWorld* latest = nullptr;
+}
+
+Round& CurrentRound() { return latest->round(); }
+
+TestWorld::~TestWorld() {
+    if (latest == this) latest = nullptr;
+}
 
 TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> seedStore) {
     // A player who has been through the first-round guide: its coach marks stay out of the way.
@@ -14,6 +23,7 @@ TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> 
     SessionOptions options = services_.Options(seed);
     options.scriptedLandings = true;
     session_ = std::make_unique<GameSession>(options);
+    latest = this;
 }
 
 SceneObject* TestWorld::Find(std::string_view path) {
@@ -75,10 +85,11 @@ bool TestWorld::Tappable(std::string_view path) {
 }
 
 void TestWorld::SetStakes(int32_t bingoLand, int32_t sugoroku, int32_t rockCrush, int32_t colorBlast) {
-    GeneralGameUIManager::nBingoLandBet = bingoLand;
-    GeneralGameUIManager::nSugorokuBet = sugoroku;
-    GeneralGameUIManager::nRockCrushBet = rockCrush;
-    GeneralGameUIManager::nColorBlastBet = colorBlast;
+    Round& round = CurrentRound();
+    round.nBingoLandBet = bingoLand;
+    round.nSugorokuBet = sugoroku;
+    round.nRockCrushBet = rockCrush;
+    round.nColorBlastBet = colorBlast;
 }
 
 void TestWorld::Script(std::initializer_list<std::pair<int32_t, float>> landings) {

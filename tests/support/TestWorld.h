@@ -26,10 +26,14 @@ public:
     static constexpr double kFps = 60.0;
 
     explicit TestWorld(uint64_t seed = 12345, std::function<void(MemoryPreferenceStore&)> seedStore = {});
+    ~TestWorld();
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
 
     World& world() { return session_->world(); }
     GameSession& session() { return *session_; }
     GeneralGameUIManager& controller() { return *session_->Controller(); }
+    Round& round() { return controller().round; }
     MainGameManager& profile() { return *MainGameManager::Instance(); }
     ScriptedLandings& landings() { return *session_->Landings(); }
     MemoryPreferenceStore& store() { return services_.store; }
@@ -57,7 +61,7 @@ public:
         return world().RunUntil(done, maxSeconds, kFps);
     }
 
-    // Stakes on the four side games, set directly.
+    // Stakes on the four side games, set directly (on the world built last).
     static void SetStakes(int32_t bingoLand, int32_t sugoroku, int32_t rockCrush, int32_t colorBlast);
     // Scripts the next landings (number, delay after launch).
     void Script(std::initializer_list<std::pair<int32_t, float>> landings);
@@ -69,4 +73,11 @@ private:
     std::unique_ptr<GameSession> session_;
 };
 
+// The round of the world built last: a test plays one world at a time.
+Round& CurrentRound();
+
 }  // namespace eggspin::test
+
+namespace eggspin {
+using test::CurrentRound;
+}

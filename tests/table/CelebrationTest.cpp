@@ -30,11 +30,11 @@ struct Celebration : ::testing::Test {
     int32_t PlayToResult(int32_t extra) {
         TestWorld::SetStakes(0, 100, 0, 0);
         t.Tap("StartBtn");
-        t.RunUntil([&] { return G::nCurrentBallIndex >= 8; }, 200);
-        G::nSugorokuBetResult += extra;
+        t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 8; }, 200);
+        CurrentRound().nSugorokuBetResult += extra;
         t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 20);
         t.Frame();
-        return G::TotalResult();
+        return CurrentRound().TotalResult();
     }
 };
 

@@ -88,7 +88,7 @@ TEST(FirstRunGuide, SkipEndsItForGoodEvenThroughTheThinkTime) {
         t.RunUntil(
             [&] {
                 seen = seen || g.Shown();
-                return G::nCurrentBallIndex >= 4;
+                return CurrentRound().nCurrentBallIndex >= 4;
             },
             60);
         EXPECT_FALSE(seen) << "came back in the think time";

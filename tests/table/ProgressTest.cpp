@@ -197,7 +197,7 @@ TEST(Header, AFullSetOfSlotsDropsTheEgg) {
 TEST(Results, DiamondBonusIsOnePer150) {
     for (auto [won, diamonds] : {std::pair{0, 0}, {149, 0}, {150, 1}, {1000, 6}}) {
         TestWorld t;
-        G::nSugorokuBetResult = won;
+        CurrentRound().nSugorokuBetResult = won;
         t.controller().showTotalResultWindow();
         EXPECT_EQ(t.profile().nPlayerCoin, 1000 + won);
         EXPECT_EQ(t.profile().nPlayerDiamond, 200 + diamonds) << won;

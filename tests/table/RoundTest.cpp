@@ -18,11 +18,11 @@ struct RoundClock {
     std::vector<double> launches, landings;
     int lastLaunched = 0, lastLanded = 0;
     void Poll(World& w) {
-        while (lastLaunched < G::nLunchedBalls) {
+        while (lastLaunched < CurrentRound().nLunchedBalls) {
             launches.push_back(w.Now());
             ++lastLaunched;
         }
-        while (lastLanded < G::nCurrentBallIndex) {
+        while (lastLanded < CurrentRound().nCurrentBallIndex) {
             landings.push_back(w.Now());
             ++lastLanded;
         }
@@ -45,7 +45,7 @@ TEST(Round, StartDeductsStakesAndSavesBeforeTheFirstLaunch) {
     t.Tap("StartBtn");
     EXPECT_EQ(t.profile().nPlayerCoin, 950);
     EXPECT_EQ(t.profile().nTotalBet, 50);
-    EXPECT_EQ(G::nLunchedBalls, 0);
+    EXPECT_EQ(CurrentRound().nLunchedBalls, 0);
     EXPECT_EQ(t.store().Flushed().at(std::string(ProfileKeys::PlayerCoin)), "950");
     EXPECT_EQ(t.store().Flushed().at(std::string(ProfileKeys::TotalBet)), "50");
     EXPECT_FALSE(t.Tappable("StartBtn"));
@@ -65,10 +65,12 @@ TEST_P(Waves, LaunchTimesFollowTheLandingCount) {
     t.Tap("StartBtn");
     const double pressed = t.world().Now();
     RoundClock rc;
-    t.RunUntil([&] {
-        rc.Poll(t.world());
-        return G::nCurrentBallIndex >= 8;
-    }, 200);
+    t.RunUntil(
+        [&] {
+            rc.Poll(t.world());
+            return CurrentRound().nCurrentBallIndex >= 8;
+        },
+        200);
     ASSERT_EQ(rc.launches.size(), 8u);
     EXPECT_NEAR(rc.launches[0] - pressed, 6.2, 0.02);
     EXPECT_NEAR(rc.launches[1] - pressed, 9.2, 0.02);
@@ -88,7 +90,7 @@ TEST(Round, FastModeHalvesWaitsAndMenuStopsTime) {
     t.Tap("StartBtn");
     const double realAtPress = t.world().Time().realTime;
     EXPECT_EQ(t.world().TimeScale(), 2.0f);
-    t.RunUntil([&] { return G::nLunchedBalls >= 1; }, 20);
+    t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 1; }, 20);
     EXPECT_NEAR(t.world().Time().realTime - realAtPress, 3.1, 0.05);
 
     t.controller().onClickMenuBtn();
@@ -103,12 +105,12 @@ TEST(Round, TotalResultOpensAfterTheEighthLandingAndPaysOut) {
     TestWorld t;
     TestWorld::SetStakes(0, 100, 0, 0);
     t.Tap("StartBtn");
-    t.RunUntil([&] { return G::nCurrentBallIndex >= 8; }, 200);
+    t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 8; }, 200);
     const double eighth = t.world().Now();
-    G::nBingoLandBetResult += 1000;  // as if won on the way
+    CurrentRound().nBingoLandBetResult += 1000;  // as if won on the way
     t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 20);
     EXPECT_NEAR(t.world().Now() - eighth, 4.7, 0.05);
-    const int32_t won = G::TotalResult();
+    const int32_t won = CurrentRound().TotalResult();
     EXPECT_GE(won, 1000);
     EXPECT_EQ(t.profile().nPlayerCoin, 900 + won);
     EXPECT_EQ(t.profile().nPlayerDiamond, 200 + won / 150);
@@ -130,7 +132,7 @@ TEST(Round, EveryLandingGoesToHistoryAndPanel) {
     TestWorld::SetStakes(0, 10, 0, 0);
     t.Script({{7, 3}, {25, 3}});
     t.Tap("StartBtn");
-    t.RunUntil([&] { return G::nCurrentBallIndex >= 2; }, 60);
+    t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 2; }, 60);
     EXPECT_EQ(t.Text("BallHistory/Ball1/BallIn/Number"), "7");
     EXPECT_EQ(t.Text("BallHistory/Ball2/BallIn/Number"), "25");
     EXPECT_FALSE(t.Shown("BallHistory/Ball3/BallIn"));
@@ -143,7 +145,7 @@ TEST(Round, AStuckBallIsPutBackAndTheRoundWaitsForIt) {
     TestWorld::SetStakes(0, 10, 0, 0);
     t.Script({{3, 40}, {4, 3}, {5, 3}});
     t.Tap("StartBtn");
-    t.RunUntil([&] { return G::nLunchedBalls >= 1; }, 20);
+    t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 1; }, 20);
     t.Frame();
     ASSERT_FALSE(BallAction::All().empty());
     BallAction* stuck = BallAction::All().front();
@@ -152,10 +154,10 @@ TEST(Round, AStuckBallIsPutBackAndTheRoundWaitsForIt) {
     EXPECT_EQ(stuck->PutBacks(), 1);
     EXPECT_TRUE(t.Shown("TimeOut/TimeOutObj"));
     // The other two have landed, but the next wave waits for the third landing.
-    EXPECT_EQ(G::nCurrentBallIndex, 2);
-    EXPECT_EQ(G::nLunchedBalls, 3);
+    EXPECT_EQ(CurrentRound().nCurrentBallIndex, 2);
+    EXPECT_EQ(CurrentRound().nLunchedBalls, 3);
     t.RunUntil([&] { return stuck->Landed(); }, 20);
-    EXPECT_EQ(G::nCurrentBallIndex, 3);
+    EXPECT_EQ(CurrentRound().nCurrentBallIndex, 3);
 }
 
 struct BetCase {
@@ -172,30 +174,30 @@ TEST_P(BetButtons, StepsAndWraps) {
     t.profile().nPlayerCoin = c.coins;
     TestWorld::SetStakes(c.from, c.others, 0, 0);
     t.Tap(std::string("BetWindow/") + c.button);
-    EXPECT_EQ(G::nBingoLandBet, c.expected);
+    EXPECT_EQ(CurrentRound().nBingoLandBet, c.expected);
     EXPECT_EQ(t.Text("BetWindow/Value/Label"), std::to_string(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Round, BetButtons,
-                         ::testing::Values(BetCase{1000, 0, 0, "BetUpBtn", 10}, BetCase{1000, 0, 950, "BetLastUpBtn", 1000},
-                                           BetCase{1000, 0, 1000, "BetUpBtn", 0}, BetCase{1000, 0, 0, "BetDownBtn", 1000},
-                                           BetCase{1000, 300, 650, "BetLastUpBtn", 700},
-                                           BetCase{1000, 300, 50, "BetLastDownBtn", 0},
-                                           BetCase{995, 0, 0, "BetDownBtn", 990}, BetCase{5, 0, 0, "BetUpBtn", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Round, BetButtons,
+    ::testing::Values(BetCase{1000, 0, 0, "BetUpBtn", 10}, BetCase{1000, 0, 950, "BetLastUpBtn", 1000},
+                      BetCase{1000, 0, 1000, "BetUpBtn", 0}, BetCase{1000, 0, 0, "BetDownBtn", 1000},
+                      BetCase{1000, 300, 650, "BetLastUpBtn", 700}, BetCase{1000, 300, 50, "BetLastDownBtn", 0},
+                      BetCase{995, 0, 0, "BetDownBtn", 990}, BetCase{5, 0, 0, "BetUpBtn", 0}));
 
 TEST(Round, HoldingABetButtonRepeats) {
     TestWorld t;
     t.Press("BetWindow/BetUpBtn");
     t.Run(0.45);
-    EXPECT_EQ(G::nBingoLandBet, 0);
+    EXPECT_EQ(CurrentRound().nBingoLandBet, 0);
     t.Run(0.1);  // 0.55 s held: the first repeat
-    EXPECT_EQ(G::nBingoLandBet, 10);
+    EXPECT_EQ(CurrentRound().nBingoLandBet, 10);
     t.Run(0.3);
-    EXPECT_EQ(G::nBingoLandBet, 40);
+    EXPECT_EQ(CurrentRound().nBingoLandBet, 40);
     t.Release("BetWindow/BetUpBtn");  // the release is also a tap
-    const int32_t released = G::nBingoLandBet;
+    const int32_t released = CurrentRound().nBingoLandBet;
     t.Run(1);
-    EXPECT_EQ(G::nBingoLandBet, released);
+    EXPECT_EQ(CurrentRound().nBingoLandBet, released);
 }
 
 TEST(Round, BrokePlayerGetsTheCoinOfferOnEveryBetClick) {
@@ -217,7 +219,7 @@ TEST(Round, StakesAboveTheCoinsAreClearedAtTheNextReset) {
     t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 200);
     t.profile().nPlayerCoin = 99;
     t.Tap("TotalResultWindow/OKBtn");
-    EXPECT_EQ(G::TotalStake(), 0);
+    EXPECT_EQ(CurrentRound().TotalStake(), 0);
 
     TestWorld::SetStakes(0, 100, 0, 0);
     t.profile().nPlayerCoin = 500;
@@ -225,7 +227,7 @@ TEST(Round, StakesAboveTheCoinsAreClearedAtTheNextReset) {
     t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 200);
     t.profile().nPlayerCoin = 100;
     t.Tap("TotalResultWindow/OKBtn");
-    EXPECT_EQ(G::nSugorokuBet, 100);
+    EXPECT_EQ(CurrentRound().nSugorokuBet, 100);
 }
 
 TEST(Round, LevelUpAndEggChanceAreReachedFromTheEnd) {
@@ -240,7 +242,6 @@ TEST(Round, LevelUpAndEggChanceAreReachedFromTheEnd) {
     EXPECT_EQ(t.profile().nPlayerLevel, 1);
     EXPECT_EQ(t.profile().nTotalBet, 0);
 }
-
 
 }  // namespace
 }  // namespace eggspin

@@ -46,16 +46,16 @@ TEST_P(HoldAcrossStart, TheRepeatsStopAtThePayment) {
     const int32_t coins = t.profile().nPlayerCoin;
     t.world().InputState().PointerDown(At("BetWindow/BetLastUpBtn"));
     t.Run(0.75);  // repeats from half a second on
-    ASSERT_GT(G::nSugorokuBet, 110) << "the hold repeats before the start";
+    ASSERT_GT(CurrentRound().nSugorokuBet, 110) << "the hold repeats before the start";
     GetParam().start(t);
     const int32_t paid = coins - t.profile().nPlayerCoin;
-    EXPECT_EQ(paid, G::nSugorokuBet);
+    EXPECT_EQ(paid, CurrentRound().nSugorokuBet);
     t.Run(3);
-    EXPECT_EQ(G::nSugorokuBet, paid) << "the hold went on raising the stake after it was paid";
+    EXPECT_EQ(CurrentRound().nSugorokuBet, paid) << "the hold went on raising the stake after it was paid";
     t.world().InputState().PointerUp(At("BetWindow/BetLastUpBtn"));
     ASSERT_TRUE(t.RunUntil(
         [&] {
-            EXPECT_EQ(G::nSugorokuBet, paid);
+            EXPECT_EQ(CurrentRound().nSugorokuBet, paid);
             return t.Shown("TotalResultWindow");
         },
         200));
@@ -79,11 +79,11 @@ TEST_F(Stakes, BetButtonsAreInertInEveryPhaseOfTheRound) {
     ASSERT_EQ(t.profile().nPlayerCoin, coins - 50);
     const std::pair<const char*, std::function<bool()>> phases[] = {
         {"start sequence", [] { return true; }},
-        {"side games started", [] { return G::nLunchedBalls >= 1; }},
-        {"first wave", [] { return G::nCurrentBallIndex >= 1; }},
-        {"think time", [] { return G::nCurrentBallIndex >= 3; }},
-        {"later waves", [] { return G::nCurrentBallIndex >= 5; }},
-        {"finish", [] { return G::nCurrentBallIndex >= 8; }},
+        {"side games started", [] { return CurrentRound().nLunchedBalls >= 1; }},
+        {"first wave", [] { return CurrentRound().nCurrentBallIndex >= 1; }},
+        {"think time", [] { return CurrentRound().nCurrentBallIndex >= 3; }},
+        {"later waves", [] { return CurrentRound().nCurrentBallIndex >= 5; }},
+        {"finish", [] { return CurrentRound().nCurrentBallIndex >= 8; }},
         {"result window", [&] { return t.Shown("TotalResultWindow"); }},
     };
     const char* buttons[] = {"BetWindow/BetUpBtn", "BetWindow/BetDownBtn", "BetWindow/BetLastUpBtn",
@@ -100,7 +100,7 @@ TEST_F(Stakes, BetButtonsAreInertInEveryPhaseOfTheRound) {
         }
         // The list's other games in front: their stakes are fixed as well.
         for (void (NormalGameManager::*go)() : {&NormalGameManager::goBingoLand, &NormalGameManager::goRockCrush,
-                                                 &NormalGameManager::goColorBlast, &NormalGameManager::goSugoroku}) {
+                                                &NormalGameManager::goColorBlast, &NormalGameManager::goSugoroku}) {
             (NormalGameManager::ME->*go)();
             t.Frame();
             if (NormalGameManager::ME->nSubMainGameID == Global::GEME_SUGOROKU) continue;
@@ -117,9 +117,9 @@ TEST_F(Stakes, BetButtonsAreInertInEveryPhaseOfTheRound) {
         c.onPressBetLastUpBtn();
         t.Run(0.7);
         c.onReleaseBetLastUpBtn();
-        EXPECT_EQ(G::nBingoLandBet, 20);
-        EXPECT_EQ(G::nSugorokuBet, 30);
-        EXPECT_EQ(G::nRockCrushBet + G::nColorBlastBet, 0);
+        EXPECT_EQ(CurrentRound().nBingoLandBet, 20);
+        EXPECT_EQ(CurrentRound().nSugorokuBet, 30);
+        EXPECT_EQ(CurrentRound().nRockCrushBet + CurrentRound().nColorBlastBet, 0);
         EXPECT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_SUGOROKU);
     }
     EXPECT_EQ(t.Text("TotalResultWindow/Total/Bet"), "50");
@@ -127,7 +127,7 @@ TEST_F(Stakes, BetButtonsAreInertInEveryPhaseOfTheRound) {
     t.Run(1);
     // Closed, the table takes stakes again.
     t.Tap("BetWindow/BetUpBtn");
-    EXPECT_EQ(G::nSugorokuBet, 40);
+    EXPECT_EQ(CurrentRound().nSugorokuBet, 40);
 }
 
 }  // namespace

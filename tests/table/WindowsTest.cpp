@@ -178,7 +178,8 @@ protected:
 
     TableState Read() {
         const ScrollList* list = t.world().FindComponent<ScrollList>();
-        return {{G::nBingoLandBet, G::nSugorokuBet, G::nRockCrushBet, G::nColorBlastBet},
+        return {{CurrentRound().nBingoLandBet, CurrentRound().nSugorokuBet, CurrentRound().nRockCrushBet,
+                 CurrentRound().nColorBlastBet},
                 NormalGameManager::ME->nSubMainGameID,
                 t.world().TimeScale(),
                 t.controller().isStartGame,

@@ -177,8 +177,8 @@ TEST(LayerCacheGame, ThroughARoundTheFramesShownAreTheFramesAFreshDrawingShows) 
     SessionClient client(session);
     WindowFrontEnd front(client, Pinned(), services.log);
     front.Capture();
-    GeneralGameUIManager::nBingoLandBet = 50;
-    GeneralGameUIManager::nSugorokuBet = 50;
+    session.Controller()->round.nBingoLandBet = 50;
+    session.Controller()->round.nSugorokuBet = 50;
     session.Controller()->onClickStartBtn();
     int checked = 0;
     for (int frame = 1; frame <= 60 * 24; ++frame) {
@@ -213,7 +213,6 @@ TEST(LayerCacheGame, ThroughARoundTheFramesShownAreTheFramesAFreshDrawingShows) 
 // is sampled twice (painted, then turned), so its soft edges may differ a little: at most 2 % of
 // the table's pixels by more than a quarter of the range.
 TEST(LayerCacheGame, EveryScreenDrawnFastIsTheScreenDrawnWhole) {
-    using G = GeneralGameUIManager;
     struct Screen {
         const char* name;
         std::function<void(GameSession&)> reach;
@@ -222,7 +221,8 @@ TEST(LayerCacheGame, EveryScreenDrawnFastIsTheScreenDrawnWhole) {
         for (double t = 0; t < seconds; t += 1.0 / 60) s.Step(1.0 / 60);
     };
     auto startRound = [](GameSession& s) {
-        G::nBingoLandBet = G::nSugorokuBet = G::nRockCrushBet = G::nColorBlastBet = 50;
+        Round& r = s.Controller()->round;
+        r.nBingoLandBet = r.nSugorokuBet = r.nRockCrushBet = r.nColorBlastBet = 50;
         s.Controller()->onClickStartBtn();
     };
     const Screen screens[] = {

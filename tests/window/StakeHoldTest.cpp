@@ -58,13 +58,13 @@ struct StakeHold : ::testing::TestWithParam<HoldDevice> {
 };
 
 TEST_P(StakeHold, SpaceDuringAHoldOnPlusHundredPlaysThePaidStake) {
-    G::nSugorokuBet = 10;
+    session->Controller()->round.nSugorokuBet = 10;
     const int32_t coins = MainGameManager::Instance()->nPlayerCoin;
     const Vec3 at = session->Controller()->BetWindow->Find("BetLastUpBtn")->WorldPosition();
     const float x = at.x + 360, y = 640 - at.y;  // the canvas point in logical pixels
     front->HandleEvent(Pointer(GetParam().down, x, y));
     Run(0.75);
-    ASSERT_GT(G::nSugorokuBet, 110) << "the hold repeats";
+    ASSERT_GT(session->Controller()->round.nSugorokuBet, 110) << "the hold repeats";
     SDL_Event space{};
     space.type = SDL_KEYDOWN;
     space.key.keysym.sym = SDLK_SPACE;
@@ -72,12 +72,12 @@ TEST_P(StakeHold, SpaceDuringAHoldOnPlusHundredPlaysThePaidStake) {
     session->Step(1.0 / 60);
     const int32_t paid = coins - MainGameManager::Instance()->nPlayerCoin;
     ASSERT_GT(paid, 0) << "Space did not start the round";
-    EXPECT_EQ(G::nSugorokuBet, paid);
+    EXPECT_EQ(session->Controller()->round.nSugorokuBet, paid);
     Run(5);
     front->HandleEvent(Pointer(GetParam().up, x, y));
     for (int frame = 0; frame < 200 * 60 && !session->Controller()->TotalResultWindow->activeSelf(); ++frame) {
         session->Step(1.0 / 60);
-        ASSERT_EQ(G::nSugorokuBet, paid);
+        ASSERT_EQ(session->Controller()->round.nSugorokuBet, paid);
     }
     EXPECT_TRUE(session->Controller()->TotalResultWindow->activeSelf());
 }
