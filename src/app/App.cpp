@@ -17,6 +17,8 @@
 #include "app/LandingRecorder.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
+#include "core/StoredNumber.h"
+#include "platform/Log.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
 #include "platform/ads/ScriptedAdNetwork.h"
@@ -58,6 +60,18 @@ int printProfile(const CommandLine& cl) {
     Services::Install(static_cast<IWallClock*>(nullptr));
     Services::Install(static_cast<ILog*>(nullptr));
     return 0;
+}
+
+// The time a save was last written (the furthest its clock had seen), or now for no save:
+// where a bot playing on that save starts its clock, so that it never writes a time of its
+// own making into it.
+int64_t savedTimeOf(const std::string& profileDir, ILog& log) {
+    SystemWallClock real;
+    const int64_t now = real.UtcSeconds();
+    auto store = ReadProfileStore(ProfileDirectory::Resolve(profileDir), log);
+    if (!store) return now;
+    const int64_t then = StoredNumber::Long(*store, ProfileKeys::SystemTime, now);
+    return std::max(then, StoredNumber::Long(*store, ProfileKeys::FurthestTime, then));
 }
 
 // A second copy of the game on the same save says so and stops.
@@ -110,8 +124,12 @@ int playBot(const CommandLine& cl, uint64_t seed, int rounds, std::ostream* csv,
     options.seed = seed;
     options.verbose = cl.verbose;
     options.scriptedLandings = cl.landings == "scripted";
-    FakeWallClock clock(1'800'000'000);
-    options.clock = &clock;  // the same seed gives the same report, whatever the date
+    // In memory the same seed gives the same report, whatever the date. On a real save the
+    // clock stands at the save's own time: the countdown and the free-coin day go on from
+    // there, and the save is never stamped with a simulated date.
+    MemoryLog quiet;  // the session itself says what is wrong with the save
+    FakeWallClock clock(cl.profileDir.empty() ? 1'800'000'000 : savedTimeOf(cl.profileDir, quiet));
+    options.clock = &clock;
     ScriptedAdNetwork ads;   // answered by the bot, frame by frame: no timing of threads
     options.adNetwork = &ads;
     GameSession session(options);

@@ -128,8 +128,11 @@ void tally(HitRate& h, const Group& g, size_t at, int guess) {
     h.chance += (fairChance(g, at, guess) - h.chance) / static_cast<double>(h.tries);
 }
 
+// Trained on every other pair of rounds, tried on the pairs between: the disk turns the other
+// way after every round, so each pair holds both directions.
+bool trainsOn(size_t groupIndex) { return (groupIndex / 2) % 2 == 0; }
+
 std::vector<HitRate> predictors(const std::vector<Group>& groups) {
-    // Trained on every other round, tried on the rounds between.
     using SeenKey = std::tuple<int, int, int, int>;
     using PlaceKey = std::tuple<int, int, int>;
     std::map<SeenKey, std::array<int, 26>> seen;
@@ -140,7 +143,8 @@ std::vector<HitRate> predictors(const std::vector<Group>& groups) {
     for (auto& byDir : lagged)
         for (auto& byLag : byDir) byLag.fill(1);
     auto dirIndex = [](const LandingRow& r) { return r.direction > 0 ? 1 : 0; };
-    for (size_t gi = 0; gi < groups.size(); gi += 2) {
+    for (size_t gi = 0; gi < groups.size(); ++gi) {
+        if (!trainsOn(gi)) continue;
         const Group& g = groups[gi];
         for (size_t i = 0; i < g.rows.size(); ++i) {
             const LandingRow& r = *g.rows[i];
@@ -159,7 +163,8 @@ std::vector<HitRate> predictors(const std::vector<Group>& groups) {
     out[2].name = "previous - 1 when the disk turns +1, previous + 3 when -1";
     out[3].name = "naive Bayes over the round's earlier numbers and the direction";
     for (HitRate& h : out) h.chance = 0;
-    for (size_t gi = 1; gi < groups.size(); gi += 2) {
+    for (size_t gi = 0; gi < groups.size(); ++gi) {
+        if (trainsOn(gi)) continue;
         const Group& g = groups[gi];
         for (size_t i = 0; i < g.rows.size(); ++i) {
             const LandingRow& r = *g.rows[i];
@@ -320,7 +325,7 @@ std::string FairnessReport::Text() const {
                       t.samples, t.statistic, t.dof, t.p, t.Passed() ? "pass" : "FAIL");
         text += line;
     }
-    text += "\nPredictors (trained on every other round, tried on the others; 95 % intervals):\n";
+    text += "\nPredictors (trained on every other pair of rounds, tried on the others; 95 % intervals):\n";
     auto rate = [&](const HitRate& h, bool verdict) {
         std::snprintf(line, sizeof line, "%-70s %6.2f %% [%.2f, %.2f] of %zu, fair %.2f %%%s\n", h.name.c_str(),
                       100 * h.Rate(), 100 * h.Low(), 100 * h.High(), h.tries, 100 * h.chance,

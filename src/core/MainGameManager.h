@@ -9,6 +9,8 @@
 
 namespace eggspin {
 
+class IPreferenceStore;
+
 class MainGameManager : public Singleton<MainGameManager> {
 public:
     static constexpr const char* TypeName = "MainGameManager";
@@ -46,6 +48,15 @@ public:
 
     // Writes only the countdown and its wall-clock reference, without a flush.
     void WriteBingoTime();
+
+    // The furthest wall-clock time seen (UTC seconds), kept in the save: the countdown
+    // counts only time past it, so a clock moved back gives nothing and a clock moved
+    // forward lends its time once.
+    int64_t furthestTimeSeen = 0;
+
+private:
+    // Writes "SystemTime" (now) and "FurthestTime".
+    void stampTime(IPreferenceStore& store);
 };
 
 }  // namespace eggspin

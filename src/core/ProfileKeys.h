@@ -10,6 +10,8 @@ inline constexpr std::string_view PlayerCoin = "PlayerCoin";
 inline constexpr std::string_view PlayerDiamond = "PlayerDiamond";
 inline constexpr std::string_view BingoTime = "BingoTime";
 inline constexpr std::string_view SystemTime = "SystemTime";
+// The furthest wall-clock time the game has seen (UTC seconds): a clock behind it counts no time.
+inline constexpr std::string_view FurthestTime = "FurthestTime";
 inline constexpr std::string_view TotalBet = "TotalBet";
 inline constexpr std::string_view Sound = "Sound";
 inline constexpr std::string_view AdvertiseCoinAnyTimeCount = "AdvertiseCoinAnyTimeCount";
