@@ -31,8 +31,8 @@ constexpr float kInwardPull = 0.9f;  // units a second per second down the slope
 // degrees a second per second on the wall): no ball is seen to be pushed.
 constexpr float kMaxNudge = 20;
 constexpr float kNudgeSeconds = 0.3f;
-// A parked ball rests in the inner part of its pocket, leaving the outer edge free.
-constexpr float kRestRadius = 4.85f;
+// A parked ball rests against the inner end of its pocket, leaving the outer edge free.
+constexpr float kRestRadius = 4.62f;
 constexpr float kSettleSpeed = 1.5f;  // units a second
 }
 

@@ -105,7 +105,7 @@ TEST(PhysicalTable, ParkedBallsLieOnTheirPanelAndTurnWithTheDisk) {
         const float fromPanel =
             Wrap(AngleIn(*c.RouletteNumberPanel, at) - AngleIn(*c.RouletteNumberPanel, panel.WorldPosition()));
         EXPECT_LT(std::fabs(fromPanel), 0.5f) << "ball on " << r.number;
-        EXPECT_NEAR(std::hypot(at.x, at.z), 4.85f, 0.05f);
+        EXPECT_NEAR(std::hypot(at.x, at.z), 4.62f, 0.05f);
         onDisk.push_back(ball.localPosition);
     }
     for (int direction : {1, -1}) {
