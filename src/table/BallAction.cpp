@@ -27,6 +27,7 @@ constexpr float kDescentSeconds = 1.3f;
 constexpr float kDescentSpeed = 22;
 constexpr float kPocketEdge = 5.8f;  // where a ball first touches its panel
 constexpr float kInwardPull = 0.9f;  // units a second per second down the slope
+constexpr float kTouchLag = 0.12f;   // seconds from reaching that edge to the panel's first touch
 // The nudge stays a gentle, steady one, the size of the table's own slowing (8 to 15
 // degrees a second per second on the wall): no ball is seen to be pushed.
 constexpr float kMaxNudge = 20;
@@ -123,7 +124,7 @@ void BallAction::steerToPocket() {
         const float left = std::max(0.0f, radius - kPocketEdge);
         const float u = std::max(inward, 0.0f);
         const float seconds = std::max(0.05f, 2 * left / (u + std::sqrt(u * u + 2 * kInwardPull * left)));
-        landsAt = error + (speed - diskSpeed) * seconds;
+        landsAt = error + (speed - diskSpeed) * (seconds + kTouchLag);
         perSpeed = seconds;
     }
     landsAt = std::remainder(landsAt, 360.0f);
