@@ -341,7 +341,8 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunne
     options.profileDir = profileDirOf(cl);
     options.seed = cl.seed.value_or(0);
     options.verbose = cl.verbose;
-    options.scriptedLandings = cl.landings != "physics";
+    // The window plays on the physical table, as the page does; scripted landings only when asked.
+    options.scriptedLandings = cl.landings == "scripted";
     std::string refused;
     {
         GameSession session(options);
