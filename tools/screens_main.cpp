@@ -265,8 +265,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      }},
     {"jackpot",
      [](GameSession& s) {
-         JackPotUIManager::isFromBingoChance = true;
-         s.Controller()->initJackPotGame();
+         s.Controller()->initJackPotGame(true);
          run(s, 40);
      }},
     {"levelup",

@@ -1,8 +1,8 @@
 #include "app/InUseNotice.h"
 
 #include "app/GameSession.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin {
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/SpriteNames.h"
+
 namespace eggspin {
 
 struct Global {
@@ -51,11 +53,9 @@ struct Global {
     static constexpr int32_t EGG_Lv10 = 13;
     static constexpr int32_t EGG_KIND_COUNT = 14;
 
-    static constexpr std::array<std::string_view, EGG_KIND_COUNT> EGG_SPRITE_NAME = {
-        "egg_white", "egg_brown", "egg_silver", "egg_gold", "egg_Lv1", "egg_Lv2",  "egg_Lv3",
-        "egg_Lv4",   "egg_Lv5",   "egg_Lv6",    "egg_Lv7",  "egg_Lv8", "egg_Lv9", "egg_Lv10"};
+    static constexpr std::array<std::string_view, EGG_KIND_COUNT> EGG_SPRITE_NAME = SpriteNames::Eggs;
     static constexpr std::array<int32_t, EGG_KIND_COUNT> EGG_Points = {1,   10,  20,  30,  40,  70,  100,
-                                                                      130, 160, 190, 220, 250, 280, 310};
+                                                                       130, 160, 190, 220, 250, 280, 310};
 
     // Number-panel colours.
     static constexpr int32_t NUMBER_3DPANEL_GREY = 0;
@@ -75,14 +75,13 @@ struct Global {
     static constexpr std::array<int32_t, 8> LEVEL_UP_BETS = {300, 400, 500, 700, 1500, 1500, 1500, 1500};
     static constexpr int32_t BINGO_TIME_MAX = 10800;
 
-    static constexpr std::array<std::string_view, 5> JACKPOT_ITEM_SPRITE_NAME = {
-        "jackpot_black_item", "jackpot_white_item", "jackpot_blue_item", "jackpot_green_item", "jackpot_red_item"};
-    static constexpr std::array<std::string_view, 7> COLORBLAST_ITEM_SPRITE_NAME = {
-        "cb_item_blue", "cb_item_green", "cb_item_purple", "cb_item_red", "cb_item_yellow", "cb_bomb_nor",
-        "cb_bomb_spe"};
+    static constexpr std::array<std::string_view, 5> JACKPOT_ITEM_SPRITE_NAME = SpriteNames::JackpotItems;
+    static constexpr std::array<std::string_view, 7> COLORBLAST_ITEM_SPRITE_NAME = SpriteNames::ColorBlastItems;
 
     // Profile caps.
     static constexpr int32_t MAX_COIN = 99999999;
+    // A round or jackpot pays one diamond for every this many coins won.
+    static constexpr int32_t COINS_PER_DIAMOND = 150;
     static constexpr int32_t MAX_DIAMOND = 9999999;
 
     // The egg kind whose sprite name is exactly eggName; EGG_WHITE when none is.

@@ -6,6 +6,7 @@
 
 #include "core/Global.h"
 #include "core/Singleton.h"
+#include "core/Wallet.h"
 
 namespace eggspin {
 
@@ -37,10 +38,7 @@ public:
 
     void init();
     void LoadPlayerInfo();
-    // The rule every caller follows: whatever the player pays or uses up is saved in the
-    // same step as the payment, and whatever is won and shown is saved before the next
-    // thing the player can do. A kill at any moment then gives nothing back and loses
-    // nothing the player has seen.
+    // Writes the whole profile and flushes. The game saves through its Wallet's verbs.
     void SavePlayerInfo();
 
     // The egg slots once the tray (slots 0..4) is used up: the later slots move forward.
@@ -54,9 +52,14 @@ public:
     // forward lends its time once.
     int64_t furthestTimeSeen = 0;
 
+    // What the player pays, wins and uses up goes through here: each verb saves.
+    Wallet& wallet() { return wallet_; }
+
 private:
     // Writes "SystemTime" (now) and "FurthestTime".
     void stampTime(IPreferenceStore& store);
+
+    Wallet wallet_{*this};
 };
 
 }  // namespace eggspin

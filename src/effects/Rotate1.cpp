@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-#include "core/RoundHost.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 
 namespace eggspin {
 
 void Rotate1::FixedUpdate() {
-    const float direction = host ? static_cast<float>(host->diskDirection()) : 1.0f;
+    const float way = direction ? static_cast<float>(*direction) : 1.0f;
     Vec3& angles = gameObject().localEulerAngles;
-    angles.y += World::kFixedDeltaTime * fSpeed * direction;
+    angles.y += World::kFixedDeltaTime * fSpeed * way;
     // The same turn, kept small: a float angle that grew for hours would lose the step.
     angles.y = std::fmod(angles.y, 360.0f);
 }

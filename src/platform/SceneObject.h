@@ -23,6 +23,8 @@ public:
 
     std::string name;
     std::string tag;
+    // The game's own data, carried untouched by the engine (a number panel's number).
+    int32_t userData = 0;
     Vec3 localPosition;
     Vec3 localEulerAngles;  // degrees
     Vec3 localScale = Vec3::One();

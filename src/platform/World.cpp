@@ -415,6 +415,7 @@ void World::RunPhysics() {
             if (c->enabled_ && c->started_ && !c->destroyed_ && c->object_->activeInHierarchy()) c->FixedUpdate();
         }
         if (physics_) physics_->Step(*this, kFixedDeltaTime);
+        if (onPhysicsStepDone) onPhysicsStepDone();
         scheduler_.RunPhysicsStep(time_.fixedTime);
         inPhysics_ = false;
     }

@@ -138,6 +138,9 @@ public:
 
     // Hooks for a front-end: runs after each frame's logic.
     std::function<void()> onFrameEnd;
+    // Runs after each physics step once its contacts are handed over, before the sequences
+    // waiting for that step: what the contacts reported is taken in the step it happened.
+    std::function<void()> onPhysicsStepDone;
 
 private:
     friend class SceneObject;

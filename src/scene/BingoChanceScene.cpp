@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "chance/bingochance/BingoChanceManager.h"
+#include "platform/SpriteNames.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 namespace {
@@ -156,7 +156,7 @@ void buildNotices(BingoChanceManager* game, SceneObject* root) {
 
 }  // namespace
 
-BingoChanceManager* BuildBingoChanceTable(SceneObject* parent, RoundHost& host) {
+BingoChanceManager* BuildBingoChanceTable(SceneObject* parent, ChanceHost& host) {
     SceneObject* root = Make(parent, "BingoChanceGame");
     auto* game = root->AddComponent<BingoChanceManager>();
     game->host = &host;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
 
 namespace eggspin {
@@ -197,7 +197,7 @@ void buildNotices(BingoLandUIManager* table, SceneObject* view) {
 
 }  // namespace
 
-BingoLandUIManager* BuildBingoLandTable(SceneObject* parent, RoundHost& host) {
+BingoLandUIManager* BuildBingoLandTable(SceneObject* parent, SideGameHost& host) {
     auto* table = parent->AddComponent<BingoLandUIManager>();
     table->host = &host;
 

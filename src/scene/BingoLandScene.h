@@ -5,11 +5,11 @@
 namespace eggspin {
 
 class BingoLandUIManager;
-class RoundHost;
+class SideGameHost;
 class SceneObject;
 
 // Builds the table under `parent` (the side-game list item "BingoLand"), puts
 // the table component on it and wires the component's references.
-BingoLandUIManager* BuildBingoLandTable(SceneObject* parent, RoundHost& host);
+BingoLandUIManager* BuildBingoLandTable(SceneObject* parent, SideGameHost& host);
 
 }  // namespace eggspin

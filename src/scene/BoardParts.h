@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "sidegames/colorblast/ColorBlastEngine.h"
 #include "sidegames/colorblast/ColorBlastUIManager.h"
 
@@ -251,7 +251,7 @@ void buildUnusedNotices(ColorBlastUIManager* table, SceneObject* view) {
 
 }  // namespace
 
-ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent, RoundHost& host) {
+ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent, SideGameHost& host) {
     auto* table = parent->AddComponent<ColorBlastUIManager>();
     table->host = &host;
 

@@ -3,14 +3,14 @@
 namespace eggspin {
 
 class ColorBlastUIManager;
-class RoundHost;
+class SideGameHost;
 class SceneObject;
 
 namespace scene {
 
 // Builds the table under `parent` (the side-game list item "ColorBlast"), wires the
 // component's references and returns it.
-ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent, RoundHost& host);
+ColorBlastUIManager* BuildColorBlastTable(SceneObject* parent, SideGameHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

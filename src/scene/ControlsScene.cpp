@@ -5,8 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "table/BettingError.h"
 #include "table/FastButton.h"
 #include "table/FirstRunGuide.h"

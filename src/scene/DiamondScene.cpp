@@ -5,8 +5,8 @@
 
 #include "chance/diamond/DiamonGameUIManager.h"
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 namespace {
@@ -210,7 +210,7 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
 
 }  // namespace
 
-DiamonGameUIManager* BuildDiamondTable(SceneObject* parent, RoundHost& host) {
+DiamonGameUIManager* BuildDiamondTable(SceneObject* parent, ChanceHost& host) {
     SceneObject* root = Make(parent, "DiamondGame");
     auto* game = root->AddComponent<DiamonGameUIManager>();
     game->host = &host;

@@ -5,9 +5,9 @@
 
 #include "chance/eggchance/EggChanceUIManager.h"
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 namespace {
@@ -185,7 +185,7 @@ void buildNotices(EggChanceUIManager* table, SceneObject* root) {
 
 }  // namespace
 
-EggChanceUIManager* BuildEggChanceTable(SceneObject* parent, RoundHost& host) {
+EggChanceUIManager* BuildEggChanceTable(SceneObject* parent, ChanceHost& host) {
     SceneObject* root = Make(parent, "EggChanceGame");
     root->SetActive(false);
     auto* table = root->AddComponent<EggChanceUIManager>();

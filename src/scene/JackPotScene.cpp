@@ -4,9 +4,9 @@
 
 #include "chance/jackpot/JackPotUIManager.h"
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 namespace {
@@ -139,7 +139,7 @@ void buildNotices(JackPotUIManager* table, SceneObject* root) {
 
 }  // namespace
 
-JackPotUIManager* BuildJackPotTable(SceneObject* parent, RoundHost& host) {
+JackPotUIManager* BuildJackPotTable(SceneObject* parent, ChanceHost& host) {
     SceneObject* root = Make(parent, "JackPotGame");
     root->SetActive(false);
     auto* table = root->AddComponent<JackPotUIManager>();

@@ -5,8 +5,8 @@
 
 #include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 namespace {
@@ -186,7 +186,7 @@ void buildResultNotices(LevelUPGameUIManager* game, SceneObject* root) {
 
 }  // namespace
 
-LevelUPGameUIManager* BuildLevelUpTable(SceneObject* parent, RoundHost& host) {
+LevelUPGameUIManager* BuildLevelUpTable(SceneObject* parent, ChanceHost& host) {
     SceneObject* root = Make(parent, "LevelUpGame");
     auto* game = root->AddComponent<LevelUPGameUIManager>();
     game->host = &host;

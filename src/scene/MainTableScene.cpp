@@ -15,6 +15,7 @@
 #include "chance/levelup/LevelUPGameUIManager.h"
 #include "chance/levelup/LevelUpDoor.h"
 #include "core/MainGameManager.h"
+#include "core/SceneTags.h"
 #include "effects/CameraFit.h"
 #include "effects/LedEffectFive.h"
 #include "effects/LedEffectFour.h"
@@ -27,6 +28,7 @@
 #include "platform/GlowLine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
+#include "platform/SpriteNames.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoChanceScene.h"
 #include "scene/BingoLandScene.h"
@@ -42,7 +44,6 @@
 #include "scene/SceneBuilder.h"
 #include "scene/SceneMaterials.h"
 #include "scene/SelectorScene.h"
-#include "scene/SpriteNames.h"
 #include "scene/SugorokuScene.h"
 #include "scene/VideoOverlayScene.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
@@ -154,9 +155,10 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     SceneObject* disk = Make(table, "Disk");
     disk->localPosition = {0, kDiskY, 0};
     disk->AddComponent<RotateObj>();
+    c.Disk = disk;
     auto* turn = disk->AddComponent<Rotate1>();
     turn->fSpeed = 30;
-    turn->host = &c;
+    turn->direction = &c.directionOfRotation;
     solid(disk);
     box(disk, MeshShape::Cylinder, {2 * kPocketOuter, 0.3f, 2 * kPocketOuter}, felt);
     {
@@ -214,7 +216,8 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     for (int n = 1; n <= 25; ++n) {
         const float a = step * static_cast<float>(n - 1);
         SceneObject* panel = Make(ring, std::to_string(n));
-        panel->tag = "NumberPanel";
+        panel->tag = SceneTags::NumberPanel;
+        panel->userData = n;
         panel->localPosition = {kPanelRingRadius * std::sin(a), kFloorY - kPanelThickness / 2 - kDiskY,
                                 kPanelRingRadius * std::cos(a)};
         panel->localEulerAngles = {0, a * kDeg, 0};
@@ -252,12 +255,13 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     }
 
     SceneObject* ballTemplate = world.CreateObject("Ball", &world.Templates());
-    ballTemplate->tag = "Ball";
+    ballTemplate->tag = SceneTags::Ball;
     ballTemplate->AddComponent<RigidBody>()->radius = kBallRadius;
     auto* ball = ballTemplate->AddComponent<BallAction>();
     ball->fSpeed = 100;
     // Every copy of the template reports its landing to the round.
-    ball->onLanded = [&c](const BallLanding& landing) { c.onHoledBall(landing.number, landing.index); };
+    ball->round = &c.round;
+    ball->disk = disk;
     auto* ballMesh = ballTemplate->AddComponent<MeshRenderer>();
     ballMesh->shape = MeshShape::Sphere;
     ballMesh->size = {2 * kBallRadius, 2 * kBallRadius, 2 * kBallRadius};
@@ -721,7 +725,7 @@ GameScene BuildGame(World& world) {
     GameScene out;
     // The profile is found (or made) first, so it loads before the controller starts.
     SceneObject* profileHolder = world.CreateObject("(singleton) MainGameManager");
-    profileHolder->AddComponent<MainGameManager>();
+    auto* profile = profileHolder->AddComponent<MainGameManager>();
 
     SceneObject* table = world.CreateObject("Table");
     auto* mats = table->AddComponent<SceneMaterials>();
@@ -744,6 +748,7 @@ GameScene BuildGame(World& world) {
     // Side games sit in the selector's list items.
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
     NormalGameManager* selector = BuildSelector(games);
+    c->attachSelector(*selector);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
     BingoLandUIManager* bingoLand = BuildBingoLandTable(selector->BingoLandObj, *c);
     c->SubGames[Global::GEME_BINGOLAND] = &bingoLand->gameObject();
@@ -770,15 +775,18 @@ GameScene BuildGame(World& world) {
     buildCaptions(canvas, *c);
     buildResultWindows(canvas, *c);
 
+    if (auto* ball = c->BallItem ? c->BallItem->GetComponent<BallAction>() : nullptr) ball->profile = profile;
     FastButton* fast = BuildFastButton(canvas);
+    c->fastButton = fast;
     // Fast mode is in force only during the ball waves: until the first round shows
     // the speed button, an unseen tap on it must not double the betting table's clock.
     fast->canPushButton = false;
-    BuildTimeOut(canvas);
+    TimeOut* timeOut = BuildTimeOut(canvas);
+    if (auto* ball = c->BallItem ? c->BallItem->GetComponent<BallAction>() : nullptr) ball->timeOutPopup = timeOut;
     BuildSaveNotice(canvas);
     Help* help = BuildHelp(canvas);
     if (auto* b = c->HelpButton->GetComponent<Button>()) b->onClick = [help] { help->ShowHelp(); };
-    BuildBettingError(canvas);
+    c->bettingError = BuildBettingError(canvas);
     auto* keys = controllerObject->AddComponent<KeyboardShortcuts>();
     keys->controller = c;
     keys->help = help;

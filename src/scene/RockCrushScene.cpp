@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 
 namespace eggspin::scene {
@@ -177,7 +177,7 @@ void buildNotices(Table* table, SceneObject* view) {
 
 }  // namespace
 
-RockCrushUIManager* BuildRockCrushTable(SceneObject* parent, RoundHost& host) {
+RockCrushUIManager* BuildRockCrushTable(SceneObject* parent, SideGameHost& host) {
     auto* table = parent->AddComponent<RockCrushUIManager>();
     table->host = &host;
 

@@ -3,14 +3,14 @@
 namespace eggspin {
 
 class RockCrushUIManager;
-class RoundHost;
+class SideGameHost;
 class SceneObject;
 
 namespace scene {
 
 // Builds the table under `parent` (the side-game list item "RockCrush"), wires the
 // component's references and returns it.
-RockCrushUIManager* BuildRockCrushTable(SceneObject* parent, RoundHost& host);
+RockCrushUIManager* BuildRockCrushTable(SceneObject* parent, SideGameHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

@@ -1,8 +1,8 @@
 #include "scene/SaveNoticeScene.h"
 
 #include "platform/SceneOps.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "table/SaveNotice.h"
 
 namespace eggspin::scene {

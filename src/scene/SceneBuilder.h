@@ -16,12 +16,12 @@
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
 #include "platform/Sprite.h"
+#include "platform/SpriteNames.h"
 #include "platform/TextureWidget.h"
 #include "platform/Tween.h"
 #include "platform/WindowFeel.h"
 #include "platform/World.h"
 #include "scene/Look.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin::scene {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/ScrollList.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "table/NormalGameManager.h"
 #include "table/UIScaleOnCenter.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
 
 namespace eggspin::scene {
@@ -191,7 +191,7 @@ void buildNotices(SugorokuUIManager* table, SceneObject* view) {
 
 }  // namespace
 
-SugorokuUIManager* BuildSugorokuTable(SceneObject* parent, RoundHost& host) {
+SugorokuUIManager* BuildSugorokuTable(SceneObject* parent, SideGameHost& host) {
     auto* table = parent->AddComponent<SugorokuUIManager>();
     table->host = &host;
 

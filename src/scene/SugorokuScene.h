@@ -2,7 +2,7 @@
 // Builds the Sugoroku table under its side-game list item.
 namespace eggspin {
 
-class RoundHost;
+class SideGameHost;
 class SceneObject;
 class SugorokuUIManager;
 
@@ -10,7 +10,7 @@ namespace scene {
 
 // Builds the table under `parent` (the side-game list item "Sugoroku"), wires the
 // component's references and returns it.
-SugorokuUIManager* BuildSugorokuTable(SceneObject* parent, RoundHost& host);
+SugorokuUIManager* BuildSugorokuTable(SceneObject* parent, SideGameHost& host);
 
 }  // namespace scene
 }  // namespace eggspin

@@ -1,8 +1,8 @@
 #include "scene/VideoOverlayScene.h"
 
 #include "ads/VideoOverlay.h"
+#include "platform/SpriteNames.h"
 #include "scene/SceneBuilder.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin {
 namespace {

@@ -1,7 +1,7 @@
 #include "sidegames/EggAward.h"
 
 #include "core/Global.h"
-#include "core/RoundHost.h"
+#include "core/SideGameHost.h"
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
@@ -9,7 +9,8 @@
 
 namespace eggspin {
 
-int32_t awardEgg(RoundHost& host, std::array<int32_t, 2>& nGetEggs, const Sprite* eggSprite, SceneObject* eggObject) {
+int32_t awardEgg(SideGameHost& host, std::array<int32_t, 2>& nGetEggs, const Sprite* eggSprite,
+                 SceneObject* eggObject) {
     if (eggSprite == nullptr) {
         // Without the sprite the kind is unknown; leave the board and the record as they are.
         Services::Log().Error("awardEgg: the egg has no sprite, nothing awarded");

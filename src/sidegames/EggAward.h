@@ -5,7 +5,7 @@
 
 namespace eggspin {
 
-class RoundHost;
+class SideGameHost;
 class SceneObject;
 class Sprite;
 
@@ -14,6 +14,6 @@ class Sprite;
 // round (first free entry of nGetEggs, else the second), eggObject is taken off
 // the board and the round's egg tray is refreshed, all in this frame. Returns the kind,
 // or EGG_NONE when there is no sprite to read it from.
-int32_t awardEgg(RoundHost& host, std::array<int32_t, 2>& nGetEggs, const Sprite* eggSprite, SceneObject* eggObject);
+int32_t awardEgg(SideGameHost& host, std::array<int32_t, 2>& nGetEggs, const Sprite* eggSprite, SceneObject* eggObject);
 
 }  // namespace eggspin

@@ -1,6 +1,6 @@
 #include "sidegames/SideGameTable.h"
 
-#include "core/RoundHost.h"
+#include "core/SideGameHost.h"
 
 namespace eggspin {
 

@@ -8,12 +8,12 @@
 
 namespace eggspin {
 
-class RoundHost;
+class SideGameHost;
 
 class SideGameTable : public Component {
 public:
     // The round this table plays in (wired by the scene builder).
-    RoundHost* host = nullptr;
+    SideGameHost* host = nullptr;
 
     // Egg kinds won this round, in the order won; -1 for none.
     std::array<int32_t, 2> nGetEggs{Global::EGG_NONE, Global::EGG_NONE};

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <charconv>
 
 #include "core/MainGameManager.h"
+#include "core/SceneTags.h"
 #include "platform/RigidBody.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
 #include "platform/StaticReset.h"
 #include "platform/World.h"
-#include "table/RotateObj.h"
+#include "table/Round.h"
 #include "table/TimeOut.h"
 
 namespace eggspin {
@@ -141,7 +141,7 @@ void BallAction::Update() {
     RigidBody* body = body_;
     const bool landed = body && body->isKinematic;
     if (landed || world().Now() - timeOut < kTimeOutSeconds) return;
-    if (TimeOut::me) TimeOut::me->StartTimeOut();
+    if (timeOutPopup) timeOutPopup->StartTimeOut();
     fSpeed = defaultFSpeed;
     gameObject().SetWorldPosition(defaultPos);
     timeOut = static_cast<float>(world().Now());
@@ -149,17 +149,16 @@ void BallAction::Update() {
 }
 
 void BallAction::OnCollisionEnter(SceneObject& other) {
-    if (other.tag != "NumberPanel" || isFirstCollision) return;
+    if (other.tag != SceneTags::NumberPanel || isFirstCollision) return;
     fSpeed = 0;
-    int32_t number = 0;
-    const auto [p, ec] = std::from_chars(other.name.data(), other.name.data() + other.name.size(), number);
-    if (ec != std::errc() || p != other.name.data() + other.name.size()) {
-        Services::Log().Error("scene: number panel named '" + other.name + "' is not a number");
+    const int32_t number = other.userData;
+    if (number < 1 || number > 25) {
+        Services::Log().Error("scene: number panel '" + other.name + "' carries no number 1..25");
         return;
     }
     landedNumber = number;
-    if (onLanded)
-        onLanded({number, Index});
+    if (round)
+        round->PushLanding({number, Index});
     else
         Services::Log().Error("ball: landed on " + other.name + " with nobody to tell");
     isFirstCollision = true;
@@ -168,8 +167,8 @@ void BallAction::OnCollisionEnter(SceneObject& other) {
         body->isKinematic = true;
         body->velocity = {};
     }
-    if (RotateObj::me) gameObject().SetParent(&RotateObj::me->gameObject(), true);
-    const int32_t game = MainGameManager::Instance() ? MainGameManager::Instance()->CurrentGameID : Global::GEME_NORMAL;
+    if (disk) gameObject().SetParent(disk, true);
+    const int32_t game = profile ? profile->CurrentGameID : Global::GEME_NORMAL;
     if (game == Global::GEME_SUB_JACKPOT || game == Global::GEME_SUB_LEVELUP || game == Global::GEME_BINGOCHANCE)
         world().Destroy(&gameObject());
 }

@@ -3,7 +3,6 @@
 // 85 degrees a second, then left to the physics; reports the first numbered
 // panel it touches, parks on the disk, and is put back when stuck for 30 s.
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "platform/Component.h"
@@ -12,13 +11,10 @@
 namespace eggspin {
 
 class RigidBody;
+class MainGameManager;
+class Round;
+class TimeOut;
 class SceneObject;
-
-// A ball's first touch of a numbered panel: the panel's number and the ball's launch index.
-struct BallLanding {
-    int32_t number = 0;
-    int32_t index = 0;
-};
 
 class BallAction : public Cloneable<BallAction> {
 public:
@@ -31,12 +27,15 @@ public:
     Vec3 defaultPos;
     float timeOut = 0;
     // Where the landing goes (given by the ball's builder; copies keep it).
-    std::function<void(const BallLanding&)> onLanded;
-    int32_t launchPoint = -1;  // which of the launch points it was shot from
+    Round* round = nullptr;
+    SceneObject* disk = nullptr;               // where it parks once landed, turning with it
+    TimeOut* timeOutPopup = nullptr;           // told when the ball is put back
+    const MainGameManager* profile = nullptr;  // whose current game decides if a landed ball stays
+    int32_t launchPoint = -1;                  // which of the launch points it was shot from
     // The pocket the launcher decided for it (0: none; the ball goes where the table takes it).
     int32_t pocket = 0;
     SceneObject* pocketPanel = nullptr;  // the panel of that pocket
-    int32_t landedNumber = 0;  // the number it reported
+    int32_t landedNumber = 0;            // the number it reported
 
     static constexpr float kCarryFloor = 85;
     static constexpr float kCarryLoss = 0.1f;  // speed lost per physics step of the carry

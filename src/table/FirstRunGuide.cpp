@@ -16,11 +16,9 @@
 
 namespace eggspin {
 
-namespace {
-
-int32_t centredGame() { return NormalGameManager::ME ? NormalGameManager::ME->nSubMainGameID : -1; }
-
-}  // namespace
+int32_t FirstRunGuide::frontGame() const {
+    return controller && controller->selector ? controller->selector->nSubMainGameID : -1;
+}
 
 void FirstRunGuide::Start() {
     const int32_t shown = Services::Prefs().GetInt(ProfileKeys::GuideShown, 0);
@@ -31,7 +29,7 @@ void FirstRunGuide::Start() {
         if (mark) mark->SetActive(false);
         return;
     }
-    startGame_ = centredGame();
+    startGame_ = frontGame();
     Go(Step::ChooseGame);
 }
 
@@ -89,7 +87,7 @@ void FirstRunGuide::Update() {
                 Go(Step::WaitForThink);
             else if (staked)
                 Go(Step::PressStart);
-            else if (centredGame() != startGame_)
+            else if (frontGame() != startGame_)
                 Go(Step::SetStake);
             break;
         case Step::SetStake:

@@ -47,6 +47,8 @@ public:
     void Update() override;
 
 private:
+    // The side game in front of the player (-1 without a list).
+    int32_t frontGame() const;
     void Go(Step step);
     void Finish();
     void Point(SceneObject* target, std::string_view caption, float bubbleX, float bubbleY);

@@ -31,9 +31,11 @@ void GeneralGameUIManager::Awake() { ME = this; }
 
 void GeneralGameUIManager::OnDestroy() {
     if (ME == this) ME = nullptr;
+    world().onPhysicsStepDone = nullptr;
 }
 
 void GeneralGameUIManager::Start() {
+    world().onPhysicsStepDone = [this] { takeLandings(); };
     CallbackAdTT();
     updateAdsUI(false);
     profile().CurrentGameID = Global::GEME_NORMAL;
@@ -115,7 +117,7 @@ void GeneralGameUIManager::activeSubGame(int32_t gameID) {
     Show(SubGames[gameID]);
     switch (gameID) {
         case Global::GEME_NORMAL:
-            if (NormalGameManager::ME) NormalGameManager::ME->init();
+            if (selector) selector->init();
             for (SideGameTable* table : sideTables) {
                 if (!table) continue;
                 Show(&table->gameObject());
@@ -151,10 +153,7 @@ void GeneralGameUIManager::onClickStartBtn() {
     showBetResultWindow();
     setDiamondGameButtonEnabled(false);
 
-    MainGameManager& p = profile();
-    p.nPlayerCoin -= round.TotalStake();
-    p.nTotalBet += round.TotalStake();
-    p.SavePlayerInfo();
+    wallet().PayStake(round.TotalStake());
     updateTopCoinUI();
 
     ++entered.rounds;
@@ -165,7 +164,7 @@ void GeneralGameUIManager::onClickStartBtn() {
 
 void GeneralGameUIManager::StartGame() {
     if (profile().CurrentGameID != Global::GEME_NORMAL) return;
-    if (FastButton::Instance) FastButton::Instance->ShowFastButton();
+    if (fastButton) fastButton->ShowFastButton();
     playNgBgAudio();
     StartSequence(ActiveStartActions(), "ActiveStartActions");
 }
@@ -210,7 +209,7 @@ Sequence GeneralGameUIManager::PlayBallWaves() {
     co_await UntilLanded(5);
     ShootBallLogic3();
     co_await UntilLanded(8);
-    if (FastButton::Instance) FastButton::Instance->CloseFastButton();
+    if (fastButton) fastButton->CloseFastButton();
     co_await ActiveFinishActions();
 }
 
@@ -229,6 +228,10 @@ void GeneralGameUIManager::ShootBallLogic2() {
 }
 
 void GeneralGameUIManager::ShootBallLogic3() { ShootWave({{5, 6}, {14, 7}, {23, 8}}); }
+
+void GeneralGameUIManager::takeLandings() {
+    round.DrainLandings([this](const Round::Landing& landing) { onHoledBall(landing.number, landing.ball); });
+}
 
 void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
     const int32_t game = profile().CurrentGameID;
@@ -284,8 +287,8 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
 }
 
 void GeneralGameUIManager::onEndGame() {
-    MainGameManager& p = profile();
-    p.SavePlayerInfo();
+    wallet().Save();
+    const MainGameManager& p = profile();
     if (bgAudioSource) bgAudioSource->Stop();
     Hide(TotalResultWindow);
     removeBalls();
@@ -294,10 +297,8 @@ void GeneralGameUIManager::onEndGame() {
     const bool eggChance = checkEggChance();
 
     if (levelUp) {
-        p.nTotalBet = 0;
-        p.nPlayerLevel += 1;
         LevelUPGameUIManager::SaveStage(0);  // the new level and its ladder, saved as one
-        p.SavePlayerInfo();
+        wallet().RaiseLevel();
         initLevelUpGame();
         return;
     }

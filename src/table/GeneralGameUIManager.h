@@ -11,7 +11,7 @@
 //   GeneralGameUIManager_Launcher.cpp   balls, panels, roulette effects, history
 //   GeneralGameUIManager_Controls.cpp   menu, sound, support, application pause
 //   GeneralGameUIManager_Ads.cpp        offers, videos and rewards
-//   GeneralGameUIManager_Host.cpp       what the games ask of the round (RoundHost)
+//   GeneralGameUIManager_Host.cpp       what the games ask of the round (their hosts)
 //   GeneralGameUIManager_ChanceGames.cpp where the chance games' doors (chance/<game>/) come in
 #include <array>
 #include <cstdint>
@@ -21,8 +21,9 @@
 #include <vector>
 
 #include "ads/ShownVideo.h"
+#include "core/ChanceHost.h"
 #include "core/Global.h"
-#include "core/RoundHost.h"
+#include "core/SideGameHost.h"
 #include "platform/Component.h"
 #include "platform/MeshRenderer.h"
 #include "table/Round.h"
@@ -40,6 +41,9 @@ class LevelUpDoor;
 class ColorBlastUIManager;
 class Label;
 class MainGameManager;
+class BettingError;
+class FastButton;
+class NormalGameManager;
 class ProgressBar;
 class RockCrushUIManager;
 class SceneObject;
@@ -52,7 +56,7 @@ class IRewardedVideo;
 class IInterstitial;
 struct AdReward;
 
-class GeneralGameUIManager : public Component, public RoundHost {
+class GeneralGameUIManager : public Component, public SideGameHost, public ChanceHost {
 public:
     static constexpr const char* TypeName = "GeneralGameUIManager";
 
@@ -84,6 +88,10 @@ public:
     // BingoLand, Sugoroku, RockCrush, ColorBlast.
     std::array<SideGameTable*, 4> sideTables{};
     RockCrushUIManager* rockCrush = nullptr;
+    NormalGameManager* selector = nullptr;  // the side-game list
+    FastButton* fastButton = nullptr;       // the speed button
+    BettingError* bettingError = nullptr;   // the no-stake popup
+    SceneObject* Disk = nullptr;            // the turning disk (its RotateObj and Rotate1)
     ColorBlastUIManager* colorBlast = nullptr;
 
     Label* LevelObj = nullptr;
@@ -206,6 +214,8 @@ public:
     void onClickStartBtn();
     void StartGame();
     void onHoledBall(int32_t number, int32_t index);
+    // The landings the balls reported in this physics step, played in the order they came.
+    void takeLandings();
     Sequence ActiveStartActions();
     // The round's balls as one sequence: three; two more once three have landed (later
     // while BingoLand thinks); three more once five have; the finish once all eight are in.
@@ -220,6 +230,10 @@ public:
 
     // ---- bets ----
     void initBetWindows();
+    // The side-game list: the controller reads the game in front and follows each change.
+    void attachSelector(NormalGameManager& list);
+    // The selector has brought another side game to the front: its stake, or its winnings in a round.
+    void onSideGameCentred();
     void refreshBetWindow();
     void showTotalStake();
     void onClickBetUpBtn();
@@ -291,7 +305,9 @@ public:
     // Where the round opens each chance game.
     void initLevelUpGame();
     void initEggChanceGame();
-    void initJackPotGame();
+    // From the egg chance, the jackpot pays on the tray's eggs; from the bingo chance, on a fixed base.
+    void initJackPotGame(bool fromBingoChance);
+    void initJackPotGame() { initJackPotGame(false); }
     void initBingoChanceGame();
     void initDiamondGame();
     // The disk's look for the level-up game's first and last stages.
@@ -336,6 +352,8 @@ public:
     int32_t landedBalls() const override { return round.nCurrentBallIndex; }
     int32_t launchedBalls() const override { return round.nLunchedBalls; }
     int32_t winningsOf(int32_t gameID) const override;
+    MainGameManager& profile() const override;
+    Wallet& wallet() override;
     void addWinnings(int32_t gameID, int32_t coins) override;
     void addWinningsShownLater(int32_t gameID, int32_t coins) override;
     void setWinnings(int32_t gameID, int32_t coins) override;
@@ -345,7 +363,6 @@ public:
     void refreshCoins() override { updateTopCoinUI(); }
     void refreshDiamonds() override { updateTopDiamondUI(); }
     void colorPanel(int32_t number, int32_t colorIndex) override { changeColor3DNumberPanel(number, colorIndex); }
-    int32_t diskDirection() const override { return directionOfRotation; }
     void showRouletteEffect(int32_t index) override { initRouletteEffect(index); }
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
     void bringToFront(int32_t gameID) override;
@@ -361,7 +378,7 @@ public:
     void openChanceTable(int32_t gameID, ChanceEntry entry) override;
     void openLevelUpTable() override;
     void openDiamondTable() override;
-    void startChanceGame(int32_t gameID) override;
+    void startJackPot(bool fromBingoChance) override { initJackPotGame(fromBingoChance); }
     void removeBalls() override;
     void stopLaunches() override { StopAllSequences(); }
     Sequence playFinishCaption() override;
@@ -401,7 +418,6 @@ private:
     void ChanceGameLanding(int32_t gameID, int32_t number);
     // Pays a reported video reward (from the frame tick).
     void StartRewardSequence();
-    MainGameManager& profile() const;
     void hideAllAdvertiseWindows();
     // The offer window of an ad kind (none for the game-end and free-coin kinds).
     SceneObject* offerWindow(int32_t kind) const;
@@ -430,7 +446,7 @@ private:
     // A full egg tray leads on to the egg chance, the profile saved first; false otherwise.
     bool enterEggChanceWhenTrayFull();
     // The side game the selector has in front (BingoLand while there is no selector).
-    static int32_t centredGame();
+    int32_t centredGame() const;
     // Each side game's view shows its two neighbours' winnings.
     void showNeighbourWinnings();
 };

@@ -86,10 +86,11 @@ bool isLaterDay(const std::string& today, const std::string& seen) {
 }
 
 // The chance table behind an offer, logged when the scene has none.
-template <class Table>
-Table* offerTable(const char* missingTableLog) {
-    if (Table::ME == nullptr) Services::Log().Error(missingTableLog);
-    return Table::ME;
+template <class Door>
+auto* offerTable(const Door* door, const char* missingTableLog) {
+    auto* table = door ? door->table : nullptr;
+    if (table == nullptr) Services::Log().Error(missingTableLog);
+    return table;
 }
 
 }  // namespace
@@ -220,12 +221,12 @@ void GeneralGameUIManager::closeAdvertiseWindow() {
     switch (advert_state) {
         case Global::AD_EGG_CHANCE:
             if (auto* table =
-                    offerTable<EggChanceUIManager>("ads: the egg chance offer was declined with no egg chance table"))
+                    offerTable(eggChanceDoor, "ads: the egg chance offer was declined with no egg chance table"))
                 table->StartSequence(table->startEndAction(), "startEndAction");
             break;
         case Global::AD_BINGO_CHANCE:
-            if (auto* table = offerTable<BingoChanceManager>(
-                    "ads: the bingo chance offer was declined with no bingo chance table"))
+            if (auto* table =
+                    offerTable(bingoChanceDoor, "ads: the bingo chance offer was declined with no bingo chance table"))
                 table->onEndGame();
             break;
         default:
@@ -322,12 +323,10 @@ void GeneralGameUIManager::StartRewardSequence() { StartSequence(THandleRewardBa
 Sequence GeneralGameUIManager::THandleRewardBasedVideoRewarded() {
     co_await Wait(kRewardDelaySeconds);
     isEndAdvertise = true;
-    MainGameManager& p = profile();
     // Coins are saved at once; the header shows them a moment later.
-    auto payCoins = [this, &p](int32_t coins) {
-        p.nPlayerCoin += coins;
+    auto payCoins = [this](int32_t coins) {
+        wallet().CreditCoins(coins);
         StartSequence(strangeProc(), "strangeProc");
-        p.SavePlayerInfo();
     };
     // The offer the video was shown for pays, whatever has been offered since.
     // The chance offers pay nothing here: the close step goes on with the game.
@@ -337,7 +336,7 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoRewarded() {
         case Global::AD_JACKPOT:
             addEggShowList(Global::EGG_Lv1);
             updateBottomEggUI();
-            p.SavePlayerInfo();
+            wallet().Save();
             break;
         case Global::AD_COIN:
             payCoins(kCoinOfferReward);
@@ -379,15 +378,15 @@ Sequence GeneralGameUIManager::THandleRewardBasedVideoClosed() {
                 offerFastMode();
                 eggChanceDoor->ShootBallEggChanceLogic4();
             } else if (auto* table =
-                           offerTable<EggChanceUIManager>("ads: the egg chance video closed with no egg chance table"))
+                           offerTable(eggChanceDoor, "ads: the egg chance video closed with no egg chance table"))
                 table->onEndGame();
             break;
         case Global::AD_BINGO_CHANCE:
             if (isEndAdvertise && bingoChanceDoor) {
                 offerFastMode();
                 bingoChanceDoor->ShootBallBingoChanceLogic2();
-            } else if (auto* table = offerTable<BingoChanceManager>(
-                           "ads: the bingo chance video closed with no bingo chance table"))
+            } else if (auto* table =
+                           offerTable(bingoChanceDoor, "ads: the bingo chance video closed with no bingo chance table"))
                 table->onEndGame();
             break;
         default:

@@ -10,8 +10,20 @@ namespace eggspin {
 
 using G = GeneralGameUIManager;
 
-int32_t GeneralGameUIManager::centredGame() {
-    return NormalGameManager::ME ? NormalGameManager::ME->nSubMainGameID : Global::GEME_BINGOLAND;
+int32_t GeneralGameUIManager::centredGame() const {
+    return selector ? selector->nSubMainGameID : Global::GEME_BINGOLAND;
+}
+
+void GeneralGameUIManager::attachSelector(NormalGameManager& list) {
+    selector = &list;
+    list.onCentred = [this](int32_t) { onSideGameCentred(); };
+}
+
+void GeneralGameUIManager::onSideGameCentred() {
+    if (isStartGame)
+        showBetResultWindow();
+    else
+        refreshBetWindow();
 }
 
 void GeneralGameUIManager::initBetWindows() {
@@ -127,7 +139,7 @@ Sequence GeneralGameUIManager::onBetLastDownBtn() {
 }
 
 void GeneralGameUIManager::OpenBettingError() {
-    BettingError* popup = BettingError::ME;
+    BettingError* popup = bettingError;
     if (!popup) return;
     Show(&popup->gameObject());
     popup->StartSequence(popup->ShowBettingError(), "ShowBettingError");

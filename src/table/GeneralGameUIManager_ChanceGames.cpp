@@ -42,8 +42,8 @@ void GeneralGameUIManager::initEggChanceGame() {
     if (eggChanceDoor) eggChanceDoor->initEggChanceGame();
 }
 
-void GeneralGameUIManager::initJackPotGame() {
-    if (jackPotDoor) jackPotDoor->initJackPotGame();
+void GeneralGameUIManager::initJackPotGame(bool fromBingoChance) {
+    if (jackPotDoor) jackPotDoor->initJackPotGame(fromBingoChance);
 }
 
 void GeneralGameUIManager::initBingoChanceGame() {
@@ -52,29 +52,6 @@ void GeneralGameUIManager::initBingoChanceGame() {
 
 void GeneralGameUIManager::initDiamondGame() {
     if (diamondDoor) diamondDoor->initDiamondGame();
-}
-
-void GeneralGameUIManager::startChanceGame(int32_t gameID) {
-    switch (gameID) {
-        case Global::GEME_SUB_LEVELUP:
-            initLevelUpGame();
-            break;
-        case Global::GEME_SUB_EGGCHANCE:
-            initEggChanceGame();
-            break;
-        case Global::GEME_SUB_JACKPOT:
-            initJackPotGame();
-            break;
-        case Global::GEME_BINGOCHANCE:
-            initBingoChanceGame();
-            break;
-        case Global::GEME_SUB_DIAMOND:
-            initDiamondGame();
-            break;
-        default:
-            Services::Log().Error("round: game " + std::to_string(gameID) + " is not a chance game");
-            break;
-    }
 }
 
 ChanceDoor* GeneralGameUIManager::doorOf(int32_t gameID) const {
@@ -100,14 +77,14 @@ void GeneralGameUIManager::launchChanceBalls(int32_t gameID) {
 
 // The chance games' balls can roll at double speed as a round's do: only the game clock changes.
 void GeneralGameUIManager::offerFastMode() {
-    if (FastButton::Instance == nullptr) return;
-    FastButton::Instance->ShowFastButton();
+    if (fastButton == nullptr) return;
+    fastButton->ShowFastButton();
     chanceBallsFast = true;
 }
 
 void GeneralGameUIManager::endFastMode() {
-    if (FastButton::Instance == nullptr || !std::exchange(chanceBallsFast, false)) return;
-    FastButton::Instance->CloseFastButton();
+    if (fastButton == nullptr || !std::exchange(chanceBallsFast, false)) return;
+    fastButton->CloseFastButton();
 }
 
 void GeneralGameUIManager::chanceGameOver(int32_t gameID) {
@@ -226,7 +203,7 @@ bool GeneralGameUIManager::takePaidExtraBalls() { return std::exchange(isEndAdve
 
 bool GeneralGameUIManager::enterEggChanceWhenTrayFull() {
     if (!checkEggChance()) return false;
-    profile().SavePlayerInfo();
+    wallet().Save();
     initEggChanceGame();
     return true;
 }

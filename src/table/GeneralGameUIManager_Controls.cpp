@@ -22,24 +22,18 @@ void GeneralGameUIManager::onClickMenuBtn() {
 
 void GeneralGameUIManager::onClickMenuOKBtn() {
     Hide(MenuWindow);
-    const FastButton* fast = FastButton::Instance;
+    const FastButton* fast = fastButton;
     world().SetTimeScale(fast && fast->isFast && fast->canPushButton ? 2.0f : 1.0f);
 }
 
 void GeneralGameUIManager::onClickMenuSound() {
     MainGameManager& p = profile();
-    p.bSound = 1 - p.bSound;
+    // The egg chance and jackpot keep eggs in memory that the save already spent:
+    // saving the whole profile now would give them back to a player who quits.
+    wallet().SwitchSound(p.CurrentGameID == Global::GEME_SUB_EGGCHANCE || p.CurrentGameID == Global::GEME_SUB_JACKPOT);
     if (bgAudioSource) bgAudioSource->SetVolume(static_cast<float>(p.bSound));
     if (effAudioSource) effAudioSource->SetVolume(static_cast<float>(p.bSound));
     if (MenuSndBtn) MenuSndBtn->textureName = MenuSndTextures[p.bSound ? 1 : 0];
-    // The egg chance and jackpot keep eggs in memory that the save already spent:
-    // saving the whole profile now would give them back to a player who quits.
-    if (p.CurrentGameID == Global::GEME_SUB_EGGCHANCE || p.CurrentGameID == Global::GEME_SUB_JACKPOT) {
-        Services::Prefs().SetInt(ProfileKeys::Sound, p.bSound);
-        Services::Prefs().Flush();
-        return;
-    }
-    p.SavePlayerInfo();
 }
 
 void GeneralGameUIManager::onClickMenuBugReport() { supportLink->Open(); }
@@ -51,7 +45,7 @@ void GeneralGameUIManager::OnApplicationPause(bool paused) {
     pauseTime = static_cast<float>(Services::Clock().MonotonicSeconds());
     const int32_t game = profile().CurrentGameID;
     if (game != Global::GEME_SUB_EGGCHANCE && game != Global::GEME_SUB_JACKPOT) {
-        profile().SavePlayerInfo();
+        wallet().Save();
         Services::Prefs().Flush();
     }
     Services::Log().Info("Pause:true:" + std::to_string(pauseTime));

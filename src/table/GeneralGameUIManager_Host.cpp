@@ -1,5 +1,6 @@
-// What the games ask of the round (RoundHost): stakes, winnings, refreshes,
+// What the games ask of the round (SideGameHost, ChanceHost): stakes, winnings, refreshes,
 // the disk, the side-game list, the speed button and the chance games' waves, hand-backs and sounds.
+#include "core/MainGameManager.h"
 #include "platform/Services.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
@@ -11,6 +12,8 @@ int32_t GeneralGameUIManager::stakeOf(int32_t gameID) const {
     const int32_t* stake = round.StakeOf(gameID);
     return stake ? *stake : 0;
 }
+
+Wallet& GeneralGameUIManager::wallet() { return profile().wallet(); }
 
 int32_t GeneralGameUIManager::winningsOf(int32_t gameID) const {
     const int32_t* result = round.ResultOf(gameID);
@@ -38,11 +41,11 @@ void GeneralGameUIManager::setWinnings(int32_t gameID, int32_t coins) {
 }
 
 void GeneralGameUIManager::bringToFront(int32_t gameID) {
-    if (NormalGameManager::ME) NormalGameManager::ME->goGame(gameID);
+    if (selector) selector->goGame(gameID);
 }
 
 void GeneralGameUIManager::pauseFastMode(bool pause) {
-    if (FastButton::Instance != nullptr) FastButton::Instance->SetIsPause(pause);
+    if (fastButton != nullptr) fastButton->SetIsPause(pause);
 }
 
 }  // namespace eggspin

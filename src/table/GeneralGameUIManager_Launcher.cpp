@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/MainGameManager.h"
+#include "core/SceneTags.h"
 #include "effects/Rotate1.h"
 #include "platform/MeshRenderer.h"
 #include "platform/SceneOps.h"
@@ -9,7 +10,6 @@
 #include "table/BallAction.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/PocketDraw.h"
-#include "table/RotateObj.h"
 
 namespace eggspin {
 
@@ -89,7 +89,7 @@ float GeneralGameUIManager::carrySpeedToPocket(float templateSpeed, const SceneO
 }
 
 float GeneralGameUIManager::diskTurnSpeed() const {
-    const Rotate1* turn = RotateObj::me ? RotateObj::me->gameObject().GetComponent<Rotate1>() : nullptr;
+    const Rotate1* turn = Disk ? Disk->GetComponent<Rotate1>() : nullptr;
     return turn ? turn->fSpeed * static_cast<float>(directionOfRotation) : 0.0f;
 }
 
@@ -101,7 +101,7 @@ void GeneralGameUIManager::ShootGeneralBall(float delay) { StartSequence(ShootBa
 
 void GeneralGameUIManager::removeBalls() {
     std::vector<SceneObject*> balls;
-    world().FindAllWithTag("Ball", balls);
+    world().FindAllWithTag(SceneTags::Ball, balls);
     for (SceneObject* ball : balls) world().Destroy(ball);
     endFastMode();  // no ball is left to speed up
 }
@@ -139,7 +139,7 @@ void GeneralGameUIManager::init3DNumberPanels() {
 
 float GeneralGameUIManager::ringAngle() const {
     float degrees = RouletteNumberPanel ? RouletteNumberPanel->localEulerAngles.y : 0.0f;
-    if (RotateObj::me) degrees += RotateObj::me->gameObject().localEulerAngles.y;
+    if (Disk) degrees += Disk->localEulerAngles.y;
     degrees = std::fmod(degrees, 360.0f);
     return degrees < 0 ? degrees + 360.0f : degrees;
 }

@@ -43,13 +43,7 @@ void GeneralGameUIManager::updateTopDiamondUI() {
 }
 
 void GeneralGameUIManager::addEggShowList(int32_t egg_index) {
-    for (int32_t& slot : profile().nPlayerGetEggs) {
-        if (slot == Global::EGG_NONE) {
-            slot = egg_index;
-            profile().SavePlayerInfo();  // an egg on the tray is the player's at once
-            return;
-        }
-    }
+    wallet().AddEgg(egg_index);  // an egg on the tray is the player's at once
 }
 
 void GeneralGameUIManager::updateBottomEggUI() {
@@ -96,8 +90,7 @@ void GeneralGameUIManager::updateBingoTime() {
 
 void GeneralGameUIManager::onClickTimeBingoBtn() {
     // The countdown is what the bingo chance costs: spent and saved before the game opens.
-    profile().nBingoTime = Global::BINGO_TIME_MAX;
-    profile().SavePlayerInfo();
+    wallet().UseBingoTime();
     initBingoChanceGame();
 }
 

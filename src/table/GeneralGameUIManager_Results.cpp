@@ -66,8 +66,7 @@ Sequence GeneralGameUIManager::CheckPresentResult() {
         Show(coins);
         PlayTween(coins, TweenKind::Alpha);
     } else if (d <= 97) {
-        profile().nPlayerDiamond += p;
-        profile().SavePlayerInfo();
+        wallet().CreditDiamonds(p);
         SceneObject* diamonds = presentParts.Diamonds;
         SetText(presentParts.DiamondsValue, "×" + std::to_string(p));
         Show(diamonds);
@@ -93,14 +92,11 @@ Sequence GeneralGameUIManager::CheckPresentResult() {
 }
 
 void GeneralGameUIManager::showTotalResultWindow() {
-    MainGameManager& p = profile();
     const Round::Payout pay = round.payout();
     const int32_t won = pay.coins;
-    p.nPlayerCoin += won;
+    wallet().Credit(pay.coins, pay.diamonds);
     updateTopCoinUI();
-    p.nPlayerDiamond += pay.diamonds;
     updateTopDiamondUI();
-    p.SavePlayerInfo();
 
     SetText(BingoLandTotalLb, round.nBingoLandBetResult);
     SetText(RockCrushTotalLb, round.nRockCrushBetResult);

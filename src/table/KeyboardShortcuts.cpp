@@ -39,7 +39,7 @@ void KeyboardShortcuts::Update() {
     if (in.KeyPressed(Key::Help, gameObject()) && help) press(world(), c.HelpButton);
     // The arrows press the front game's own arrow buttons, so they work exactly when a finger could.
     const bool right = in.KeyPressed(Key::Right, gameObject());
-    if (NormalGameManager* selector = NormalGameManager::ME;
+    if (NormalGameManager* selector = c.selector;
         selector && selector->NextGameUIs && (right || in.KeyPressed(Key::Left, gameObject()))) {
         for (const auto& ui : selector->NextGameUIs->children()) {
             if (!ui->activeSelf()) continue;

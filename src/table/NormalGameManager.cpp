@@ -10,7 +10,6 @@
 #include "platform/Services.h"
 #include "platform/StaticReset.h"
 #include "platform/World.h"
-#include "table/GeneralGameUIManager.h"
 
 namespace eggspin {
 namespace {
@@ -57,12 +56,7 @@ void NormalGameManager::knowWhatIsCentered(SceneObject* centeredItem) {
         if (centeredItem->name == name) nSubMainGameID = id;
     refreshLogos();
     refreshNextGameUI();
-    GeneralGameUIManager* controller = GeneralGameUIManager::ME;
-    if (!controller) return;
-    if (controller->isStartGame)
-        controller->showBetResultWindow();
-    else
-        controller->refreshBetWindow();
+    if (onCentred) onCentred(nSubMainGameID);
 }
 
 void NormalGameManager::refreshLogos() { ShowOnlyFront(Logos, "_Logo"); }
@@ -87,11 +81,16 @@ void NormalGameManager::goGame(int32_t gameID) {
 
 SceneObject* NormalGameManager::ItemOf(int32_t gameID) const {
     switch (gameID) {
-        case Global::GEME_BINGOLAND: return BingoLandObj;
-        case Global::GEME_SUGOROKU: return SugorokuObj;
-        case Global::GEME_ROCKCRUSH: return RockCrushObj;
-        case Global::GEME_COLORBLAST: return ColorBlastObj;
-        default: return nullptr;
+        case Global::GEME_BINGOLAND:
+            return BingoLandObj;
+        case Global::GEME_SUGOROKU:
+            return SugorokuObj;
+        case Global::GEME_ROCKCRUSH:
+            return RockCrushObj;
+        case Global::GEME_COLORBLAST:
+            return ColorBlastObj;
+        default:
+            return nullptr;
     }
 }
 

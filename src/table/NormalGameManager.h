@@ -3,6 +3,7 @@
 // player, with its logo, next-game hint and rule window, and buttons that jump
 // to a side game.
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "core/Global.h"
@@ -27,6 +28,8 @@ public:
     SceneObject* Logos = nullptr;        // "<Game>_Logo" children
     SceneObject* RuleWindows = nullptr;  // "<Game>_RuleWindow" children
     SceneObject* NextGameUIs = nullptr;  // "<Game>_NextGameUI" children
+    // Told the side game now in front, each time the list has centred one (wired by the scene builder).
+    std::function<void(int32_t gameID)> onCentred;
 
     static void resetStatics() { ME = nullptr; }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/SceneTags.h"
 #include "platform/RigidBody.h"
 #include "platform/Services.h"
 #include "table/BallAction.h"
@@ -43,10 +44,9 @@ void ScriptedLandings::Step(World& world, float /*dt*/) {
         if (it->second.landing.number == 0) it->second.landing.number = DrawNumber(*ball);
         it->second.landed = true;
         panels_.clear();
-        world.FindAllWithTag("NumberPanel", panels_);
-        const std::string name = std::to_string(it->second.landing.number);
+        world.FindAllWithTag(SceneTags::NumberPanel, panels_);
         for (SceneObject* panel : panels_) {
-            if (panel->name != name) continue;
+            if (panel->userData != it->second.landing.number) continue;
             // Settle the ball on its panel, then report the contact.
             const Vec3 at = panel->WorldPosition();
             object.SetWorldPosition({at.x * 0.93f, at.y + 0.3f, at.z * 0.93f});

@@ -34,7 +34,7 @@ struct Selector : testing::ControlsFixture {
         SceneObject* hub = world.CreateObject("Controller", canvas);
         hub->SetActive(false);
         controller = hub->AddComponent<G>();
-        G::ME = controller;
+        controller->attachSelector(*selector);
         betWindow = world.CreateObject("BetWindow", canvas);
         betLabel = betWindow->AddComponent<Label>();
         controller->BetLabel = betLabel;

@@ -108,6 +108,56 @@ TEST_F(ProfileFixture, SaveClampsCoinsAndDiamondsInTheProfileToo) {
     EXPECT_TRUE(log.Contains("SavePlayerInfo"));
 }
 
+// Every verb is stored by the time it returns; a refused one stores nothing.
+TEST_F(ProfileFixture, WalletVerbsAreStoredAsTheyHappen) {
+    MainGameManager& p = Load();
+    Wallet& w = p.wallet();
+    const auto flushed = [this](const char* key) { return store.Flushed().at(key); };
+
+    w.PayStake(120);
+    EXPECT_EQ(flushed("PlayerCoin"), "880");
+    EXPECT_EQ(flushed("TotalBet"), "120");
+    w.Credit(300, 2);
+    EXPECT_EQ(flushed("PlayerCoin"), "1180");
+    EXPECT_EQ(flushed("PlayerDiamond"), "202");
+
+    const int before = store.FlushCount();
+    EXPECT_FALSE(w.SpendDiamonds(203));
+    EXPECT_EQ(p.nPlayerDiamond, 202);
+    EXPECT_EQ(store.FlushCount(), before) << "nothing spent, nothing saved";
+    EXPECT_TRUE(w.SpendDiamonds(20));
+    EXPECT_EQ(flushed("PlayerDiamond"), "182");
+
+    p.nPlayerGetEggs.fill(Global::EGG_WHITE);
+    p.nPlayerGetEggs[7] = Global::EGG_NONE;
+    EXPECT_TRUE(w.AddEgg(Global::EGG_GOLDEN));
+    EXPECT_EQ(flushed("PlayerGetEggs7"), std::to_string(Global::EGG_GOLDEN));
+    EXPECT_FALSE(w.AddEgg(Global::EGG_GOLDEN)) << "all twenty slots are full";
+
+    p.nBingoTime = -1;
+    w.WinBingoChance(50);
+    EXPECT_EQ(flushed("BingoTime"), "10800");
+    EXPECT_EQ(flushed("PlayerCoin"), "1230");
+
+    w.RaiseLevel();
+    EXPECT_EQ(flushed("PlayerLevel"), "1");
+    EXPECT_EQ(flushed("TotalBet"), "0");
+}
+
+// While the tray's eggs are in play only the sound switch may be written: a whole save
+// then would store the eggs the game has already spent.
+TEST_F(ProfileFixture, TheSoundSwitchAloneLeavesTheRestOfTheSaveAsItWas) {
+    MainGameManager& p = Load();
+    p.wallet().Save();
+    p.nPlayerCoin = 5;
+    p.wallet().SwitchSound(true);
+    EXPECT_EQ(store.Flushed().at("Sound"), "0");
+    EXPECT_EQ(store.Flushed().at("PlayerCoin"), "1000");
+    p.wallet().SwitchSound(false);
+    EXPECT_EQ(store.Flushed().at("Sound"), "1");
+    EXPECT_EQ(store.Flushed().at("PlayerCoin"), "5");
+}
+
 TEST_F(ProfileFixture, ASaveRoundTrips) {
     {
         MainGameManager& p = Load();

@@ -287,7 +287,7 @@ TEST(EggChance, ThreeHitsByTheThirteenthBallGoStraightToTheJackpot) {
     ASSERT_TRUE(t.RunUntil([&] { return t.profile().CurrentGameID == Global::GEME_SUB_JACKPOT; }, 10));
     EXPECT_NEAR(t.world().Now() - thirteenth, 8.7, 0.05);
     EXPECT_EQ(t.controller().entered.jackpot, 1);
-    EXPECT_FALSE(JackPotUIManager::isFromBingoChance);
+    EXPECT_FALSE(JackPotUIManager::ME->isFromBingoChance);
     // The jackpot plays for the same eggs, still in the tray.
     EXPECT_EQ(t.profile().nPlayerGetEggs, EggSlots({W, Global::EGG_Lv1, W, W, W, Global::EGG_Lv3}));
     EXPECT_EQ(JackPotUIManager::ME->TotalPoint, 44);

@@ -33,8 +33,7 @@ std::string At(std::string_view path) { return "SubGames/JackPotGame/" + std::st
 struct JackPotWorld {
     explicit JackPotWorld(bool fromBingoChance, const Eggs& eggs = EggSlots({W, W, W, W, W})) {
         t.profile().nPlayerGetEggs = eggs;
-        J::isFromBingoChance = fromBingoChance;
-        t.controller().initJackPotGame();
+        t.controller().initJackPotGame(fromBingoChance);
     }
     J& table() { return *J::ME; }
     // A landing as the ball launcher reports it.
@@ -63,7 +62,7 @@ class JackPotTable : public test::ChanceTableFixture<J, JackPotDoor> {
 protected:
     JackPotTable() : ChanceTableFixture(33) {
         buildTable("JackPotGame", scene::BuildJackPotTable);
-        J::isFromBingoChance = true;
+        table->isFromBingoChance = true;
         door->enterTable();
     }
     std::string gem(int n) const {

@@ -22,7 +22,7 @@ protected:
     explicit ChanceTableFixture(uint64_t seed) : services(seed) {}
 
     // Builds the table on a new object of that name and its door on the round's object, and wakes them.
-    void buildTable(const char* name, TableT* (*build)(SceneObject*, RoundHost&)) {
+    void buildTable(const char* name, TableT* (*build)(SceneObject*, ChanceHost&)) {
         table = build(world.CreateObject(name), host);
         door = world.CreateObject("Round")->AddComponent<DoorT>();
         door->host = &host;

@@ -7,20 +7,21 @@
 #include <utility>
 #include <vector>
 
+#include "core/ChanceHost.h"
 #include "core/Global.h"
-#include "core/RoundHost.h"
+#include "core/MainGameManager.h"
+#include "core/SideGameHost.h"
 #include "table/FastButton.h"
 
 namespace eggspin::test {
 
-class RecordingRoundHost final : public RoundHost {
+class RecordingRoundHost final : public SideGameHost, public ChanceHost {
 public:
     std::array<int32_t, Global::GAME_COUNT> stakes{};
     std::array<int32_t, Global::GAME_COUNT> winnings{};
     bool roundRunning = false;
     int32_t landed = 0;
     int32_t launched = 0;
-    int32_t direction = 1;
     // The speed button the pauses go to, if the test has one.
     FastButton* speedButton = nullptr;
 
@@ -46,6 +47,9 @@ public:
     int32_t landedBalls() const override { return landed; }
     int32_t launchedBalls() const override { return launched; }
     int32_t winningsOf(int32_t gameID) const override { return known(gameID) ? winnings[size_t(gameID)] : 0; }
+    // The games tested alone pay nothing; one that does pays into the world's profile.
+    MainGameManager& profile() const override { return *MainGameManager::Instance(); }
+    Wallet& wallet() override { return profile().wallet(); }
     void addWinnings(int32_t gameID, int32_t coins) override {
         record("addWinnings", gameID, coins);
         if (known(gameID)) winnings[size_t(gameID)] += coins;
@@ -71,7 +75,6 @@ public:
         record("colorPanel", number, colorIndex);
         if (number >= 1 && number <= 25) panelColors[size_t(number)] = colorIndex;
     }
-    int32_t diskDirection() const override { return direction; }
     void showRouletteEffect(int32_t index) override { record("showRouletteEffect", index); }
     void showLevelUpPanels(int32_t stage) override { record("showLevelUpPanels", stage); }
     void bringToFront(int32_t gameID) override { record("bringToFront", gameID); }
@@ -90,7 +93,7 @@ public:
     void openChanceTable(int32_t gameID, ChanceEntry /*entry*/) override { record("openChanceTable", gameID); }
     void openLevelUpTable() override { record("openLevelUpTable"); }
     void openDiamondTable() override { record("openDiamondTable"); }
-    void startChanceGame(int32_t gameID) override { record("startChanceGame", gameID); }
+    void startJackPot(bool fromBingoChance) override { record("startJackPot", fromBingoChance ? 1 : 0); }
     void removeBalls() override { record("removeBalls"); }
     void stopLaunches() override { record("stopLaunches"); }
     Sequence playFinishCaption() override {

@@ -35,7 +35,7 @@ protected:
     explicit SideGameFixture(uint64_t seed) : services(seed) {}
 
     // Builds the table on a new object of that name, wakes it and empties the player's egg tray.
-    void buildTable(const char* name, TableT* (*build)(SceneObject*, RoundHost&)) {
+    void buildTable(const char* name, TableT* (*build)(SceneObject*, SideGameHost&)) {
         table = build(world.CreateObject(name), host);
         world.AwakePending();
         profile = MainGameManager::Instance();

@@ -10,7 +10,7 @@
 #include "app/sdl/SdlDeleter.h"
 #include "app/sdl/SdlDrawDevice.h"
 #include "core/Global.h"
-#include "scene/SpriteNames.h"
+#include "platform/SpriteNames.h"
 
 namespace eggspin {
 namespace {

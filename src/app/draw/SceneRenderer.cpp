@@ -14,12 +14,12 @@
 #include "platform/RigidBody.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
+#include "platform/SpriteNames.h"
 #include "platform/TableCamera.h"
 #include "platform/TextureWidget.h"
 #include "platform/Widget.h"
 #include "platform/WindowFeel.h"
 #include "platform/World.h"
-#include "scene/SpriteNames.h"
 
 namespace eggspin {
 namespace {
@@ -174,8 +174,18 @@ void SceneRenderer::CollectCanvas(const SceneObject& object, const Affine& paren
                 {w->depth, order_++, 0, Kind::Widget, w, backdrop ? plain : m, alpha, {}, -1, {}, look, fade});
         } else if (role == Role::Particles) {
             const auto* p = static_cast<const ParticleSystem*>(c.get());
-            items_.push_back({ownWidget ? ownWidget->depth : kOnTop, order_++, 0, Kind::Particles, p, m, alpha, {}, -1,
-                              {}, look, fade});
+            items_.push_back({ownWidget ? ownWidget->depth : kOnTop,
+                              order_++,
+                              0,
+                              Kind::Particles,
+                              p,
+                              m,
+                              alpha,
+                              {},
+                              -1,
+                              {},
+                              look,
+                              fade});
         } else if (role == Role::Line) {
             const auto* g = static_cast<const GlowLine*>(c.get());
             items_.push_back(
@@ -233,7 +243,8 @@ void SceneRenderer::FindFadingRuns(World& world, SceneObject* tableRoot, const S
     }
     size_t from = items_.size(), to = 0;
     for (const FadingPart& part : fading_)
-        if (part.items >= kFadingItems && !part.together) from = std::min(from, part.first), to = std::max(to, part.last);
+        if (part.items >= kFadingItems && !part.together)
+            from = std::min(from, part.first), to = std::max(to, part.last);
     if (from <= to) {
         // Items of other parts are drawn amid a fading one (siblings of the same depth, a frame of
         // its parent's): each drawn on trial for the pixels it touches.
@@ -458,9 +469,8 @@ void SceneRenderer::SortItems(std::vector<Item>& items, bool byHeight) {
         const uint32_t major = byHeight ? sortable(item.height) : static_cast<uint32_t>(item.depth) ^ 0x80000000u;
         sortKeys_.push_back({(static_cast<uint64_t>(major) << 32) | item.order, static_cast<uint32_t>(i)});
     }
-    std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& a, const SortKey& b) {
-        return a.key != b.key ? a.key < b.key : a.index < b.index;
-    });
+    std::sort(sortKeys_.begin(), sortKeys_.end(),
+              [](const SortKey& a, const SortKey& b) { return a.key != b.key ? a.key < b.key : a.index < b.index; });
     sortedItems_.clear();
     for (const SortKey& k : sortKeys_) sortedItems_.push_back(items[k.index]);
     items.swap(sortedItems_);

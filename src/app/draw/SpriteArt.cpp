@@ -6,8 +6,7 @@
 #include "app/draw/IconArt.h"
 #include "app/draw/ItemArt.h"
 #include "app/draw/TableArt.h"
-#include "core/Global.h"
-#include "scene/SpriteNames.h"
+#include "platform/SpriteNames.h"
 
 namespace eggspin {
 namespace {
@@ -46,13 +45,13 @@ constexpr int kItem = 160;
 constexpr int kIcon = 128;
 
 constexpr SpriteRecipe EggRecipe(int kind) {
-    return {Global::EGG_SPRITE_NAME[kind], EggArt::kWidth, EggArt::kHeight, 0, 0, F::Horizontal, Egg, kind};
+    return {SpriteNames::Eggs[kind], EggArt::kWidth, EggArt::kHeight, 0, 0, F::Horizontal, Egg, kind};
 }
 constexpr SpriteRecipe JackpotRecipe(int i) {
-    return {Global::JACKPOT_ITEM_SPRITE_NAME[i], kItem, kItem, 0, 0, F::Radial, Jackpot, i};
+    return {SpriteNames::JackpotItems[i], kItem, kItem, 0, 0, F::Radial, Jackpot, i};
 }
 constexpr SpriteRecipe BlastRecipe(int i) {
-    return {Global::COLORBLAST_ITEM_SPRITE_NAME[i], kItem, kItem, 0, 0, F::Horizontal, Blast, i};
+    return {SpriteNames::ColorBlastItems[i], kItem, kItem, 0, 0, F::Horizontal, Blast, i};
 }
 
 constexpr std::array kRecipes = {

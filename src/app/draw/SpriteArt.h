@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/draw/SpriteCanvas.h"
-#include "scene/SpriteNames.h"
+#include "platform/SpriteNames.h"
 
 namespace eggspin {
 

@@ -2,8 +2,8 @@
 
 #include "chance/bingochance/BingoChanceManager.h"
 #include "chance/jackpot/JackPotUIManager.h"
+#include "core/ChanceHost.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "platform/Services.h"
 
 namespace eggspin {
@@ -15,10 +15,10 @@ void BingoChanceDoor::initBingoChanceGame() {
 }
 
 Sequence BingoChanceDoor::playBingoChanceMusic() {
-    host->playChanceMusic(RoundHost::ChanceMusic::BingoChanceOpening);
+    host->playChanceMusic(ChanceHost::ChanceMusic::BingoChanceOpening);
     co_await Wait(6.9f);
-    if (MainGameManager::Instance()->CurrentGameID == Global::GEME_BINGOCHANCE)
-        host->playChanceMusic(RoundHost::ChanceMusic::BingoChance);
+    if (host->profile().CurrentGameID == Global::GEME_BINGOCHANCE)
+        host->playChanceMusic(ChanceHost::ChanceMusic::BingoChance);
 }
 
 void BingoChanceDoor::enterTable() {
@@ -70,8 +70,7 @@ Sequence BingoChanceDoor::ActiveEndBingoChance1() {
 void BingoChanceDoor::endBingoChance() {
     host->removeBalls();
     if (table != nullptr && table->isGotoJackPotGame()) {
-        JackPotUIManager::isFromBingoChance = true;
-        host->startChanceGame(Global::GEME_SUB_JACKPOT);
+        host->startJackPot(true);
         return;
     }
     StartSequence(ActiveEndBingoChance2(), "ActiveEndBingoChance2");
@@ -87,7 +86,7 @@ Sequence BingoChanceDoor::ActiveEndBingoChance2() {
     if (table != nullptr) table->showTotalBingo();
     co_await Wait(2.0f);
     host->backToNormalTable();
-    MainGameManager::Instance()->SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

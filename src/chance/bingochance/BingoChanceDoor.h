@@ -9,14 +9,14 @@
 namespace eggspin {
 
 class BingoChanceManager;
-class RoundHost;
+class ChanceHost;
 
 class BingoChanceDoor : public Component, public ChanceDoor {
 public:
     static constexpr const char* TypeName = "BingoChanceDoor";
 
     // Wired by the scene builder; the door sits on the round's object.
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     BingoChanceManager* table = nullptr;
 
     void initBingoChanceGame();

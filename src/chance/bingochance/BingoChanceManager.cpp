@@ -5,9 +5,9 @@
 
 #include "chance/bingochance/BingoChanceEngine.h"
 #include "core/Caption.h"
+#include "core/ChanceHost.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "core/ShownNumber.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
@@ -142,7 +142,7 @@ Sequence BingoChanceManager::startAction() {
     host->launchChanceBalls(Global::GEME_BINGOCHANCE);
 }
 
-void BingoChanceManager::playBingoChanceStartSnd() { host->playChanceSound(RoundHost::ChanceSound::BingoChanceStart); }
+void BingoChanceManager::playBingoChanceStartSnd() { host->playChanceSound(ChanceHost::ChanceSound::BingoChanceStart); }
 
 // ---- a landed ball ----
 
@@ -206,7 +206,7 @@ Sequence BingoChanceManager::CheckBingoResult(std::vector<SceneObject*> lines) {
         co_await Wait(1.0f);
         Hide(BingoWinNotice);
     } else {
-        host->playChanceSound(RoundHost::ChanceSound::EggChanceJackpot);
+        host->playChanceSound(ChanceHost::ChanceSound::EggChanceJackpot);
         Show(JackpotNotice);
         PlayTween(JackpotNotice, TweenKind::Scale);
         co_await Wait(4.0f);
@@ -218,7 +218,7 @@ Sequence BingoChanceManager::CheckBingoResult(std::vector<SceneObject*> lines) {
 
 void BingoChanceManager::onEndGame() {
     // The ball count and the offer each lead here; the result is settled only once.
-    if (MainGameManager::Instance()->CurrentGameID != Global::GEME_BINGOCHANCE) {
+    if (host->profile().CurrentGameID != Global::GEME_BINGOCHANCE) {
         Services::Log().Warning("BingoChanceManager: end of a bingo chance that is not being played");
         return;
     }
@@ -231,15 +231,13 @@ void BingoChanceManager::onEndGame() {
 
 Sequence BingoChanceManager::startEndAction() {
     co_await Wait(4.0f);
-    MainGameManager& profile = *MainGameManager::Instance();
-    if (totalLines <= ALL_LINES - 1) profile.nPlayerCoin += prizeOfLines(totalLines);
     BingoChanceGameEnd();
-    profile.SavePlayerInfo();  // the prize and the fresh countdown together
     co_await Wait(0.1f);
 }
 
 void BingoChanceManager::BingoChanceGameEnd() {
-    MainGameManager::Instance()->nBingoTime = Global::BINGO_TIME_MAX;
+    // The prize and the fresh countdown are saved together, before the table moves on.
+    host->wallet().WinBingoChance(totalLines <= ALL_LINES - 1 ? prizeOfLines(totalLines) : 0);
     host->chanceGameOver(Global::GEME_BINGOCHANCE);
 }
 

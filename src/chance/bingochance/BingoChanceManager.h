@@ -12,7 +12,7 @@
 namespace eggspin {
 
 class Label;
-class RoundHost;
+class ChanceHost;
 class SceneObject;
 
 class BingoChanceManager : public Component {
@@ -32,7 +32,7 @@ public:
     std::array<int32_t, ALL_LINES + 1> lineValues{};
 
     // ---- scene references (wired by the scene builder) ----
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     SceneObject* NumberObjSet = nullptr;  // 9 cells, child i = (i / 3, i % 3): "Number", "Mark", "Star"
     // The parts of one cell of the card, wired by the scene builder.
     struct Cell {

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string>
 
+#include "core/ChanceHost.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
@@ -36,8 +36,6 @@ int32_t bubbleIndexOf(const SceneObject& item) {
     if (error != std::errc() || end != name.data() + name.size()) return -1;
     return number >= 1 && number <= DiamonGameUIManager::BUBBLE_COUNT ? number - 1 : -1;
 }
-
-MainGameManager& profile() { return *MainGameManager::Instance(); }
 
 }  // namespace
 
@@ -93,7 +91,7 @@ Content DiamonGameUIManager::contentOf(int32_t step, int32_t b, int32_t d) {
 void DiamonGameUIManager::initCheck() {
     Show(ruleWindow);
     Hide(alertObj);
-    if (profile().nPlayerDiamond < ENTRY_DIAMONDS) Invoke("showAlert", 1.0f, [this] { showAlert(); });
+    if (host->profile().nPlayerDiamond < ENTRY_DIAMONDS) Invoke("showAlert", 1.0f, [this] { showAlert(); });
     init();
     Hide(ContinueBtn);
     Hide(GiveUpBtn);
@@ -139,12 +137,11 @@ void DiamonGameUIManager::initClose() {
 }
 
 void DiamonGameUIManager::initPlay() {
-    MainGameManager& p = profile();
+    MainGameManager& p = host->profile();
     if (p.nPlayerDiamond < ENTRY_DIAMONDS) return;
     Hide(ruleWindow);
     Hide(alertObj);
-    p.nPlayerDiamond -= ENTRY_DIAMONDS;
-    p.SavePlayerInfo();
+    host->wallet().SpendDiamonds(ENTRY_DIAMONDS);
     host->refreshDiamonds();
     initBubbles();
 }
@@ -264,11 +261,10 @@ Sequence DiamonGameUIManager::actionBubbles(SceneObject* item) {
 
 void DiamonGameUIManager::onContinue() {
     setButtonEnabled(ContinueBtn, false);
-    MainGameManager& p = profile();
+    MainGameManager& p = host->profile();
     // Too few diamonds: the button stays off and the player can only give up.
     if (p.nPlayerDiamond < nContinueDiamond) return;
-    p.nPlayerDiamond -= nContinueDiamond;
-    p.SavePlayerInfo();
+    host->wallet().SpendDiamonds(nContinueDiamond);
     host->refreshDiamonds();
     initBubbles();
     Hide(ContinueBtn);
@@ -299,16 +295,13 @@ void DiamonGameUIManager::OnGiveUp() {
     setBubbleButtons(false);
     Show(GetNotic);
     PlayTween(GetNotic, TweenKind::Scale);
-    MainGameManager& p = profile();
-    p.nPlayerCoin += nGetCoin;
-    p.nPlayerDiamond += nGetDiamond;
+    host->wallet().Credit(nGetCoin, nGetDiamond);
     for (int32_t kind = 0; kind < POT_EGG_KINDS; ++kind)
         for (int32_t i = 0; i < nGetEgg[size_t(kind)]; ++i) host->addEgg(kind);
     // The header shows the pot arriving while its notice is up.
     host->refreshCoins();
     host->refreshDiamonds();
     host->refreshEggTray();
-    p.SavePlayerInfo();
     Invoke("onEnd", 2.0f, [this] { onEnd(); });
 }
 

@@ -11,7 +11,7 @@
 namespace eggspin {
 
 class Label;
-class RoundHost;
+class ChanceHost;
 class SceneObject;
 class Sprite;
 
@@ -37,7 +37,7 @@ public:
     std::array<int32_t, POT_EGG_KINDS> nGetEgg{};
 
     // ---- scene references (wired by the scene builder) ----
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     SceneObject* ContinueBtn = nullptr;  // "Circle/Value" shows the price
     SceneObject* GiveUpBtn = nullptr;    // after an empty bubble: opens GiveUpNotice
     SceneObject* GiveUpBtn1 = nullptr;   // after a prize: take the pot

@@ -1,8 +1,8 @@
 #include "chance/diamond/DiamondDoor.h"
 
 #include "chance/diamond/DiamonGameUIManager.h"
+#include "core/ChanceHost.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "platform/Services.h"
 
 namespace eggspin {
@@ -12,12 +12,10 @@ bool isShortOfMoney(const MainGameManager& p) {
     return p.nPlayerCoin <= 9 && p.nPlayerDiamond < DiamonGameUIManager::ENTRY_DIAMONDS;
 }
 
-MainGameManager& profile() { return *MainGameManager::Instance(); }
-
 }  // namespace
 
 void DiamondDoor::onDiamondGameBtn() {
-    if (isShortOfMoney(profile())) host->offer(Global::AD_COIN);
+    if (isShortOfMoney(host->profile())) host->offer(Global::AD_COIN);
     initDiamondGame();
 }
 
@@ -37,8 +35,8 @@ void DiamondDoor::onDiamondGameEnd() {
     host->refreshDiamonds();
     host->refreshEggTray();
     host->backToNormalTable();
-    if (isShortOfMoney(profile())) host->offer(Global::AD_COIN);
-    profile().SavePlayerInfo();
+    if (isShortOfMoney(host->profile())) host->offer(Global::AD_COIN);
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

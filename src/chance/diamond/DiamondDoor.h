@@ -8,14 +8,14 @@
 namespace eggspin {
 
 class DiamonGameUIManager;
-class RoundHost;
+class ChanceHost;
 
 class DiamondDoor : public Component, public ChanceDoor {
 public:
     static constexpr const char* TypeName = "DiamondDoor";
 
     // Wired by the scene builder; the door sits on the round's object.
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     DiamonGameUIManager* table = nullptr;
 
     void onDiamondGameBtn();

@@ -2,8 +2,8 @@
 
 #include "chance/eggchance/EggChanceUIManager.h"
 #include "chance/jackpot/JackPotUIManager.h"
+#include "core/ChanceHost.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "platform/Services.h"
 
 namespace eggspin {
@@ -17,7 +17,7 @@ constexpr float kHandBackSeconds = 1.0f;
 
 void EggChanceDoor::initEggChanceGame() {
     host->openChanceTable(Global::GEME_SUB_EGGCHANCE, {.hideFreeCoinButton = true, .rouletteEffect = -1});
-    host->playChanceMusic(RoundHost::ChanceMusic::EggChance);
+    host->playChanceMusic(ChanceHost::ChanceMusic::EggChance);
 }
 
 void EggChanceDoor::enterTable() {
@@ -78,8 +78,7 @@ Sequence EggChanceDoor::ActiveEndEggChance1() {
 void EggChanceDoor::EggChanceGameEnd() {
     host->removeBalls();
     if (table != nullptr && table->isGotoJackPotGame()) {
-        JackPotUIManager::isFromBingoChance = false;
-        host->startChanceGame(Global::GEME_SUB_JACKPOT);
+        host->startJackPot(false);
         return;
     }
     StartSequence(ActiveEndEggChance2(), "ActiveEndEggChance2");
@@ -93,7 +92,7 @@ Sequence EggChanceDoor::ActiveEndEggChance2() {
     if (host->takePaidExtraBalls()) co_await host->playFinishCaption();
     co_await Wait(kHandBackSeconds);
     host->backToNormalTable();
-    MainGameManager::Instance()->SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

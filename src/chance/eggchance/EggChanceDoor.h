@@ -8,7 +8,7 @@
 namespace eggspin {
 
 class EggChanceUIManager;
-class RoundHost;
+class ChanceHost;
 
 class EggChanceDoor : public Component, public ChanceDoor {
 public:
@@ -16,7 +16,7 @@ public:
 
     // Wired by the scene builder; the door sits on the round's object, so hiding the
     // table cannot cut its sequences short.
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     EggChanceUIManager* table = nullptr;
 
     void initEggChanceGame();

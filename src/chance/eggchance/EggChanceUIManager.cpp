@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/Caption.h"
+#include "core/ChanceHost.h"
 #include "core/Global.h"
-#include "core/RoundHost.h"
 #include "core/ShownNumber.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
@@ -27,8 +27,6 @@ constexpr float kJackpotNoticeSeconds = 4.0f;
 constexpr float kResultCaptionSeconds = 1.0f;
 constexpr float kCoinNoticeSeconds = 3.0f;
 constexpr float kEggNoticeSeconds = 2.0f;
-
-MainGameManager& profile() { return *MainGameManager::Instance(); }
 
 // The number an object is named with; 0 when the name is not a decimal number.
 int32_t numberNamedBy(const SceneObject* item) { return item == nullptr ? 0 : wholeNumberIn(item->name); }
@@ -117,11 +115,9 @@ void EggChanceUIManager::init() {
 
     // The stored profile spends the tray now, so a game broken off has used its eggs;
     // the running game keeps seeing them until its result.
-    MainGameManager& p = profile();
-    p.trayInPlay = true;
-    p.SavePlayerInfo();
+    host->wallet().SpendTray();
 
-    const int32_t points = trayPoints(p.nPlayerGetEggs);
+    const int32_t points = trayPoints(host->profile().nPlayerGetEggs);
     SetText(TransformUtils::GetChild<Label>(CenterPart, "1Hit/Coin"), coinsForHits(1, points));
     SetText(TransformUtils::GetChild<Label>(CenterPart, "2Hit/Coin"), coinsForHits(2, points));
 
@@ -170,7 +166,7 @@ void EggChanceUIManager::onClickStartBtn() {
         Services::Log().Warning("EggChance: start pressed before three numbers were picked; ignored");
         return;
     }
-    host->playChanceSound(RoundHost::ChanceSound::EggChanceStart);
+    host->playChanceSound(ChanceHost::ChanceSound::EggChanceStart);
     Hide(StartBtn);
     Hide(ChooseThreeText);
     showHitCount();
@@ -223,12 +219,12 @@ Sequence EggChanceUIManager::startEndAction() {
         co_return;
     }
     isEnding_ = true;
-    MainGameManager& p = profile();
+    MainGameManager& p = host->profile();
     const int32_t points = trayPoints(p.nPlayerGetEggs);
 
     if (isGotoJackPotGame()) {
         // The tray stays for the jackpot game, which pays with it and then uses it up.
-        host->playChanceSound(RoundHost::ChanceSound::EggChanceJackpot);
+        host->playChanceSound(ChanceHost::ChanceSound::EggChanceJackpot);
         Show(JackpotNotice);
         PlayTween(JackpotNotice, TweenKind::Scale);
         co_await Wait(kJackpotNoticeSeconds);
@@ -245,11 +241,11 @@ Sequence EggChanceUIManager::startEndAction() {
     if (nBallCnt == 2) caption = "2Hit/Text";
     if (nBallCnt == 1) caption = "1Hit/Text";
     if (nBallCnt > 0) {
-        p.nPlayerCoin += coins;
+        host->wallet().CreditCoins(coins);
     } else {
         host->addEgg(Global::EGG_Lv1);  // the consolation egg
+        host->wallet().Save();
     }
-    p.SavePlayerInfo();
 
     SceneObject* text = CenterPart ? CenterPart->Find(caption) : nullptr;
     PlayTween(text, TweenKind::Alpha, 0);

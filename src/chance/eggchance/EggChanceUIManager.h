@@ -14,7 +14,7 @@
 namespace eggspin {
 
 class Label;
-class RoundHost;
+class ChanceHost;
 class SceneObject;
 
 class EggChanceUIManager : public Component {
@@ -39,7 +39,7 @@ public:
     int32_t nBallCnt = 0;                                    // hits so far
 
     // ---- scene references (wired by the scene builder) ----
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     std::array<SceneObject*, NUMBER_COUNT> NumberSet{};  // named "1".."25", children "Black" and "NumberLb"
     SceneObject* Step1 = nullptr;                        // logo panel, fade-in alpha tween
     SceneObject* Step2 = nullptr;                        // picking panel, fade-in alpha tween

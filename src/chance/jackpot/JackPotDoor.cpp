@@ -3,8 +3,8 @@
 #include <string>
 
 #include "chance/jackpot/JackPotUIManager.h"
+#include "core/ChanceHost.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "platform/Services.h"
 
 namespace eggspin {
@@ -19,16 +19,17 @@ struct JackPotWave {
 };
 constexpr JackPotWave kWaves[5] = {{1, 20, 3.0f}, {21, 40, 3.0f}, {41, 60, 3.0f}, {61, 65, 3.0f}, {66, 70, 5.0f}};
 
-void launch(RoundHost& host, const JackPotWave& wave) {
+void launch(ChanceHost& host, const JackPotWave& wave) {
     for (int32_t ball = wave.firstBall; ball <= wave.lastBall; ++ball)
         host.launchBall(wave.firstDelay + kBallSpacingSeconds * static_cast<float>(ball - wave.firstBall), ball);
 }
 
 }  // namespace
 
-void JackPotDoor::initJackPotGame() {
+void JackPotDoor::initJackPotGame(bool fromBingoChance) {
+    if (table != nullptr) table->isFromBingoChance = fromBingoChance;
     host->openChanceTable(Global::GEME_SUB_JACKPOT, {.hideFreeCoinButton = true, .rouletteEffect = kOpeningEffect});
-    host->playChanceMusic(RoundHost::ChanceMusic::Jackpot);
+    host->playChanceMusic(ChanceHost::ChanceMusic::Jackpot);
 }
 
 void JackPotDoor::enterTable() {
@@ -48,7 +49,7 @@ void JackPotDoor::onLanding(int32_t number) {
     }
     table->onHoledBall(number);
     if (table->checkJackpot()) {
-        host->playChanceMusic(RoundHost::ChanceMusic::JackpotWon);
+        host->playChanceMusic(ChanceHost::ChanceMusic::JackpotWon);
         host->removeBalls();
         host->stopLaunches();
         table->onEndGame();
@@ -86,7 +87,7 @@ void JackPotDoor::PackPotGameEnd() {
     host->refreshCoins();
     host->backToNormalTable();
     host->offer(Global::AD_JACKPOT);
-    MainGameManager::Instance()->SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

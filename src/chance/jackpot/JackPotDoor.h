@@ -8,17 +8,17 @@
 namespace eggspin {
 
 class JackPotUIManager;
-class RoundHost;
+class ChanceHost;
 
 class JackPotDoor : public Component, public ChanceDoor {
 public:
     static constexpr const char* TypeName = "JackPotDoor";
 
     // Wired by the scene builder; the door sits on the round's object.
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     JackPotUIManager* table = nullptr;
 
-    void initJackPotGame();
+    void initJackPotGame(bool fromBingoChance);
     void enterTable() override;
     void onLanding(int32_t number) override;
     void launchFirstWave() override { ShootBallJackPotLogic1(); }

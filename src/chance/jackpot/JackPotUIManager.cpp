@@ -5,9 +5,9 @@
 
 #include "chance/eggchance/EggChanceUIManager.h"
 #include "core/Caption.h"
+#include "core/ChanceHost.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -25,8 +25,6 @@ StaticResetHook resetHook{&JackPotUIManager::resetStatics};
 
 constexpr float kOpeningSeconds = 1.0f;
 constexpr float kCaptionSeconds = 1.2f;
-
-MainGameManager& profile() { return *MainGameManager::Instance(); }
 
 void playParticles(SceneObject* root, std::string_view path, bool on) {
     if (ParticleSystem* effect = TransformUtils::GetChild<ParticleSystem>(root, path)) {
@@ -79,7 +77,7 @@ void JackPotUIManager::init() {
     if (isFromBingoChance) {
         TotalPoint = BINGO_CHANCE_BASE;
     } else {
-        TotalPoint = EggChanceUIManager::trayPoints(profile().nPlayerGetEggs);
+        TotalPoint = EggChanceUIManager::trayPoints(host->profile().nPlayerGetEggs);
     }
     const int64_t prize = int64_t{TotalPoint} * JACKPOT_FACTOR;
     SetText(TransformUtils::GetChild<Label>(MainPart, "Top/Coins"),
@@ -106,7 +104,7 @@ void JackPotUIManager::init() {
 
 Sequence JackPotUIManager::ActiveStartActions() {
     co_await Wait(kOpeningSeconds);
-    host->playChanceSound(RoundHost::ChanceSound::JackpotStart);
+    host->playChanceSound(ChanceHost::ChanceSound::JackpotStart);
     PlayCaption(StartTextSprite);
     co_await Wait(kCaptionSeconds);
     Hide(StartTextSprite);
@@ -134,7 +132,7 @@ void JackPotUIManager::onHoledBall(int32_t number) {
     const auto hitNumbers = std::count_if(BallInSet.begin(), BallInSet.end(), [](int32_t n) { return n != 0; });
     if (hitNumbers == NUMBER_COUNT - 1 && !isRemainSnd) {
         isRemainSnd = true;
-        host->playChanceSound(RoundHost::ChanceSound::JackpotRemain);
+        host->playChanceSound(ChanceHost::ChanceSound::JackpotRemain);
     }
     if (hitNumbers == NUMBER_COUNT) host->showRouletteEffect(0);
     if (host->landedBalls() == EFFECT_BALL) setBoardEffect(true);
@@ -163,20 +161,16 @@ void JackPotUIManager::onEndGame() {
     }
     isEnded_ = true;
     if (!isFromBingoChance) {
-        EggChanceUIManager::removeTray(profile().nPlayerGetEggs);
-        profile().trayInPlay = false;
+        EggChanceUIManager::removeTray(host->profile().nPlayerGetEggs);
+        host->profile().trayInPlay = false;
     }
     StartSequence(endAction(), "endAction");
 }
 
 void JackPotUIManager::pay() {
     if (checkJackpot()) nBallPoints = TotalPoint * JACKPOT_FACTOR;
-    MainGameManager& p = profile();
-    p.nPlayerCoin += nBallPoints;
-    p.nPlayerDiamond += nBallPoints / 150;
+    host->wallet().Credit(nBallPoints, nBallPoints / Global::COINS_PER_DIAMOND);
     host->refreshDiamonds();
-    p.nPlayerCoin = std::min(p.nPlayerCoin, Global::MAX_COIN);
-    p.SavePlayerInfo();
 }
 
 Sequence JackPotUIManager::endAction() {

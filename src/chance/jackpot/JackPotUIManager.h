@@ -14,7 +14,7 @@
 namespace eggspin {
 
 class Label;
-class RoundHost;
+class ChanceHost;
 class SceneObject;
 class Sprite;
 
@@ -22,12 +22,9 @@ class JackPotUIManager : public Component {
 public:
     static constexpr const char* TypeName = "JackPotUIManager";
     static inline JackPotUIManager* ME = nullptr;
-    // Set by the entering code before initJackPotGame: true from the bingo chance.
-    static inline bool isFromBingoChance = false;
-    static void resetStatics() {
-        ME = nullptr;
-        isFromBingoChance = false;
-    }
+    static void resetStatics() { ME = nullptr; }
+    // Set by the door as the game is entered: true from the bingo chance, false from the egg chance.
+    bool isFromBingoChance = false;
 
     static constexpr int32_t NUMBER_COUNT = 25;
     static constexpr int32_t BALLS = 70;
@@ -37,7 +34,7 @@ public:
     static constexpr int32_t MAX_SHOWN_PRIZE = 99999999;
 
     // ---- scene references (wired by the scene builder) ----
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     SceneObject* NoticePart = nullptr;                   // "Bet", "Effect", alpha tween
     SceneObject* MainPart = nullptr;                     // the board: "Effect", "Top/Coins", alpha tween
     SceneObject* JackpotNotic = nullptr;                 // "Texture" (alpha tween), "Effect1", "Effect2"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ChanceHost.h"
 #include "core/Global.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
-#include "core/RoundHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -95,7 +95,7 @@ void LevelUPGameUIManager::init() {
     // A game broken off goes on at the stage it had reached.
     nStage = std::max(SavedStage(), 0);
     waitingForBall_ = false;
-    SetText(LevelLB, MainGameManager::Instance()->nPlayerLevel + 1);
+    SetText(LevelLB, host->profile().nPlayerLevel + 1);
     Hide(Notice1);
     Hide(Notice2);
     Hide(stagePanel);
@@ -203,15 +203,17 @@ SceneObject* LevelUPGameUIManager::showResultNotice(const Outcome& outcome) {
 
 Sequence LevelUPGameUIManager::checkResult(int32_t number) {
     const Outcome outcome = outcomeOf(nStage, number);
-    MainGameManager& profile = *MainGameManager::Instance();
-    if (outcome.kind == Outcome::Coins) profile.nPlayerCoin += outcome.amount;
-    if (outcome.kind == Outcome::Eggs)
-        for (int32_t i = 0; i < outcome.amount; ++i) host->addEgg(outcome.eggKind);
-    SceneObject* notice = showResultNotice(outcome);
-    host->refreshHeaderAndTray();
     // The prize and where the ladder stands now are saved together, at the landing.
     SaveStage(outcome.kind == Outcome::Climb ? nStage + 1 : -1);
-    profile.SavePlayerInfo();
+    if (outcome.kind == Outcome::Coins) {
+        host->wallet().CreditCoins(outcome.amount);
+    } else {
+        if (outcome.kind == Outcome::Eggs)
+            for (int32_t i = 0; i < outcome.amount; ++i) host->addEgg(outcome.eggKind);
+        host->wallet().Save();
+    }
+    SceneObject* notice = showResultNotice(outcome);
+    host->refreshHeaderAndTray();
     co_await Wait(NOTICE_SECONDS);
 
     Hide(notice);

@@ -9,7 +9,7 @@
 namespace eggspin {
 
 class Label;
-class RoundHost;
+class ChanceHost;
 class SceneObject;
 
 class LevelUPGameUIManager : public Component {
@@ -40,7 +40,7 @@ public:
     static int32_t panelColorOf(int32_t stage, int32_t number);
 
     // ---- scene references (wired by the scene builder) ----
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     SceneObject* BG = nullptr;       // alpha tween
     SceneObject* Notice1 = nullptr;  // alpha tween, particles at "Start/Effect"
     Label* LevelLB = nullptr;

@@ -1,15 +1,15 @@
 #include "chance/levelup/LevelUpDoor.h"
 
 #include "chance/levelup/LevelUPGameUIManager.h"
+#include "core/ChanceHost.h"
 #include "core/MainGameManager.h"
-#include "core/RoundHost.h"
 #include "platform/Services.h"
 
 namespace eggspin {
 
 void LevelUpDoor::initLevelUpGame() {
     host->openLevelUpTable();
-    host->playChanceMusic(RoundHost::ChanceMusic::LevelUp);
+    host->playChanceMusic(ChanceHost::ChanceMusic::LevelUp);
 }
 
 void LevelUpDoor::enterTable() {
@@ -36,7 +36,7 @@ Sequence LevelUpDoor::ActiveEndLevelUp() {
 
     if (host->goOnToEggChance()) co_return;
     host->backToNormalTable();
-    MainGameManager::Instance()->SavePlayerInfo();
+    host->wallet().Save();
 }
 
 }  // namespace eggspin

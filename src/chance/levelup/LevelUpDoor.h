@@ -7,14 +7,14 @@
 namespace eggspin {
 
 class LevelUPGameUIManager;
-class RoundHost;
+class ChanceHost;
 
 class LevelUpDoor : public Component, public ChanceDoor {
 public:
     static constexpr const char* TypeName = "LevelUpDoor";
 
     // Wired by the scene builder; the door sits on the round's object.
-    RoundHost* host = nullptr;
+    ChanceHost* host = nullptr;
     LevelUPGameUIManager* table = nullptr;
 
     void initLevelUpGame();

@@ -89,9 +89,10 @@ void BingoLandEngine::initStatusMap() { StatusMap.Fill(STATUS_NORMAL); }
 
 void BingoLandEngine::initBallInMap() { BallInMap.Fill(0); }
 
-void BingoLandEngine::setBallInNumber(int32_t number) {
-    const CellPos pos = getNumberPos(number);
-    if (pos.Found()) BallInMap(pos.x, pos.y) = 1;
+void BingoLandEngine::setBallInNumber(int32_t number) { setBallIn(getNumberPos(number)); }
+
+void BingoLandEngine::setBallIn(CellPos cell) {
+    if (cell.Found()) BallInMap(cell.x, cell.y) = 1;
     updateStatusMap();
 }
 
@@ -146,14 +147,20 @@ bool BingoLandEngine::checkCandidateNumber(int32_t row, int32_t col) {
 }
 
 int32_t BingoLandEngine::checkBingoResult(int32_t number, int32_t direction) {
-    const CellPos pos = getNumberPos(number);
+    return checkBingoResult(getNumberPos(number), direction);
+}
+
+int32_t BingoLandEngine::checkBingoResult(CellPos pos, int32_t direction) {
     if (!isMarked(pos) || !liesOn(pos.x, pos.y, direction)) return Global::GEME_BINGOLAND_RESULT0;
     const int32_t length = runLength(pos.x, pos.y, direction);
     return length >= 3 ? length : Global::GEME_BINGOLAND_RESULT0;
 }
 
 int32_t BingoLandEngine::checkBingoRepeat(int32_t number, int32_t direction) {
-    const CellPos pos = getNumberPos(number);
+    return checkBingoRepeat(getNumberPos(number), direction);
+}
+
+int32_t BingoLandEngine::checkBingoRepeat(CellPos pos, int32_t direction) {
     if (!isMarked(pos) || !liesOn(pos.x, pos.y, direction)) return Global::GEME_BINGOLAND_RESULT0;
     // On a 5-wide card only one side can hold 3, so the first side found is the line.
     const int32_t lower = markedTowardsLower(pos.x, pos.y, direction);
@@ -176,8 +183,9 @@ int32_t BingoLandEngine::checkBingoRepeat(int32_t number) {
     return longest;
 }
 
-bool BingoLandEngine::checkLineBingoResult(int32_t number) {
-    const CellPos pos = getNumberPos(number);
+bool BingoLandEngine::checkLineBingoResult(int32_t number) { return checkLineBingoResult(getNumberPos(number)); }
+
+bool BingoLandEngine::checkLineBingoResult(CellPos pos) {
     if (!isMarked(pos)) return false;
     const int32_t length = runLength(pos.x, pos.y, DIR_HORIZONTAL);
     if (length < 3) return false;

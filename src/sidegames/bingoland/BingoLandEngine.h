@@ -36,6 +36,7 @@ public:
 
     // Marks the number's cell (a number off the card marks nothing) and recomputes the statuses.
     static void setBallInNumber(int32_t number);
+    static void setBallIn(CellPos cell);
     // STATUS_NORMAL for a number off the card.
     static int32_t getNumberStatus(int32_t number);
     // The cell holding the number, scanning row by row; (-1, -1) when off the card.
@@ -49,14 +50,17 @@ public:
 
     // Length 3, 4 or 5 of the line through the number in one direction, else 0.
     static int32_t checkBingoResult(int32_t number, int32_t direction);
+    static int32_t checkBingoResult(CellPos cell, int32_t direction);
     // Length (3 or 4) of the line that already lay beside the number in one direction, else 0.
     static int32_t checkBingoRepeat(int32_t number, int32_t direction);
+    static int32_t checkBingoRepeat(CellPos cell, int32_t direction);
     // The longest line through the number over the four directions, else 0.
     static int32_t checkBingoResult(int32_t number);
     // The longest line of 3 or more beside the number on any one side, else 0.
     static int32_t checkBingoRepeat(int32_t number);
     // True when the number is marked and lies on a horizontal line of 3 or more.
     static bool checkLineBingoResult(int32_t number);
+    static bool checkLineBingoResult(CellPos cell);
 
     // Turns corner block 1..4 (top-left, top-right, bottom-left, bottom-right)
     // clockwise, marks included; any other value turns nothing. Statuses follow.

@@ -4,8 +4,8 @@
 
 #include "core/Global.h"
 #include "core/Grid.h"
-#include "core/RoundHost.h"
 #include "core/ShownNumber.h"
+#include "core/SideGameHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
@@ -185,7 +185,9 @@ Sequence BingoLandUIManager::actionRotatePart() {
 // ---- a landed number ----
 
 void BingoLandUIManager::setHoledNumber(int32_t number) {
-    BingoLandEngine::setBallInNumber(number);
+    // The number's cell, found once: marked now, and scored now unless the think time comes first.
+    const CellPos cell = BingoLandEngine::getNumberPos(number);
+    BingoLandEngine::setBallIn(cell);
     updateNumberPanel();
     const bool staked = stake() > 0;
     if (host->landedBalls() == 3 && staked) {
@@ -193,12 +195,12 @@ void BingoLandUIManager::setHoledNumber(int32_t number) {
         startThink(number);
         return;
     }
-    startScoring(number);
+    startScoring(cell);
 }
 
-void BingoLandUIManager::startScoring(int32_t number) {
-    if (stake() > 0) StartSequence(checkEggWithNumber(number), "checkEggWithNumber");
-    StartSequence(CheckBingoResult(number), "CheckBingoResult");
+void BingoLandUIManager::startScoring(CellPos cell) {
+    if (stake() > 0) StartSequence(checkEggWithNumber(cell), "checkEggWithNumber");
+    StartSequence(CheckBingoResult(cell), "CheckBingoResult");
 }
 
 void BingoLandUIManager::startThink(int32_t lastnumber) { StartSequence(CountThinkTime(lastnumber), "CountThinkTime"); }
@@ -225,7 +227,7 @@ Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
     isThinking_ = false;
     host->pauseFastMode(false);
     // Scored on the card as the player has left it.
-    startScoring(lastnumber);
+    startScoring(BingoLandEngine::getNumberPos(lastnumber));  // where the turns have put it
 }
 
 Sequence BingoLandUIManager::flashLock() {
@@ -322,23 +324,23 @@ void BingoLandUIManager::updateNumberPanel() {
 
 // ---- scoring ----
 
-Sequence BingoLandUIManager::CheckBingoResult(int32_t number) {
+Sequence BingoLandUIManager::CheckBingoResult(CellPos cell) {
     int32_t shown = 0;
     int32_t result = 0;  // what the lines add to the winnings
     for (int32_t direction = 0; direction < 4; ++direction) {
-        const int32_t length = BingoLandEngine::checkBingoResult(number, direction);
+        const int32_t length = BingoLandEngine::checkBingoResult(cell, direction);
         if (length == Global::GEME_BINGOLAND_RESULT3) {
             result += prizeOfLine(3);
             shown += prizeOfLine(3);
         } else if (length == Global::GEME_BINGOLAND_RESULT4) {
             // A line of 3 already paid grows to 4: pay the difference.
             result += prizeOfLine(4);
-            if (BingoLandEngine::checkBingoRepeat(number, direction) == Global::GEME_BINGOLAND_RESULT3)
+            if (BingoLandEngine::checkBingoRepeat(cell, direction) == Global::GEME_BINGOLAND_RESULT3)
                 result -= prizeOfLine(3);
             shown += prizeOfLine(4);
         } else if (length == Global::GEME_BINGOLAND_RESULT5) {
             result += prizeOfLine(5);
-            const int32_t before = BingoLandEngine::checkBingoRepeat(number, direction);
+            const int32_t before = BingoLandEngine::checkBingoRepeat(cell, direction);
             if (before == Global::GEME_BINGOLAND_RESULT3)
                 result -= prizeOfLine(3);
             else if (before == Global::GEME_BINGOLAND_RESULT4)
@@ -362,10 +364,9 @@ Sequence BingoLandUIManager::CheckBingoResult(int32_t number) {
     Hide(BingoWinNotice);
 }
 
-Sequence BingoLandUIManager::checkEggWithNumber(int32_t number) {
+Sequence BingoLandUIManager::checkEggWithNumber(CellPos pos) {
     // Only a horizontal line wins the egg of its row.
-    if (!BingoLandEngine::checkLineBingoResult(number)) co_return;
-    const CellPos pos = BingoLandEngine::getNumberPos(number);
+    if (!BingoLandEngine::checkLineBingoResult(pos)) co_return;
     if (pos.x < 0 || pos.x >= int32_t(EggsSet.size())) co_return;
     SceneObject* holder = EggsSet[size_t(pos.x)];
     SceneObject* egg = holder ? InitialEggs[size_t(pos.x)] : nullptr;

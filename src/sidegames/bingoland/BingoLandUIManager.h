@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Grid.h"
 #include "platform/Sequence.h"
 #include "sidegames/SideGameTable.h"
 
@@ -88,8 +89,9 @@ public:
     Sequence actionRotatePart();
     Sequence CountThinkTime(int32_t lastnumber);
     Sequence flashLock();
-    Sequence CheckBingoResult(int32_t number);
-    Sequence checkEggWithNumber(int32_t number);
+    // Scored on the cell the landed number holds now.
+    Sequence CheckBingoResult(CellPos cell);
+    Sequence checkEggWithNumber(CellPos cell);
 
     // The prize of one line of 3, 4 or 5 cells for the current stake; 0 for other lengths.
     int32_t prizeOfLine(int32_t length) const;
@@ -100,7 +102,7 @@ private:
     int32_t stake() const override;
     void showStakePrizes() override;
     void placeEgg(int32_t row);
-    void startScoring(int32_t number);
+    void startScoring(CellPos cell);
 
     bool isThinking_ = false;  // the think time holds the speed control
 };

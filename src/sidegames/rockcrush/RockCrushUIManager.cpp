@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Global.h"
-#include "core/RoundHost.h"
+#include "core/SideGameHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/Global.h"
-#include "core/RoundHost.h"
+#include "core/SideGameHost.h"
 #include "core/TransformUtils.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"

@@ -1,9 +1,20 @@
 #pragma once
-// Sprite names the procedural atlas draws, besides the egg, jackpot-item and
-// ColorBlast names of Global. A widget's colour tints its sprite.
+// Sprite names the procedural atlas draws: the game's scene uses them and the
+// drawing code paints them. A widget's colour tints its sprite.
+#include <array>
 #include <string_view>
 
 namespace eggspin::SpriteNames {
+
+// The egg kinds in order (Global::EGG_WHITE .. EGG_Lv10), the jackpot's gems and
+// ColorBlast's pieces and bombs.
+inline constexpr std::array<std::string_view, 14> Eggs = {"egg_white", "egg_brown", "egg_silver", "egg_gold", "egg_Lv1",
+                                                          "egg_Lv2",   "egg_Lv3",   "egg_Lv4",    "egg_Lv5",  "egg_Lv6",
+                                                          "egg_Lv7",   "egg_Lv8",   "egg_Lv9",    "egg_Lv10"};
+inline constexpr std::array<std::string_view, 5> JackpotItems = {
+    "jackpot_black_item", "jackpot_white_item", "jackpot_blue_item", "jackpot_green_item", "jackpot_red_item"};
+inline constexpr std::array<std::string_view, 7> ColorBlastItems = {
+    "cb_item_blue", "cb_item_green", "cb_item_purple", "cb_item_red", "cb_item_yellow", "cb_bomb_nor", "cb_bomb_spe"};
 
 // Generic shapes.
 inline constexpr std::string_view Panel = "ui_panel";       // rounded rectangle
