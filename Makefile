@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: play test deps build build-asan build-tsan test-default test-asan test-tsan bench clean web serve-web test-web bench-web
+.PHONY: play test deps build build-asan build-tsan test-default test-asan test-tsan bench clean web serve-web test-web bench-web fuzz test-fuzz
 
 deps:
 	@scripts/install-deps.sh
@@ -38,7 +38,8 @@ test-tsan: deps
 	cmake --build --preset tsan -j $(JOBS) --target eggspin_tests_ads
 	ctest --preset tsan -j $(JOBS) -L ads
 
-# The browser build: emscripten (Debian's), the page's files in build/web.
+# The browser build: emscripten (Debian's), the page's files in build/web, each with its gzip
+# and brotli copy beside it (served as they are by `make serve-web`).
 # Debian's emscripten finds its JavaScript tools among Debian's node modules.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 web:
@@ -47,10 +48,10 @@ web:
 	$(WEB_ENV) cmake --build build/web-cmake -j $(JOBS)
 
 serve-web: web
-	@echo "Eggspin on http://127.0.0.1:8080"
-	python3 -m http.server 8080 --bind 127.0.0.1 --directory build/web
+	python3 tools/web/serve_page.py build/web --port 8080 --bind 127.0.0.1
 
-# The page played by touch in Debian's Chromium, as a phone.
+# The page played in Debian's Chromium (by touch, as a phone), Firefox ESR and WebKitGTK (by
+# clicks, each under an Xvfb of its own), and its server's compressed copies.
 test-web: web
 	cd tests/web && node --test --test-concurrency=1
 
@@ -58,7 +59,25 @@ test-web: web
 bench-web: web
 	node bench/web/page_bench.mjs
 
-test: test-default test-asan test-tsan test-web
+# The save's loader under libFuzzer for FUZZ_SECONDS, from a seed corpus of real saves. An
+# input that crashes it (or loses a save) fails the run and is kept in build/fuzz/crashes/.
+FUZZ_SECONDS ?= 300
+FUZZ_DIR = build/fuzz
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target eggspin_fuzz_profile eggspin_fuzz_seeds
+	rm -rf $(FUZZ_DIR)/seeds && mkdir -p $(FUZZ_DIR)/seeds $(FUZZ_DIR)/corpus $(FUZZ_DIR)/crashes
+	$(FUZZ_DIR)/fuzz/eggspin_fuzz_seeds $(FUZZ_DIR)/seeds
+	@$(FUZZ_DIR)/fuzz/eggspin_fuzz_profile -max_total_time=$(FUZZ_SECONDS) -max_len=65536 -timeout=10 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/crashes/ $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds \
+	  || { echo "fuzz: an input broke the save's loader; it is kept in $(FUZZ_DIR)/crashes/:"; \
+	       ls -l $(FUZZ_DIR)/crashes/; for f in $(FUZZ_DIR)/crashes/*; do echo "$$f (base64):"; base64 -w 0 "$$f" | head -c 200000; echo; done; exit 1; }
+
+# CI's share of fuzzing: a minute.
+test-fuzz:
+	$(MAKE) fuzz FUZZ_SECONDS=60
+
+test: test-default test-asan test-tsan test-web test-fuzz
 
 bench: build
 	./build/default/bench/eggspin_bench

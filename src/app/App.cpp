@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "ads/VideoOverlay.h"
@@ -19,10 +21,12 @@
 #include "core/ProfileKeys.h"
 #include "core/StoredNumber.h"
 #include "platform/Log.h"
+#include "platform/OutputFile.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
+#include "table/SaveFile.h"
 
 namespace eggspin {
 namespace {
@@ -32,9 +36,10 @@ std::string profileDirOf(const CommandLine& cl) {
     return dir.string();
 }
 
-// Loads the profile exactly as the game does at start and prints it. Reads only: it runs
-// beside a game that is playing and never creates or changes a save.
-int printProfile(const CommandLine& cl) {
+// Loads the profile exactly as the game does at start and hands it to `use`. Reads only: it
+// runs beside a game that is playing and never creates or changes a save.
+template <class Use>
+void withProfileAsLoaded(const CommandLine& cl, Use&& use) {
     StderrLog log(cl.verbose);
     SystemWallClock clock;
     auto store = ReadProfileStore(ProfileDirectory::Resolve(cl.profileDir), log);
@@ -45,20 +50,66 @@ int printProfile(const CommandLine& cl) {
         World world;
         MainGameManager* p = MainGameManager::Instance();
         world.AwakePending();
-        // The header shows the level counted from 1; the save counts from 0.
-        std::cout << "Level=" << p->nPlayerLevel + 1 << "\n"
-                  << "PlayerLevel=" << p->nPlayerLevel << "\n"
-                  << "PlayerCoin=" << p->nPlayerCoin << "\n"
-                  << "PlayerDiamond=" << p->nPlayerDiamond << "\n"
-                  << "BingoTime=" << p->nBingoTime << "\n";
-        for (int i = 0; i < MainGameManager::EGG_SLOT_COUNT; ++i)
-            std::cout << ProfileKeys::PlayerGetEggs(i) << "=" << p->nPlayerGetEggs[i] << "\n";
-        std::cout << "TotalBet=" << p->nTotalBet << "\n"
-                  << "Sound=" << p->bSound << "\n";
+        use(*p, *store, clock);
     }
     Services::Install(static_cast<IPreferenceStore*>(nullptr));
     Services::Install(static_cast<IWallClock*>(nullptr));
     Services::Install(static_cast<ILog*>(nullptr));
+}
+
+// Writes what the game would load (as --print-profile) to the file.
+int exportSave(const CommandLine& cl) {
+    std::string text;
+    withProfileAsLoaded(cl, [&text](const MainGameManager& p, IPreferenceStore& store, IWallClock& clock) {
+        text = SaveFile::Write(p, store, clock.UtcSeconds());
+    });
+    std::ofstream out(cl.exportSave, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "eggspin: could not write the save to " << cl.exportSave << "\n";
+        return 1;
+    }
+    std::cout << "eggspin: the progress is in " << cl.exportSave << "\n";
+    return 0;
+}
+
+// Makes the file's progress the profile's; a file that is not a good save changes nothing.
+int importSave(const CommandLine& cl) {
+    const auto refuse = [&cl](const std::string& why) {
+        std::cerr << "eggspin: " << cl.importSave << " was not imported: " << why << "; the profile is unchanged\n";
+        return 1;
+    };
+    std::ifstream in(cl.importSave, std::ios::binary);
+    if (!in) return refuse("the file cannot be read");
+    std::string text(SaveFile::kMaxBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    const SaveFile::Reading reading = SaveFile::Read(text);
+    if (!reading.error.empty()) return refuse(reading.error);
+
+    StderrLog log(cl.verbose);
+    ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(cl.profileDir), log);
+    if (!opening.store) return refuse(opening.inUse + " (close the game first)");
+    if (!SaveFile::Apply(reading.values, *opening.store))
+        return refuse(std::string(opening.store->SaveProblem()));
+    std::cout << "eggspin: the progress in " << cl.importSave << " is the profile's now\n";
+    return 0;
+}
+
+int printProfile(const CommandLine& cl) {
+    withProfileAsLoaded(cl, [](const MainGameManager& p, IPreferenceStore&, IWallClock&) {
+        // The header shows the level counted from 1; the save counts from 0.
+        std::cout << "Level=" << p.nPlayerLevel + 1 << "\n"
+                  << "PlayerLevel=" << p.nPlayerLevel << "\n"
+                  << "PlayerCoin=" << p.nPlayerCoin << "\n"
+                  << "PlayerDiamond=" << p.nPlayerDiamond << "\n"
+                  << "BingoTime=" << p.nBingoTime << "\n";
+        for (int i = 0; i < MainGameManager::EGG_SLOT_COUNT; ++i)
+            std::cout << ProfileKeys::PlayerGetEggs(i) << "=" << p.nPlayerGetEggs[i] << "\n";
+        std::cout << "TotalBet=" << p.nTotalBet << "\n"
+                  << "Sound=" << p.bSound << "\n";
+    });
     return 0;
 }
 
@@ -82,6 +133,8 @@ int refuseInUse(const GameSession& session, const std::string& dir) {
 
 // Where the session's save went: the database file, or that nothing was written.
 std::string savedWhere(GameSession& session) {
+    if (const std::string_view problem = session.Store().SaveProblem(); !problem.empty())
+        return "nothing saved (" + std::string(problem) + ")";
     if (dynamic_cast<MemoryPreferenceStore*>(&session.Store()) != nullptr) return "nothing saved (no usable save)";
     return "saved to " + (ProfileDirectory::Resolve(session.ProfileDir()) / kProfileFileName).string();
 }
@@ -167,6 +220,17 @@ uint64_t jobSeed(uint64_t seed, int job) {
 // Runs the jobs in child processes (the game's state is per process) and merges
 // their reports in job order, so the same seed and job count give the same report.
 bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotReport& merged) {
+    // Each job's landings wait in a private folder, whatever the table's own place is (a
+    // pipe or /dev/stdout has no room beside it).
+    std::string parts;
+    if (!cl.landingsCsv.empty()) {
+        parts = (std::filesystem::temp_directory_path() / "eggspin-landings-XXXXXX").string();
+        if (mkdtemp(parts.data()) == nullptr) {
+            std::cerr << "eggspin: cannot make a folder for the jobs' landings\n";
+            return false;
+        }
+    }
+    const auto partOf = [&parts](int job) { return parts + "/job" + std::to_string(job) + ".csv"; };
     std::vector<pid_t> children;
     std::vector<int> pipes;
     for (int j = 0; j < jobs; ++j) {
@@ -178,7 +242,7 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
         if (pid == 0) {
             close(fd[0]);
             std::ofstream csv;
-            if (!cl.landingsCsv.empty()) csv.open(cl.landingsCsv + ".job" + std::to_string(j), std::ios::binary);
+            if (!cl.landingsCsv.empty()) csv.open(partOf(j), std::ios::binary);
             BotReport r;
             if (playBot(cl, jobSeed(seed, j), share, csv.is_open() ? &csv : nullptr, false, r) != 0) _exit(1);
             csv.close();
@@ -196,8 +260,9 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
         pipes.push_back(fd[0]);
     }
     bool ok = true;
-    std::ofstream csv;
-    if (!cl.landingsCsv.empty()) csv.open(cl.landingsCsv, std::ios::binary | std::ios::trunc);
+    std::optional<OutputFile> csvFile;
+    if (!cl.landingsCsv.empty()) csvFile.emplace(cl.landingsCsv);
+    std::ostream* csv = csvFile && csvFile->Error().empty() ? &csvFile->Stream() : nullptr;
     int roundsBefore = 0;
     for (int j = 0; j < jobs; ++j) {
         std::string text;
@@ -216,20 +281,20 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
             merged = r;
         else
             merged.Merge(r);
-        if (csv.is_open()) {
+        if (csv) {
             // One file: the header once, each job's rounds numbered on from the last job's.
-            const std::string part = cl.landingsCsv + ".job" + std::to_string(j);
+            const std::string part = partOf(j);
             std::ifstream in(part, std::ios::binary);
             std::string line;
             bool header = true;
             while (std::getline(in, line)) {
                 if (header) {
-                    if (j == 0) csv << line << "\n";
+                    if (j == 0) *csv << line << "\n";
                     header = false;
                     continue;
                 }
                 const size_t comma = line.find(',');
-                csv << std::stoi(line.substr(0, comma)) + roundsBefore << line.substr(comma) << "\n";
+                *csv << std::stoi(line.substr(0, comma)) + roundsBefore << line.substr(comma) << "\n";
             }
             in.close();
             std::remove(part.c_str());
@@ -237,6 +302,14 @@ bool playJobs(const CommandLine& cl, uint64_t seed, int rounds, int jobs, BotRep
         roundsBefore += r.rounds;
     }
     merged.seed = seed;
+    if (!parts.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(parts, ec);
+    }
+    if (csvFile && !csvFile->Commit()) {
+        std::cerr << "eggspin: cannot write " << csvFile->Error() << "\n";
+        ok = false;
+    }
     return ok;
 }
 
@@ -253,28 +326,25 @@ int runBot(const CommandLine& cl) {
         }
         if (!playJobs(cl, seed, rounds, jobs, report)) return 1;
     } else {
-        std::ofstream csv;
+        std::optional<OutputFile> csv;
         if (!cl.landingsCsv.empty()) {
-            csv.open(cl.landingsCsv, std::ios::binary | std::ios::trunc);
-            if (!csv) {
-                std::cerr << "eggspin: cannot write " << cl.landingsCsv << "\n";
+            csv.emplace(cl.landingsCsv);
+            if (!csv->Error().empty()) {
+                std::cerr << "eggspin: cannot write " << csv->Error() << "\n";
                 return 1;
             }
         }
-        if (playBot(cl, seed, rounds, csv.is_open() ? &csv : nullptr, isatty(STDERR_FILENO) != 0, report) != 0)
+        if (playBot(cl, seed, rounds, csv ? &csv->Stream() : nullptr, isatty(STDERR_FILENO) != 0, report) != 0)
             return 1;
-        csv.close();
-        if (!cl.landingsCsv.empty() && !csv) {
-            std::cerr << "eggspin: cannot write " << cl.landingsCsv << "\n";
+        if (csv && !csv->Commit()) {
+            std::cerr << "eggspin: cannot write " << csv->Error() << "\n";
             return 1;
         }
     }
     std::cout << report.Summary();
     if (!cl.report.empty()) {
-        std::ofstream out(cl.report, std::ios::binary | std::ios::trunc);
-        out << report.Json();
-        if (!out) {
-            std::cerr << "eggspin: cannot write " << cl.report << "\n";
+        if (const std::string error = OutputFile::Write(cl.report, report.Json()); !error.empty()) {
+            std::cerr << "eggspin: cannot write " << error << "\n";
             return 1;
         }
     }
@@ -330,6 +400,8 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunne
     }
     if (cl.printProfile) return printProfile(cl);
     if (!cl.fairness.empty()) return runFairness(cl.fairness);
+    if (!cl.exportSave.empty()) return exportSave(cl);
+    if (!cl.importSave.empty()) return importSave(cl);
     if (cl.bot) return runBot(cl);
     if (cl.headless) return runHeadless(cl);
 

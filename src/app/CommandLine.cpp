@@ -20,6 +20,9 @@ const CommandLine::Option kOptions[] = {
      "where the save lives (default: $XDG_DATA_HOME/eggspin,\n"
      "else ~/.local/share/eggspin)"},
     {"--print-profile", "", "", "load the profile as the game does and print it"},
+    {"--export-save", "", "FILE", "write the progress to FILE, to carry to another device"},
+    {"--import-save", "", "FILE",
+     "make the progress in FILE the profile's (the game must be\nclosed; a bad file changes nothing)"},
     {"--headless", "", "", "run the game without a window on a virtual clock"},
     {"--seconds", "", "S", "with --headless: run S seconds of game time (0 to 86400)"},
     {"--bot", "", "", "with --headless: a bot plays --rounds N rounds"},
@@ -66,6 +69,7 @@ std::string combinationError(const CommandLine& cl) {
         return "--fairness reads a landings file; it goes with no other mode";
     if (cl.after && cl.screenshot.empty()) return "--after goes with --screenshot";
     if (!cl.screenshot.empty() && cl.headless) return "--screenshot draws the window; it does not go with --headless";
+    if (!cl.exportSave.empty() && !cl.importSave.empty()) return "--export-save and --import-save go one at a time";
     return {};
 }
 
@@ -89,6 +93,12 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 return cl;
             }
             v = args[++i];
+            // An empty path would quietly mean "the default place" or "no file".
+            const bool folder = option->value == "DIR";
+            if (v.empty() && (folder || option->value.starts_with("FILE"))) {
+                cl.error = std::string(flag) + " needs a " + (folder ? "folder" : "file name") + ", not an empty one";
+                return cl;
+            }
         }
         if (flag == "--help") {
             cl.help = true;
@@ -125,6 +135,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.fairness = v;
         } else if (flag == "--screenshot") {
             cl.screenshot = v;
+        } else if (flag == "--export-save") {
+            cl.exportSave = v;
+        } else if (flag == "--import-save") {
+            cl.importSave = v;
         } else if (flag == "--seconds" || flag == "--after") {
             double d = 0;
             if (!parseSeconds(v, d)) {

@@ -25,6 +25,8 @@ struct CommandLine {
     std::optional<int> jobs;      // --jobs N (bot)
     std::string fairness;         // --fairness FILE.csv (a landings file)
     std::string screenshot;       // --screenshot FILE.png
+    std::string exportSave;       // --export-save FILE
+    std::string importSave;       // --import-save FILE
     std::optional<double> after;  // --after SECONDS
     bool verbose = false;
     std::string error;  // set when the arguments are not understood

@@ -1,6 +1,9 @@
 #include "app/GameSession.h"
 
+#include <thread>
+
 #include "ads/VideoOverlay.h"
+#include "core/ProfileKeys.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -33,7 +36,8 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
         store_ = options_.store;
     } else if (!options_.profileDir.empty()) {
 #ifdef EGGSPIN_HAS_SQLITE
-        ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(options_.profileDir), *log_);
+        ProfileOpening opening =
+            OpenProfile(ProfileDirectory::Resolve(options_.profileDir), *log_, ProfileKeys::IsKnown);
         inUse_ = opening.inUse;
         if (opening.store) {
             ownedStore_ = std::move(opening.store);
@@ -59,6 +63,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     Services::Install(clock_);
     Services::Install(store_);
     Services::Install(random_.get());
+    Services::Install(options_.saveCarrier);  // the menu offers it when set
 
     if (options_.adNetwork) {
         ads_ = options_.adNetwork;
@@ -96,6 +101,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
 GameSession::~GameSession() {
     world_.reset();
     Services::Install(static_cast<IRandom*>(nullptr));
+    Services::Install(static_cast<ISaveCarrier*>(nullptr));
     Services::Install(static_cast<IPreferenceStore*>(nullptr));
     Services::Install(static_cast<IWallClock*>(nullptr));
     Services::Install(static_cast<ILog*>(nullptr));
@@ -109,6 +115,14 @@ void GameSession::OnFocus() {
     if (controller_) controller_->OnApplicationFocus(true);
 }
 
-void GameSession::OnQuit() { OnPause(); }
+void GameSession::OnQuit() {
+    OnPause();
+    // The last save is the one nothing comes after: a disk that failed it once may take it
+    // a moment later.
+    for (int attempt = 0; attempt < kQuitSaveRetries && !store_->SaveProblem().empty(); ++attempt) {
+        std::this_thread::sleep_for(kQuitSaveRetryWait * (attempt + 1));
+        if (store_->Flush()) log_->Info("profile: the last save succeeded on retry " + std::to_string(attempt + 1));
+    }
+}
 
 }  // namespace eggspin

@@ -1,6 +1,7 @@
 #pragma once
 // One run of the game: the services, the World and the whole scene built on
 // it. The window front-end and the headless runner both drive a session.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ namespace eggspin {
 
 class IAdNetwork;
 class IAudio;
+class ISaveCarrier;
 class GeneralGameUIManager;
 class ScriptedLandings;
 class SimulatedAdNetwork;
@@ -29,6 +31,7 @@ struct SessionOptions {
     IWallClock* clock = nullptr;        // nullptr: the system clock
     IPreferenceStore* store = nullptr;  // overrides profileDir when set
     IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
+    ISaveCarrier* saveCarrier = nullptr;  // the menu's EXPORT SAVE and IMPORT SAVE (the page's)
 };
 
 class GameSession {
@@ -49,8 +52,11 @@ public:
     // The application was sent to the background / came back.
     void OnPause();
     void OnFocus();
-    // Closing the program: the same path as a pause, so no progress is lost.
+    // Closing the program: the same path as a pause, so no progress is lost; a save that
+    // fails then is tried again a few times before the program ends.
     void OnQuit();
+    static constexpr int kQuitSaveRetries = 4;
+    static constexpr std::chrono::milliseconds kQuitSaveRetryWait{100};
 
     IPreferenceStore& Store() { return *store_; }
     // The profile directory asked for (empty when the save is kept in memory).

@@ -23,4 +23,17 @@ inline constexpr std::string_view GuideShown = "GuideShown";
 
 inline std::string PlayerGetEggs(int slot) { return "PlayerGetEggs" + std::to_string(slot); }
 
+// Every key the game reads or writes: a save that has grown keeps only these, so a key
+// the game starts to use must be named here.
+inline bool IsKnown(std::string_view key) {
+    for (std::string_view known : {PlayerLevel, PlayerCoin, PlayerDiamond, BingoTime, SystemTime, FurthestTime, TotalBet, Sound,
+                                   AdvertiseCoinAnyTimeCount, AdvertiseCoinAnyTimeDay, LevelUpStage, GuideShown})
+        if (key == known) return true;
+    constexpr std::string_view kEggs = "PlayerGetEggs";
+    if (!key.starts_with(kEggs)) return false;
+    for (int slot = 0; slot < 20; ++slot)
+        if (key == PlayerGetEggs(slot)) return true;
+    return false;
+}
+
 }  // namespace eggspin::ProfileKeys

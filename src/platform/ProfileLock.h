@@ -11,7 +11,7 @@ public:
     enum class Outcome {
         Held,     // this copy holds the directory
         InUse,    // another copy of the game holds it
-        NotHeld,  // the directory cannot be locked (unreadable); the game goes on without it
+        NotHeld,  // neither the directory nor a lock file in it can be locked; the game goes on
     };
 
     ProfileLock() = default;
@@ -20,6 +20,9 @@ public:
     ProfileLock& operator=(ProfileLock&& other) noexcept;
     ProfileLock(const ProfileLock&) = delete;
     ProfileLock& operator=(const ProfileLock&) = delete;
+
+    // Where the directory itself cannot be locked, this file in it is.
+    static constexpr const char* kLockFileName = "profile.lock";
 
     // Tries once, without waiting; `why` says what went wrong when it is not Held.
     static ProfileLock Acquire(const std::filesystem::path& dir, Outcome& outcome, std::string& why);

@@ -22,6 +22,7 @@ ILog* gLog = nullptr;
 IPreferenceStore* gPrefs = nullptr;
 IWallClock* gClock = nullptr;
 IUrlOpener* gUrl = nullptr;
+ISaveCarrier* gCarrier = nullptr;
 
 }  // namespace
 
@@ -31,11 +32,13 @@ IPreferenceStore& Services::Prefs() { return gPrefs ? *gPrefs : defaults().prefs
 IWallClock& Services::Clock() { return gClock ? *gClock : defaults().clock; }
 IUrlOpener& Services::Url() { return gUrl ? *gUrl : defaults().url; }
 MainThreadQueue& Services::MainThread() { return defaults().queue; }
+ISaveCarrier* Services::Carrier() { return gCarrier; }
 
 void Services::Install(IRandom* random) { gRandom = random; }
 void Services::Install(ILog* log) { gLog = log; }
 void Services::Install(IPreferenceStore* prefs) { gPrefs = prefs; }
 void Services::Install(IWallClock* clock) { gClock = clock; }
 void Services::Install(IUrlOpener* url) { gUrl = url; }
+void Services::Install(ISaveCarrier* carrier) { gCarrier = carrier; }
 
 }  // namespace eggspin

@@ -5,6 +5,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
+#include "platform/SaveCarrier.h"
 #include "platform/UrlOpener.h"
 #include "platform/WallClock.h"
 
@@ -18,6 +19,8 @@ public:
     static IWallClock& Clock();
     static IUrlOpener& Url();
     static MainThreadQueue& MainThread();
+    // Where the player can carry the save as a file; nullptr where the platform cannot.
+    static ISaveCarrier* Carrier();
 
     // Installing nullptr puts the default back (seeded PCG, stderr, memory store,
     // system clock, system opener). The caller keeps ownership.
@@ -26,6 +29,7 @@ public:
     static void Install(IPreferenceStore* prefs);
     static void Install(IWallClock* clock);
     static void Install(IUrlOpener* url);
+    static void Install(ISaveCarrier* carrier);
 };
 
 }  // namespace eggspin

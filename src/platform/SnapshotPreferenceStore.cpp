@@ -121,12 +121,19 @@ bool SnapshotPreferenceStore::Flush() {
     if (!slots_.Write(key_, Encode(pending_))) {
         if (!failed_) log_.Error("profile: the browser did not store the save (storage full or blocked)");
         failed_ = true;
+        const std::string_view why = slots_.Problem();
+        refused_ = why.empty() ? "the browser's storage refused it" : std::string(why);
         return false;
     }
     failed_ = false;
+    refused_.clear();
     saved_ = pending_;
     ++saves_;
     return true;
+}
+
+std::string_view SnapshotPreferenceStore::SaveProblem() const {
+    return failed_ ? std::string_view(refused_) : slots_.Problem();
 }
 
 }  // namespace eggspin

@@ -18,8 +18,11 @@ class ITextSlots {
 public:
     virtual ~ITextSlots() = default;
     virtual std::optional<std::string> Read(std::string_view key) = 0;
-    // True once the text is stored for good.
+    // Stores the text for good, at once or in the background; false when it is refused now.
     virtual bool Write(std::string_view key, std::string_view text) = 0;
+    // Why the last text handed over in the background was not stored (storage full, say), for
+    // the player to read; empty once one is stored. Slots that store at once have none.
+    virtual std::string_view Problem() const { return {}; }
 };
 
 class SnapshotPreferenceStore final : public IPreferenceStore {
@@ -36,8 +39,10 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     bool Flush() override;
+    // A refused write, or else the slots' own trouble with the last one.
+    std::string_view SaveProblem() const override;
 
-    // What the last Flush (or the load) made durable.
+    // What the last Flush (or the load) handed to the slots.
     const Values& Saved() const { return saved_; }
     int SaveCount() const { return saves_; }
 
@@ -50,6 +55,7 @@ private:
     ILog& log_;
     Values pending_, saved_;
     bool failed_ = false;
+    std::string refused_;  // the problem of a write the slots refused
     int saves_ = 0;
 };
 

@@ -57,6 +57,8 @@
 #include "table/KeyboardShortcuts.h"
 #include "table/NormalGameManager.h"
 #include "table/RotateObj.h"
+#include "platform/Services.h"
+#include "table/SaveTransfer.h"
 #include "table/SupportLink.h"
 
 namespace eggspin::scene {
@@ -627,11 +629,33 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.PresentPart = present;
 }
 
+// Where the platform can carry a file (the page), a row for the save between the other
+// entries and BACK; the window grows by that row.
+void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d) {
+    auto* transfer = Make(canvas, "SaveTransfer")->AddComponent<SaveTransfer>();
+    MakeButton(
+        menu, "ExportSaveBtn", {-125, rowY}, {230, ButtonStyle::kPrimaryHeight}, "Export save",
+        [transfer] { transfer->Export(); }, Palette::kSecondary, d + 1);
+    MakeButton(
+        menu, "ImportSaveBtn", {125, rowY}, {230, ButtonStyle::kPrimaryHeight}, "Import save",
+        [transfer] { transfer->Import(); }, Palette::kSecondary, d + 1);
+    const int nd = d + 10;
+    SceneObject* notice = windowFrame(
+        canvas, "SaveFileNotice", {620, 420}, "IMPORT SAVE", nd, [transfer] { transfer->CloseNotice(); }, kCloseKeys);
+    MakeLabel(notice, "Text", {0, 30}, "", 26, Color::White(), nd + 1, 560, 160);
+    MakeButton(
+        notice, "OKBtn", {0, -130}, {220, ButtonStyle::kPrimaryHeight}, "OK", [transfer] { transfer->CloseNotice(); },
+        kAccent, nd + 1);
+    transfer->notice = notice;
+}
+
 void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow + 20;
+    const float row = Services::Carrier() ? 110 : 0;
     SceneObject* menu = windowFrame(
-        canvas, "MenuWindow", {520, 560}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
-    SceneObject* sound = Make(menu, "MenuSndBtn", {0, 110});
+        canvas, "MenuWindow", {520, 560 + row}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
+    const float top = row / 2;  // the entries above the new row move up by half of it, BACK down
+    SceneObject* sound = Make(menu, "MenuSndBtn", {0, 110 + top});
     AddSprite(sound, SpriteNames::Button, 300, 90, kBlueButton, d + 1);
     auto* icon = Make(sound, "Icon", {-100, 0})->AddComponent<TextureWidget>();
     icon->textureName = c.MenuSndTextures[1];
@@ -641,14 +665,15 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     AddButton(sound, [&c] { c.onClickMenuSound(); }, {300, 90});
     c.MenuSndBtn = icon;
     MakeButton(
-        menu, "SupportBtn", {0, 0}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
+        menu, "SupportBtn", {0, top}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
         Palette::kSecondary, d + 1);
     MakeButton(
-        menu, "BugReportBtn", {0, -95}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
+        menu, "BugReportBtn", {0, -95 + top}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
         [&c] { c.onClickMenuBugReport(); }, Palette::kSecondary, d + 1);
+    if (row > 0) buildSaveTransfer(canvas, menu, -95 - top, d);
     MakeButton(
-        menu, "OKBtn", {0, -205}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); }, kAccent,
-        d + 1);
+        menu, "OKBtn", {0, -205 - top}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
+        kAccent, d + 1);
     c.MenuWindow = menu;
 
     // A window of its own over the menu, so the address stays up until the player closes it.

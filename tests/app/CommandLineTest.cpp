@@ -16,6 +16,7 @@
 #include "app/InMemoryServices.h"
 #include "core/ProfileKeys.h"
 #include "platform/Log.h"
+#include "platform/ProfileLock.h"
 #include "platform/sqlite/ProfileStoreFactory.h"
 
 namespace eggspin {
@@ -41,6 +42,11 @@ TEST(CommandLine, RefusesFlagsWithoutTheFlagTheyBelongTo) {
         {{"--headless", "--bot", "--rounds", "3", "--report", "r.json"}, ""},
         {{"--screenshot", "a.png", "--after", "2"}, ""},
         {{"--seconds", "5", "--help"}, ""},
+        // An empty path is no path: never the default place in disguise.
+        {{"--profile-dir", ""}, "--profile-dir needs a folder, not an empty one"},
+        {{"--headless", "--bot", "--report", ""}, "--report needs a file name"},
+        {{"--headless", "--bot", "--landings-csv", ""}, "--landings-csv needs a file name"},
+        {{"--screenshot", ""}, "--screenshot needs a file name"},
     };
     for (const Case& c : cases) {
         const CommandLine cl = CommandLine::Parse(c.args);
@@ -214,6 +220,47 @@ TEST_F(Program, ABotAskedForTheMostRoundsPlaysOnUntilStopped) {
                          env, std::chrono::seconds(4));
     EXPECT_TRUE(run.timedOut) << "ended with " << run.exitCode << ": " << run.err;
     EXPECT_EQ(run.err.find("runtime error"), std::string::npos) << run.err;
+}
+
+// A save carried to another profile: the same progress there; a bad file or a profile in play
+// changes nothing, and says why.
+TEST_F(Program, AnExportedSaveImportsElsewhereAndABadOneChangesNothing) {
+    const auto run = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), kProgram);
+        return test::RunProgram(args, env, std::chrono::seconds(60));
+    };
+    const std::string from = (dir / "from").string(), to = (dir / "to").string(), file = (dir / "save.txt").string();
+    ASSERT_EQ(run({"--headless", "--seconds", "2", "--profile-dir", from}).exitCode, 0);
+    ASSERT_EQ(run({"--export-save", file, "--profile-dir", from}).exitCode, 0);
+    {
+        std::ifstream in(file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.replace(text.find("PlayerCoin=1000"), 15, "PlayerCoin=4321");
+        std::ofstream(file, std::ios::trunc) << text;
+    }
+    const auto imported = run({"--import-save", file, "--profile-dir", to});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const std::string loaded = run({"--print-profile", "--profile-dir", to}).out;
+    EXPECT_NE(loaded.find("PlayerCoin=4321\n"), std::string::npos) << loaded;
+
+    const std::string bad = (dir / "bad.txt").string();
+    std::ofstream(bad) << "eggspin save 1\nPlayerCoin=99999999999\n";
+    const auto refused = run({"--import-save", bad, "--profile-dir", to});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("was not imported: PlayerCoin is 99999999999, not a number from 0 to 99999999; the "
+                               "profile is unchanged"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(run({"--print-profile", "--profile-dir", to}).out, loaded);
+
+    // The game plays on that profile: it keeps it.
+    ProfileLock::Outcome outcome{};
+    std::string why;
+    const ProfileLock held = ProfileLock::Acquire(to, outcome, why);
+    ASSERT_EQ(outcome, ProfileLock::Outcome::Held) << why;
+    const auto busy = run({"--import-save", file, "--profile-dir", to});
+    EXPECT_EQ(busy.exitCode, 1);
+    EXPECT_NE(busy.err.find("(close the game first)"), std::string::npos) << busy.err;
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ TEST_F(ProfileFixture, SaveClampsCoinsAndDiamondsInTheProfileToo) {
     EXPECT_EQ(store.Flushed().at("PlayerDiamond"), "9999999");
     EXPECT_EQ(store.Flushed().at("SystemTime"), std::to_string(clock.UtcSeconds()));
     EXPECT_TRUE(log.Contains("SavePlayerInfo"));
+    // A save that has grown keeps only the keys the game knows: every one it writes.
+    for (const auto& [key, value] : store.Flushed()) EXPECT_TRUE(ProfileKeys::IsKnown(key)) << key;
 }
 
 // Every verb is stored by the time it returns; a refused one stores nothing.

@@ -20,8 +20,10 @@ public:
         texts[std::string(key)] = std::string(text);
         return true;
     }
+    std::string_view Problem() const override { return backgroundProblem; }
     std::map<std::string, std::string> texts;
     bool full = false;
+    std::string backgroundProblem;  // a write taken, then not stored
 };
 
 TEST(SnapshotPreferenceStore, AFlushedProfileIsWhatTheNextPageLoads) {
@@ -72,12 +74,32 @@ TEST(SnapshotPreferenceStore, AFailedWriteKeepsThePendingValuesAndSaysSoOnce) {
     store.SetInt("nPlayerCoin", 7);
     slots.full = true;
     EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.SaveProblem(), "the browser's storage refused it");
     EXPECT_FALSE(store.Flush());
     EXPECT_EQ(log.Count("did not store"), 1u);
     EXPECT_TRUE(store.Saved().empty());
     slots.full = false;
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(SnapshotPreferenceStore::Decode(slots.texts["profile"])->at("nPlayerCoin"), "7");
+    EXPECT_EQ(store.SaveProblem(), "");
+}
+
+// The page's storage takes a save at once and stores it a moment later: its verdict is the
+// store's problem until a later save lands.
+TEST(SnapshotPreferenceStore, AWriteThatFailsInTheBackgroundIsTheStoresProblem) {
+    Slots slots;
+    MemoryLog log;
+    SnapshotPreferenceStore store(slots, "profile", log, 0);
+    ASSERT_TRUE(store.Flush());
+    slots.backgroundProblem = "the browser's storage is full";
+    EXPECT_EQ(store.SaveProblem(), "the browser's storage is full");
+    slots.full = true;  // a refusal says the slots' own reason
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.SaveProblem(), "the browser's storage is full");
+    slots.full = false;
+    slots.backgroundProblem.clear();
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(store.SaveProblem(), "");
 }
 
 }  // namespace

@@ -15,13 +15,14 @@ TestWorld::~TestWorld() {
     if (latest == this) latest = nullptr;
 }
 
-TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> seedStore) {
+TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> seedStore, ISaveCarrier* carrier) {
     // A player who has been through the first-round guide: its coach marks stay out of the way.
     // A test of the guide seeds the key back to 0.
     services_.store.SetInt(ProfileKeys::GuideShown, 1);
     if (seedStore) seedStore(services_.store);
     SessionOptions options = services_.Options(seed);
     options.scriptedLandings = true;
+    options.saveCarrier = carrier;
     session_ = std::make_unique<GameSession>(options);
     latest = this;
 }

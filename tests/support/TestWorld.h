@@ -25,7 +25,9 @@ class TestWorld {
 public:
     static constexpr double kFps = 60.0;
 
-    explicit TestWorld(uint64_t seed = 12345, std::function<void(MemoryPreferenceStore&)> seedStore = {});
+    // `carrier`: the platform's way of carrying the save as a file (the page's), none by default.
+    explicit TestWorld(uint64_t seed = 12345, std::function<void(MemoryPreferenceStore&)> seedStore = {},
+                       ISaveCarrier* carrier = nullptr);
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;

@@ -1,17 +1,9 @@
 // The browser build played by touch in Debian's Chromium, as a phone.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { serve, launch, phone, open, where, profile, tap, until, readPng } from './support.mjs';
+import { serveAndLaunchForFile, serve, phone, open, where, profile, tap, until, readPng } from './support.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const shared = serveAndLaunchForFile();
 
 const coinsShown = async (page) => Number((await where(page, 'Coins/Value')).text);
 const saved = async (page) => Number((await profile(page)).PlayerCoin);
@@ -26,9 +18,9 @@ async function startRound(page) {
 const resultShown = async (page) => (await where(page, 'TotalResultWindow'))?.shown;
 
 test('the page draws the table at once, in many colours, with no console error', async () => {
-  const context = await browser.newContext(phone);
+  const context = await shared.browser.newContext(phone);
   const started = Date.now();
-  const page = await open(context, server.url);
+  const page = await open(context, shared.server.url);
   assert.ok(Date.now() - started < 5000, `first frame after ${Date.now() - started} ms`);
   await page.waitForTimeout(3000);
   const shot = readPng(await page.locator('canvas').screenshot());
@@ -48,8 +40,8 @@ test('the page draws the table at once, in many colours, with no console error',
 });
 
 test('a round staked and started by taps pays its result, and a reload loads the save', async () => {
-  const context = await browser.newContext(phone);
-  const page = await open(context, `${server.url}?speed=8`);
+  const context = await shared.browser.newContext(phone);
+  const page = await open(context, `${shared.server.url}?speed=8`);
   await startRound(page);
   await until(page, async () => (await saved(page)) === 990, 5, 'the stake to be paid and saved');
   await until(page, () => resultShown(page), 90, 'the result window');
@@ -71,8 +63,8 @@ test('a round staked and started by taps pays its result, and a reload loads the
 });
 
 test('a page hidden mid-round saves, and shown again the round goes on', async () => {
-  const context = await browser.newContext(phone);
-  const page = await open(context, `${server.url}?speed=8`);
+  const context = await shared.browser.newContext(phone);
+  const page = await open(context, `${shared.server.url}?speed=8`);
   await startRound(page);
   await until(page, async () => (await saved(page)) === 990, 5, 'the stake to be saved');
   const saves = await page.evaluate(() => window.eggspin.saves());
@@ -83,7 +75,8 @@ test('a page hidden mid-round saves, and shown again the round goes on', async (
       document.dispatchEvent(new Event('visibilitychange'));
     }, hidden);
   await setHidden(true);
-  assert.ok((await page.evaluate(() => window.eggspin.saves())) > saves, 'hiding the page saved');
+  // The save lands in the background, a moment after the page is hidden.
+  await until(page, async () => (await page.evaluate(() => window.eggspin.saves())) > saves, 2, 'hiding the page to save');
   await setHidden(false);
   await until(page, () => resultShown(page), 90, 'the round to reach its result');
   assert.deepEqual(page.errors, []);
@@ -92,7 +85,7 @@ test('a page hidden mid-round saves, and shown again the round goes on', async (
 
 test('after one visit the page plays with no network', async () => {
   const own = await serve();
-  const context = await browser.newContext(phone);
+  const context = await shared.browser.newContext(phone);
   const page = await open(context, `${own.url}?speed=8`);
   await page.evaluate(() => navigator.serviceWorker.ready);
   await until(page, () => page.evaluate(() => navigator.serviceWorker.controller !== null), 10, 'the service worker');
@@ -104,4 +97,21 @@ test('after one visit the page plays with no network', async () => {
   await until(page, async () => (await saved(page)) === 990, 5, 'the round to start offline');
   assert.deepEqual(page.errors, []);
   await context.close();
+});
+
+test('a browser that gives the page no WebGL says so, and what to try', async () => {
+  const root = typeof process.getuid === 'function' && process.getuid() === 0;
+  const { chromium } = await import('playwright-core');
+  const noGl = await chromium.launch({ executablePath: process.env.EGGSPIN_CHROMIUM || '/usr/bin/chromium',
+    args: [...(root ? ['--no-sandbox'] : []), '--disable-3d-apis'] });
+  try {
+    const page = await (await noGl.newContext(phone)).newPage();
+    await page.goto(shared.server.url);
+    await page.waitForSelector('#notice p');
+    const text = await page.locator('#notice').innerText();
+    assert.match(text, /This browser cannot run Eggspin: it gives the page no WebGL\./);
+    assert.match(text, /hardware acceleration/);
+  } finally {
+    await noGl.close();
+  }
 });

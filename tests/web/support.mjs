@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -78,6 +79,20 @@ export async function launch() {
   // The system's browser; its sandbox cannot start for root.
   const root = typeof process.getuid === 'function' && process.getuid() === 0;
   return chromium.launch({ executablePath: process.env.EGGSPIN_CHROMIUM || '/usr/bin/chromium', args: root ? ['--no-sandbox'] : [] });
+}
+
+// One server and one Chromium for a whole test file: `shared.server` and `shared.browser`.
+export function serveAndLaunchForFile() {
+  const shared = {};
+  before(async () => {
+    shared.server = await serve();
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
 }
 
 // A page with its console errors and uncaught exceptions gathered.

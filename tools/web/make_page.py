@@ -83,7 +83,7 @@ maskable = OUT / "icon-maskable-512.png"
 if not maskable.exists():
     png(maskable, 512, icon(True))
 
-files = ["./", "index.html", "manifest.webmanifest", "eggspin.js", "eggspin.wasm", "eggspin.data",
+files = ["./", "index.html", "save.js", "manifest.webmanifest", "eggspin.js", "eggspin.wasm", "eggspin.data",
          "icon-32.png", "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
 digest = hashlib.sha256()
 for name in files[1:]:

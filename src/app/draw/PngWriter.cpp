@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/OutputFile.h"
+
 namespace eggspin {
 namespace {
 
@@ -99,20 +101,7 @@ std::vector<uint8_t> PngWriter::Encode(const RgbaImage& image, bool keepAlpha) {
 bool PngWriter::Write(const std::string& path, const RgbaImage& image, bool keepAlpha) {
     if (image.Empty()) return false;
     const std::vector<uint8_t> bytes = Encode(image, keepAlpha);
-    // Written beside the target and renamed, so a failed write never leaves half a file.
-    const std::string temp = path + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    std::error_code ec;
-    if (!written || !closed) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) std::filesystem::remove(temp, ec);
-    return !ec;
+    return OutputFile::Write(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).empty();
 }
 
 }  // namespace eggspin

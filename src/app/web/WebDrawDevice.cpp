@@ -93,6 +93,21 @@ bool WebDrawDevice::Open(const char* canvasSelector) {
     return true;
 }
 
+bool WebDrawDevice::Restore() {
+    // What the lost context held is gone with it: only the names are forgotten.
+    program_ = buffer_ = 0;
+    bufferBytes_ = 0;
+    pageTextures_.clear();
+    pages_ = ShelfPacker(kPageSize);
+    white_ = {};
+    lost_ = false;
+    if (!MakeProgram()) {
+        error_ = "the page's shaders did not compile";
+        return false;
+    }
+    return true;
+}
+
 bool WebDrawDevice::MakeProgram() {
     const unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader), fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
     if (!vs || !fs) return false;
@@ -186,7 +201,7 @@ void WebDrawDevice::Send(const Placed& placed, int width, int height, const uint
 }
 
 bool WebDrawDevice::Upload(Texture& texture, const uint32_t* straightArgb) {
-    if (!context_) return false;
+    if (!context_ || lost_) return false;
     auto* placed = static_cast<Placed*>(texture.native);
     if (!placed) {
         auto fresh = std::make_unique<Placed>();
@@ -203,7 +218,7 @@ void WebDrawDevice::Release(Texture& texture) noexcept {
     if (!placed) return;
     if (placed->place.page >= 0)
         pages_.Remove(placed->place);
-    else if (context_)
+    else if (context_ && !lost_)
         glDeleteTextures(1, &placed->texture);
     delete placed;
     texture.native = nullptr;
@@ -243,7 +258,7 @@ void WebDrawDevice::Queue(const DrawList::Command& command, const PixelRect& cli
 }
 
 void WebDrawDevice::DrawAll(const DrawList& list) {
-    if (!context_ || width_ <= 0 || height_ <= 0) return;
+    if (!context_ || lost_ || width_ <= 0 || height_ <= 0) return;
     // The bars a phone's longer screen leaves above and below the game.
     glScissor(0, 0, width_, height_);
     glClearColor(bars_[0], bars_[1], bars_[2], 1);

@@ -22,6 +22,11 @@ public:
     // A WebGL context on the canvas element; false (and said in Error) without one.
     bool Open(const char* canvasSelector);
     const char* Error() const { return error_; }
+    // The GPU dropped the context: nothing is sent until Restore.
+    void ContextLost() { lost_ = true; }
+    // The context is back, empty: the program, the geometry buffer and the pages are made
+    // again. Every picture made before must have been released first.
+    bool Restore();
     // The canvas's size in device pixels, set before each frame.
     void SetOutputSize(int width, int height);
     // The colour of the bars a longer screen leaves beside the game (0..1 each).
@@ -63,6 +68,7 @@ private:
     int logicalWidth_, logicalHeight_;
     int width_ = 0, height_ = 0;
     int context_ = 0;
+    bool lost_ = false;
     unsigned program_ = 0, buffer_ = 0;
     Placed white_;  // what geometry without a picture reads
     ShelfPacker pages_;

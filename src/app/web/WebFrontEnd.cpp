@@ -68,6 +68,16 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* user) 
     return EM_FALSE;
 }
 
+EM_BOOL OnContextLost(int, const void*, void* user) {
+    Of(user)->ContextLost();
+    return EM_TRUE;  // prevents the default: without it the browser never gives the context back
+}
+
+EM_BOOL OnContextRestored(int, const void*, void* user) {
+    Of(user)->ContextRestored();
+    return EM_TRUE;
+}
+
 void OnFrame(void* user) { Of(user)->Frame(); }
 
 WebFrontEnd* leaving = nullptr;
@@ -96,12 +106,7 @@ bool WebFrontEnd::Start() {
     }
     FitCanvas();
     text_ = std::make_unique<StbTextRasteriser>(fontPath_);
-    atlas_ = std::make_unique<SpriteAtlas>(device_, log_, SpriteAtlas::Lazily{});
-    fonts_ = std::make_unique<FontCache>(device_, *text_, log_);
-    fonts_->BorrowWhileMoving(true);
-    scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, kCanvasW, kCanvasH);
-    // A phone's GPU draws the whole frame sooner than the page's thread works out what changed.
-    scene_->SetPlainRedraw(true);
+    MakeDrawing();
     InstallAudio(&audio_);
     // The scene's sounds are made ahead, as the pictures are.
     audio_.MakeAhead(AudioSource::ClipsIn(client_.GameWorld()));
@@ -117,12 +122,23 @@ bool WebFrontEnd::Start() {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnKey);
     emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, OnContextLost);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, OnContextRestored);
     leaving = this;
     eggspin_listen_pagehide();
 
     last_ = emscripten_get_now();
     emscripten_set_main_loop_arg(OnFrame, this, 0, EM_FALSE);
     return true;
+}
+
+void WebFrontEnd::MakeDrawing() {
+    atlas_ = std::make_unique<SpriteAtlas>(device_, log_, SpriteAtlas::Lazily{});
+    fonts_ = std::make_unique<FontCache>(device_, *text_, log_);
+    fonts_->BorrowWhileMoving(true);
+    scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, kCanvasW, kCanvasH);
+    // A phone's GPU draws the whole frame sooner than the page's thread works out what changed.
+    scene_->SetPlainRedraw(true);
 }
 
 void WebFrontEnd::FitCanvas() {
@@ -147,6 +163,7 @@ void WebFrontEnd::Frame() {
     last_ = now;
     FitCanvas();
     client_.Step(dt * speed_);
+    if (contextLost_) return;  // nothing can be drawn until the context is back
     ColourBars();
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
     MakeAhead(now);
@@ -249,11 +266,41 @@ void WebFrontEnd::Hidden() {
 }
 
 void WebFrontEnd::Shown() {
-    if (!paused_) return;
+    if (!paused_ || stopped_) return;
     paused_ = false;
     audio_.SetPaused(false);
     last_ = emscripten_get_now();  // the time away is not game time
     client_.OnFocus();
+}
+
+void WebFrontEnd::ContextLost() {
+    if (contextLost_) return;
+    contextLost_ = true;
+    device_.ContextLost();
+    log_.Warning("Page: the GPU dropped the canvas; the game goes on and is drawn again when it is back");
+}
+
+void WebFrontEnd::ContextRestored() {
+    if (!contextLost_) return;
+    // The old pictures go back to the device before it makes its own things again.
+    scene_.reset();
+    fonts_.reset();
+    atlas_.reset();
+    if (!device_.Restore()) {
+        log_.Error(std::string("Page: the canvas came back unusable: ") + device_.Error());
+        return;
+    }
+    MakeDrawing();
+    contextLost_ = false;
+    ++restores_;
+    log_.Info("Page: the canvas is back; every picture is made again");
+}
+
+void WebFrontEnd::Stop() {
+    if (stopped_) return;
+    Hidden();  // saves as the pause does
+    stopped_ = true;
+    emscripten_pause_main_loop();
 }
 
 void WebFrontEnd::Leaving() {

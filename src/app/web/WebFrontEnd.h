@@ -37,10 +37,18 @@ public:
     void Hidden();
     void Shown();
     void Leaving();
+    // The GPU dropped the canvas's context (memory pressure, a reset): the game plays on
+    // unseen until it comes back, then every picture is made again for a whole next frame.
+    void ContextLost();
+    void ContextRestored();
+    // Another tab plays the save now: this one saves and draws no more frames.
+    void Stop();
 
     // Where a canvas point is on the page, in CSS pixels from the canvas's corner.
     Vec2 CanvasToCss(Vec2 canvas) const;
     long FramesDrawn() const { return frames_; }
+    // Times the canvas came back after the GPU dropped it.
+    int Restores() const { return restores_; }
     // The page was resized or turned: the canvas is fitted again before the next frame.
     void Resized() { fitted_ = false; }
     // Milliseconds the last frames took on the page's thread (stepping and drawing), oldest first.
@@ -51,6 +59,8 @@ public:
 private:
     Vec2 CssToCanvas(double cssX, double cssY) const;
     void FitCanvas();
+    // The pictures, letters and the scene's drawing on the device, made anew.
+    void MakeDrawing();
     // The bars beside the game are the night of its edges, dimmed as the game is under a window.
     void ColourBars();
     // What later frames need (pictures, sounds) made in what is left of this frame's time.
@@ -72,8 +82,11 @@ private:
     bool pointerHeld_ = false;
     bool paused_ = false;
     bool fitted_ = false;
+    bool contextLost_ = false;
+    bool stopped_ = false;
     uint64_t backdrop_ = 0;  // the window dim's serial
     long frames_ = 0;
+    int restores_ = 0;
     static constexpr size_t kTimedFrames = 1200;
     std::vector<float> frameMs_ = std::vector<float>(kTimedFrames, 0);
 };

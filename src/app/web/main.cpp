@@ -10,6 +10,7 @@
 #include "app/web/BrowserSlots.h"
 #include "app/web/ConsoleLog.h"
 #include "app/web/WebFrontEnd.h"
+#include "app/web/WebSaveCarrier.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/SnapshotPreferenceStore.h"
@@ -25,6 +26,7 @@ struct Page {
     ConsoleLog log;
     SystemWallClock clock;
     BrowserSlots slots;
+    WebSaveCarrier carrier;
     std::unique_ptr<SnapshotPreferenceStore> store;
     std::unique_ptr<GameSession> session;
     std::unique_ptr<SessionClient> client;
@@ -38,6 +40,13 @@ Page* page = nullptr;
 EM_JS(double, eggspin_page_speed, (), {
     const v = parseFloat(new URLSearchParams(location.search).get('speed'));
     return v > 0 && v <= 16 ? v : 1;
+});
+// clang-format on
+
+// The page's own notice (index.html) when the canvas gives no WebGL after all.
+// clang-format off
+EM_JS(void, eggspin_show_no_webgl, (), {
+    if (typeof noWebGL === 'function') noWebGL();
 });
 // clang-format on
 
@@ -60,20 +69,6 @@ void AppendJsonString(std::string& out, std::string_view s) {
 }
 
 }  // namespace
-
-// What the last save made durable, as a JSON object of key to value.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_profile_json() {
-    if (!page || !page->store) return "{}";
-    page->answer = "{";
-    for (const auto& [key, value] : page->store->Saved()) {
-        if (page->answer.size() > 1) page->answer += ',';
-        AppendJsonString(page->answer, key);
-        page->answer += ':';
-        AppendJsonString(page->answer, value);
-    }
-    page->answer += '}';
-    return page->answer.c_str();
-}
 
 // Where an object is ("Name" or "Name/Child/Path", from the first active object of that name):
 // {x, y} in CSS pixels on the canvas, whether it is shown and its label's text; null when there
@@ -107,8 +102,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_frame_times() {
     return page->answer.c_str();
 }
 
-// Saves made durable since the page loaded.
-extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_saves() { return page && page->store ? page->store->SaveCount() : 0; }
+// Another tab takes the save over (save.js): this one saves and stops.
+extern "C" EMSCRIPTEN_KEEPALIVE void eggspin_stop_playing() {
+    if (page && page->frontEnd) page->frontEnd->Stop();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_canvas_restores() {
+    return page && page->frontEnd ? page->frontEnd->Restores() : 0;
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_frames_drawn() {
     return page && page->frontEnd ? static_cast<int>(page->frontEnd->FramesDrawn()) : 0;
@@ -123,11 +124,14 @@ int main() {
     options.log = &page->log;
     options.clock = &page->clock;
     options.store = page->store.get();
+    options.saveCarrier = &page->carrier;
 #ifdef EGGSPIN_HAS_BULLET
     options.scriptedLandings = false;
 #endif
     page->session = std::make_unique<GameSession>(options);
     page->client = std::make_unique<SessionClient>(*page->session);
     page->frontEnd = std::make_unique<WebFrontEnd>(*page->client, page->log, "/eggspin-font.ttf", eggspin_page_speed());
-    return page->frontEnd->Start() ? 0 : 1;
+    if (page->frontEnd->Start()) return 0;
+    eggspin_show_no_webgl();
+    return 1;
 }

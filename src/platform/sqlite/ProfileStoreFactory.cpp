@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/ProfileDirectory.h"
 #include "platform/ProfileLock.h"
@@ -37,25 +38,77 @@ bool AnyExists(const std::filesystem::path& base) {
     return false;
 }
 
-// The save or one of its companions is a symbolic link: SQLite would write through it.
-bool AnyLink(const std::filesystem::path& file) {
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return true;
+// Where the save lives, by the folder's real path: SQLite refuses a link anywhere in the
+// path it is given, and systems that link /home elsewhere (or a moved data folder) must work.
+std::filesystem::path SaveIn(const std::filesystem::path& dir, std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(dir, ec), ec);
+    if (ec) {
+        error = ec.message();
+        return {};
+    }
+    return real / kProfileFileName;
+}
+
+std::string KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
+
+// Companions that are not plain files were not made by SQLite (a link would send its writes
+// elsewhere, a FIFO would hang it); their names, in `kCompanionSuffixes` order.
+struct OddCompanion {
+    const char* suffix;
+    std::string kind;
+};
+std::vector<OddCompanion> OddCompanions(const std::filesystem::path& file) {
+    std::vector<OddCompanion> odd;
     for (const char* suffix : kCompanionSuffixes) {
         std::filesystem::path companion = file;
         companion += suffix;
-        if (::lstat(companion.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) return true;
+        struct stat info {};
+        if (::lstat(companion.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+            odd.push_back({suffix, KindOf(info.st_mode)});
     }
-    return false;
+    return odd;
+}
+
+std::string UnusedAsideStem(const std::filesystem::path& file);
+
+// Renames odd companions aside, each as it is; returns what went wrong, or empty.
+std::string SetOddCompanionsAside(const std::filesystem::path& file, ILog& log) {
+    const auto odd = OddCompanions(file);
+    if (odd.empty()) return {};
+    const std::string stem = UnusedAsideStem(file);
+    for (const auto& [suffix, kind] : odd) {
+        std::filesystem::path from = file;
+        from += suffix;
+        std::error_code ec;
+        std::filesystem::rename(from, stem + suffix, ec);
+        if (ec) return from.filename().string() + ": " + ec.message();
+        log.Warning("The file " + from.string() + " beside the save is " + kind +
+                    ", which the game never makes or follows; it was moved to " + stem + suffix +
+                    " and the save is loaded without it");
+    }
+    return {};
 }
 
 // Renames the save and its companions to an unused "<file>.corrupt-<time>[-n]" (links are
 // renamed themselves, never followed); returns the new name of the save, or empty with
 // `error` set.
-std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
+std::string UnusedAsideStem(const std::filesystem::path& file) {
     const std::string stem = file.string() + ".corrupt-" + UtcStamp();
-    std::filesystem::path aside = stem;
+    std::string aside = stem;
     for (int n = 2; AnyExists(aside); ++n) aside = stem + "-" + std::to_string(n);
+    return aside;
+}
+
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
+    const std::filesystem::path aside = UnusedAsideStem(file);
 
     // Companions first: a -wal left beside a new empty save would be replayed into it.
     std::error_code ec;
@@ -91,7 +144,8 @@ using Status = SqlitePreferenceStore::OpenStatus;
 
 }  // namespace
 
-ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log) {
+ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log,
+                           std::function<bool(std::string_view key)> isKnownKey) {
     ProfileOpening opening;
     if (dir.empty()) {
         opening.store = Unsaved(log, "No profile directory (no home directory is known)", "no home folder is known");
@@ -102,22 +156,32 @@ ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log) {
                                 "the save folder cannot be made");
         return opening;
     }
+    std::string pathError;
+    const std::filesystem::path file = SaveIn(dir, pathError);
+    if (file.empty()) {
+        opening.store =
+            Unsaved(log, "Cannot find the real path of the profile directory " + dir.string() + " (" + pathError + ")",
+                    "the save folder cannot be reached");
+        return opening;
+    }
     ProfileLock::Outcome outcome = ProfileLock::Outcome::NotHeld;
     std::string lockProblem;
-    ProfileLock lock = ProfileLock::Acquire(dir, outcome, lockProblem);
+    ProfileLock lock = ProfileLock::Acquire(file.parent_path(), outcome, lockProblem);
     if (outcome == ProfileLock::Outcome::InUse) {
         opening.inUse = "The save is in use by another copy of the game.";
         return opening;
     }
+    if (outcome == ProfileLock::Outcome::NotHeld)
+        log.Warning("The profile directory " + dir.string() + " cannot be locked (" + lockProblem +
+                    "): a second copy of the game on the same save would not be noticed");
 
-    const std::filesystem::path file = dir / kProfileFileName;
-    SqlitePreferenceStore::OpenResult opened;
-    if (AnyLink(file)) {
-        opened.status = Status::BadSave;
-        opened.reason = "it or a file beside it is a symbolic link, which the game does not follow";
-    } else {
-        opened = SqlitePreferenceStore::Open(file, log);
+    if (std::string why = SetOddCompanionsAside(file, log); !why.empty()) {
+        opening.store = Unsaved(
+            log, "The profile " + file.string() + " has a file beside it that cannot be moved aside (" + why + ")",
+            "a file beside the save cannot be moved aside");
+        return opening;
     }
+    SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Open(file, log, isKnownKey);
     const std::string problem = "The profile " + file.string() + " is unusable: " + opened.reason;
     if (opened.status == Status::Unavailable) {
         opening.store = Unsaved(log, problem + "; it is left as it is", opened.forPlayer);
@@ -131,7 +195,7 @@ ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log) {
                                     "the damaged save cannot be moved aside");
             return opening;
         }
-        opened = SqlitePreferenceStore::Open(file, log);
+        opened = SqlitePreferenceStore::Open(file, log, isKnownKey);
         if (opened.status != Status::Opened) {
             opening.store = Unsaved(log,
                                     problem + "; it was moved to " + aside.string() +
@@ -160,14 +224,17 @@ std::unique_ptr<IPreferenceStore> OpenProfileStore(const std::filesystem::path& 
 
 std::unique_ptr<IPreferenceStore> ReadProfileStore(const std::filesystem::path& dir, ILog& log) {
     if (dir.empty()) return std::make_unique<MemoryPreferenceStore>();
-    const std::filesystem::path file = dir / kProfileFileName;
-    SqlitePreferenceStore::OpenResult opened;
-    if (AnyLink(file)) {
-        opened.status = Status::BadSave;
-        opened.reason = "it or a file beside it is a symbolic link, which the game does not follow";
-    } else {
-        opened = SqlitePreferenceStore::Read(file, log);
+    std::string pathError;
+    const std::filesystem::path file = SaveIn(dir, pathError);
+    if (file.empty()) {
+        log.Warning("The profile directory " + dir.string() + " cannot be reached (" + pathError + ")");
+        return std::make_unique<MemoryPreferenceStore>();
     }
+    // Read as it stands: the odd companions the game would move aside are not looked into.
+    for (const auto& [suffix, kind] : OddCompanions(file))
+        log.Warning("The file " + file.string() + suffix + " beside the save is " + kind +
+                    ", which the game never makes or follows; the game would move it aside");
+    SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::Read(file, log);
     if (opened.status == Status::Opened) return std::move(opened.store);
     log.Warning("The profile " + file.string() + " is unusable: " + opened.reason +
                 (opened.status == Status::BadSave ? "; the game would set it aside and start a new player"

@@ -1,8 +1,10 @@
 #pragma once
 // Opens the player's save in a profile directory, whatever state it is found in.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -26,8 +28,14 @@ struct ProfileOpening {
 //   companions were renamed, exactly as they were, to profile.db.corrupt-<UTC time>;
 // - when the directory or the file cannot be used at all, a MemoryPreferenceStore whose
 //   saves fail with the reason: the game runs on new-player values and nothing is saved.
-// Each of these fallbacks writes one line to `log`. An empty `dir` means no home was found.
-ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log);
+// Links on the way to `dir` are followed (the folder is used by its real path); a link as
+// the save itself is not. A file beside the save that SQLite did not make (a link, a FIFO,
+// a device, a folder named like its journal or log) is renamed aside alone, and the save
+// is loaded. A save that has grown is compacted, keeping only the keys `isKnownKey` knows.
+// Each of these fallbacks writes one line to `log`, and so does a directory that cannot be
+// locked against a second copy. An empty `dir` means no home was found.
+ProfileOpening OpenProfile(const std::filesystem::path& dir, ILog& log,
+                           std::function<bool(std::string_view key)> isKnownKey = {});
 
 // The same, for callers that never meet a second copy: an in-use save opens in memory.
 std::unique_ptr<IPreferenceStore> OpenProfileStore(const std::filesystem::path& dir, ILog& log);

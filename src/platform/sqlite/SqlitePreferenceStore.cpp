@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ProfileDirectory.h"
+
 namespace eggspin {
 
 namespace {
@@ -68,8 +70,10 @@ std::string WhyNotWritable(const std::filesystem::path& file) {
         if (info.st_uid != ::geteuid()) return "the save file belongs to another user";
         return "the save file is read-only";
     }
-    if (::access(FolderOf(file).c_str(), W_OK) != 0)
+    if (::access(FolderOf(file).c_str(), W_OK) != 0) {
+        if (errno == ENOENT) return "the save folder is gone";
         return errno == EROFS ? "the disk is read-only" : "the save folder is read-only";
+    }
     for (const char* suffix : kSideSuffixes) {
         const auto side = Side(file, suffix);
         if (::lstat(side.c_str(), &info) == 0 && ::access(side.c_str(), R_OK | W_OK) != 0)
@@ -132,41 +136,133 @@ std::string FileUri(const std::filesystem::path& file) {
     return uri;
 }
 
-// A save left in write-ahead mode by an older version, with no log beside it: all of it is
-// in the file, and reading it as it stands keeps SQLite from making a log and an index.
-bool IsWalFileWithoutLog(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+bool IsNonEmptyPlainFile(const std::filesystem::path& file) {
+    struct stat info {};
+    return ::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+// A rollback journal or a write-ahead log that SQLite would play into the save on open.
+bool HasSideToReplay(const std::filesystem::path& file) {
+    return IsNonEmptyPlainFile(Side(file, "-journal")) || IsNonEmptyPlainFile(Side(file, "-wal"));
+}
+
+void Configure(sqlite3* db) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+}
+
+// The connection that writes the save. No-follow: a link in place of the save must not
+// send the game's writes elsewhere (the folder's own path is resolved before, so links
+// above the save are fine).
+int OpenWritingConnection(const std::filesystem::path& file, SqlitePreferenceStore::Connection& out) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    out.reset(raw);
+    if (raw != nullptr) Configure(raw);
+    return rc;
+}
+
+// Reads the file as it stands: no journal or log is looked for, played or made, and no
+// lock is taken, so the check cannot change a byte of what it looks at.
+int OpenUntouchable(const std::filesystem::path& file, SqlitePreferenceStore::Connection& out) {
+    sqlite3* raw = nullptr;
+    const std::string uri = FileUri(file) + "?immutable=1";
+    const int rc =
+        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
+    out.reset(raw);
+    if (raw != nullptr) Configure(raw);
+    return rc;
+}
+
+// Reads beside a copy of the game that may be saving: SQLite's shared lock waits out a
+// commit. Only for a save in rollback mode with no journal or log beside it, where a
+// read-only connection opens, makes and changes nothing else.
+int OpenSharedReadOnly(const std::filesystem::path& file, SqlitePreferenceStore::Connection& out) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    out.reset(raw);
+    if (raw != nullptr) Configure(raw);
+    return rc;
+}
+
+// In rollback mode, with no journal or log of any kind beside it that SQLite would open.
+bool IsInRollbackModeAlone(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(Side(file, "-journal").c_str(), &info) == 0 || ::lstat(Side(file, "-wal").c_str(), &info) == 0)
+        return false;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     unsigned char versions[2] = {};
     const bool read = ::pread(fd, versions, sizeof versions, 18) == static_cast<ssize_t>(sizeof versions);
     ::close(fd);
-    struct stat info {};
-    return read && versions[0] == 2 && versions[1] == 2 && ::lstat(Side(file, "-wal").c_str(), &info) != 0;
+    return read && versions[0] == 1 && versions[1] == 1;
 }
 
-bool HasLog(const std::filesystem::path& file) {
+// Copies a plain file that may be swapped for a FIFO or a device at any moment: opened
+// without waiting and without following links, and refused unless it is a plain file.
+std::string CopyPlainFile(const std::filesystem::path& from, const std::filesystem::path& to, off_t maxBytes) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return from.filename().string() + ": " + std::strerror(errno);
     struct stat info {};
-    return ::lstat(Side(file, "-wal").c_str(), &info) == 0 && info.st_size > 0;
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(in);
+        return from.filename().string() + " is not a plain file";
+    }
+    if (info.st_size > maxBytes) {
+        ::close(in);
+        return from.filename().string() + " is far too large to be a save";
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = out >= 0;
+    std::vector<char> buffer(65536);
+    for (ssize_t n; ok && (n = ::read(in, buffer.data(), buffer.size())) != 0;)
+        ok = n > 0 && ::write(out, buffer.data(), static_cast<size_t>(n)) == n;
+    const int error = errno;
+    ::close(in);
+    if (out >= 0) ::close(out);
+    return ok ? std::string() : to.filename().string() + ": " + std::strerror(error);
 }
 
-int OpenConnection(const std::filesystem::path& file, bool forWriting, SqlitePreferenceStore::Connection& out) {
-    sqlite3* raw = nullptr;
-    int rc;
-    // No-follow: a link in place of the save must not send the game's writes elsewhere.
-    if (forWriting) {
-        rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
-    } else if (IsWalFileWithoutLog(file)) {
-        const std::string uri = FileUri(file) + "?immutable=1";
-        rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
-    } else {
-        rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+// A private folder of its own, removed with everything in it when the check is done.
+// In the system's temporary folder, else beside the save.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::filesystem::path& fallback) {
+        std::error_code ec;
+        const std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+        for (const auto& in : {ec ? fallback : temp, fallback}) {
+            std::string pattern = (in / ".eggspin-check-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) != nullptr) {
+                path_ = pattern;
+                return;
+            }
+        }
     }
-    out.reset(raw);
-    if (raw != nullptr) {
-        sqlite3_extended_result_codes(raw, 1);
-        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
     }
-    return rc;
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A journal can end with the name of a super-journal (a transaction over several files),
+// which SQLite opens and deletes after playing the journal back: any file that a journal
+// beside the save named would be deleted. The game writes one file and never names one.
+bool JournalNamesAnotherFile(const std::filesystem::path& journal) {
+    static constexpr unsigned char kJournalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const int fd = ::open(journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    unsigned char tail[8] = {};
+    const bool read = ::fstat(fd, &info) == 0 && info.st_size >= 16 &&
+                      ::pread(fd, tail, sizeof tail, info.st_size - 8) == static_cast<ssize_t>(sizeof tail);
+    ::close(fd);
+    return read && std::memcmp(tail, kJournalMagic, sizeof tail) == 0;
 }
 
 // SQLite would create a missing file 0644; the profile is the player's alone.
@@ -204,16 +300,41 @@ int CreateSchema(sqlite3* db) {
     return rc;
 }
 
-// Catches text and other non-database files before SQLite opens them: it would otherwise
-// touch the -wal and -shm beside them, which must be set aside exactly as they were found.
-bool LooksLikeADatabase(const std::filesystem::path& file) {
+uint32_t BigEndian(const unsigned char* bytes, int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | bytes[i];
+    return value;
+}
+
+// Reads the database header before SQLite sees the file: text and other files are caught
+// here, and so is damage that SQLite reports as an error of its own ("unsupported file
+// format") rather than as damage. Empty when the header is sound, else what is wrong.
+std::string HeaderDamage(const std::filesystem::path& file) {
     static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return true;  // let SQLite report it
-    char header[sizeof kMagic] = {};
+    unsigned char header[100] = {};
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return {};  // let SQLite report it
     const ssize_t got = ::read(fd, header, sizeof header);
     ::close(fd);
-    return got == static_cast<ssize_t>(sizeof header) && std::memcmp(header, kMagic, sizeof header) == 0;
+    if (got >= 16 && std::memcmp(header, kMagic, 16) != 0) return "it is not a database file";
+    if (got < static_cast<ssize_t>(sizeof header)) return "it is not a database file (cut inside its header)";
+    const uint32_t pageSize = BigEndian(header + 16, 2);
+    const bool pageSizeOk = pageSize == 1 || (pageSize >= 512 && pageSize <= 32768 && (pageSize & (pageSize - 1)) == 0);
+    if (!pageSizeOk) return "its header is damaged (page size " + std::to_string(pageSize) + ")";
+    // SQLite reads a file shorter than its first page as empty and would build the game's
+    // table on the rest of the old header.
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && info.st_size < (pageSize == 1 ? 65536 : pageSize))
+        return "it is cut short (" + std::to_string(info.st_size) + " bytes, less than its first page)";
+    if (header[18] < 1 || header[18] > 2 || header[19] < 1 || header[19] > 2)
+        return "its header is damaged (file format " + std::to_string(header[18]) + "/" + std::to_string(header[19]) +
+               ")";
+    if (header[21] != 64 || header[22] != 32 || header[23] != 32) return "its header is damaged (payload fractions)";
+    if (const uint32_t schemaFormat = BigEndian(header + 44, 4); schemaFormat > 4)
+        return "its header is damaged (schema format " + std::to_string(schemaFormat) + ")";
+    if (const uint32_t encoding = BigEndian(header + 56, 4); encoding > 3)
+        return "its header is damaged (text encoding " + std::to_string(encoding) + ")";
+    return {};
 }
 
 // Copies another user's side file into one of ours under the same name, so SQLite can
@@ -264,13 +385,6 @@ std::string MendSideFiles(const std::filesystem::path& file) {
     return {};
 }
 
-// Opening the save for writing rolls back a save that a kill cut short.
-void RollBackInterruptedSave(const std::filesystem::path& file) {
-    SqlitePreferenceStore::Connection db;
-    if (OpenConnection(file, true, db) == SQLITE_OK)
-        QueryOne(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr);
-}
-
 // SQLite's integrity report spans lines; the log takes one line per event.
 std::string OneLine(std::string text) {
     for (char& c : text)
@@ -298,18 +412,20 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Result(OpenStatus statu
     return result;
 }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file, ILog& log) {
-    return OpenFor(file, log, true);
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(const std::filesystem::path& file, ILog& log,
+                                                              KeyFilter isKnownKey) {
+    return OpenFor(file, log, true, std::move(isKnownKey));
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Read(const std::filesystem::path& file, ILog& log) {
-    return OpenFor(file, log, false);
+    return OpenFor(file, log, false, {});
 }
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenFor(const std::filesystem::path& file, ILog& log,
-                                                                 bool forWriting) {
+                                                                 bool forWriting, KeyFilter isKnownKey) {
     auto store = std::make_unique<SqlitePreferenceStore>(OpenKey{}, file, log);
     store->readOnly_ = !forWriting;
+    store->isKnownKey_ = std::move(isKnownKey);
     if (!forWriting) store->problem_ = "the save is only being read";
     struct stat info {};
     if (::lstat(file.c_str(), &info) != 0) {
@@ -320,13 +436,13 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenFor(const std::file
         return Result(OpenStatus::BadSave, "it is a symbolic link, which the game does not follow");
     } else if (!S_ISREG(info.st_mode)) {
         return Result(OpenStatus::BadSave, "it is not a file");
-    } else if (info.st_size == 0 && !HasLog(file)) {
+    } else if (info.st_size == 0 && !HasSideToReplay(file)) {
         store->needsSchema_ = true;  // a new player, or a 0-byte leftover
     } else {
         // (An empty file with a log is a save whose every page is still in the log.)
-        if (info.st_size > 0 && !LooksLikeADatabase(file))
-            return Result(OpenStatus::BadSave, "it is not a database file");
-        OpenResult checked = store->CheckAndLoad(forWriting);
+        if (info.st_size > 0)
+            if (std::string damage = HeaderDamage(file); !damage.empty()) return Result(OpenStatus::BadSave, damage);
+        OpenResult checked = store->CheckAndLoad();
         if (checked.status != OpenStatus::Opened) return checked;
     }
     if (forWriting) {
@@ -341,30 +457,76 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::OpenFor(const std::file
     return opened;
 }
 
-SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckAndLoad(bool mayRecover) {
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckAndLoad() {
+    // Nothing beside the save to play into it: read the file as it stands.
+    if (!HasSideToReplay(file_)) {
+        Connection db;
+        // The game holds the profile lock: no other copy writes while it reads.
+        const bool besideAGame = readOnly_ && IsInRollbackModeAlone(file_);
+        const int rc = besideAGame ? OpenSharedReadOnly(file_, db) : OpenUntouchable(file_, db);
+        if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db.get(), rc));
+        return CheckOpened(db.get());
+    }
+    // A journal or log beside it (a save cut short, an older version's log, or another
+    // database's): it is played into a private copy, and the save is judged by what that
+    // gives, so a bad set of files is set aside exactly as it was found.
+    if (JournalNamesAnotherFile(Side(file_, "-journal")))
+        return Result(OpenStatus::BadSave, "its journal names another file, which the game's saves never do");
+    ScratchFolder scratch(FolderOf(file_));
+    if (scratch.Path().empty())
+        return Result(OpenStatus::Unavailable, "there is no room to check it (no temporary folder can be made)");
+    constexpr off_t kMaxCopyBytes = off_t{256} << 20;
+    const std::filesystem::path copy = scratch.Path() / file_.filename();
+    for (const char* suffix : {"", "-journal", "-wal"}) {
+        const auto from = Side(file_, suffix);
+        if (*suffix != '\0' && !IsNonEmptyPlainFile(from)) continue;
+        if (std::string error = CopyPlainFile(from, Side(copy, suffix), kMaxCopyBytes); !error.empty()) {
+            const bool tooLarge = error.find("too large") != std::string::npos;
+            return Result(tooLarge ? OpenStatus::BadSave : OpenStatus::Unavailable,
+                          "it cannot be checked (" + error + ")");
+        }
+    }
     Connection db;
-    int rc = OpenConnection(file_, false, db);
+    const int rc = OpenWritingConnection(copy, db);
     if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db.get(), rc));
+    return CheckOpened(db.get());
+}
 
-    int64_t tables = 0;
+SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckOpened(sqlite3* db) {
+    // The first read parses the header and the schema: damage and foreign files show up here.
+    std::vector<std::string> schema;
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name, sql FROM sqlite_schema", -1, &raw, nullptr);
+    if (rc == SQLITE_OK) {
+        Statement entries(raw);
+        while ((rc = sqlite3_step(entries.get())) == SQLITE_ROW) {
+            std::string entry;
+            for (int column = 0; column < 4; ++column) {
+                const unsigned char* text = sqlite3_column_text(entries.get(), column);
+                entry += text != nullptr ? reinterpret_cast<const char*>(text) : "";
+                entry += '\n';
+            }
+            schema.push_back(std::move(entry));
+        }
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    // SQLite gives "unsupported file format" and other plain errors for a schema it cannot
+    // parse: in a file that passed the header check, that is damage too.
+    if (rc != SQLITE_OK)
+        return Result((rc & 0xff) == SQLITE_ERROR ? OpenStatus::BadSave : Classify(rc), Describe(db, rc));
+
+    int64_t pages = 0;
     int64_t applicationId = 0;
     int64_t formatVersion = 0;
-    // The first read parses the header and the schema: damage and foreign files show up here.
-    rc = QueryOne(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr, &tables);
-    if (rc == SQLITE_READONLY_ROLLBACK && mayRecover) {
-        // A kill cut a save short; a writing connection rolls it back, then look again.
-        db.reset();
-        RollBackInterruptedSave(file_);
-        return CheckAndLoad(false);
-    }
-    if (rc == SQLITE_READONLY_ROLLBACK)
-        return Result(OpenStatus::Unavailable, "a save was cut short and must be rolled back by a run of the game");
-    if (rc == SQLITE_OK) rc = QueryOne(db.get(), "PRAGMA application_id", nullptr, &applicationId);
-    if (rc == SQLITE_OK) rc = QueryOne(db.get(), "PRAGMA user_version", nullptr, &formatVersion);
-    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db.get(), rc));
+    rc = QueryOne(db, "PRAGMA page_count", nullptr, &pages);
+    if (rc == SQLITE_OK) rc = QueryOne(db, "PRAGMA application_id", nullptr, &applicationId);
+    if (rc == SQLITE_OK) rc = QueryOne(db, "PRAGMA user_version", nullptr, &formatVersion);
+    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
 
-    if (tables == 0 && applicationId == 0 && formatVersion == 0) {
-        needsSchema_ = true;  // a database with nothing in it: lay the table down at connect
+    // Not a page yet (a new save that a kill stopped before its first commit): lay the
+    // table down at connect. A database with pages but no table is someone else's, or damage.
+    if (pages == 0) {
+        needsSchema_ = true;
         return Result(OpenStatus::Opened, {});
     }
     if (applicationId != kApplicationId) return Result(OpenStatus::BadSave, "it is not an Eggspin save");
@@ -377,20 +539,32 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::CheckAndLoad(bool mayRe
     if (formatVersion != kFormatVersion)
         return Result(OpenStatus::BadSave, "it has an unknown format (" + std::to_string(formatVersion) + ")");
 
+    // The one table the game writes, exactly as the game makes it: a trigger, an index, a
+    // constraint or another table would run or fail on every save.
+    const std::string ours = std::string("table\npreferences\npreferences\n") + kCreateSchema + "\n";
+    if (schema.size() != 1 || schema[0] != ours) {
+        for (const std::string& entry : schema) {
+            if (entry == ours) continue;
+            const std::string type = entry.substr(0, entry.find('\n'));
+            const std::string name = entry.substr(type.size() + 1, entry.find('\n', type.size() + 1) - type.size() - 1);
+            return Result(OpenStatus::BadSave, "it holds a " + type + " '" + name + "' that the game never made");
+        }
+        return Result(OpenStatus::BadSave, "it does not hold a profile table");
+    }
+
+    std::string encoding;
+    rc = QueryOne(db, "PRAGMA encoding", &encoding, nullptr);
+    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
+    if (encoding != "UTF-8")
+        return Result(OpenStatus::BadSave, "its text is not in the game's encoding (" + encoding + ")");
+
     std::string verdict;
-    rc = QueryOne(db.get(), "PRAGMA quick_check(1)", &verdict, nullptr);
-    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db.get(), rc));
+    rc = QueryOne(db, "PRAGMA quick_check(1)", &verdict, nullptr);
+    if (rc != SQLITE_OK) return Result(Classify(rc), Describe(db, rc));
     if (verdict != "ok") return Result(OpenStatus::BadSave, "it is damaged (" + verdict + ")");
 
-    // The table must take the game's writes (keyed by name) as well as give its values.
-    sqlite3_stmt* raw = nullptr;
-    rc = sqlite3_prepare_v2(db.get(), kUpsert, -1, &raw, nullptr);
-    sqlite3_finalize(raw);
-    if (rc != SQLITE_OK)
-        return Result(OpenStatus::BadSave,
-                      "it does not hold a usable profile table (" + std::string(sqlite3_errmsg(db.get())) + ")");
     std::string error;
-    if (!Load(db.get(), error)) return Result(OpenStatus::BadSave, error);
+    if (!Load(db, error)) return Result(OpenStatus::BadSave, error);
     return Result(OpenStatus::Opened, {});
 }
 
@@ -416,13 +590,27 @@ bool SqlitePreferenceStore::Load(sqlite3* db, std::string& error) {
     }
     Statement select(raw);
     int rc;
+    std::string previous;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        // The game writes text only. A scan walks the table's tree in key order, so a key
+        // out of order is damage that the quick check does not see: a save would add a second
+        // row that the next load reads behind the first.
+        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT ||
+            sqlite3_column_type(select.get(), 1) != SQLITE_TEXT) {
+            error = "it is damaged (a row that is not text)";
+            return false;
+        }
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
         const int keyBytes = sqlite3_column_bytes(select.get(), 0);
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1));
         const int valueBytes = sqlite3_column_bytes(select.get(), 1);
-        if (key == nullptr || value == nullptr) continue;  // the table forbids NULLs; nothing to keep
-        values_.insert_or_assign(std::string(key, keyBytes), std::string(value, valueBytes));
+        std::string name(key, static_cast<size_t>(keyBytes));
+        if (!values_.empty() && name <= previous) {
+            error = "it is damaged (its keys are out of order)";
+            return false;
+        }
+        values_.emplace(name, std::string(value, static_cast<size_t>(valueBytes)));
+        previous = std::move(name);
     }
     if (rc != SQLITE_DONE) {
         error = Describe(db, rc);
@@ -432,6 +620,7 @@ bool SqlitePreferenceStore::Load(sqlite3* db, std::string& error) {
 }
 
 bool SqlitePreferenceStore::Connect(std::string& problem) {
+    if (needsSchema_ && !RemakeFolderIfGone(problem)) return false;
     if (std::string why = MendSideFiles(file_); !why.empty()) {
         problem = why;
         return false;
@@ -448,8 +637,10 @@ bool SqlitePreferenceStore::Connect(std::string& problem) {
         return false;
     }
     Connection db;
-    int rc = OpenConnection(file_, true, db);
+    int rc = OpenWritingConnection(file_, db);
     if (rc == SQLITE_OK && sqlite3_db_readonly(db.get(), "main") == 1) rc = SQLITE_READONLY;
+    // The first read rolls back a save that a kill cut short (its copy was checked at open).
+    if (rc == SQLITE_OK) rc = QueryOne(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr);
     if (rc == SQLITE_OK) rc = SetDurableJournal(db.get());
     if (rc == SQLITE_OK && needsSchema_) rc = CreateSchema(db.get());
     if (rc != SQLITE_OK) {
@@ -461,9 +652,84 @@ bool SqlitePreferenceStore::Connect(std::string& problem) {
         Disconnect();
         return false;
     }
+    struct stat info {};
+    if (::stat(file_.c_str(), &info) == 0) fileIdentity_ = {info.st_dev, info.st_ino};
     db_ = std::move(db);
     needsSchema_ = false;
+    CompactIfGrown();
     return true;
+}
+
+bool SqlitePreferenceStore::RemakeFolderIfGone(std::string& problem) {
+    const std::filesystem::path folder = FolderOf(file_);
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) == 0 || errno != ENOENT) return true;
+    if (std::string why = ProfileDirectory::Create(folder); !why.empty()) {
+        problem = "the save folder is gone and cannot be made again";
+        return false;
+    }
+    // The lock went with the old folder: take it on the new one.
+    ProfileLock::Outcome outcome = ProfileLock::Outcome::NotHeld;
+    std::string why;
+    lock_ = ProfileLock::Acquire(folder, outcome, why);
+    if (outcome == ProfileLock::Outcome::InUse) {
+        problem = "another copy of the game now plays on this save";
+        return false;
+    }
+    return true;
+}
+
+bool SqlitePreferenceStore::SaveWasRemoved() const {
+    struct stat info {};
+    if (::lstat(file_.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return fileIdentity_ && (info.st_dev != fileIdentity_->first || info.st_ino != fileIdentity_->second);
+}
+
+void SqlitePreferenceStore::WriteAllAgain() {
+    Disconnect();
+    fileIdentity_.reset();
+    struct stat info {};
+    needsSchema_ = ::lstat(file_.c_str(), &info) != 0;
+    for (const auto& [key, value] : values_) pending_.insert(key);
+    log_.Warning("The save " + file_.string() +
+                 " was removed or replaced while the game ran; it is written again from what the game holds");
+}
+
+void SqlitePreferenceStore::CompactIfGrown() {
+    struct stat info {};
+    if (::stat(file_.c_str(), &info) != 0 || info.st_size <= kCompactAboveBytes) return;
+    const auto before = static_cast<long long>(info.st_size);
+    std::vector<std::string> unknown;
+    if (isKnownKey_)
+        for (const auto& [key, value] : values_)
+            if (!isKnownKey_(key)) unknown.push_back(key);
+    int rc = Exec(db_.get(), "BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK && !unknown.empty()) {
+        sqlite3_stmt* raw = nullptr;
+        rc = sqlite3_prepare_v2(db_.get(), "DELETE FROM preferences WHERE key = ?1", -1, &raw, nullptr);
+        Statement erase(raw);
+        for (size_t i = 0; rc == SQLITE_OK && i < unknown.size(); ++i) {
+            sqlite3_bind_text(erase.get(), 1, unknown[i].data(), static_cast<int>(unknown[i].size()), SQLITE_STATIC);
+            rc = sqlite3_step(erase.get()) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+            sqlite3_reset(erase.get());
+        }
+    }
+    if (rc == SQLITE_OK) rc = Exec(db_.get(), "COMMIT");
+    if (rc == SQLITE_OK) rc = Exec(db_.get(), "VACUUM");
+    if (rc != SQLITE_OK) {
+        if (sqlite3_get_autocommit(db_.get()) == 0) Exec(db_.get(), "ROLLBACK");
+        log_.Warning("The save " + file_.string() + " has grown to " + std::to_string(before) +
+                     " bytes and could not be compacted now (" + sqlite3_errmsg(db_.get()) + ")");
+        return;
+    }
+    for (const std::string& key : unknown) {
+        values_.erase(key);
+        pending_.erase(key);
+    }
+    const long long after = ::stat(file_.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+    log_.Warning("The save " + file_.string() + " had grown to " + std::to_string(before) + " bytes; " +
+                 std::to_string(unknown.size()) + " keys the game does not use were dropped and it now takes " +
+                 std::to_string(after));
 }
 
 bool SqlitePreferenceStore::PrepareWrites(sqlite3* db) {
@@ -534,6 +800,8 @@ void SqlitePreferenceStore::Failed(const std::string& problem, const std::string
 
 bool SqlitePreferenceStore::Flush() {
     if (readOnly_) return false;
+    // A save deleted (or its folder) while the game runs would take every later save with it.
+    if (fileIdentity_ && SaveWasRemoved()) WriteAllAgain();
     if (!db_) {
         std::string problem;
         if (!Connect(problem)) {

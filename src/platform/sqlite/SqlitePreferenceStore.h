@@ -6,12 +6,17 @@
 // A save that can be read but not written (read-only file or folder, another user's file,
 // a full disk) is still loaded; every Flush tries again to write it, and SaveProblem says
 // why it cannot until one succeeds.
+#include <sys/types.h>
+
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -40,11 +45,20 @@ public:
     static constexpr int32_t kApplicationId = 0x45675370;
     static constexpr int32_t kFormatVersion = 1;
 
+    // Says whether the game uses a key; a save that has grown keeps only these.
+    using KeyFilter = std::function<bool(std::string_view key)>;
+    // A save larger than this has grown past anything the game writes: it is compacted.
+    static constexpr long long kCompactAboveBytes = 64 * 1024;
+
     // Opens the save at `file` for the game, making a new empty one (mode 0600) when it is
-    // missing or empty. The file is checked through a read-only connection first, so a bad
-    // save is never changed; it is never moved or deleted either: that is the caller's call.
-    // A readable save that cannot be written opens with SaveProblem set.
-    static OpenResult Open(const std::filesystem::path& file, ILog& log);
+    // missing or empty. The file is checked before anything touches it (as it stands, or a
+    // private copy when a journal or log beside it must be played in), so a bad save is
+    // never changed; it is never moved or deleted either: that is the caller's call. Only
+    // the one table the game makes, exactly as it makes it, is a save. A readable save that
+    // cannot be written opens with SaveProblem set. A save that has grown past
+    // kCompactAboveBytes loses the keys `isKnownKey` does not know (all are kept without it)
+    // and is compacted.
+    static OpenResult Open(const std::filesystem::path& file, ILog& log, KeyFilter isKnownKey = {});
 
     // Reads the save without creating, changing or locking anything (a missing file reads
     // as empty). The store never writes.
@@ -70,7 +84,8 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     // Commits every pending write in one transaction. On failure the writes stay pending
-    // for the next Flush and the failure is logged once until a Flush succeeds again.
+    // for the next Flush and the failure is logged once until a Flush succeeds again. A save
+    // (or its folder) deleted since the last Flush is made again with the whole profile.
     bool Flush() override;
     std::string_view SaveProblem() const override { return problem_; }
 
@@ -86,8 +101,13 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
     static OpenResult Result(OpenStatus status, std::string reason);
-    static OpenResult OpenFor(const std::filesystem::path& file, ILog& log, bool forWriting);
-    OpenResult CheckAndLoad(bool mayRecover);
+    static OpenResult OpenFor(const std::filesystem::path& file, ILog& log, bool forWriting, KeyFilter isKnownKey);
+    OpenResult CheckAndLoad();
+    OpenResult CheckOpened(sqlite3* db);
+    bool RemakeFolderIfGone(std::string& problem);
+    bool SaveWasRemoved() const;
+    void WriteAllAgain();
+    void CompactIfGrown();
     bool Load(sqlite3* db, std::string& error);
     bool Connect(std::string& problem);
     void Disconnect();
@@ -105,6 +125,10 @@ private:
     Statement rollback_;
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string, std::less<>> pending_;
+    KeyFilter isKnownKey_;
+    // The file the writing connection has open: a save deleted or replaced under it is
+    // written again whole.
+    std::optional<std::pair<dev_t, ino_t>> fileIdentity_;
     bool needsSchema_ = false;  // the file is missing or empty: the table is laid down at connect
     bool readOnly_ = false;     // made by Read: never writes
     bool reportedFailure_ = false;
