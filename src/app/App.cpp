@@ -63,11 +63,8 @@ int exportSave(const CommandLine& cl) {
     withProfileAsLoaded(cl, [&text](const MainGameManager& p, IPreferenceStore& store, IWallClock& clock) {
         text = SaveFile::Write(p, store, clock.UtcSeconds());
     });
-    std::ofstream out(cl.exportSave, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "eggspin: could not write the save to " << cl.exportSave << "\n";
+    if (const std::string error = OutputFile::Write(cl.exportSave, text); !error.empty()) {
+        std::cerr << "eggspin: could not write the save to " << error << "\n";
         return 1;
     }
     std::cout << "eggspin: the progress is in " << cl.exportSave << "\n";
@@ -91,8 +88,7 @@ int importSave(const CommandLine& cl) {
     StderrLog log(cl.verbose);
     ProfileOpening opening = OpenProfile(ProfileDirectory::Resolve(cl.profileDir), log);
     if (!opening.store) return refuse(opening.inUse + " (close the game first)");
-    if (!SaveFile::Apply(reading.values, *opening.store))
-        return refuse(std::string(opening.store->SaveProblem()));
+    if (!SaveFile::Apply(reading.values, *opening.store)) return refuse(std::string(opening.store->SaveProblem()));
     std::cout << "eggspin: the progress in " << cl.importSave << " is the profile's now\n";
     return 0;
 }

@@ -27,10 +27,10 @@ struct SessionOptions {
     uint64_t seed = 0;             // 0: seed from the clock
     bool scriptedLandings = true;  // false: the physical table, when built
     bool verbose = false;
-    ILog* log = nullptr;                // nullptr: standard error
-    IWallClock* clock = nullptr;        // nullptr: the system clock
-    IPreferenceStore* store = nullptr;  // overrides profileDir when set
-    IAdNetwork* adNetwork = nullptr;    // nullptr: a simulated network that the session owns
+    ILog* log = nullptr;                  // nullptr: standard error
+    IWallClock* clock = nullptr;          // nullptr: the system clock
+    IPreferenceStore* store = nullptr;    // overrides profileDir when set
+    IAdNetwork* adNetwork = nullptr;      // nullptr: a simulated network that the session owns
     ISaveCarrier* saveCarrier = nullptr;  // the menu's EXPORT SAVE and IMPORT SAVE (the page's)
 };
 

@@ -28,6 +28,7 @@
 #include "platform/GlowLine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
+#include "platform/Services.h"
 #include "platform/SpriteNames.h"
 #include "platform/TableCamera.h"
 #include "scene/BingoChanceScene.h"
@@ -57,7 +58,6 @@
 #include "table/KeyboardShortcuts.h"
 #include "table/NormalGameManager.h"
 #include "table/RotateObj.h"
-#include "platform/Services.h"
 #include "table/SaveTransfer.h"
 #include "table/SupportLink.h"
 

@@ -8,15 +8,12 @@
 #include "platform/RigidBody.h"
 #include "platform/SceneObject.h"
 #include "platform/Services.h"
-#include "platform/StaticReset.h"
 #include "platform/World.h"
 #include "table/Round.h"
 #include "table/TimeOut.h"
 
 namespace eggspin {
 namespace {
-StaticResetHook resetHook{&BallAction::resetStatics};
-
 constexpr float kDegrees = 57.2957795f;
 // How the ball rolls on after its carry, as measured on the table: it rides the wall slowing
 // by about 30 % a second, leaves it at about 25 degrees a second and reaches the pockets'
@@ -35,7 +32,7 @@ constexpr float kNudgeSeconds = 0.3f;
 // A parked ball rests against the inner end of its pocket, leaving the outer edge free.
 constexpr float kRestRadius = 4.62f;
 constexpr float kSettleSpeed = 1.5f;  // units a second
-}
+}  // namespace
 
 void BallAction::Start() {
     body_ = gameObject().GetComponent<RigidBody>();
@@ -44,14 +41,10 @@ void BallAction::Start() {
     defaultFSpeed = fSpeed;
     defaultPos = gameObject().WorldPosition();
     timeOut = static_cast<float>(world().Now());
-    all_.push_back(this);
     listed_ = true;
 }
 
-void BallAction::OnDestroy() {
-    if (listed_) all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end());
-    listed_ = false;
-}
+void BallAction::OnDestroy() { listed_ = false; }
 
 void BallAction::FixedUpdate() {
     if (isFirstCollision) {

@@ -49,9 +49,8 @@ public:
 
     bool Landed() const { return isFirstCollision; }
     int PutBacks() const { return putBacks_; }
-    // Every ball now in play (started and not destroyed).
-    static const std::vector<BallAction*>& All() { return all_; }
-    static void resetStatics() { all_.clear(); }
+    // Started and not yet destroyed.
+    bool InPlay() const { return listed_; }
 
 private:
     void steerToPocket();
@@ -63,7 +62,6 @@ private:
     SceneObject* restingOn_ = nullptr;  // the panel it landed on, while it rolls down its pocket
     RigidBody* body_ = nullptr;  // looked up at Start (a copy must not keep its template's)
     bool listed_ = false;
-    static inline std::vector<BallAction*> all_;
 };
 
 }  // namespace eggspin

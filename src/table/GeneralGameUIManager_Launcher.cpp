@@ -49,7 +49,7 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
     // The pocket is decided first, by the random source alone; the carry then ends where the
     // table's roll takes the ball on into that pocket. The ball enters the rail anywhere along
     // its launch point's share of it.
-    const int32_t pocket = PocketDraw::Draw(random, PocketDraw::OccupiedNow());
+    const int32_t pocket = PocketDraw::Draw(random, PocketDraw::OccupiedNow(world()));
     const float entry = random.RangeF(-180.0f, 180.0f) / static_cast<float>(count);
     SceneObject* ball = world().Instantiate(*BallItem, BallParent, BallPosSet[k]->WorldPosition());
     ball->localEulerAngles = {};

@@ -1,6 +1,11 @@
 #include "table/PocketDraw.h"
 
+#include <vector>
+
+#include "core/SceneTags.h"
 #include "platform/Random.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
 #include "table/BallAction.h"
 
 namespace eggspin {
@@ -17,10 +22,15 @@ int32_t PocketDraw::Draw(IRandom& random, const std::array<bool, 26>& occupied) 
     return 25;
 }
 
-std::array<bool, 26> PocketDraw::OccupiedNow() {
+std::array<bool, 26> PocketDraw::OccupiedNow(World& world) {
     std::array<bool, 26> occupied{};
-    for (const BallAction* ball : BallAction::All())
-        if (ball->Landed() && ball->landedNumber >= 1 && ball->landedNumber <= 25) occupied[ball->landedNumber] = true;
+    std::vector<SceneObject*> balls;
+    world.FindAllWithTag(SceneTags::Ball, balls);
+    for (SceneObject* o : balls) {
+        const BallAction* ball = o->GetComponent<BallAction>();
+        if (ball && ball->InPlay() && ball->Landed() && ball->landedNumber >= 1 && ball->landedNumber <= 25)
+            occupied[size_t(ball->landedNumber)] = true;
+    }
     return occupied;
 }
 

@@ -9,6 +9,7 @@
 namespace eggspin {
 
 class IRandom;
+class World;
 
 class PocketDraw {
 public:
@@ -20,7 +21,7 @@ public:
     // occupied[n] is true when pocket n (1..25) holds a parked ball.
     static int32_t Draw(IRandom& random, const std::array<bool, 26>& occupied);
     // The pockets that the balls parked on the table hold now.
-    static std::array<bool, 26> OccupiedNow();
+    static std::array<bool, 26> OccupiedNow(World& world);
 };
 
 }  // namespace eggspin

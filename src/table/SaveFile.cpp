@@ -102,12 +102,11 @@ SaveFile::Reading SaveFile::Read(std::string_view text) {
         const std::string_view value = line.substr(eq + 1);
         int64_t number = 0;
         const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (ec != std::errc() || p != value.data() + value.size() || number < field->lowest ||
-            number > field->highest)
-            return refuse(field->key + " is " + (value.empty() ? "empty" : std::string(value)) + ", not a number from " +
-                          std::to_string(field->lowest) + " to " + std::to_string(field->highest));
-        if (!r.values.emplace(field->key, std::to_string(number)).second)
-            return refuse(field->key + " is given twice");
+        if (ec != std::errc() || p != value.data() + value.size() || number < field->lowest || number > field->highest)
+            return refuse(field->key + " is " + (value.empty() ? "empty" : std::string(value)) +
+                          ", not a number from " + std::to_string(field->lowest) + " to " +
+                          std::to_string(field->highest));
+        if (!r.values.emplace(field->key, std::to_string(number)).second) return refuse(field->key + " is given twice");
     }
     for (const Field& f : Fields())
         if (!r.values.count(f.key)) return refuse(f.key + " is missing");

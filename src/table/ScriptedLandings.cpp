@@ -21,8 +21,12 @@ int32_t ScriptedLandings::DrawNumber(const BallAction& ball) const {
 }
 
 void ScriptedLandings::Step(World& world, float /*dt*/) {
-    // Copy: a landing may destroy the ball (some chance games do).
-    balls_ = BallAction::All();
+    // The balls in play, in the order they were launched (a landing may destroy one).
+    balls_.clear();
+    ballObjects_.clear();
+    world.FindAllWithTag(SceneTags::Ball, ballObjects_);
+    for (SceneObject* o : ballObjects_)
+        if (auto* ball = o->GetComponent<BallAction>(); ball && ball->InPlay()) balls_.push_back(ball);
     for (BallAction* ball : balls_) {
         if (ball->Landed()) continue;
         SceneObject& object = ball->gameObject();

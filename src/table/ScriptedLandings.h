@@ -51,6 +51,7 @@ private:
     };
     int32_t DrawNumber(const BallAction& ball) const;
     std::unordered_map<uint64_t, Assigned> assigned_;
+    std::vector<SceneObject*> ballObjects_;
     std::vector<BallAction*> balls_;
     std::vector<SceneObject*> panels_;
     bool drawWhenEmpty_ = true;

@@ -251,7 +251,14 @@ TEST_F(Program, AnExportedSaveImportsElsewhereAndABadOneChangesNothing) {
                                "profile is unchanged"),
               std::string::npos)
         << refused.err;
-    EXPECT_EQ(run({"--print-profile", "--profile-dir", to}).out, loaded);
+    // The countdown runs on between the two reads; everything else is as it was.
+    const auto withoutCountdown = [](const std::string& text) {
+        std::string out;
+        for (const std::string& line : lines(text))
+            if (line.rfind("BingoTime=", 0) != 0) out += line + "\n";
+        return out;
+    };
+    EXPECT_EQ(withoutCountdown(run({"--print-profile", "--profile-dir", to}).out), withoutCountdown(loaded));
 
     // The game plays on that profile: it keeps it.
     ProfileLock::Outcome outcome{};

@@ -162,6 +162,29 @@ TEST(FileSystemTraps, SaveDeletedWhilePlayingIsWrittenAgainWhole) {
     }
 }
 
+// A backup brought back over the save while playing is the player's: it is not written
+// over, and the band says why nothing is saved until it is gone again.
+TEST(FileSystemTraps, SaveReplacedWhilePlayingIsNotWrittenOver) {
+    StoreTestDir dir;
+    const fs::path profileDir = dir / "eggspin";
+    WriteSave(profileDir, 7);
+    const fs::path file = profileDir / kProfileFileName;
+    fs::copy_file(file, dir / "backup.db");
+    MemoryLog log;
+    auto store = OpenProfileStore(profileDir, log);
+    store->SetInt("PlayerCoin", 8);
+    ASSERT_TRUE(store->Flush());
+    fs::rename(dir / "backup.db", file);
+    const std::string restored = StoreTestDir::Read(file);
+    store->SetInt("PlayerCoin", 9);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_EQ(store->SaveProblem(), "the save file was replaced by another program");
+    EXPECT_EQ(StoreTestDir::Read(file), restored);
+    fs::remove(file);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(ReadProfileStore(profileDir, log)->GetInt("PlayerCoin", 0), 9);
+}
+
 TEST(FileSystemTraps, SaveThatCannotBeMadeAgainSaysWhy) {
     StoreTestDir dir;
     const fs::path profileDir = dir / "parent" / "eggspin";

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ProfileKeys.h"
+#include "core/SceneTags.h"
 #include "support/TestWorld.h"
 #include "table/BallAction.h"
 #include "table/FastButton.h"
@@ -147,8 +148,9 @@ TEST(Round, AStuckBallIsPutBackAndTheRoundWaitsForIt) {
     t.Tap("StartBtn");
     t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 1; }, 20);
     t.Frame();
-    ASSERT_FALSE(BallAction::All().empty());
-    BallAction* stuck = BallAction::All().front();
+    SceneObject* first = t.world().FindWithTag(SceneTags::Ball);
+    ASSERT_NE(first, nullptr);
+    BallAction* stuck = first->GetComponent<BallAction>();
     t.Run(31);
     EXPECT_FALSE(stuck->Landed());
     EXPECT_EQ(stuck->PutBacks(), 1);

@@ -1,6 +1,4 @@
 // The file a player carries between devices: what it holds, and every way a file is refused.
-#include "table/SaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "core/ProfileKeys.h"
 #include "support/TestWorld.h"
 #include "table/GeneralGameUIManager.h"
+#include "table/SaveFile.h"
 #include "table/SaveTransfer.h"
 
 namespace eggspin {
@@ -74,7 +73,8 @@ TEST_F(SaveFileTest, AnyFileThatIsNotAWholeGoodSaveIsRefusedWithItsReason) {
         {good + "Cheat=1\n", "line 31 is not part of an Eggspin save"},
         {good + "PlayerCoin=5\n", "PlayerCoin is given twice"},
         {Replace(good, "Sound=0\n", ""), "Sound is missing"},
-        {Replace(good, "PlayerCoin=99999999", "PlayerCoin=100000000"), "PlayerCoin is 100000000, not a number from 0 to"},
+        {Replace(good, "PlayerCoin=99999999", "PlayerCoin=100000000"),
+         "PlayerCoin is 100000000, not a number from 0 to"},
         {Replace(good, "PlayerCoin=99999999", "PlayerCoin=-1"), "PlayerCoin is -1"},
         {Replace(good, "PlayerDiamond=77", "PlayerDiamond=10000000"), "PlayerDiamond is 10000000"},
         {Replace(good, "PlayerGetEggs6=13", "PlayerGetEggs6=14"), "PlayerGetEggs6 is 14, not a number from -1 to 13"},
@@ -96,7 +96,9 @@ TEST_F(SaveFileTest, AnyFileThatIsNotAWholeGoodSaveIsRefusedWithItsReason) {
 
 class FakeCarrier final : public ISaveCarrier {
 public:
-    void Offer(std::string_view name, std::string_view text) override { offered = {std::string(name), std::string(text)}; }
+    void Offer(std::string_view name, std::string_view text) override {
+        offered = {std::string(name), std::string(text)};
+    }
     void Ask(std::function<void(std::string)> give) override { take = std::move(give); }
     void Restart() override { ++restarts; }
     std::pair<std::string, std::string> offered;
@@ -123,7 +125,8 @@ TEST(SaveTransfer, TheMenuCarriesTheSaveOutAndBack) {
     carrier.take("eggspin save 1\nPlayerCoin=5\n");
     w.Frame();
     EXPECT_TRUE(w.Shown("SaveFileNotice"));
-    EXPECT_EQ(w.Text("SaveFileNotice/Text"), "This file was not imported: PlayerLevel is missing. Nothing was changed.");
+    EXPECT_EQ(w.Text("SaveFileNotice/Text"),
+              "This file was not imported: PlayerLevel is missing. Nothing was changed.");
     EXPECT_EQ(w.store().FlushCount(), flushes);
     EXPECT_EQ(w.profile().nPlayerCoin, 1000);
     EXPECT_EQ(carrier.restarts, 0);

@@ -74,6 +74,7 @@ class Page {
   screenshot() { throw new Error('screenshot'); }
   close() {}
   async ready() { await this.evaluate(() => window.eggspin.ready.then(() => true)); }
+  waitForTimeout(ms) { return new Promise((r) => setTimeout(r, ms)); }
 }
 
 // playwright's and puppeteer's pages answer the same calls.
@@ -105,7 +106,8 @@ class WebKitPage extends Page {
 }
 
 // Starts an engine: { name, open(url) -> Page (its first frame drawn), close() }.
-export async function startEngine(name) {
+// `firefoxPrefs`: preferences for Firefox's profile (a small storage quota, say).
+export async function startEngine(name, { firefoxPrefs = {} } = {}) {
   if (name === 'chromium') {
     const browser = await launchChromium();
     return {
@@ -125,7 +127,7 @@ export async function startEngine(name) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'eggspin-firefox-'));
     const browser = await puppeteer.launch({
       browser: 'firefox', executablePath: process.env.EGGSPIN_FIREFOX || '/usr/bin/firefox-esr', headless: true,
-      userDataDir: profile, env: { ...process.env, DISPLAY: await xDisplay() },
+      userDataDir: profile, env: { ...process.env, DISPLAY: await xDisplay() }, extraPrefsFirefox: firefoxPrefs,
     });
     return {
       name,

@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 import { serveAndLaunchForFile, phone, open, where, profile, tap, until } from './support.mjs';
-import { freePort } from './engines.mjs';
+import { engines, freePort, startEngine } from './engines.mjs';
 
 const shared = serveAndLaunchForFile();
 
@@ -92,8 +92,17 @@ test('a browser killed 0.3 s after a paid step keeps the step', async () => {
     const click = async (name) => { const at = await where(first.page, name); await first.page.mouse.click(at.x, at.y); };
     await click('BetWindow/BetUpBtn');
     await until(first.page, async () => (await where(first.page, 'BetWindow/Value/Label')).text === '10', 5, 'the stake');
+    const before = await first.page.evaluate(() => window.eggspinSave.handedAt());
     await click('StartBtn');
-    await new Promise((r) => setTimeout(r, 300));
+    // 0.3 s after the game saved the paid stake, timed in the page.
+    await first.page.evaluate((since) => new Promise((resolve) => {
+      const check = () => {
+        const at = window.eggspinSave.handedAt();
+        if (at > since) setTimeout(resolve, Math.max(0, at + 300 - performance.now()));
+        else setTimeout(check, 2);
+      };
+      check();
+    }), before);
     await kill(first.proc);
 
     const second = await start();
@@ -104,37 +113,70 @@ test('a browser killed 0.3 s after a paid step keeps the step', async () => {
   }
 });
 
-test('a full store shows the band and keeps playing; once space is freed the next save lands', async () => {
-  const context = await shared.browser.newContext(phone);
-  const page = await open(context, `${shared.server.url}?speed=8`);
-  // The store turns full: IndexedDB refuses the save as a browser out of quota does (Chromium's
-  // quota override over CDP did not take here).
-  const setFull = (full) => page.evaluate((on) => {
-    if (!window.realPut) {
-      window.realPut = IDBObjectStore.prototype.put;
-      IDBObjectStore.prototype.put = function (value, key) {
-        if (window.storeFull && key === 'eggspin.profile') throw new DOMException('the quota is used up', 'QuotaExceededError');
-        return window.realPut.call(this, value, key);
-      };
-    }
-    window.storeFull = on;
-  }, full);
-  await setFull(true);
-  await stakeAndStart(page);
-  await until(page, async () => (await where(page, 'SaveNotice/NoticeObj'))?.shown, 5, 'the band');
-  assert.match((await where(page, 'SaveNotice/NoticeObj/Text')).text, /^Your progress can't be saved: the browser's storage for this page is full/);
-  assert.equal(await coinsShown(page), 990, 'the round plays');
-  assert.equal((await profile(page)).PlayerCoin, undefined, 'nothing reached the disk');
+// A real full store: Firefox with an 8 MB quota, filled by the test up to the last bytes.
+test('a full store shows the band and keeps playing; once space is freed the next save lands',
+  { skip: !engines.includes('firefox') && 'Firefox is not among EGGSPIN_WEB_ENGINES' }, async () => {
+    const engine = await startEngine('firefox', { firefoxPrefs: { 'dom.quotaManager.temporaryStorage.fixedLimit': 8192 } });
+    try {
+      const page = await engine.open(`${shared.server.url}?speed=8`);
+      const at = (name) => page.evaluate((n) => window.eggspin.where(n), name);
+      const tapOn = async (name) => { const p = await at(name); await page.tap(p.x, p.y); };
+      const filled = await page.evaluate(async () => {
+        // Firefox lets a connection write no more once it met the quota: each size opens afresh.
+        const openFiller = () => new Promise((resolve, reject) => {
+          const open = indexedDB.open('filler', 1);
+          open.onupgradeneeded = () => open.result.createObjectStore('x');
+          open.onsuccess = () => resolve(open.result);
+          open.onerror = () => reject(open.error);
+        });
+        let n = 0, bytes = 0;
+        for (const size of [1 << 20, 1 << 16, 1 << 12, 1 << 8, 16]) {
+          window.filler?.close();
+          const db = window.filler = await openFiller();
+          for (;;) {
+            const ok = await new Promise((resolve) => {
+              try {
+                const tx = db.transaction('x', 'readwrite');
+                const noise = new Uint8Array(size);  // random, so no compression makes room
+                for (let at = 0; at < size; at += 65536) crypto.getRandomValues(noise.subarray(at, at + 65536));
+                tx.objectStore('x').put(noise, n++);
+                tx.oncomplete = () => resolve(true);
+                tx.onabort = () => resolve(false);
+              } catch (e) {
+                resolve(false);
+              }
+            });
+            if (!ok) break;
+            bytes += size;
+          }
+        }
+        return bytes;
+      });
+      assert.ok(filled > 1 << 20, `${filled} bytes filled`);
+      await tapOn('BetWindow/BetUpBtn');
+      await until(page, async () => (await at('BetWindow/Value/Label')).text === '10', 5, 'the stake');
+      await tapOn('StartBtn');
+      await until(page, async () => (await at('SaveNotice/NoticeObj'))?.shown, 5, 'the band');
+      assert.match((await at('SaveNotice/NoticeObj/Text')).text, /^Your progress can't be saved: the browser's storage for this page is full/);
+      assert.equal((await at('Coins/Value')).text, '990', 'the round plays');
+      assert.equal((await page.evaluate(() => window.eggspin.profile())).PlayerCoin, undefined, 'nothing reached the disk');
 
-  await setFull(false);
-  // The next save point (the round's result) writes the whole state.
-  await until(page, async () => (await where(page, 'TotalResultWindow'))?.shown, 90, 'the result window');
-  const win = Number((await where(page, 'TotalResultWindow/Total/Win')).text);
-  await tap(page, 'TotalResultWindow/OKBtn');
-  await until(page, async () => (await onDisk(page)) === 990 + win, 10, 'the save after space was freed');
-  await until(page, async () => !(await where(page, 'SaveNotice/NoticeObj')).shown, 5, 'the band to go');
-  await context.close();
-});
+      await page.evaluate(() => new Promise((resolve) => {
+        window.filler.close();
+        const gone = indexedDB.deleteDatabase('filler');
+        gone.onsuccess = gone.onerror = resolve;
+      }));
+      // The next save point (the round's result) writes the whole state.
+      await until(page, async () => (await at('TotalResultWindow'))?.shown, 90, 'the result window');
+      const win = Number((await at('TotalResultWindow/Total/Win')).text);
+      await tapOn('TotalResultWindow/OKBtn');
+      await until(page, async () => Number((await page.evaluate(() => window.eggspin.profile())).PlayerCoin) === 990 + win, 10,
+        'the save after space was freed');
+      await until(page, async () => !(await at('SaveNotice/NoticeObj')).shown, 5, 'the band to go');
+    } finally {
+      await engine.close();
+    }
+  });
 
 test('a save kept in localStorage by an older page is moved into IndexedDB once', async () => {
   const context = await shared.browser.newContext(phone);

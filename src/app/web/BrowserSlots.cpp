@@ -66,8 +66,8 @@ std::optional<std::string> BrowserSlots::Read(std::string_view key) {
 }
 
 bool BrowserSlots::Write(std::string_view key, std::string_view text) {
-    return eggspin_save_write(key.data(), static_cast<int>(key.size()), text.data(),
-                              static_cast<int>(text.size())) != 0;
+    return eggspin_save_write(key.data(), static_cast<int>(key.size()), text.data(), static_cast<int>(text.size())) !=
+           0;
 }
 
 }  // namespace eggspin

@@ -1,5 +1,6 @@
 #include "chance/bingochance/BingoChanceDoor.h"
 
+#include "chance/ChanceEnding.h"
 #include "chance/bingochance/BingoChanceManager.h"
 #include "chance/jackpot/JackPotUIManager.h"
 #include "core/ChanceHost.h"
@@ -55,38 +56,20 @@ void BingoChanceDoor::onLanding(int32_t number) {
 }
 
 Sequence BingoChanceDoor::ActiveEndBingoChance1() {
-    co_await Wait(0.5f);
-    co_await host->playFinishCaption();
-    co_await Wait(3.0f);
-
-    if (table == nullptr) co_return;
-    if (table->isGotoJackPotGame()) {
-        table->onEndGame();
-        co_return;
-    }
-    host->offer(Global::AD_BINGO_CHANCE);
+    co_await ChanceEnding::PlayFinish(*host);
+    ChanceEnding::EndOrOffer(*host, table, Global::AD_BINGO_CHANCE);
 }
 
 void BingoChanceDoor::endBingoChance() {
-    host->removeBalls();
-    if (table != nullptr && table->isGotoJackPotGame()) {
-        host->startJackPot(true);
-        return;
-    }
+    if (ChanceEnding::GoOnToJackPot(*host, table, true)) return;
     StartSequence(ActiveEndBingoChance2(), "ActiveEndBingoChance2");
 }
 
 Sequence BingoChanceDoor::ActiveEndBingoChance2() {
-    host->refreshCoins();
-    host->refreshEggTray();
-    co_await Wait(0.5f);
-    // Extra balls that were paid for close with the finish caption too.
-    if (host->takePaidExtraBalls()) co_await host->playFinishCaption();
-    co_await Wait(1.0f);
+    co_await ChanceEnding::ShowWhatWasWon(*host);
     if (table != nullptr) table->showTotalBingo();
     co_await Wait(2.0f);
-    host->backToNormalTable();
-    host->wallet().Save();
+    ChanceEnding::BackToTable(*host);
 }
 
 }  // namespace eggspin

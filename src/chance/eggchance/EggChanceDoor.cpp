@@ -1,5 +1,6 @@
 #include "chance/eggchance/EggChanceDoor.h"
 
+#include "chance/ChanceEnding.h"
 #include "chance/eggchance/EggChanceUIManager.h"
 #include "chance/jackpot/JackPotUIManager.h"
 #include "core/ChanceHost.h"
@@ -7,14 +8,6 @@
 #include "platform/Services.h"
 
 namespace eggspin {
-namespace {
-
-constexpr float kEndPauseSeconds = 0.5f;
-constexpr float kAfterCaptionSeconds = 3.0f;
-constexpr float kHandBackSeconds = 1.0f;
-
-}  // namespace
-
 void EggChanceDoor::initEggChanceGame() {
     host->openChanceTable(Global::GEME_SUB_EGGCHANCE, {.hideFreeCoinButton = true, .rouletteEffect = -1});
     host->playChanceMusic(ChanceHost::ChanceMusic::EggChance);
@@ -62,37 +55,19 @@ void EggChanceDoor::ShootBallEggChanceLogic4() { host->launchWave({{3, 1}, {5, 2
 // ---- the end ----
 
 Sequence EggChanceDoor::ActiveEndEggChance1() {
-    co_await Wait(kEndPauseSeconds);
-    co_await host->playFinishCaption();
-    co_await Wait(kAfterCaptionSeconds);
-
-    if (table == nullptr) co_return;
-    if (table->isGotoJackPotGame()) {
-        table->onEndGame();
-        co_return;
-    }
+    co_await ChanceEnding::PlayFinish(*host);
     // Fewer than three hits: three more balls are on offer.
-    host->offer(Global::AD_EGG_CHANCE);
+    ChanceEnding::EndOrOffer(*host, table, Global::AD_EGG_CHANCE);
 }
 
 void EggChanceDoor::EggChanceGameEnd() {
-    host->removeBalls();
-    if (table != nullptr && table->isGotoJackPotGame()) {
-        host->startJackPot(false);
-        return;
-    }
+    if (ChanceEnding::GoOnToJackPot(*host, table, false)) return;
     StartSequence(ActiveEndEggChance2(), "ActiveEndEggChance2");
 }
 
 Sequence EggChanceDoor::ActiveEndEggChance2() {
-    host->refreshCoins();
-    host->refreshEggTray();
-    co_await Wait(kEndPauseSeconds);
-    // Extra balls that were paid for close with the finish caption too.
-    if (host->takePaidExtraBalls()) co_await host->playFinishCaption();
-    co_await Wait(kHandBackSeconds);
-    host->backToNormalTable();
-    host->wallet().Save();
+    co_await ChanceEnding::ShowWhatWasWon(*host);
+    ChanceEnding::BackToTable(*host);
 }
 
 }  // namespace eggspin

@@ -77,7 +77,13 @@ std::vector<OddCompanion> OddCompanions(const std::filesystem::path& file) {
     return odd;
 }
 
-std::string UnusedAsideStem(const std::filesystem::path& file);
+// An unused "<file>.corrupt-<time>[-n]": neither it nor any companion name of it exists.
+std::string UnusedAsideStem(const std::filesystem::path& file) {
+    const std::string stem = file.string() + ".corrupt-" + UtcStamp();
+    std::string aside = stem;
+    for (int n = 2; AnyExists(aside); ++n) aside = stem + "-" + std::to_string(n);
+    return aside;
+}
 
 // Renames odd companions aside, each as it is; returns what went wrong, or empty.
 std::string SetOddCompanionsAside(const std::filesystem::path& file, ILog& log) {
@@ -100,13 +106,6 @@ std::string SetOddCompanionsAside(const std::filesystem::path& file, ILog& log) 
 // Renames the save and its companions to an unused "<file>.corrupt-<time>[-n]" (links are
 // renamed themselves, never followed); returns the new name of the save, or empty with
 // `error` set.
-std::string UnusedAsideStem(const std::filesystem::path& file) {
-    const std::string stem = file.string() + ".corrupt-" + UtcStamp();
-    std::string aside = stem;
-    for (int n = 2; AnyExists(aside); ++n) aside = stem + "-" + std::to_string(n);
-    return aside;
-}
-
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string& error) {
     const std::filesystem::path aside = UnusedAsideStem(file);
 

@@ -679,20 +679,22 @@ bool SqlitePreferenceStore::RemakeFolderIfGone(std::string& problem) {
     return true;
 }
 
-bool SqlitePreferenceStore::SaveWasRemoved() const {
+SqlitePreferenceStore::FileState SqlitePreferenceStore::StateOfFile() const {
     struct stat info {};
-    if (::lstat(file_.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR;
-    return fileIdentity_ && (info.st_dev != fileIdentity_->first || info.st_ino != fileIdentity_->second);
+    if (::lstat(file_.c_str(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? FileState::Gone : FileState::Same;
+    if (fileIdentity_ && (info.st_dev != fileIdentity_->first || info.st_ino != fileIdentity_->second))
+        return FileState::Replaced;
+    return FileState::Same;
 }
 
 void SqlitePreferenceStore::WriteAllAgain() {
     Disconnect();
     fileIdentity_.reset();
-    struct stat info {};
-    needsSchema_ = ::lstat(file_.c_str(), &info) != 0;
+    needsSchema_ = true;
     for (const auto& [key, value] : values_) pending_.insert(key);
     log_.Warning("The save " + file_.string() +
-                 " was removed or replaced while the game ran; it is written again from what the game holds");
+                 " was removed while the game ran; it is written again from what the game holds");
 }
 
 void SqlitePreferenceStore::CompactIfGrown() {
@@ -800,8 +802,19 @@ void SqlitePreferenceStore::Failed(const std::string& problem, const std::string
 
 bool SqlitePreferenceStore::Flush() {
     if (readOnly_) return false;
-    // A save deleted (or its folder) while the game runs would take every later save with it.
-    if (fileIdentity_ && SaveWasRemoved()) WriteAllAgain();
+    // A save deleted (or its folder) while the game runs would take every later save with
+    // it; one put in its place by someone else (a backup brought back) is theirs to keep.
+    switch (needsSchema_ ? FileState::Same : StateOfFile()) {
+        case FileState::Gone:
+            WriteAllAgain();
+            break;
+        case FileState::Replaced:
+            Disconnect();
+            Failed("the save file was replaced by another program", "the game does not write over it");
+            return false;
+        case FileState::Same:
+            break;
+    }
     if (!db_) {
         std::string problem;
         if (!Connect(problem)) {

@@ -85,7 +85,8 @@ public:
     bool HasKey(std::string_view key) override;
     // Commits every pending write in one transaction. On failure the writes stay pending
     // for the next Flush and the failure is logged once until a Flush succeeds again. A save
-    // (or its folder) deleted since the last Flush is made again with the whole profile.
+    // (or its folder) deleted since the last Flush is made again with the whole profile; a
+    // file another program put in its place is left alone, and SaveProblem says so.
     bool Flush() override;
     std::string_view SaveProblem() const override { return problem_; }
 
@@ -105,7 +106,8 @@ private:
     OpenResult CheckAndLoad();
     OpenResult CheckOpened(sqlite3* db);
     bool RemakeFolderIfGone(std::string& problem);
-    bool SaveWasRemoved() const;
+    enum class FileState { Same, Gone, Replaced };
+    FileState StateOfFile() const;
     void WriteAllAgain();
     void CompactIfGrown();
     bool Load(sqlite3* db, std::string& error);
@@ -126,8 +128,8 @@ private:
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string, std::less<>> pending_;
     KeyFilter isKnownKey_;
-    // The file the writing connection has open: a save deleted or replaced under it is
-    // written again whole.
+    // The file the writing connection opened: a save deleted under it is written again
+    // whole, and one put in its place by another program is not written over.
     std::optional<std::pair<dev_t, ino_t>> fileIdentity_;
     bool needsSchema_ = false;  // the file is missing or empty: the table is laid down at connect
     bool readOnly_ = false;     // made by Read: never writes

@@ -23,7 +23,7 @@ window.eggspinSave = (() => {
   const mark = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2)}`;
 
   let db = null, claimed = false, initial = null, problem = "", playing = false, letGo = null, started = false;
-  let durable = null, landed = 0, persistAsked = false, lastWriteMs = null;
+  let durable = null, landed = 0, persistAsked = false, lastWriteMs = null, handedAt = 0;
   const waiting = new Map();  // key -> newest text not yet being written
   let writing = null;         // the write in flight, a promise
   let onProblem = () => {}, onStop = () => {};
@@ -32,8 +32,8 @@ window.eggspinSave = (() => {
   const request = (r) => new Promise((resolve, reject) => { r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error); });
   const done = (tx) => new Promise((resolve, reject) => {
     tx.oncomplete = () => resolve();
+    // A failed request aborts the whole transaction (its error is left unhandled on purpose).
     tx.onabort = () => reject(tx.error || new DOMException("aborted", "AbortError"));
-    tx.onerror = (e) => e.preventDefault();  // the abort that follows says why
   });
   const strict = (names) => db.transaction(names, "readwrite", {durability: "strict"});
 
@@ -52,7 +52,7 @@ window.eggspinSave = (() => {
     const name = e && e.name;
     if (name === "QuotaExceededError") return "the browser's storage for this page is full";
     if (name === "OwnerError") return "Eggspin is playing in another tab";
-    if (name === "SecurityError" || name === "InvalidStateError" || name === "UnknownError" && !db)
+    if (name === "SecurityError" || name === "InvalidStateError" || (name === "UnknownError" && !db))
       return "the browser gives this page no storage";
     return `the browser's storage failed (${name || "unknown error"})`;
   };
@@ -63,8 +63,7 @@ window.eggspinSave = (() => {
     let old = null;
     try { old = localStorage.getItem(KEY); } catch (e) { /* storage blocked */ }
     try {
-      db = db || await openDb();
-      const tx = strict([STORE]), store = tx.objectStore(STORE);
+      const tx = await transaction(), store = tx.objectStore(STORE);
       store.put(mark, OWNER);
       let text = await request(store.get(KEY));
       if ((text === undefined || text === null) && old !== null) {
@@ -85,9 +84,33 @@ window.eggspinSave = (() => {
     }
   }
 
-  async function writeOne(key, text) {
+  // A connection the browser closed (storage cleared or full, a version change) is opened again.
+  async function transaction() {
     if (!db) db = await openDb();
-    const tx = strict([STORE]), store = tx.objectStore(STORE);
+    try {
+      return strict([STORE]);
+    } catch (e) {
+      if (e.name !== "InvalidStateError") throw e;
+      db = await openDb();
+      return strict([STORE]);
+    }
+  }
+
+  // A connection the browser stopped letting write (Firefox, once its storage was full) is
+  // opened afresh and the write tried once more.
+  async function writeOne(key, text, again = true) {
+    try {
+      await writeOnce(key, text);
+    } catch (e) {
+      if (!again || !e || e.name !== "InvalidStateError") throw e;
+      try { db.close(); } catch (closing) { /* gone already */ }
+      db = null;
+      await writeOne(key, text, false);
+    }
+  }
+
+  async function writeOnce(key, text) {
+    const tx = await transaction(), store = tx.objectStore(STORE);
     // A database that could not be opened at the start is this tab's from its first write on.
     if (!claimed) store.put(mark, OWNER);
     const owner = claimed ? await request(store.get(OWNER)) : mark;
@@ -237,6 +260,7 @@ window.eggspinSave = (() => {
     write(key, text) {
       if (!playing) return false;
       waiting.set(key, {text, at: performance.now()});
+      if (key === KEY) handedAt = performance.now();
       pump();
       return true;
     },
@@ -248,6 +272,8 @@ window.eggspinSave = (() => {
     landed: () => landed,
     // Milliseconds from the game handing the last save over to the browser having it on disk.
     lastWriteMs: () => lastWriteMs,
+    // When the game last handed a save over (performance.now()).
+    handedAt: () => handedAt,
     playing: () => playing,
     idle: async () => { while (writing) await writing; },
   };
