@@ -1,6 +1,6 @@
 // Takes a screenshot of each screen of the game, for looking at them:
-//   eggspin_screens OUTDIR [--size WxH] [name ...]
-// Screens: betting held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush
+//   eggspin_screens OUTDIR [--size WxH] [--language en|zh|ja] [name ...]
+// Screens: betting broke held opening countup coinflight bigwin reward coach1..coach4 round think sugoroku rockcrush
 // colorblast result rules menu support help offer video
 //          eggchance eggchancehits chancefast bingochance jackpot levelup levelupintro levelupladder diamond
 //          diamondrules
@@ -21,6 +21,7 @@
 #include "chance/diamond/DiamondDoor.h"
 #include "chance/eggchance/EggChanceUIManager.h"
 #include "chance/jackpot/JackPotUIManager.h"
+#include "core/GameTexts.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/Button.h"
@@ -162,6 +163,14 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          MainGameManager::Instance()->nPlayerCoin += 50;
          s.Controller()->updateTopCoinUI();
          run(s, 0.4);
+     }},
+    {"broke",
+     [](GameSession& s) {
+         // Out of coins at the table: the hand points at FREE.
+         MainGameManager::Instance()->nPlayerCoin = 0;
+         MainGameManager::Instance()->nPlayerDiamond = 0;
+         s.Controller()->init();
+         run(s, 1);
      }},
     {"coach1", [](GameSession& s) { run(s, 1); }},
     {"coach2",
@@ -313,7 +322,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: eggspin_screens OUTDIR [--size WxH] [screen ...]\n");
+        std::fprintf(stderr, "usage: eggspin_screens OUTDIR [--size WxH] [--language en|zh|ja] [screen ...]\n");
         return 2;
     }
     const std::string dir = argv[1];
@@ -323,6 +332,16 @@ int main(int argc, char** argv) {
     if (names.size() >= 2 && names[0] == "--size") {
         if (std::sscanf(names[1].c_str(), "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0) {
             std::fprintf(stderr, "--size wants WxH, as 1080x1920\n");
+            return 2;
+        }
+        names.erase(names.begin(), names.begin() + 2);
+    }
+    // The language the screens speak (English unless told).
+    std::string language = "en";
+    if (names.size() >= 2 && names[0] == "--language") {
+        language = names[1];
+        if (!LanguageOfCode(language)) {
+            std::fprintf(stderr, "--language wants en, zh or ja\n");
             return 2;
         }
         names.erase(names.begin(), names.begin() + 2);
@@ -338,6 +357,7 @@ int main(int argc, char** argv) {
         InMemoryServices services;
         // Only the coach-mark screens show the first-round guide.
         if (!name.starts_with("coach")) services.store.SetInt(ProfileKeys::GuideShown, 1);
+        services.store.SetString(ProfileKeys::Language, language);
         SessionOptions options = services.Options(11);
         // The video screen needs the simulated network the game plays with.
         if (name == "video") options.adNetwork = nullptr;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +120,20 @@ int64_t savedTimeOf(const std::string& profileDir, ILog& log) {
     if (!store) return now;
     const int64_t then = StoredNumber::Long(*store, ProfileKeys::SystemTime, now);
     return std::max(then, StoredNumber::Long(*store, ProfileKeys::FurthestTime, then));
+}
+
+// The language the desktop runs in, as the C library reads it: LANGUAGE's first choice, then
+// LC_ALL, LC_MESSAGES and LANG ("C" and "POSIX" say nothing, so the game speaks English).
+std::string systemLocale() {
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        const std::string_view all(value);
+        const std::string locale(all.substr(0, all.find(':')));
+        if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX") continue;
+        return locale;
+    }
+    return {};
 }
 
 // A second copy of the game on the same save says so and stops.
@@ -411,6 +426,7 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunne
     options.verbose = cl.verbose;
     // The window plays on the physical table, as the page does; scripted landings only when asked.
     options.scriptedLandings = cl.landings == "scripted";
+    options.systemLocale = systemLocale();
     std::string refused;
     {
         GameSession session(options);

@@ -3,6 +3,8 @@
 #include <thread>
 
 #include "ads/VideoOverlay.h"
+#include "core/GameTexts.h"
+#include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
@@ -63,6 +65,8 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     Services::Install(clock_);
     Services::Install(store_);
     Services::Install(random_.get());
+    // Before the scene is built: the menu has a vibration switch only where the device vibrates.
+    Services::Install(options_.haptics);
     Services::Install(options_.saveCarrier);  // the menu offers it when set
 
     if (options_.adNetwork) {
@@ -96,6 +100,16 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     if (overlay_) overlay_->network = dynamic_cast<SimulatedAdNetwork*>(ads_);
     // Wake and start everything: the profile loads, the table resets.
     world_->Step(0);
+    profile_ = world_->FindComponent<MainGameManager>();
+    if (profile_) {
+        profile_->systemLanguage = LanguageOfLocale(options_.systemLocale);
+        profile_->systemReducesMotion = options_.systemReducesMotion;
+        log_->Info("Language:" + std::string(Texts().Code()) + (profile_->language ? " (chosen)" : " (the system's)"));
+    }
+}
+
+const TextTable& GameSession::Texts() const {
+    return TextsOf(profile_ ? profile_->LanguageInUse() : Language::English);
 }
 
 GameSession::~GameSession() {
@@ -105,6 +119,7 @@ GameSession::~GameSession() {
     Services::Install(static_cast<IPreferenceStore*>(nullptr));
     Services::Install(static_cast<IWallClock*>(nullptr));
     Services::Install(static_cast<ILog*>(nullptr));
+    Services::Install(static_cast<IHaptics*>(nullptr));
 }
 
 void GameSession::OnPause() {

@@ -16,6 +16,9 @@ namespace eggspin {
 
 class IAdNetwork;
 class IAudio;
+class IHaptics;
+class MainGameManager;
+class TextTable;
 class ISaveCarrier;
 class GeneralGameUIManager;
 class ScriptedLandings;
@@ -31,6 +34,11 @@ struct SessionOptions {
     IWallClock* clock = nullptr;          // nullptr: the system clock
     IPreferenceStore* store = nullptr;    // overrides profileDir when set
     IAdNetwork* adNetwork = nullptr;      // nullptr: a simulated network that the session owns
+    IHaptics* haptics = nullptr;          // nullptr: the device does not vibrate
+    // What the system or browser says: its language ("zh_CN.UTF-8", "ja-JP"; empty: English)
+    // and whether it asks for less motion. The player's choices in the menu come first.
+    std::string systemLocale;
+    bool systemReducesMotion = false;
     ISaveCarrier* saveCarrier = nullptr;  // the menu's EXPORT SAVE and IMPORT SAVE (the page's)
 };
 
@@ -57,6 +65,9 @@ public:
     void OnQuit();
     static constexpr int kQuitSaveRetries = 4;
     static constexpr std::chrono::milliseconds kQuitSaveRetryWait{100};
+
+    // The texts of the language in use (the player's choice, else the system's).
+    const TextTable& Texts() const;
 
     IPreferenceStore& Store() { return *store_; }
     // The profile directory asked for (empty when the save is kept in memory).
@@ -91,6 +102,7 @@ private:
     IAdNetwork* ads_ = nullptr;
     std::unique_ptr<World> world_;
     GeneralGameUIManager* controller_ = nullptr;
+    MainGameManager* profile_ = nullptr;
     VideoOverlay* overlay_ = nullptr;
     SceneObject* canvas_ = nullptr;
     SceneObject* table_ = nullptr;

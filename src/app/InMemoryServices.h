@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/GameSession.h"
+#include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/WallClock.h"
@@ -17,13 +18,20 @@ struct InMemoryServices {
     // Options for a session on all of these, seeded so that its run repeats.
     SessionOptions Options(uint64_t seed) {
         // No profile folder: the memory store stands in for it.
-        return {.profileDir = {}, .seed = seed, .log = &log, .clock = &clock, .store = &store, .adNetwork = &ads};
+        SessionOptions options;
+        options.seed = seed;
+        options.log = &log;
+        options.clock = &clock;
+        options.store = &store;
+        options.adNetwork = &ads;
+        return options;
     }
 
     MemoryLog log;
     FakeWallClock clock;
     MemoryPreferenceStore store;
     ScriptedAdNetwork ads;
+    RecordingHaptics haptics;  // a phone's, for the sessions that want one
 };
 
 }  // namespace eggspin

@@ -15,6 +15,7 @@ public:
     void OnPause() override { session_.OnPause(); }
     void OnFocus() override { session_.OnFocus(); }
     void OnQuit() override { session_.OnQuit(); }
+    const TextTable* Texts() const override { return &session_.Texts(); }
 
 private:
     GameSession& session_;

@@ -5,6 +5,7 @@
 namespace eggspin {
 
 class SceneObject;
+class TextTable;
 class World;
 
 class WindowClient {
@@ -17,6 +18,8 @@ public:
     virtual void OnPause() = 0;
     virtual void OnFocus() = 0;
     virtual void OnQuit() = 0;
+    // The language its labels are drawn in (nullptr: as written).
+    virtual const TextTable* Texts() const { return nullptr; }
     // The client is done: the window closes (a notice that has been read, say).
     virtual bool Finished() const { return false; }
 };

@@ -84,6 +84,24 @@ void MainGameManager::LoadPlayerInfo() {
     }
     nTotalBet = within(stored(ProfileKeys::TotalBet, 0), 0, INT32_MAX, ProfileKeys::TotalBet, 0);
     bSound = within(stored(ProfileKeys::Sound, 1), 0, 1, ProfileKeys::Sound, 1);
+    bVibration = within(stored(ProfileKeys::Vibration, 1), 0, 1, ProfileKeys::Vibration, 1);
+    reduceMotion.reset();
+    if (store.HasKey(ProfileKeys::ReduceMotion)) {
+        const int32_t value = stored(ProfileKeys::ReduceMotion, 0);
+        if (value == 0 || value == 1)
+            reduceMotion = value == 1;
+        else
+            Services::Log().Warning("profile: stored ReduceMotion=" + std::to_string(value) +
+                                    " is not a switch; the system's wish is followed");
+    }
+    language.reset();
+    if (store.HasKey(ProfileKeys::Language)) {
+        const std::string code = store.GetString(ProfileKeys::Language, "");
+        language = LanguageOfCode(code);
+        if (!language)
+            Services::Log().Warning("profile: stored Language=" + code + " is not a language of the game; " +
+                                    "the system's is used");
+    }
 }
 
 void MainGameManager::SavePlayerInfo() {
@@ -99,7 +117,7 @@ void MainGameManager::SavePlayerInfo() {
     const auto eggs = trayInPlay ? WithoutTray(nPlayerGetEggs) : nPlayerGetEggs;
     for (int slot = 0; slot < EGG_SLOT_COUNT; ++slot) store.SetInt(ProfileKeys::PlayerGetEggs(slot), eggs[slot]);
     store.SetInt(ProfileKeys::TotalBet, nTotalBet);
-    store.SetInt(ProfileKeys::Sound, bSound);
+    WriteSettings();
     store.Flush();
 }
 
@@ -108,6 +126,14 @@ std::array<int32_t, MainGameManager::EGG_SLOT_COUNT> MainGameManager::WithoutTra
     std::copy(eggs.begin() + TRAY_SIZE, eggs.end(), eggs.begin());
     std::fill(eggs.end() - TRAY_SIZE, eggs.end(), Global::EGG_NONE);
     return eggs;
+}
+
+void MainGameManager::WriteSettings() {
+    IPreferenceStore& store = Services::Prefs();
+    store.SetInt(ProfileKeys::Sound, bSound);
+    store.SetInt(ProfileKeys::Vibration, bVibration);
+    if (reduceMotion) store.SetInt(ProfileKeys::ReduceMotion, *reduceMotion ? 1 : 0);
+    if (language) store.SetString(ProfileKeys::Language, TextsOf(*language).Code());
 }
 
 void MainGameManager::WriteBingoTime() {

@@ -3,7 +3,9 @@
 // preference store when the component wakes, written back whole by SavePlayerInfo.
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "core/GameTexts.h"
 #include "core/Global.h"
 #include "core/Singleton.h"
 #include "core/Wallet.h"
@@ -28,6 +30,16 @@ public:
     int32_t nTotalBet = 0;
     int32_t bSound = 1;
     int32_t nBingoTime = Global::BINGO_TIME_MAX;
+    // The player's own settings; a choice not made follows what the system says.
+    std::optional<Language> language;
+    int32_t bVibration = 1;
+    std::optional<bool> reduceMotion;
+    // What the system or browser says, told by the front-end (never saved).
+    Language systemLanguage = Language::English;
+    bool systemReducesMotion = false;
+
+    Language LanguageInUse() const { return language.value_or(systemLanguage); }
+    bool ReducesMotion() const { return reduceMotion.value_or(systemReducesMotion); }
 
     // The profile is read before any other component starts.
     void Awake() override;
@@ -44,6 +56,8 @@ public:
     // The egg slots once the tray (slots 0..4) is used up: the later slots move forward.
     static std::array<int32_t, EGG_SLOT_COUNT> WithoutTray(std::array<int32_t, EGG_SLOT_COUNT> eggs);
 
+    // Writes only the player's settings (sound, vibration, motion, language), without a flush.
+    void WriteSettings();
     // Writes only the countdown and its wall-clock reference, without a flush.
     void WriteBingoTime();
 

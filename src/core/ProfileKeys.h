@@ -18,6 +18,12 @@ inline constexpr std::string_view AdvertiseCoinAnyTimeCount = "AdvertiseCoinAnyT
 inline constexpr std::string_view AdvertiseCoinAnyTimeDay = "AdvertiseCoinAnyTimeDay";
 // The level-up ladder's stage while its game is in play, -1 when none is.
 inline constexpr std::string_view LevelUpStage = "LevelUpStage";
+// The language the player chose in the menu ("en", "zh", "ja"); absent: the system's.
+inline constexpr std::string_view Language = "Language";
+// Short vibrations on phones, 1 on and 0 off.
+inline constexpr std::string_view Vibration = "Vibration";
+// 1 calms shakes, flights and sparks, 0 plays them; absent: as the system or browser asks.
+inline constexpr std::string_view ReduceMotion = "ReduceMotion";
 // 1 once the first-round guide was finished or skipped.
 inline constexpr std::string_view GuideShown = "GuideShown";
 
@@ -26,8 +32,9 @@ inline std::string PlayerGetEggs(int slot) { return "PlayerGetEggs" + std::to_st
 // Every key the game reads or writes: a save that has grown keeps only these, so a key
 // the game starts to use must be named here.
 inline bool IsKnown(std::string_view key) {
-    for (std::string_view known : {PlayerLevel, PlayerCoin, PlayerDiamond, BingoTime, SystemTime, FurthestTime, TotalBet, Sound,
-                                   AdvertiseCoinAnyTimeCount, AdvertiseCoinAnyTimeDay, LevelUpStage, GuideShown})
+    for (std::string_view known : {PlayerLevel, PlayerCoin, PlayerDiamond, BingoTime, SystemTime, FurthestTime, TotalBet,
+                                   Sound, AdvertiseCoinAnyTimeCount, AdvertiseCoinAnyTimeDay, LevelUpStage, GuideShown,
+                                   Language, Vibration, ReduceMotion})
         if (key == known) return true;
     constexpr std::string_view kEggs = "PlayerGetEggs";
     if (!key.starts_with(kEggs)) return false;

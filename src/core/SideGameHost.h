@@ -36,6 +36,8 @@ public:
     virtual void bringToFront(int32_t gameID) = 0;
     // A side game waiting for the player holds fast mode back, and lets it go again.
     virtual void pauseFastMode(bool pause) = 0;
+    // BingoLand's think time ended early (the player said DONE): the held-back wave comes sooner.
+    virtual void thinkTimeCutShort() = 0;
 
 protected:
     ~SideGameHost() = default;

@@ -70,13 +70,16 @@ void Wallet::RaiseLevel() {
 
 void Wallet::SwitchSound(bool switchOnly) {
     profile_.bSound = 1 - profile_.bSound;
-    if (!switchOnly) {
+    SaveSettings(switchOnly);
+}
+
+void Wallet::SaveSettings(bool settingsOnly) {
+    if (!settingsOnly) {
         Save();
         return;
     }
-    IPreferenceStore& store = Services::Prefs();
-    store.SetInt(ProfileKeys::Sound, profile_.bSound);
-    store.Flush();
+    profile_.WriteSettings();
+    Services::Prefs().Flush();
 }
 
 void Wallet::Save() { profile_.SavePlayerInfo(); }

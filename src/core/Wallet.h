@@ -32,6 +32,9 @@ public:
     void RaiseLevel();
     // The sound switch flipped; saved alone while the tray's eggs are in play in memory only.
     void SwitchSound(bool switchOnly);
+    // The player's settings changed (sound, vibration, motion, language); saved alone while the
+    // tray's eggs are in play in memory only.
+    void SaveSettings(bool settingsOnly);
     // What was won and shown before the player's next move (and when the game goes away).
     void Save();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects/CountingLabel.h"
+#include "effects/TouchFeel.h"
 #include "platform/AudioSource.h"
 #include "platform/Label.h"
 #include "platform/ParticleSystem.h"
@@ -64,6 +65,10 @@ void WinCelebration::Update() {
         if (lastLevel_ > 0 && now > lastLevel_) BigMoment(2, false);
         lastLevel_ = now;
     }
+    // A tap anywhere while it counts or flies: the player has seen enough.
+    const bool held = world().InputState().PointerHeld();
+    if (held && !wasHeld_ && open && phase_ != Phase::Idle) SkipToEnd();
+    wasHeld_ = held;
     if (phase_ == Phase::Counting && !(totalWin && totalWin->Busy())) LaunchFlights();
     Advance(static_cast<float>(world().Time().realDeltaTime));
 }
@@ -72,7 +77,22 @@ void WinCelebration::OnResultOpened() {
     won_ = totalWin ? totalWin->Target().value_or(0) : 0;
     stake_ = NumberOf(totalStake);
     lastTier_ = 0;
-    if (won_ <= 0) return;
+    // What the round won besides coins makes it a moment too: a line of five, eggs.
+    int eggs = 0;
+    for (const Sprite* egg : resultEggs) eggs += egg && !egg->spriteName.empty();
+    kindTier_ = 0;
+    kindTitle_.clear();
+    if (fiveLines && *fiveLines > 0) {
+        kindTier_ = 2;
+        kindTitle_ = "LINE OF FIVE!";
+    } else if (eggs > 0) {
+        kindTier_ = 1;
+        kindTitle_ = eggs > 1 ? std::to_string(eggs) + " EGGS WON!" : "EGG WON!";
+    }
+    if (won_ <= 0) {
+        if (kindTier_ > 0) BigMoment(kindTier_, true, kindTitle_);
+        return;
+    }
     // The window has paid already: the counters hold the old amounts until the pieces land.
     if (coins)
         if (const auto c = coins->Target()) coins->Hold(*c - won_);
@@ -86,7 +106,12 @@ void WinCelebration::OnResultOpened() {
 void WinCelebration::LaunchFlights() {
     phase_ = Phase::Flying;
     lastTier_ = BigWinTier(won_, stake_);
-    if (lastTier_ > 0) BigMoment(lastTier_);
+    if (kindTier_ > lastTier_) {
+        lastTier_ = kindTier_;
+        BigMoment(lastTier_, true, kindTitle_);
+    } else if (lastTier_ > 0) {
+        BigMoment(lastTier_);
+    }
     const Vec2 from = totalWin ? CanvasOf(&totalWin->gameObject()) : Vec2{0, 0};
     const int coinPieces = static_cast<int>(std::clamp<int64_t>(3 + won_ / 25, 3, 12));
     Fly("coin", coinPieces, won_, from, coinIcon, coins, coinCounter, 0);
@@ -98,8 +123,10 @@ void WinCelebration::LaunchFlights() {
 
 void WinCelebration::Fly(std::string_view spriteName, int pieces, int64_t amount, Vec2 from, SceneObject* to,
                          CountingLabel* counter, SceneObject* pulse, float startDelay) {
-    if (!to || flyers.empty() || pieces <= 0) {
+    if (!to || flyers.empty() || pieces <= 0 || world().CalmMotion()) {
+        // Calm: nothing flies; the counter steps up where it stands.
         if (counter) counter->Release();
+        if (pulse && pieces > 0) pulses_.push_back({pulse, kPulseSeconds});
         return;
     }
     const Vec2 end = CanvasOf(to);
@@ -166,7 +193,8 @@ void WinCelebration::Advance(float dt) {
             flash->SetActive(false);
         } else {
             const float t = 1 - flashLeft_ / flashLength_;
-            const int blinks = 1 + lastTier_;
+            // Calm: one soft glow instead of blinks.
+            const int blinks = world().CalmMotion() ? 1 : 1 + lastTier_;
             flash->alpha = std::fabs(std::sin(kPi * static_cast<float>(blinks) * t)) * (1 - 0.5f * t);
         }
     }
@@ -176,7 +204,10 @@ void WinCelebration::Advance(float dt) {
         const float t = 1 - bannerLeft_ / kBannerSeconds;
         SceneObject& o = banner->gameObject();
         // Pops in past its size, settles, and fades at the end.
-        const float pop = t < 0.12f ? 0.5f + 0.7f * (t / 0.12f) : t < 0.22f ? 1.2f - 0.2f * ((t - 0.12f) / 0.1f) : 1;
+        const float pop = world().CalmMotion() ? 1
+                          : t < 0.12f  ? 0.5f + 0.7f * (t / 0.12f)
+                          : t < 0.22f  ? 1.2f - 0.2f * ((t - 0.12f) / 0.1f)
+                                       : 1;
         o.localScale = {pop, pop, 1};
         o.alpha = t < 0.8f ? 1 : 1 - (t - 0.8f) / 0.2f;
         if (bannerLeft_ <= 0) o.SetActive(false);
@@ -205,15 +236,33 @@ void WinCelebration::Finish() {
     phase_ = Phase::Idle;
 }
 
-void WinCelebration::BigMoment(int tier, bool withBanner) {
+void WinCelebration::SkipToEnd() {
+    if (totalWin) totalWin->Release();
+    // The pieces still to land bring their amounts now.
+    for (const Flight& f : flights_) {
+        f.piece->SetActive(false);
+        if (f.counter) f.counter->Add(f.amount);
+    }
+    flights_.clear();
+    if (phase_ == Phase::Counting) {
+        // Skipped before anything flew: the moment is still told, the counters show the truth.
+        lastTier_ = std::max(BigWinTier(won_, stake_), kindTier_);
+        if (lastTier_ > 0) BigMoment(lastTier_, true, kindTier_ >= lastTier_ ? kindTitle_ : std::string_view{});
+    }
+    Finish();
+}
+
+void WinCelebration::BigMoment(int tier, bool withBanner, std::string_view title) {
     ++moments_;
     tier = std::clamp(tier, 1, 3);
     if (banner && withBanner) {
-        banner->text = std::string(kTierTitles[tier]);
+        banner->text = title.empty() ? std::string(kTierTitles[tier]) : std::string(title);
         banner->gameObject().SetActive(true);
         bannerLeft_ = kBannerSeconds;
     }
-    if (burst) {
+    TouchFeel::FeelBigWin();
+    const bool calm = world().CalmMotion();
+    if (burst && !calm) {
         burst->count = 40 * tier;
         burst->spread = 160 + 90 * static_cast<float>(tier);
         burst->startSize = 1 + 0.3f * static_cast<float>(tier);

@@ -36,6 +36,10 @@ public:
     SceneObject* diamondIcon = nullptr;
     SceneObject* diamondCounter = nullptr;
     const Label* level = nullptr;  // a level up is a big moment too
+    // What else the round won, told on the result window: its egg sprites (empty: none) and
+    // BingoLand's lines of five.
+    std::vector<const Sprite*> resultEggs;
+    const int32_t* fiveLines = nullptr;
     // Pieces that fly, taken in turn; each carries a sprite.
     std::vector<SceneObject*> flyers;
     // The big moment.
@@ -76,7 +80,9 @@ private:
     void Fly(std::string_view sprite, int pieces, int64_t amount, Vec2 from, SceneObject* to, CountingLabel* counter,
              SceneObject* pulse, float startDelay);
     void Finish();
-    void BigMoment(int tier, bool withBanner = true);
+    void BigMoment(int tier, bool withBanner = true, std::string_view title = {});
+    // A tap while the result counts up or the coins fly: everything at its end at once.
+    void SkipToEnd();
     void ShowGain(int64_t amount);
     void Advance(float dt);
     void Play(const std::string& clip);
@@ -95,6 +101,9 @@ private:
     int lastTier_ = 0;
     int moments_ = 0;
     int frames_ = 0;
+    bool wasHeld_ = false;
+    int kindTier_ = 0;
+    std::string kindTitle_;
 };
 
 }  // namespace eggspin

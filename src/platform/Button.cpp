@@ -1,5 +1,6 @@
 #include "platform/Button.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/SceneObject.h"
@@ -24,14 +25,20 @@ Vec2 Button::Size() const {
     return {0, 0};
 }
 
-bool Button::Contains(Vec2 canvas) const {
+CanvasRect Button::HitArea() const {
     const Vec3 center = gameObject().WorldPosition();
     const Vec3 scale = gameObject().WorldScale();
     const Vec2 s = Size();
-    const float hw = std::fabs(s.x * scale.x) * 0.5f;
-    const float hh = std::fabs(s.y * scale.y) * 0.5f;
-    return canvas.x >= center.x - hw && canvas.x <= center.x + hw && canvas.y >= center.y - hh &&
-           canvas.y <= center.y + hh;
+    // A button with no size is a hook for keys or code, not a place to tap.
+    const float least = s.x > 0 && s.y > 0 ? world().GetScreen().MinHitUnits() : 0;
+    const float hw = std::max(std::fabs(s.x * scale.x), least) * 0.5f;
+    const float hh = std::max(std::fabs(s.y * scale.y), least) * 0.5f;
+    return {center.x - hw, center.y - hh, center.x + hw, center.y + hh};
+}
+
+bool Button::Contains(Vec2 canvas) const {
+    const CanvasRect r = HitArea();
+    return canvas.x >= r.left && canvas.x <= r.right && canvas.y >= r.bottom && canvas.y <= r.top;
 }
 
 int Button::HitDepth() const {

@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/Screen.h"
 
 namespace eggspin {
 
@@ -30,6 +31,9 @@ public:
 
     bool Contains(Vec2 canvas) const;
     Vec2 Size() const;
+    // Where it takes taps on the canvas: its drawn size, grown to what a thumb can hit on this
+    // screen (the art may be smaller than a fingertip; the hit area may not).
+    CanvasRect HitArea() const;
     int HitDepth() const;
 
     void Click() {

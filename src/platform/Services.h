@@ -1,6 +1,7 @@
 #pragma once
 // The services the game logic reaches: one instance of each, installed by the
 // front-end (real backends) or by a test (memory and fake backends).
+#include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/PreferenceStore.h"
@@ -19,6 +20,7 @@ public:
     static IWallClock& Clock();
     static IUrlOpener& Url();
     static MainThreadQueue& MainThread();
+    static IHaptics& Haptics();
     // Where the player can carry the save as a file; nullptr where the platform cannot.
     static ISaveCarrier* Carrier();
 
@@ -29,6 +31,7 @@ public:
     static void Install(IPreferenceStore* prefs);
     static void Install(IWallClock* clock);
     static void Install(IUrlOpener* url);
+    static void Install(IHaptics* haptics);
     static void Install(ISaveCarrier* carrier);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Anchor.h"
 #include "platform/Button.h"
 #include "platform/ModalBackdrop.h"
 #include "platform/ModalWindow.h"
@@ -274,6 +275,12 @@ void World::WindowsChanged() {
         std::exchange(input_.pressed_, nullptr)->Release();
     if (input_.dragging_ && !isInside(input_.dragging_->gameObject(), top->gameObject()))
         std::exchange(input_.dragging_, nullptr)->CancelDrag();
+}
+
+void World::SetScreen(const Screen& screen) {
+    if (screen == screen_) return;
+    screen_ = screen;
+    PlaceAnchors(*root_, screen_);
 }
 
 Button* World::ButtonAt(Vec2 canvas) const { return TopButtonAt(canvas, false); }

@@ -14,6 +14,7 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/Scheduler.h"
+#include "platform/Screen.h"
 
 namespace eggspin {
 
@@ -86,6 +87,9 @@ public:
     float TimeScale() const { return time_.timeScale; }
     void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
     bool InPhysicsStep() const { return inPhysics_; }
+    // The player asked for less motion: shakes, flights and sparks are calmed where they are drawn.
+    bool CalmMotion() const { return calmMotion_; }
+    void SetCalmMotion(bool calm) { calmMotion_ = calm; }
 
     Scheduler& Sequences() { return scheduler_; }
     Input& InputState() { return input_; }
@@ -136,6 +140,11 @@ public:
     // Something became active or enabled: pending Start calls are due.
     void MarkStartDirty() { startDirty_ = true; }
 
+    // The screen the canvas fills. Setting a new shape places every anchor again at once
+    // (a resize, the phone turned): the round goes on where it was.
+    const Screen& GetScreen() const { return screen_; }
+    void SetScreen(const Screen& screen);
+
     // Hooks for a front-end: runs after each frame's logic.
     std::function<void()> onFrameEnd;
     // Runs after each physics step once its contacts are handed over, before the sequences
@@ -183,6 +192,8 @@ private:
     std::vector<Button*> moving_;        // buttons whose look is still springing
     std::vector<ModalWindow*> windows_;  // open, in opening order
     ModalBackdrop* backdrop_ = nullptr;
+    bool calmMotion_ = false;
+    Screen screen_;
     bool inPhysics_ = false;
     World* previous_ = nullptr;
     bool componentsDirty_ = false;

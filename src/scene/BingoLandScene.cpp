@@ -164,18 +164,23 @@ void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
 }
 
 void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
-    SceneObject* think = Make(view, "ThinkObj", {kPrizeX, -160});
-    AddSprite(think, SpriteNames::PanelFrame, kPrizeW, 130, kPanelDark, Depth::kBoard + 2);
-    MakeLabel(think, "Caption", {0, 44}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
-    SceneObject* digits = Make(think, "TimeBg", {0, -14});
+    // Below the prize panel's note, down to the board's foot.
+    SceneObject* think = Make(view, "ThinkObj", {kPrizeX, -155});
+    AddSprite(think, SpriteNames::PanelFrame, kPrizeW, 160, kPanelDark, Depth::kBoard + 2);
+    MakeLabel(think, "Caption", {0, 58}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
+    SceneObject* digits = Make(think, "TimeBg", {0, 12});
     // One figure a second of the think time, the one shown counting down.
     for (int i = 1; i <= BingoLandUIManager::THINK_TIME_SECONDS; ++i) {
         SceneObject* digit = Make(digits, std::to_string(i));
         table->TimeBg[size_t(i - 1)] = digit;
-        AddSprite(digit, SpriteNames::Circle, 74, 74, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
-        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 46, Color::White(), Depth::kBoard + 4, 74, 74,
+        AddSprite(digit, SpriteNames::Circle, 56, 56, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
+        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 36, Color::White(), Depth::kBoard + 4, 56, 56,
                           Color::Rgba8(154, 91, 3));
     }
+    // Done turning: the ball counts now, without waiting out the seconds left.
+    MakeButton(
+        think, "DoneBtn", {0, -46}, {124, 60}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
+        Depth::kBoard + 3, ButtonStyle::kSecondaryFont);
     think->SetActive(false);
     table->ThinkObj = think;
 }

@@ -97,6 +97,7 @@ FastButton* BuildFastButton(SceneObject* parent) {
     // Lower right of the disk, clear of the ball history row below it.
     const Vec2 pos{Layout::kDiskCenter.x + 290, Layout::kDiskCenter.y - 165};
     SceneObject* o = Make(parent, "FastButton", pos);
+    PlaceIn(o, Region::History);
     auto* image = o->AddComponent<TextureWidget>();
     image->textureName = std::string(SpriteNames::Fast);
     image->width = 100;
@@ -117,6 +118,7 @@ FastButton* BuildFastButton(SceneObject* parent) {
     AddSprite(Make(&pause->gameObject(), "Band"), SpriteNames::Panel, kPauseW, 66, Color::Rgba8(10, 8, 30),
               Depth::kHud + 3);
     pause->gameObject().alpha = 0;
+    PlaceIn(&pause->gameObject(), Region::History);
 
     auto* fast = o->AddComponent<FastButton>();
     fast->image = image;
@@ -129,6 +131,7 @@ FastButton* BuildFastButton(SceneObject* parent) {
 TimeOut* BuildTimeOut(SceneObject* parent) {
     SceneObject* o = Make(parent, "TimeOut");
     SceneObject* notice = Make(o, "TimeOutObj", Layout::kDiskCenter);
+    PlaceIn(notice, Region::Disk);
     AddSprite(notice, SpriteNames::PanelFrame, 420, 120, Color::Rgba8(20, 20, 40, 220), Depth::kWindow);
     MakeOutlinedLabel(notice, "Title", {0, 18}, "TIME OUT", 44, kNoticeText, Depth::kWindow + 1, 380, 56,
                       Color::Black());
@@ -144,6 +147,7 @@ TimeOut* BuildTimeOut(SceneObject* parent) {
 Help* BuildHelp(SceneObject* parent) {
     SceneObject* o = Make(parent, "Help");
     SceneObject* part = Make(o, "HelpPart");
+    PlaceWindow(part, 1060);
     part->AddComponent<WindowFeel>();
 
     const int body = Depth::kWindow + 2;
@@ -202,6 +206,7 @@ Help* BuildHelp(SceneObject* parent) {
 BettingError* BuildBettingError(SceneObject* parent) {
     // Left active: the component hides it on the first frame.
     SceneObject* o = Make(parent, "BettingError");
+    PlaceWindow(o, 200);
     o->AddComponent<WindowFeel>();
     MakeSprite(o, "Panel", {0, 0}, SpriteNames::PanelFrame, 500, 200, Color::Rgba8(120, 30, 40, 240),
                Depth::kPopup + 1);

@@ -110,12 +110,12 @@ void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
     SceneObject* count = Make(step, "BallCount", {kSideX, -102});
     AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 74, kPanelDark, Depth::kBoard + 1);
     MakeLabel(count, "Caption", {-100, 0}, "BALLS", Type::kCaption, kSoft, Depth::kBoard + 2, 66, 30);
-    // The count and its "/ 13 球" read as one figure: the same size and weight, one line.
+    // The count and its "/ 13 balls" read as one figure: the same size and weight, one line.
     Label* launched =
-        MakeBoldLabel(count, "BallCntLabel", {-28, 0}, "0", 36, Color::White(), Depth::kBoard + 2, 70, 46);
+        MakeBoldLabel(count, "BallCntLabel", {-45, 0}, "0", 30, Color::White(), Depth::kBoard + 2, 50, 46);
     launched->align = TextAlign::Right;
-    Label* target = MakeBoldLabel(count, "BallTagetLabel", {84, 0}, EggChanceUIManager::TARGET_TEXT, 36, kSoft,
-                                  Depth::kBoard + 2, 130, 46);
+    Label* target = MakeBoldLabel(count, "BallTagetLabel", {56, 0}, EggChanceUIManager::TARGET_TEXT, 30, kSoft,
+                                  Depth::kBoard + 2, 140, 46);
     target->align = TextAlign::Left;
     table->BallCntLabel = launched;
     table->BallTagetLabel = target;

@@ -2,6 +2,7 @@
 
 #include "effects/CountingLabel.h"
 #include "effects/TapSounds.h"
+#include "effects/TouchFeel.h"
 #include "effects/WinCelebration.h"
 #include "platform/AudioSource.h"
 #include "scene/SceneBuilder.h"
@@ -58,6 +59,7 @@ void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManage
     }
 
     SceneObject* burst = Make(feel, "Burst", {0, 120});
+    PlaceIn(burst, Region::Middle);
     auto* sparks = burst->AddComponent<ParticleSystem>();
     sparks->duration = 1.4f;
     sparks->color = Color::Rgba8(255, 220, 110);
@@ -65,6 +67,7 @@ void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManage
 
     // The lights round the disk flash: a gold glow on the LED board, behind any window's dim.
     SceneObject* flash = Make(feel, "Flash", Layout::kDiskCenter);
+    PlaceIn(flash, Region::Disk);
     AddSprite(flash, SpriteNames::Glow, Layout::kDiskViewSize + 120, Layout::kDiskViewSize + 120,
               Color::Rgba8(255, 210, 110, 200), Depth::kWindow - 2);
     MakeSprite(flash, "Ring", {0, 0}, SpriteNames::Ring, 2 * 214, 2 * 214, Color::Rgba8(255, 244, 190, 230),
@@ -76,7 +79,11 @@ void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManage
     Label* banner = MakeOutlinedLabel(feel, "Banner", {0, 490}, "", 64, Color::Rgba8(255, 226, 90), kFlyersDepth - 1,
                                       600, 80, Color::Rgba8(120, 40, 0));
     banner->gameObject().SetActive(false);
+    PlaceIn(&banner->gameObject(), Region::Middle);
     party->banner = banner;
+    for (const auto& game : c.TotalResultEggs)
+        for (const Sprite* egg : game) party->resultEggs.push_back(egg);
+    if (auto* bingoLand = dynamic_cast<BingoLandUIManager*>(c.sideTables[0])) party->fiveLines = &bingoLand->fiveLines;
 }
 
 void buildGuide(SceneObject* feel, GeneralGameUIManager& c) {
@@ -118,6 +125,7 @@ void BuildFeel(SceneObject* canvas, GeneralGameUIManager& c) {
     auto* taps = feel->AddComponent<TapSounds>();
     taps->source = sound;
     taps->volumeOf = c.effAudioSource;
+    feel->AddComponent<TouchFeel>();
     buildCelebration(feel, sound, c);
     buildGuide(feel, c);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "ads/AdvertiseEffect.h"
 #include "chance/bingochance/BingoChanceDoor.h"
@@ -52,6 +53,7 @@
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
 #include "table/BallAction.h"
+#include "table/BrokeGuide.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
@@ -319,6 +321,7 @@ void buildLedBoard(SceneObject* table, SceneMaterials& mats, GeneralGameUIManage
 
 void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* header = Make(canvas, "Header", {0, Layout::kHeaderY});
+    PlaceIn(header, Region::Header);
     AddSprite(header, SpriteNames::Panel, 720, 80, kPanelDark, Depth::kHud);
 
     SceneObject* level = Make(header, "Level", {-300, 0});
@@ -372,6 +375,13 @@ void buildDiskView(SceneObject* canvas, SceneObject* table) {
     fit->baseHeight = Layout::kHeight;
     fit->camera = camera;
     view->AddComponent<BgCameraFix>();
+    // The camera shows the table where the view stands, and as large.
+    PlaceIn(view, Region::Disk)->onPlaced = [camera](SceneObject& o, float scale) {
+        const Vec3 at = o.WorldPosition();
+        camera->canvasCenter = {at.x, at.y};
+        camera->unitsPerWorld = kTableUnitsPerWorld * scale;
+        camera->viewSize = {Layout::kDiskViewSize * scale, Layout::kDiskViewSize * scale};
+    };
     (void)table;
 }
 
@@ -379,6 +389,7 @@ void buildCaptions(SceneObject* canvas, GeneralGameUIManager& c) {
     auto caption = [&](std::string name, std::string_view text, Color color) {
         SceneObject* o = MakeFlashCaption(canvas, std::move(name), Layout::kDiskCenter, {300, 90},
                                           Color::Rgba8(20, 10, 40, 200), Depth::kBoardTop + 5);
+        PlaceIn(o, Region::Disk);
         MakeOutlinedLabel(o, "Text", {0, 0}, text, 64, color, Depth::kBoardTop + 6, 300, 90, Color::Rgba8(90, 30, 0));
         return o;
     };
@@ -388,6 +399,7 @@ void buildCaptions(SceneObject* canvas, GeneralGameUIManager& c) {
 
 void buildHistory(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* history = Make(canvas, "BallHistory", {0, Layout::kHistoryY});
+    PlaceIn(history, Region::History);
     AddSprite(history, SpriteNames::Panel, 700, 72, kPanelDark, Depth::kHud);
     AddPositionTween(history, history->localPosition, history->localPosition, 0.5f)->curve = TweenCurve::EaseOut;
     for (int i = 0; i < 8; ++i) {
@@ -407,6 +419,7 @@ void buildHistory(SceneObject* canvas, GeneralGameUIManager& c) {
 
 void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* bet = Make(canvas, "BetWindow", {-90, Layout::kBetY});
+    PlaceIn(bet, Region::BetRow);
     AddSprite(bet, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
     MakeLabel(bet, "Caption", {0, 34}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
     SceneObject* valueBox = Make(bet, "Value", {0, -6});
@@ -448,6 +461,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BetWindow = bet;
 
     SceneObject* result = Make(canvas, "BetResultWindow", {-90, Layout::kBetY});
+    PlaceIn(result, Region::BetRow);
     AddSprite(result, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
     SceneObject* betPart = Make(result, "Bet", {-120, 0});
     MakeLabel(betPart, "Caption", {0, 28}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
@@ -459,6 +473,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BetResultWindow = result;
 
     SceneObject* start = Make(canvas, "StartBtn", {265, Layout::kBetY});
+    PlaceIn(start, Region::BetRow);
     AddSprite(start, SpriteNames::Button, 170, 96, kAccent, Depth::kHud + 1);
     // While there is a stake to play, a soft light breathes on the button: it can be pressed.
     SceneObject* shine = Make(start, "Shine", {0, 8});
@@ -475,6 +490,14 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     AddPositionTween(start, home + Vec3{300, 0, 0}, home, 0.35f)->curve = TweenCurve::EaseOut;
     AddPositionTween(start, home, home + Vec3{300, 0, 0}, 0.35f);
     c.StartBtn = start;
+
+    // Where START was: the way past the wait before the result window.
+    Button* skip = MakeButton(
+        canvas, "SkipWaitBtn", {265, Layout::kBetY}, {170, 96}, "SKIP", [&c] { c.onClickSkipWait(); },
+        Palette::kSecondary, Depth::kHud + 4, Type::kFigure - 6);
+    PlaceIn(&skip->gameObject(), Region::BetRow);
+    skip->gameObject().SetActive(false);
+    c.SkipWaitBtn = &skip->gameObject();
 }
 
 void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
@@ -517,6 +540,7 @@ void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view tex
 
 void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* tray = Make(canvas, "EggTray", {-150, Layout::kTrayY});
+    PlaceIn(tray, Region::TrayRow);
     AddSprite(tray, SpriteNames::PanelFrame, 400, 76, kPanelDark, Depth::kHud);
     for (int i = 0; i < 5; ++i) {
         SceneObject* place = Make(tray, "Egg" + std::to_string(i + 1), {-152 + 76.0f * static_cast<float>(i), 0});
@@ -529,6 +553,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     needTag(tray, "Need", {0, 38}, "5 EGGS OPEN THE EGG CHANCE", 250);
 
     SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
+    PlaceIn(bingoTime, Region::TrayRow);
     AddSprite(bingoTime, SpriteNames::Panel, 180, 70, kPanelDark, Depth::kHud);
     Button* chance = MakeButton(
         bingoTime, "BingoTimeBtn", {0, 0}, {170, ButtonStyle::kSecondaryHeight}, "BINGO!",
@@ -549,22 +574,48 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeSprite(&diamond->gameObject(), "Icon", {0, 0}, SpriteNames::Diamond, 44, 44, Color::White(), Depth::kHud + 2);
     needTag(&diamond->gameObject(), "Need", {0, 36}, "20", 40);
     c.DiamondGameBtn = &diamond->gameObject();
+    PlaceIn(c.DiamondGameBtn, Region::TrayRow);
 
     Button* freeCoins = MakeButton(
         canvas, "CoinAdvertisePart", {-300, Layout::kHistoryY + 80}, {110, 64}, "FREE",
         [&c] { c.showAdvertiseCoinAnyTime(); }, kGreen, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
     c.CoinAdvertisePart = &freeCoins->gameObject();
+    PlaceIn(c.CoinAdvertisePart, Region::History);
+
+    // Out of coins: the way to more, by FREE or through the video offer.
+    auto* guide = Make(canvas, "BrokeGuide")->AddComponent<BrokeGuide>();
+    guide->table = &c;
+    guide->freeCoins = c.CoinAdvertisePart;
+    SceneObject* marker = Make(canvas, "BrokeHint", {-212, Layout::kHistoryY + 80});
+    SceneObject* bubble = Make(marker, "Bubble", {186, 0});
+    AddSprite(bubble, SpriteNames::PanelFrame, 300, 64, Color::Rgba8(255, 248, 225, 245), Depth::kHud + 3);
+    MakeBoldLabel(bubble, "Text", {0, 0}, "Out of coins? Tap FREE", 24, Color::Rgba8(60, 30, 90), Depth::kHud + 4, 280,
+                  40);
+    SceneObject* hand = Make(marker, "Hand");
+    AddSprite(hand, SpriteNames::Hand, 64, 64, Color::White(), Depth::kHud + 5)->depth = Depth::kHud + 5;
+    hand->localEulerAngles = {0, 0, 90};
+    PlaceIn(marker, Region::History);
+    marker->SetActive(false);
+    guide->marker = marker;
+    Button* video = MakeButton(
+        canvas, "BrokeVideoBtn", {-230, Layout::kHistoryY + 80}, {250, 64}, "GET FREE COINS",
+        [guide] { guide->OpenVideoOffer(); }, kGreen, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
+    PlaceIn(&video->gameObject(), Region::History);
+    video->gameObject().SetActive(false);
+    guide->videoBtn = &video->gameObject();
 
     Button* help = MakeButton(canvas, "HelpButton", {300, Layout::kHistoryY + 80}, {64, 64}, "", nullptr,
                               Palette::kSecondary, Depth::kHud + 1);
     MakeSprite(&help->gameObject(), "Icon", {0, 0}, SpriteNames::Question, 40, 40, Color::White(), Depth::kHud + 2);
     c.HelpButton = &help->gameObject();
+    PlaceIn(c.HelpButton, Region::History);
 }
 
 // A window over the table: while it is shown it holds everything behind it, dimmed.
 SceneObject* windowFrame(SceneObject* canvas, std::string name, Vec2 size, std::string_view title, int depth,
                          std::function<void()> onClose, std::vector<Key> closeKeys) {
     SceneObject* w = Make(canvas, std::move(name), {0, 60});
+    PlaceWindow(w, size.y);
     w->AddComponent<WindowFeel>();
     MakeModal(w, depth, std::move(onClose), std::move(closeKeys));
     // A soft shadow below and behind the frame lifts the window off the dimmed table.
@@ -603,6 +654,7 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.TotalResultWindow = total;
 
     SceneObject* present = Make(canvas, "PresentPart", {0, Layout::kSideGameY});
+    PlaceIn(present, Region::Board);
     AddSprite(present, SpriteNames::PanelFrame, 420, 300, kPanelMid, d);
     AddAlphaTween(present, 0, 1, 0.3f);
     GeneralGameUIManager::PresentParts& parts = c.presentParts;
@@ -629,6 +681,17 @@ void buildResultWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     c.PresentPart = present;
 }
 
+// A menu switch: a caption on the left, what is set on the right; the label that shows it.
+Label* menuSwitch(SceneObject* menu, std::string name, float y, std::string_view caption,
+                  std::function<void()> onClick, int d) {
+    SceneObject* row = Make(menu, std::move(name), {0, y});
+    AddSprite(row, SpriteNames::Button, 400, 80, kBlueButton, d + 1);
+    MakeLabel(row, "Label", {-60, 0}, caption, 28, Color::White(), d + 2, 250, 44)->align = TextAlign::Left;
+    Label* value = MakeBoldLabel(row, "Value", {125, 0}, "", 28, kGold, d + 2, 120, 44);
+    AddButton(row, std::move(onClick), {400, 80});
+    return value;
+}
+
 // Where the platform can carry a file (the page), a row for the save between the other
 // entries and BACK; the window grows by that row.
 void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d) {
@@ -642,7 +705,8 @@ void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d
     const int nd = d + 10;
     SceneObject* notice = windowFrame(
         canvas, "SaveFileNotice", {620, 420}, "IMPORT SAVE", nd, [transfer] { transfer->CloseNotice(); }, kCloseKeys);
-    MakeLabel(notice, "Text", {0, 30}, "", 26, Color::White(), nd + 1, 560, 160);
+    MakeLabel(notice, "Text", {0, 50}, "", 26, Color::White(), nd + 1, 560, 110);
+    MakeLabel(notice, "Hint", {0, -40}, "Nothing was changed.", 26, Color::Rgba8(200, 190, 240), nd + 1, 560, 40);
     MakeButton(
         notice, "OKBtn", {0, -130}, {220, ButtonStyle::kPrimaryHeight}, "OK", [transfer] { transfer->CloseNotice(); },
         kAccent, nd + 1);
@@ -651,28 +715,41 @@ void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d
 
 void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow + 20;
-    const float row = Services::Carrier() ? 110 : 0;
+    const bool vibrates = Services::Haptics().Available();
+    const bool carries = Services::Carrier() != nullptr;
+    // Rows 92 units apart from the top; the vibration switch only where the device vibrates, the
+    // save's row only where the platform can carry a file.
+    const float height = 770 + (vibrates ? 92.0f : 0.0f) + (carries ? 92.0f : 0.0f);
+    float y = height / 2 - 130;
+    const auto nextRow = [&y] { return std::exchange(y, y - 92); };
     SceneObject* menu = windowFrame(
-        canvas, "MenuWindow", {520, 560 + row}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
-    const float top = row / 2;  // the entries above the new row move up by half of it, BACK down
-    SceneObject* sound = Make(menu, "MenuSndBtn", {0, 110 + top});
-    AddSprite(sound, SpriteNames::Button, 300, 90, kBlueButton, d + 1);
-    auto* icon = Make(sound, "Icon", {-100, 0})->AddComponent<TextureWidget>();
+        canvas, "MenuWindow", {520, height}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
+    SceneObject* sound = Make(menu, "MenuSndBtn", {0, nextRow()});
+    AddSprite(sound, SpriteNames::Button, 400, 80, kBlueButton, d + 1);
+    auto* icon = Make(sound, "Icon", {-140, 0})->AddComponent<TextureWidget>();
     icon->textureName = c.MenuSndTextures[1];
     icon->width = icon->height = 56;
     icon->depth = d + 2;
-    MakeLabel(sound, "Label", {30, 0}, "SOUND", 32, Color::White(), d + 2, 180, 60);
-    AddButton(sound, [&c] { c.onClickMenuSound(); }, {300, 90});
+    MakeLabel(sound, "Label", {30, 0}, "SOUND", 28, Color::White(), d + 2, 250, 44);
+    AddButton(sound, [&c] { c.onClickMenuSound(); }, {400, 80});
     c.MenuSndBtn = icon;
+    c.MenuLanguageLb = menuSwitch(menu, "LanguageBtn", nextRow(), "LANGUAGE", [&c] { c.onClickMenuLanguage(); }, d);
+    c.MenuLanguageLb->width = 150;
+    c.MenuLanguageLb->gameObject().localPosition.x = 110;
+    if (vibrates)
+        c.MenuVibrationLb =
+            menuSwitch(menu, "VibrationBtn", nextRow(), "VIBRATION", [&c] { c.onClickMenuVibration(); }, d);
+    c.MenuMotionLb =
+        menuSwitch(menu, "ReduceMotionBtn", nextRow(), "REDUCE MOTION", [&c] { c.onClickMenuReduceMotion(); }, d);
     MakeButton(
-        menu, "SupportBtn", {0, top}, {300, ButtonStyle::kPrimaryHeight}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
+        menu, "SupportBtn", {0, nextRow()}, {400, 80}, "SUPPORT", [&c] { c.onClickMenuSupport(); },
         Palette::kSecondary, d + 1);
     MakeButton(
-        menu, "BugReportBtn", {0, -95 + top}, {300, ButtonStyle::kPrimaryHeight}, "REPORT A BUG",
-        [&c] { c.onClickMenuBugReport(); }, Palette::kSecondary, d + 1);
-    if (row > 0) buildSaveTransfer(canvas, menu, -95 - top, d);
+        menu, "BugReportBtn", {0, nextRow()}, {400, 80}, "REPORT A BUG", [&c] { c.onClickMenuBugReport(); },
+        Palette::kSecondary, d + 1);
+    if (carries) buildSaveTransfer(canvas, menu, nextRow(), d);
     MakeButton(
-        menu, "OKBtn", {0, -205 - top}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
+        menu, "OKBtn", {0, nextRow() - 20}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
         kAccent, d + 1);
     c.MenuWindow = menu;
 
@@ -691,6 +768,20 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     link->notice = notice;
     c.SupportNotice = notice;
     c.supportLink = link;
+
+    // REPORT A BUG: what a useful report says, then the support page to send it from.
+    SceneObject* bug = windowFrame(
+        canvas, "BugReportWindow", {600, 520}, "REPORT A BUG", d + 5, [&c] { c.closeBugReport(); }, kCloseKeys);
+    MakeLabel(bug, "Text", {0, 130}, "Tell us what you did,", 28, Color::White(), d + 6, 560, 40);
+    MakeLabel(bug, "Text2", {0, 88}, "what you saw and what you expected.", 28, Color::White(), d + 6, 560, 40);
+    MakeLabel(bug, "Version", {0, 30}, "Version " EGGSPIN_VERSION, 24, Color::Rgba8(200, 190, 240), d + 6, 560, 34);
+    MakeButton(
+        bug, "SendBtn", {0, -60}, {400, 80}, "OPEN THE REPORT PAGE", [&c] { c.onClickBugReportSend(); },
+        Palette::kSecondary, d + 6);
+    MakeButton(
+        bug, "OKBtn", {0, -170}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.closeBugReport(); }, kAccent,
+        d + 6);
+    c.BugReportWindow = bug;
 }
 
 void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
@@ -757,6 +848,7 @@ GameScene BuildGame(World& world) {
     SceneObject* canvas = world.CreateObject("UI Root");
     AddSprite(canvas, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, Color::Rgba8(24, 16, 52),
               Depth::kBackground);
+    FillScreen(canvas);
 
     SceneObject* controllerObject = Make(canvas, "GeneralGameUIManager");
     auto* c = controllerObject->AddComponent<GeneralGameUIManager>();
@@ -772,6 +864,7 @@ GameScene BuildGame(World& world) {
 
     // Side games sit in the selector's list items.
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
+    PlaceIn(games, Region::Board);
     NormalGameManager* selector = BuildSelector(games);
     c->attachSelector(*selector);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();

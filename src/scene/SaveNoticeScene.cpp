@@ -21,6 +21,7 @@ const Color kRim = Color::Rgba8(255, 214, 90);
 SaveNotice* BuildSaveNotice(SceneObject* canvas) {
     SceneObject* o = Make(canvas, "SaveNotice");
     SceneObject* notice = Make(o, "NoticeObj", kPlace);
+    PlaceIn(notice, Region::Header);
     AddSprite(notice, SpriteNames::Panel, kBandWidth + 6, kBandHeight + 6, kRim, kDepth);
     MakeSprite(notice, "Band", {0, 0}, SpriteNames::Panel, kBandWidth, kBandHeight, kBand, kDepth + 1);
     // A warning mark at the left end of the band.

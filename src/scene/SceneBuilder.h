@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Anchor.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/Math.h"
@@ -39,6 +40,95 @@ inline constexpr float kSideGameHeight = 470;
 inline constexpr float kBetY = -500;   // bet window, result window, start button
 inline constexpr float kTrayY = -600;  // egg tray, bingo time, diamond game button
 }  // namespace Layout
+
+// The table's parts, each placed against the safe area's edges. Portrait stacks them
+// from the top and the bottom edge, and the disk grows into what a tall phone has
+// between; landscape puts the disk, the ball history and the egg tray in the left
+// column and the header, the boards and the stake row in a right column of 720 units.
+// Builders lay a part out on the 720 x 1280 design above; the region moves it.
+enum class Region { Header, Disk, History, Board, BetRow, TrayRow, Middle };
+
+struct RegionPlaces {
+    Vec2 designCenter;
+    AnchorPlace portrait, landscape;
+};
+
+inline RegionPlaces PlacesOf(Region region) {
+    constexpr float kColumn = 720;                // the right column, and the canvas's least width
+    constexpr Vec2 kLeftColumn{0.5f, 0};          // anchor x of the left column's middle (with margin -360)
+    constexpr float kLeftRoom = -kColumn - 20;    // the left column's room: the width less the right column
+    switch (region) {
+        case Region::Header:
+            return {{0, Layout::kHeaderY}, {{0.5f, 1}, {}, {0, -40}}, {{1, 1}, {}, {-kColumn / 2, -40}}};
+        case Region::Disk:
+            // Up to 1.3 times its size, as far as the height between header and history allows.
+            return {Layout::kDiskCenter,
+                    {{0.5f, 0.5f}, {}, {0, 330}, 1.3f, {0, Layout::kDiskViewSize}, {1, 1}, {0, -810}},
+                    {{kLeftColumn.x, 1}, {}, {-kColumn / 2, -270}, 1.3f, {530, 530}, {1, 1}, {kLeftRoom, -190}}};
+        case Region::History:
+            return {{0, Layout::kHistoryY},
+                    {{0.5f, 0}, {}, {0, 710}},
+                    {kLeftColumn, {}, {-kColumn / 2, 145}, 1, {kColumn, 0}, {1, 1}, {kLeftRoom, 0}}};
+        case Region::Board:
+            return {{0, Layout::kSideGameY}, {{0.5f, 0}, {}, {0, 440}}, {{1, 1}, {}, {-kColumn / 2, -315}}};
+        case Region::BetRow:
+            return {{0, Layout::kBetY}, {{0.5f, 0}, {}, {0, 140}}, {{1, 1}, {}, {-kColumn / 2, -608}}};
+        case Region::TrayRow:
+            return {{0, Layout::kTrayY},
+                    {{0.5f, 0}, {}, {0, 40}},
+                    {kLeftColumn, {}, {-kColumn / 2, 45}, 1, {kColumn, 0}, {1, 1}, {kLeftRoom, 0}}};
+        case Region::Middle:
+            break;
+    }
+    return {{0, 0}, {{0.5f, 0.5f}, {}, {0, 0}}, {{0.5f, 0.5f}, {}, {0, 0}}};
+}
+
+// Anchors `o` (a child of the canvas, at its place on the design) to its region: it keeps its
+// distance from the region's middle, scaled with the region. `scaled` false: the distance is
+// kept as it is (a button beside a growing disk must not leave the screen).
+inline Anchor* PlaceIn(SceneObject* o, Region region, bool scaled = true) {
+    const RegionPlaces r = PlacesOf(region);
+    const Vec2 offset{o->localPosition.x - r.designCenter.x, o->localPosition.y - r.designCenter.y};
+    auto* a = o->AddComponent<Anchor>();
+    a->portrait = r.portrait;
+    a->landscape = r.landscape;
+    for (AnchorPlace* p : {&a->portrait, &a->landscape}) {
+        if (scaled) {
+            p->offset = offset;
+        } else {
+            p->margin = p->margin + offset;
+        }
+    }
+    a->Place(o->world().GetScreen());
+    return a;
+}
+
+// A window over the table: in the middle, as large as its design or as the screen's height allows.
+inline Anchor* PlaceWindow(SceneObject* o, float height) {
+    Anchor* a = PlaceIn(o, Region::Middle);
+    for (AnchorPlace* p : {&a->portrait, &a->landscape}) {
+        p->extent = {0, height + 40};
+        p->roomShare = {1, 1};
+    }
+    a->Place(o->world().GetScreen());
+    return a;
+}
+
+// One place in both arrangements.
+inline Anchor* AnchorAt(SceneObject* o, const AnchorPlace& place) {
+    auto* a = o->AddComponent<Anchor>();
+    a->SetBoth(place);
+    a->Place(o->world().GetScreen());
+    return a;
+}
+
+// A widget as large as the whole screen, notches included (a background, a dim, a tap catcher).
+inline Anchor* FillScreen(SceneObject* o) {
+    auto* a = o->AddComponent<Anchor>();
+    a->fillScreen = true;
+    a->Place(o->world().GetScreen());
+    return a;
+}
 
 // Drawing depth bands.
 namespace Depth {
@@ -136,6 +226,7 @@ inline void BuildModalBackdrop(SceneObject* canvas) {
     // It fades in with the first window and out with the last (a canvas-wide widget is never scaled).
     o->AddComponent<WindowFeel>();
     backdrop->dim = AddSprite(o, SpriteNames::Panel, Layout::kWidth, Layout::kHeight, Color(0, 0, 0, 0.55f), 0);
+    FillScreen(o);
 }
 
 // A labelled push button: sprite background, caption, click handler.

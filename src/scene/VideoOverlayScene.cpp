@@ -25,6 +25,7 @@ VideoOverlay* BuildVideoOverlay(SceneObject* canvas) {
     // Above every other window: while it plays, nothing else may be pressed.
     MakeModal(screen, d);
     AddButton(screen, nullptr, {Layout::kWidth, Layout::kHeight});
+    FillScreen(screen);
 
     SceneObject* film = Make(screen, "Film", {0, 80});
     AddSprite(film, SpriteNames::Panel, 640, 360, kFilm, d + 1);
@@ -38,6 +39,8 @@ VideoOverlay* BuildVideoOverlay(SceneObject* canvas) {
         screen, "CloseBtn", {290, 560}, {84, 84}, "", [overlay] { overlay->onClickClose(); }, Palette::kSecondary,
         d + 3);
     MakeSprite(&close->gameObject(), "Icon", {0, 0}, SpriteNames::Close, 48, 48, Color::White(), d + 4);
+    // In the safe area's top right corner, on any screen.
+    AnchorAt(&close->gameObject(), {{1, 1}, {}, {-70, -80}});
     overlay->CloseBtn = close;
 
     screen->SetActive(false);

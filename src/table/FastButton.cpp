@@ -1,5 +1,7 @@
 #include "table/FastButton.h"
 
+#include <utility>
+
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
 #include "platform/StaticReset.h"
@@ -46,6 +48,19 @@ void FastButton::CloseFastButton() {
     StopSequence(kShowFast);
     StartSequence(CloseFast(), kCloseFast);
     canPushButton = false;
+    keptPace_ = false;
+    world().SetTimeScale(1);
+}
+
+void FastButton::CloseFastButtonKeepingPace() {
+    const float pace = Pace();
+    CloseFastButton();
+    keptPace_ = pace > 1;
+    world().SetTimeScale(pace);
+}
+
+void FastButton::EndKeptPace() {
+    if (!std::exchange(keptPace_, false)) return;
     world().SetTimeScale(1);
 }
 

@@ -35,6 +35,9 @@ public:
 
     void ShowFastButton();
     void CloseFastButton();
+    // The button goes at the last landing, but the pace it set lasts until the round's result.
+    void CloseFastButtonKeepingPace();
+    void EndKeptPace();
     void SetIsFast();
     void SetIsSlow();
     void SetIsPause(bool value);
@@ -46,8 +49,11 @@ public:
     Sequence ClosePauseInfo();
 
     bool IsFlashing() const { return IsRunning(flashCol); }
+    // The pace the game goes at when nothing holds it: fast while the player chose it and it is in force.
+    float Pace() const { return isFast && (canPushButton || keptPace_) && !isPause ? kFastScale : 1.0f; }
 
 private:
+    bool keptPace_ = false;
     void StartFlash();
     void StopFlash();
     void SetImageOpacity(float opacity);

@@ -1,6 +1,7 @@
 #include "table/GeneralGameUIManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/Caption.h"
@@ -12,6 +13,7 @@
 #include "platform/StaticReset.h"
 #include "platform/World.h"
 #include "sidegames/SideGameTable.h"
+#include "sidegames/bingoland/BingoLandUIManager.h"
 #include "sidegames/colorblast/ColorBlastUIManager.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
@@ -209,7 +211,8 @@ Sequence GeneralGameUIManager::PlayBallWaves() {
     co_await UntilLanded(5);
     ShootBallLogic3();
     co_await UntilLanded(8);
-    if (fastButton) fastButton->CloseFastButton();
+    // The button goes, but fast mode stays in force up to the result window.
+    if (fastButton) fastButton->CloseFastButtonKeepingPace();
     co_await ActiveFinishActions();
 }
 
@@ -224,7 +227,8 @@ void GeneralGameUIManager::ShootBallLogic1() { ShootWave({{1, 1}, {4, 2}, {9, 3}
 void GeneralGameUIManager::ShootBallLogic2() {
     // BingoLand holds a think time after the third ball, so the wave waits for it.
     const bool think = round.nBingoLandBet > 0;
-    ShootWave({{think ? 17.0f : 7.0f, 4}, {think ? 22.0f : 12.0f, 5}});
+    const float held = think ? BingoLandUIManager::THINK_TIME_SECONDS + kAfterThink - 7.0f : 0.0f;
+    ShootWave({{7.0f + held, 4}, {12.0f + held, 5}});
 }
 
 void GeneralGameUIManager::ShootBallLogic3() { ShootWave({{5, 6}, {14, 7}, {23, 8}}); }
@@ -259,6 +263,7 @@ void GeneralGameUIManager::onHoledBall(int32_t number, int32_t /*index*/) {
 }
 
 Sequence GeneralGameUIManager::ActiveFinishActions() {
+    beginSkippableWait();
     co_await Wait(0.5f);
 
     if (FinishTextSprite) FinishTextSprite->localScale = {3, 3, 3};
@@ -267,6 +272,7 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
 
     Hide(FinishTextSprite);
     co_await Wait(3.0f);
+    endSkippableWait();
 
     if (round.nRockCrushBet > 0 && rockCrush && rockCrush->isCheckEmptyAll())
         round.nRockCrushBetResult += 5 * round.nRockCrushBet;
@@ -275,7 +281,9 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
 
     if (round.nColorBlastBet > 0 && colorBlast && !colorBlast->isFinished) {
         while (!colorBlast->isFinished) co_await EndOfFrame();
+        beginSkippableWait();
         co_await Wait(3.0f);
+        endSkippableWait();
     }
 
     // Bus moves play one after another and can run past the last landing: wait
@@ -283,7 +291,28 @@ Sequence GeneralGameUIManager::ActiveFinishActions() {
     if (auto* bus = dynamic_cast<SugorokuUIManager*>(sideTables[1]))
         while (bus->isBusMoving()) co_await EndOfFrame();
 
+    if (fastButton) fastButton->EndKeptPace();
     showTotalResultWindow();
+}
+
+// A skip keeps every wait's length in game time, so nothing the round does moves: the clock
+// only runs fast until the wait is over.
+void GeneralGameUIManager::beginSkippableWait() {
+    skippingWait_ = false;
+    Show(SkipWaitBtn);
+}
+
+void GeneralGameUIManager::onClickSkipWait() {
+    if (!IsShown(SkipWaitBtn) || world().TimeScale() <= 0) return;
+    skippingWait_ = true;
+    Hide(SkipWaitBtn);
+    world().SetTimeScale(kSkipScale);
+}
+
+void GeneralGameUIManager::endSkippableWait() {
+    Hide(SkipWaitBtn);
+    if (!std::exchange(skippingWait_, false)) return;
+    world().SetTimeScale(fastButton ? fastButton->Pace() : 1.0f);
 }
 
 void GeneralGameUIManager::onEndGame() {

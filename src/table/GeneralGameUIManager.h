@@ -106,6 +106,7 @@ public:
     SceneObject* CoinAdvertisePart = nullptr;
 
     SceneObject* StartBtn = nullptr;         // Button + position tweens 0 and 1
+    SceneObject* SkipWaitBtn = nullptr;      // shown while the round only waits for its result
     SceneObject* StartTextSprite = nullptr;  // scale tween, two alpha tweens
     SceneObject* FinishTextSprite = nullptr;
     SceneObject* DiamondGameBtn = nullptr;
@@ -115,6 +116,12 @@ public:
     SceneObject* SupportNotice = nullptr;
     SupportLink* supportLink = nullptr;
     TextureWidget* MenuSndBtn = nullptr;
+    // The menu's other switches show what is set; the vibration row is there only where the device vibrates.
+    Label* MenuLanguageLb = nullptr;
+    Label* MenuVibrationLb = nullptr;
+    Label* MenuMotionLb = nullptr;
+    // REPORT A BUG: what to tell, and the way to the support page.
+    SceneObject* BugReportWindow = nullptr;
     std::array<std::string, 2> MenuSndTextures{"ui_speaker_off", "ui_speaker"};
 
     SceneObject* BallHistoryObj = nullptr;      // position tween
@@ -212,6 +219,9 @@ public:
     void init();
     void activeSubGame(int32_t gameID);
     void onClickStartBtn();
+    // SKIP: what only waits (the pause before the result window) runs by in a blink.
+    void onClickSkipWait();
+    static constexpr float kSkipScale = 16.0f;
     void StartGame();
     void onHoledBall(int32_t number, int32_t index);
     // The landings the balls reported in this physics step, played in the order they came.
@@ -290,6 +300,11 @@ public:
     void onClickMenuSound();
     void onClickMenuBugReport();
     void onClickMenuSupport();
+    void onClickMenuLanguage();
+    void onClickMenuVibration();
+    void onClickMenuReduceMotion();
+    void onClickBugReportSend();
+    void closeBugReport();
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
 
@@ -367,11 +382,14 @@ public:
     void showLevelUpPanels(int32_t stage) override { changeLevelUpGamePanel(stage); }
     void bringToFront(int32_t gameID) override;
     void pauseFastMode(bool pause) override;
+    void thinkTimeCutShort() override;
+    // The second wave's first ball comes this long after BingoLand's think time.
+    static constexpr float kAfterThink = 2.0f;
     void launchChanceBalls(int32_t gameID) override;
     // The speed button while a chance game's balls roll; closed once the last has landed.
     void offerFastMode();
     void endFastMode();
-    void launchBall(float delay, int32_t index) override { StartSequence(ShootBall(delay, index), "ShootBall"); }
+    void launchBall(float delay, int32_t index) override;
     void chanceGameOver(int32_t gameID) override;
     void playChanceSound(ChanceSound sound) override;
     void playChanceMusic(ChanceMusic music) override;
@@ -418,6 +436,16 @@ private:
     void ChanceGameLanding(int32_t gameID, int32_t number);
     // Pays a reported video reward (from the frame tick).
     void StartRewardSequence();
+    // The pure waits of the finish: SKIP is offered, and ending one puts the pace back.
+    void beginSkippableWait();
+    void endSkippableWait();
+    bool skippingWait_ = false;
+    // The settings just changed, saved at once (but never the eggs a chance game has in play).
+    void saveSettings();
+    // The egg chance and jackpot keep eggs in memory that the save already spent:
+    // saving the whole profile then would give them back to a player who quits.
+    bool eggsInPlay() const;
+    void refreshMenuSwitches();
     void hideAllAdvertiseWindows();
     // The offer window of an ad kind (none for the game-end and free-coin kinds).
     SceneObject* offerWindow(int32_t kind) const;

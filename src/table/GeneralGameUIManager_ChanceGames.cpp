@@ -70,6 +70,12 @@ void GeneralGameUIManager::ChanceGameLanding(int32_t gameID, int32_t number) {
     if (round.nCurrentBallIndex >= round.nLunchedBalls && !IsRunning("ShootBall")) endFastMode();
 }
 
+void GeneralGameUIManager::launchBall(float delay, int32_t index) {
+    // The level-up game rolls one ball a stage: each one may roll fast like a round's.
+    if (profile().CurrentGameID == Global::GEME_SUB_LEVELUP && !chanceBallsFast) offerFastMode();
+    StartSequence(ShootBall(delay, index), "ShootBall");
+}
+
 void GeneralGameUIManager::launchChanceBalls(int32_t gameID) {
     offerFastMode();
     if (ChanceDoor* door = doorOf(gameID)) door->launchFirstWave();

@@ -44,6 +44,13 @@ void GeneralGameUIManager::bringToFront(int32_t gameID) {
     if (selector) selector->goGame(gameID);
 }
 
+void GeneralGameUIManager::thinkTimeCutShort() {
+    // Only the second wave waits on the think time, and it is still to come in full.
+    if (!isStartGame || round.nLunchedBalls != 3) return;
+    StopSequence("ShootBall");
+    ShootWave({{kAfterThink, 4}, {kAfterThink + 5, 5}});
+}
+
 void GeneralGameUIManager::pauseFastMode(bool pause) {
     if (fastButton != nullptr) fastButton->SetIsPause(pause);
 }

@@ -29,7 +29,7 @@ void SaveTransfer::Take(const std::string& text) {
     MainGameManager* profile = MainGameManager::Instance();
     if (!reading.error.empty() || !profile) {
         Services::Log().Warning("profile: a save file was refused: " + reading.error);
-        SetText(TransformUtils::GetChild<Label>(notice, "Text"), kRefused + reading.error + ". Nothing was changed.");
+        SetText(TransformUtils::GetChild<Label>(notice, "Text"), kRefused + reading.error + ".");
         Show(notice);
         return;
     }

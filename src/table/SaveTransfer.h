@@ -13,7 +13,8 @@ class SceneObject;
 class SaveTransfer : public Component {
 public:
     static constexpr const char* TypeName = "SaveTransfer";
-    static constexpr const char* kRefused = "This file was not imported: ";
+    // The notice's first line; the reason follows on the next (the notice says below that nothing changed).
+    static constexpr const char* kRefused = "This file was not imported:\n";
 
     SceneObject* notice = nullptr;  // its "Text" label says why a file was refused
 

@@ -69,6 +69,32 @@ TEST_F(BingoLandRound, ATurnDuringTheThinkTimeMakesTheThirdBallsLineAndItIsPaidO
     EXPECT_EQ(t.profile().nPlayerCoin, 1000 - 100 + 100);
 }
 
+// DONE ends the think time when the player has turned what they wanted: the ball is scored at
+// once and the held-back wave comes as it would after the last second.
+TEST_F(BingoLandRound, DoneScoresTheThirdBallAtOnceAndBringsTheNextWaveSooner) {
+    TestWorld::SetStakes(100, 0, 0, 0);
+    t.Script({{numberAt(0, 2), 3}, {numberAt(0, 3), 3}, {numberAt(0, 0), 3}, {numberAt(4, 0), 3}, {numberAt(4, 1), 3},
+              {numberAt(4, 2), 3}, {numberAt(2, 4), 3}, {numberAt(2, 0), 3}});
+    startRound();
+    runUntilLanded(3);
+    t.Run(2);
+    t.Tap(path("MainView/Card/RotatePart/1"));
+    t.Run(0.5);
+    ASSERT_TRUE(t.Tappable(path("MainView/ThinkObj/DoneBtn")));
+    const double done = t.world().Now();
+    t.Tap(path("MainView/ThinkObj/DoneBtn"));
+    EXPECT_FALSE(t.Shown(path("MainView/ThinkObj")));
+    EXPECT_FALSE(t.Shown(path("MainView/Card/RotatePart")));
+    EXPECT_EQ(CurrentRound().nBingoLandBetResult, 50) << "the line the turn made is paid now";
+    EXPECT_EQ(t.world().TimeScale(), 1.0f);
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 4; }, 20));
+    EXPECT_NEAR(t.world().Now() - done, G::kAfterThink, 0.05);
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 5; }, 20));
+    EXPECT_NEAR(t.world().Now() - done, G::kAfterThink + 5, 0.05);
+    runToTotalResult();
+    EXPECT_EQ(CurrentRound().nBingoLandBetResult, 100);
+}
+
 TEST_F(BingoLandRound, TheThinkTimeBringsBingoLandToTheFrontWithItsCountdown) {
     TestWorld::SetStakes(100, 50, 0, 0);
     NormalGameManager::ME->goSugoroku();

@@ -96,7 +96,7 @@ TEST(BingoChance, TheBingoTimeButtonDealsACardAndStartsTheBalls) {
     for (const char* hidden : {"BingoTimePart", "HelpButton", "StartBtn", "BetWindow", "BetResultWindow"})
         EXPECT_FALSE(t.Shown(hidden)) << hidden;
     EXPECT_FALSE(t.Tappable("DiamondGameBtn"));
-    EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 25 球");
+    EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 25 balls");
     EXPECT_EQ(c.bgAudioSource->clip, c.bingochance_ac_Startbg);
 
     // The card shows the dealt numbers; the disk lights them blue.
@@ -216,12 +216,17 @@ TEST_P(BingoChanceLines, ThePrizeFollowsTheLinesAtTheEnd) {
     EXPECT_EQ(t.profile().nPlayerCoin, coins + c.paid);
     EXPECT_GE(t.profile().nBingoTime, Global::BINGO_TIME_MAX - 1);
 
+    // Paid and saved at once, the prize rises in the header only as its notice shows.
+    bool roseBeforeTheNotice = false;
     ASSERT_TRUE(t.RunUntil(
         [&] {
             watchNotices();
+            const bool risen = t.Text("Header/Coins/Value") != std::to_string(coins);
+            roseBeforeTheNotice = roseBeforeTheNotice || (risen && notices.size() < c.notices.size());
             return g.currentGame() == Global::GEME_NORMAL;
         },
         30));
+    EXPECT_FALSE(roseBeforeTheNotice);
     EXPECT_EQ(notices, c.notices);
     EXPECT_EQ(t.Text("Header/Coins/Value"), std::to_string(coins + c.paid));
     EXPECT_EQ(t.store().Flushed().at(std::string(ProfileKeys::PlayerCoin)), std::to_string(coins + c.paid));
@@ -288,7 +293,7 @@ TEST(BingoChance, FiveExtraBallsOfAPaidOfferCountLikeTheOthers) {
     ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 26; }, 10));
     EXPECT_NEAR(t.world().Now() - paid, 3.0, 0.05);
     t.Frame();
-    EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 30 球");
+    EXPECT_EQ(t.Text(At("SidePanel/Balls/Target")), "/ 30 balls");
 
     ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 30; }, 30));
     EXPECT_EQ(t.Text(At("SidePanel/Balls/Count")), "30");

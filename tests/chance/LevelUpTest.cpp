@@ -13,6 +13,7 @@
 #include "chance/levelup/LevelUPGameUIManager.h"
 #include "core/ProfileKeys.h"
 #include "platform/AudioSource.h"
+#include "table/FastButton.h"
 
 namespace eggspin::chance_test {
 namespace {
@@ -273,6 +274,24 @@ TEST(LevelUp, ALandingWithNoStageBallOutPaysNothing) {
     t.Script({{2, 2.0f}});
     ASSERT_TRUE(t.RunUntil([&] { return currentGame(t) == Global::GEME_NORMAL; }, 60));
     EXPECT_EQ(t.profile().nPlayerCoin, coins + 50);
+}
+
+}  // namespace
+}  // namespace eggspin::chance_test
+
+namespace eggspin::chance_test {
+namespace {
+
+// Fast mode the player chose rolls each stage's ball fast too, and the game's notices play at the normal pace.
+TEST(LevelUp, EachStagesBallRollsFastInFastMode) {
+    test::TestWorld t;
+    FastButton::Instance->isFast = true;
+    t.Script({{3, 2.0f}});
+    enterLevelUp(t);
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 1; }, 30));
+    EXPECT_EQ(t.world().TimeScale(), FastButton::kFastScale);
+    ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 1; }, 30));
+    EXPECT_EQ(t.world().TimeScale(), 1.0f);
 }
 
 }  // namespace

@@ -160,6 +160,17 @@ TEST_F(ProfileFixture, TheSoundSwitchAloneLeavesTheRestOfTheSaveAsItWas) {
     EXPECT_EQ(store.Flushed().at("PlayerCoin"), "5");
 }
 
+// A save that has grown keeps only the keys the game knows: every key the profile writes must be one.
+TEST_F(ProfileFixture, EveryKeyTheProfileWritesSurvivesACompaction) {
+    MainGameManager& p = Load();
+    p.language = Language::Japanese;
+    p.bVibration = 0;
+    p.reduceMotion = true;
+    p.wallet().Save();
+    ASSERT_FALSE(store.Flushed().empty());
+    for (const auto& [key, value] : store.Flushed()) EXPECT_TRUE(ProfileKeys::IsKnown(key)) << key;
+}
+
 TEST_F(ProfileFixture, ASaveRoundTrips) {
     {
         MainGameManager& p = Load();

@@ -37,7 +37,7 @@ TEST(EggChance, EntrySpendsTheStoredTrayButPlaysWithIt) {
 
         EXPECT_EQ(w.Text("Step2/CenterPart/1Hit/Coin"), "2");
         EXPECT_EQ(w.Text("Step2/CenterPart/2Hit/Coin"), "5");
-        EXPECT_EQ(w.Text("Step2/BallCount/BallTagetLabel"), "/ 13 球");
+        EXPECT_EQ(w.Text("Step2/BallCount/BallTagetLabel"), "/ 13 balls");
         EXPECT_EQ(w.Text("Step2/BallCount/BallCntLabel"), "0");
         EXPECT_FALSE(t.Shown("BetWindow"));
         EXPECT_FALSE(t.Shown("StartBtn"));
@@ -199,7 +199,7 @@ TEST_P(Outcomes, PayTheTrayAndHandTheTableBack) {
         w.PayOffer();
         ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls == 14; }, 10));
         t.Frame();
-        EXPECT_EQ(w.Text("Step2/BallCount/BallTagetLabel"), "/ 16 球");
+        EXPECT_EQ(w.Text("Step2/BallCount/BallTagetLabel"), "/ 16 balls");
         ASSERT_TRUE(w.RunToLanding(16, 30));
     } else {
         w.EndOffer();

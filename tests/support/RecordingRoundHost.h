@@ -78,6 +78,7 @@ public:
     void showRouletteEffect(int32_t index) override { record("showRouletteEffect", index); }
     void showLevelUpPanels(int32_t stage) override { record("showLevelUpPanels", stage); }
     void bringToFront(int32_t gameID) override { record("bringToFront", gameID); }
+    void thinkTimeCutShort() override { record("thinkTimeCutShort", 0); }
     void pauseFastMode(bool pause) override {
         record("pauseFastMode", pause ? 1 : 0);
         if (speedButton) speedButton->SetIsPause(pause);

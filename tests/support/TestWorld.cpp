@@ -22,6 +22,7 @@ TestWorld::TestWorld(uint64_t seed, std::function<void(MemoryPreferenceStore&)> 
     if (seedStore) seedStore(services_.store);
     SessionOptions options = services_.Options(seed);
     options.scriptedLandings = true;
+    options.haptics = &services_.haptics;
     options.saveCarrier = carrier;
     session_ = std::make_unique<GameSession>(options);
     latest = this;

@@ -43,6 +43,8 @@ public:
     MemoryLog& log() { return services_.log; }
     // Nothing loads or plays by itself: the test raises the network's events.
     ScriptedAdNetwork& ads() { return services_.ads; }
+    // The world plays as on a phone that vibrates: what it was asked to play.
+    RecordingHaptics& haptics() { return services_.haptics; }
 
     // An object by its path below the canvas ("BetWindow/BetUpBtn"); fails the test when missing.
     SceneObject* Find(std::string_view path);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/CountingLabel.h"
+#include "sidegames/SideGameTable.h"
+#include "platform/Haptics.h"
 #include "effects/WinCelebration.h"
 #include "platform/ParticleSystem.h"
 #include "support/TestWorld.h"
@@ -95,6 +97,61 @@ TEST_F(Celebration, BigWinsGetAMomentScaledByTheWin) {
     EXPECT_EQ(party->LastTier(), 3);
     EXPECT_TRUE(t.Shown("Feel/Flash")) << "the lights flash";
     EXPECT_TRUE(t.Find("Feel/Burst")->GetComponent<ParticleSystem>()->IsPlaying());
+    ASSERT_FALSE(t.haptics().played.empty());
+    EXPECT_EQ(t.haptics().played.back(), std::vector<int>(std::begin(Haptics::kBigWin), std::end(Haptics::kBigWin)))
+        << "a phone feels it";
+}
+
+// A round that won an egg is a moment even without a big coin win; a tap ends the count at once.
+TEST_F(Celebration, EggsAreAMomentAndATapSkipsToTheEnd) {
+    TestWorld::SetStakes(0, 100, 0, 0);
+    t.Tap("StartBtn");
+    t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 8; }, 200);
+    t.controller().sideTables[1]->nGetEggs = {Global::EGG_WHITE, -1};
+    CurrentRound().nSugorokuBetResult += 150;
+    t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 20);
+    t.Frame();
+    Label* total = t.LabelAt("TotalResultWindow/Total/Win");
+    ASSERT_TRUE(total->shown) << "counting";
+    const Vec2 beside = t.CanvasPoint(t.Find("TotalResultWindow/Total")) + Vec2{0, 60};
+    t.world().InputState().PointerDown(beside);
+    t.Frame();
+    t.world().InputState().PointerUp(beside);
+    t.Frame();
+    EXPECT_FALSE(total->shown) << "the tap shows the total at once";
+    EXPECT_FALSE(party->Celebrating());
+    EXPECT_EQ(t.LabelAt("Header/Coins/Value")->ShownText(), t.LabelAt("Header/Coins/Value")->text);
+    EXPECT_EQ(party->LastTier(), 1);
+    EXPECT_EQ(t.Text("Feel/Banner"), "EGG WON!");
+    EXPECT_TRUE(t.Shown("TotalResultWindow")) << "the window stays for OK";
+}
+
+// Reduce motion: the win is paid and shown the same, but nothing flies and no sparks burst.
+TEST_F(Celebration, CalmMotionShowsTheWinWithoutFlightsOrSparks) {
+    t.profile().reduceMotion = true;
+    const int32_t won = PlayToResult(2500);
+    bool sawFlyer = false;
+    t.RunUntil(
+        [&] {
+            sawFlyer = sawFlyer || t.Shown("Feel/Flyers/Piece0");
+            return party->Moments() > 0 && !party->Celebrating();
+        },
+        10);
+    EXPECT_FALSE(sawFlyer);
+    EXPECT_FALSE(t.Find("Feel/Burst")->GetComponent<ParticleSystem>()->IsPlaying());
+    EXPECT_EQ(t.LabelAt("TotalResultWindow/Total/Win")->ShownText(), std::to_string(won));
+}
+
+// Every press is felt on a phone, unless the player turned vibration off.
+TEST(TouchFeel, APressIsFeltOnlyWithVibrationOn) {
+    TestWorld t;
+    t.Frame();
+    t.Tap("Header/MenuBtn");
+    const size_t felt = t.haptics().played.size();
+    EXPECT_GE(felt, 1u);
+    t.profile().bVibration = 0;
+    t.Tap("MenuWindow/OKBtn");
+    EXPECT_EQ(t.haptics().played.size(), felt);
 }
 
 }  // namespace

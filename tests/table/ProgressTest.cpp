@@ -52,6 +52,7 @@ TEST(BingoTime, FocusTakesOffTheTimeSpentInTheBackgroundButNeverBelowTheButton) 
     t.clock().Advance(100);
     t.session().OnFocus();
     EXPECT_EQ(t.profile().nBingoTime, 599 - 100);
+    EXPECT_TRUE(t.log().Contains("|100")) << "the time away, on the clock the pause was stamped with";
     // A second focus without a pause between takes nothing more off.
     t.clock().Advance(50);
     t.session().OnFocus();
@@ -105,16 +106,53 @@ TEST(Menu, SoundSwitchSetsBothVolumesAndSaves) {
     EXPECT_FALSE(t.Shown("MenuWindow"));
 }
 
+// Language, vibration and motion: each tap shows the new setting and saves it at once.
+TEST(Menu, SwitchesShowWhatIsSetAndSaveIt) {
+    TestWorld t;
+    t.Tap("Header/MenuBtn");
+    EXPECT_EQ(t.Text("MenuWindow/LanguageBtn/Value"), "English");
+    t.Tap("MenuWindow/LanguageBtn");
+    EXPECT_EQ(t.Text("MenuWindow/LanguageBtn/Value"), "\xE7\xAE\x80\xE4\xBD\x93\xE4\xB8\xAD\xE6\x96\x87");
+    EXPECT_EQ(t.store().Flushed().at("Language"), "zh");
+    EXPECT_EQ(t.session().Texts().Code(), "zh");
+    t.Tap("MenuWindow/LanguageBtn");
+    t.Tap("MenuWindow/LanguageBtn");
+    EXPECT_EQ(t.store().Flushed().at("Language"), "en") << "round the three and back";
+
+    EXPECT_EQ(t.Text("MenuWindow/VibrationBtn/Value"), "ON");
+    t.Tap("MenuWindow/VibrationBtn");
+    EXPECT_EQ(t.Text("MenuWindow/VibrationBtn/Value"), "OFF");
+    EXPECT_EQ(t.store().Flushed().at("Vibration"), "0");
+    const size_t felt = t.haptics().played.size();
+    t.Tap("MenuWindow/VibrationBtn");
+    EXPECT_GT(t.haptics().played.size(), felt) << "turned on, it is felt at once";
+
+    EXPECT_EQ(t.Text("MenuWindow/ReduceMotionBtn/Value"), "OFF");
+    t.Tap("MenuWindow/ReduceMotionBtn");
+    EXPECT_EQ(t.Text("MenuWindow/ReduceMotionBtn/Value"), "ON");
+    EXPECT_EQ(t.store().Flushed().at("ReduceMotion"), "1");
+}
+
 TEST(Menu, SupportOpensTheConfiguredAddress) {
     TestWorld t;
     RecordingUrlOpener opener;
     Services::Install(&opener);
     t.controller().onClickMenuBtn();
     t.Tap("MenuWindow/SupportBtn");
+    // REPORT A BUG has a window of its own, which says what to tell before it leads to the page.
     t.Tap("MenuWindow/BugReportBtn");
+    EXPECT_EQ(opener.opened.size(), 1u);
+    ASSERT_TRUE(t.Shown("BugReportWindow"));
+    EXPECT_EQ(t.world().TopWindow(), t.Find("BugReportWindow")->GetComponent<ModalWindow>());
+    EXPECT_EQ(t.Text("BugReportWindow/Version"), "Version " EGGSPIN_VERSION);
+    t.Tap("BugReportWindow/SendBtn");
     Services::Install(static_cast<IUrlOpener*>(nullptr));
     ASSERT_EQ(opener.opened.size(), 2u);
     EXPECT_EQ(opener.opened[0], EGGSPIN_SUPPORT_URL);
+    EXPECT_EQ(opener.opened[1], EGGSPIN_SUPPORT_URL);
+    t.Tap("BugReportWindow/OKBtn");
+    EXPECT_FALSE(t.Shown("BugReportWindow"));
+    EXPECT_TRUE(t.Shown("MenuWindow"));
 }
 
 // With no browser to hand it to, the address is shown in a window of its own over the menu:
@@ -128,8 +166,9 @@ TEST(Menu, SupportWithoutABrowserShowsTheAddressOverTheMenu) {
         opener.failsLater = !atOnce;
         Services::Install(&opener);
         t.Tap("Header/MenuBtn");
-        for (const char* button : {"MenuWindow/SupportBtn", "MenuWindow/BugReportBtn"}) {
+        for (const char* button : {"MenuWindow/SupportBtn", "BugReportWindow/SendBtn"}) {
             SCOPED_TRACE(button);
+            if (std::string_view(button).starts_with("BugReport")) t.Tap("MenuWindow/BugReportBtn");
             t.log().Clear();
             t.Tap(button);
             t.Frame();
@@ -149,6 +188,12 @@ TEST(Menu, SupportWithoutABrowserShowsTheAddressOverTheMenu) {
             EXPECT_FALSE(t.Shown("SupportNotice"));
             EXPECT_TRUE(t.Shown("MenuWindow"));
             EXPECT_EQ(t.world().TimeScale(), 0.0f) << "the game stays stopped under the menu";
+            if (t.Shown("BugReportWindow")) {
+                t.world().InputState().KeyDown(Key::Menu);
+                t.Frame();
+                EXPECT_FALSE(t.Shown("BugReportWindow")) << "Escape closes the report window too";
+                EXPECT_TRUE(t.Shown("MenuWindow"));
+            }
         }
         t.Tap("MenuWindow/SupportBtn");
         t.Frame();

@@ -128,6 +128,30 @@ TEST(Round, TotalResultOpensAfterTheEighthLandingAndPaysOut) {
     EXPECT_TRUE(balls.empty());
 }
 
+// The wait before the result is game time like any other: fast mode halves it, and SKIP runs
+// it by in a blink without changing its length in game time or what is paid.
+TEST(Round, FastModeLastsToTheResultAndSkipRunsTheWaitBy) {
+    for (const bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "skipped" : "fast");
+        TestWorld t;
+        TestWorld::SetStakes(0, 100, 0, 0);
+        FastButton::Instance->isFast = !skip;
+        t.Tap("StartBtn");
+        t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 8; }, 200);
+        const double eighth = t.world().Now(), eighthReal = t.world().Time().realTime;
+        EXPECT_EQ(t.world().TimeScale(), skip ? 1.0f : 2.0f) << "the finish keeps the pace";
+        ASSERT_TRUE(t.Tappable("SkipWaitBtn"));
+        if (skip) t.Tap("SkipWaitBtn");
+        t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 20);
+        // Read a frame later: a skipped frame is a long one in game time.
+        EXPECT_NEAR(t.world().Now() - eighth, 4.7, skip ? 0.3 : 0.05);
+        EXPECT_LT(t.world().Time().realTime - eighthReal, skip ? 0.5 : 2.5);
+        EXPECT_EQ(t.world().TimeScale(), 1.0f) << "the result window at the normal pace";
+        EXPECT_FALSE(t.Shown("SkipWaitBtn"));
+        EXPECT_EQ(t.profile().nPlayerCoin, 900 + CurrentRound().TotalResult());
+    }
+}
+
 TEST(Round, EveryLandingGoesToHistoryAndPanel) {
     TestWorld t;
     TestWorld::SetStakes(0, 10, 0, 0);

@@ -125,8 +125,7 @@ TEST(SaveTransfer, TheMenuCarriesTheSaveOutAndBack) {
     carrier.take("eggspin save 1\nPlayerCoin=5\n");
     w.Frame();
     EXPECT_TRUE(w.Shown("SaveFileNotice"));
-    EXPECT_EQ(w.Text("SaveFileNotice/Text"),
-              "This file was not imported: PlayerLevel is missing. Nothing was changed.");
+    EXPECT_EQ(w.Text("SaveFileNotice/Text"), "This file was not imported:\nPlayerLevel is missing.");
     EXPECT_EQ(w.store().FlushCount(), flushes);
     EXPECT_EQ(w.profile().nPlayerCoin, 1000);
     EXPECT_EQ(carrier.restarts, 0);

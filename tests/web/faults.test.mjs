@@ -87,8 +87,10 @@ test('a browser killed 0.3 s after a paid step keeps the step', async () => {
     await page.evaluate(() => window.eggspin.ready);
     return { proc, page };
   };
+  const running = [];
   try {
     const first = await start();
+    running.push(first.proc);
     const click = async (name) => { const at = await where(first.page, name); await first.page.mouse.click(at.x, at.y); };
     await click('BetWindow/BetUpBtn');
     await until(first.page, async () => (await where(first.page, 'BetWindow/Value/Label')).text === '10', 5, 'the stake');
@@ -106,9 +108,11 @@ test('a browser killed 0.3 s after a paid step keeps the step', async () => {
     await kill(first.proc);
 
     const second = await start();
+    running.push(second.proc);
     assert.equal(await coinsShown(second.page), 990, 'the stake paid before the kill is kept');
-    await kill(second.proc);
   } finally {
+    // Whatever the test found, no browser outlives it.
+    for (const proc of running) if (proc.exitCode === null && proc.signalCode === null) await kill(proc);
     fs.rmSync(dir, { recursive: true, force: true, maxRetries: 5 });
   }
 });
@@ -216,7 +220,7 @@ test('EXPORT SAVE downloads the progress and IMPORT SAVE takes a file back; a ba
   };
   await pick('bad.txt', text.replace('PlayerDiamond=200', 'PlayerDiamond=many'));
   await until(page, async () => (await where(page, 'SaveFileNotice'))?.shown, 5, 'the refusal');
-  assert.match((await where(page, 'SaveFileNotice/Text')).text, /^This file was not imported: PlayerDiamond is many/);
+  assert.match((await where(page, 'SaveFileNotice/Text')).text, /^This file was not imported:\nPlayerDiamond is many/);
   await tap(page, 'SaveFileNotice/OKBtn');
 
   await pick('good.txt', text.replace('PlayerCoin=1000', 'PlayerCoin=4321'));

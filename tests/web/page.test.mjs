@@ -115,3 +115,24 @@ test('a browser that gives the page no WebGL says so, and what to try', async ()
     await noGl.close();
   }
 });
+
+test("the page speaks the browser's language, is felt on a press and calms motion as the browser asks", async () => {
+  const context = await shared.browser.newContext({ ...phone, locale: 'ja-JP', reducedMotion: 'reduce' });
+  await context.addInitScript(() => {
+    window.felt = [];
+    navigator.vibrate = (pattern) => { window.felt.push(pattern); return true; };
+  });
+  const page = await open(context, shared.server.url);
+  assert.equal(await page.evaluate(() => window.eggspin.language()), 'ja');
+  await tap(page, 'BetWindow/BetUpBtn');
+  await until(page, async () => (await page.evaluate(() => window.felt.length)) > 0, 5, 'a press to be felt');
+  await tap(page, 'MenuBtn');
+  await until(page, async () => (await where(page, 'MenuWindow/ReduceMotionBtn/Value'))?.text === 'ON', 5, 'reduce motion on');
+  assert.equal((await where(page, 'MenuWindow/VibrationBtn/Value')).text, 'ON');
+  // Round the three languages from Japanese: English next, and saved.
+  await tap(page, 'MenuWindow/LanguageBtn');
+  await until(page, async () => (await page.evaluate(() => window.eggspin.language())) === 'en', 5, 'English');
+  await until(page, async () => (await profile(page)).Language === 'en', 5, 'the choice saved');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});

@@ -19,6 +19,8 @@ const types = {
 // would: with Last-Modified (a revalidation is answered 304), gzip for a browser that accepts
 // it when `gzip` is set. `network` ({ latencyMs, bytesPerSecond }) makes it a slow link: each
 // answer waits the latency and all bodies share the bandwidth. sent() counts the bytes sent.
+let nextPort = Number(process.env.EGGSPIN_TEST_PORT || 0);
+
 export async function serve({ gzip = false, network = null } = {}) {
   let sent = 0, linkFree = 0;
   const wait = (ms) => new Promise((r) => setTimeout(r, Math.max(0, ms)));
@@ -58,7 +60,10 @@ export async function serve({ gzip = false, network = null } = {}) {
     }
     res.end();
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  // EGGSPIN_TEST_PORT pins the first port, one more for each server (a shared machine hands out
+  // ranges); any free one otherwise.
+  const port = nextPort ? nextPort++ : 0;
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     sent: () => sent,

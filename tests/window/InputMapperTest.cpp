@@ -127,6 +127,21 @@ TEST_F(InputMapperTest, FocusPausesOnceResumesOnceAndQuitClosesOnce) {
     EXPECT_EQ(scene.quits, 1);
 }
 
+// Away from the window, the game stands still and goes on where it was; the time away is
+// not game time.
+TEST_F(InputMapperTest, TheGameStandsStillWhileTheWindowIsAway) {
+    frontEnd.StepUnlessAway(0.5);
+    const double before = scene.world.Time().time;
+    ASSERT_GT(before, 0.4);
+    frontEnd.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_TRUE(frontEnd.Away());
+    for (int i = 0; i < 30; ++i) frontEnd.StepUnlessAway(0.1);
+    EXPECT_EQ(scene.world.Time().time, before);
+    frontEnd.HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    frontEnd.StepUnlessAway(0.1);
+    EXPECT_NEAR(scene.world.Time().time, before + 0.1, 1e-6);
+}
+
 TEST_F(InputMapperTest, QClosesTheGameLikeTheWindow) {
     EXPECT_FALSE(frontEnd.HandleEvent(KeyPress(SDLK_q)));
     EXPECT_EQ(scene.quits, 1);

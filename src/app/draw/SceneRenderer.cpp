@@ -125,8 +125,8 @@ SceneRenderer::Look SceneRenderer::ButtonLook(const Button& b, Vec3& position, V
         scale = scale * (1 - kPressShrink * p);
         look.shade = 1 - kPressDarken * std::max(0.0f, p);
     }
-    if (b.refusing > 0) {
-        // A refused tap: a small shake that dies away.
+    if (b.refusing > 0 && !calm_) {
+        // A refused tap: a small shake that dies away (the greying and the dull tick say it when calm).
         const float left = b.refusing / World::kRefuseSeconds;
         position.x += std::sin((1 - left) * 6 * kPi) * 7 * left;
     }
@@ -414,6 +414,10 @@ void SceneRenderer::CollectTable(const SceneObject& object, const Affine& parent
 void SceneRenderer::Render(World& world, SceneObject* canvasRoot, SceneObject* tableRoot) {
     stats_ = {};
     ++frame_;
+    calm_ = world.CalmMotion();
+    // The canvas takes the screen's shape (a resize, a phone turned).
+    halfWidth_ = world.GetScreen().size.x / 2;
+    halfHeight_ = world.GetScreen().size.y / 2;
     // Everything is recorded and drawn in output pixels.
     PlaceCanvas(device_.BeginFrame());
     list_.Clear();
@@ -876,7 +880,7 @@ bool SceneRenderer::InView(const Frame& f, float reachX, float reachY) const {
 }
 
 void SceneRenderer::DrawLabel(const Label& label, const Frame& f, float alpha, Look look) {
-    const std::string& shown = label.ShownText();
+    const std::string_view shown = texts_ ? texts_->Translate(label.ShownText(), translated_) : label.ShownText();
     if (shown.empty() || label.fontSize <= 0) return;
     const float wanted = PixelsOf(f.ey, static_cast<float>(label.fontSize));
     if (wanted < 2) return;
@@ -926,6 +930,8 @@ void SceneRenderer::DrawProgressBar(const ProgressBar& bar, const Frame& f, floa
 }
 
 void SceneRenderer::DrawParticles(const ParticleSystem& ps, Vec2 centre, float scale, float alpha) {
+    // Sparks are all motion: a player who asked for calm sees none.
+    if (calm_) return;
     if (!ps.IsPlaying() || ps.duration <= 0 || ps.count <= 0) return;
     const float elapsed = ps.Elapsed();
     const float t = ps.loop ? std::fmod(elapsed, ps.duration) / ps.duration : std::min(1.0f, elapsed / ps.duration);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "app/draw/TurningLayer.h"
 #include "platform/Math.h"
 #include "platform/MeshRenderer.h"
+#include "platform/TextTable.h"
 
 namespace eggspin {
 
@@ -77,6 +79,14 @@ public:
     void SetPlainRedraw(bool plain) {
         plain_ = plain;
         list_.KeepFootprints(!plain);
+    }
+
+    // The language labels are drawn in (nullptr: as the game wrote them). A new one paints
+    // everything again, since no label's own text changes with it.
+    void UseTexts(const TextTable* texts) {
+        if (texts == texts_) return;
+        texts_ = texts;
+        Invalidate();
     }
 
     // Canvas units (y up, origin at the centre) to the renderer's logical pixels and back.
@@ -216,6 +226,9 @@ private:
     bool snapQuads_ = false;
     bool plain_ = false;
     ComponentRoles roles_;
+    const TextTable* texts_ = nullptr;
+    bool calm_ = false;  // the world asks for calm motion this frame
+    std::string translated_;  // a translation put together with its numbers
     Stats stats_;
     std::vector<Item> items_;
     std::vector<Item> tableItems_;

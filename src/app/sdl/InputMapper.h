@@ -19,6 +19,11 @@ public:
     // once a logical size is set); touches arrive as 0..1 across that area.
     Action Handle(const SDL_Event& event, Input& input);
 
+    // The canvas took a new shape (the window was resized).
+    void SetCanvasSize(float canvasWidth, float canvasHeight) {
+        canvasWidth_ = canvasWidth;
+        canvasHeight_ = canvasHeight;
+    }
     Vec2 LogicalToCanvas(float x, float y) const { return {x - canvasWidth_ / 2, canvasHeight_ / 2 - y}; }
     static Key KeyFor(SDL_Keycode key);
     bool PointerHeld() const { return mouseHeld_ || fingerHeld_; }

@@ -19,8 +19,6 @@
 namespace eggspin {
 namespace {
 
-constexpr int kCanvasW = static_cast<int>(GameSession::kCanvasWidth);
-constexpr int kCanvasH = static_cast<int>(GameSession::kCanvasHeight);
 constexpr double kMaxFrame = 0.1;  // a long stall must not jump the game ahead
 constexpr double kScreenshotStep = 1.0 / 60;
 
@@ -183,8 +181,19 @@ void WindowFrontEnd::SetWindowIcon() {
     if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
+void WindowFrontEnd::FitCanvas() {
+    // The canvas takes the window's shape; window points stand for the page's CSS px.
+    int w = options_.width, h = options_.height;
+    if (window_) SDL_GetWindowSize(window_.get(), &w, &h);
+    World& world = client_.GameWorld();
+    world.SetScreen(Screen::Fit(static_cast<float>(w), static_cast<float>(h)));
+    const Vec2 size = world.GetScreen().size;
+    SDL_RenderSetLogicalSize(renderer_.get(), static_cast<int>(size.x), static_cast<int>(size.y));
+    input_.SetCanvasSize(size.x, size.y);
+}
+
 void WindowFrontEnd::CreateDrawing() {
-    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
+    FitCanvas();
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     device_ = std::make_unique<SdlDrawDevice>(renderer_.get());
     // On the CPU the frames go straight into the pixels the renderer would show (the window's
@@ -281,7 +290,12 @@ int WindowFrontEnd::RunInteractive() {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double dt = std::min(kMaxFrame, static_cast<double>(now - last) / frequency);
         last = now;
-        client_.Step(dt);
+        if (paused_) {
+            // Away: nothing moves and nothing is drawn until the window comes back (or is uncovered).
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        StepUnlessAway(dt);
         if (client_.Finished()) break;
         const bool minimised = window_ && (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED);
         if (minimised) {
@@ -315,6 +329,13 @@ bool WindowFrontEnd::HandleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
                 case SDL_WINDOWEVENT_RESTORED:
                     Resume();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // Uncovered while away: the frame as it stood, drawn again.
+                    if (paused_ && renderer_) ShowFrame();
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    FitCanvas();
                     break;
                 default:
                     break;
@@ -369,6 +390,10 @@ void WindowFrontEnd::RememberPlacement() {
         log_.Warning("Window: cannot keep the window's place in " + options_.placementFile.string());
 }
 
+void WindowFrontEnd::StepUnlessAway(double realSeconds) {
+    if (!paused_) client_.Step(realSeconds);
+}
+
 void WindowFrontEnd::Pause() {
     if (paused_) return;
     paused_ = true;
@@ -406,6 +431,7 @@ void WindowFrontEnd::AdvanceGameTime(double seconds) {
 
 void WindowFrontEnd::Draw() {
     // Looked up each frame: a resized window has a new surface.
+    scene_->UseTexts(client_.Texts());
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
 }
 
@@ -419,7 +445,8 @@ RgbaImage WindowFrontEnd::Capture() {
     SDL_RenderSetLogicalSize(renderer_.get(), 0, 0);
     SDL_RenderSetViewport(renderer_.get(), nullptr);
     const int read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), w * 4);
-    SDL_RenderSetLogicalSize(renderer_.get(), kCanvasW, kCanvasH);
+    const Vec2 size = client_.GameWorld().GetScreen().size;
+    SDL_RenderSetLogicalSize(renderer_.get(), static_cast<int>(size.x), static_cast<int>(size.y));
     if (read != 0) {
         log_.Error(std::string("Window: cannot read the frame back: ") + SDL_GetError());
         return {};

@@ -46,6 +46,11 @@ public:
     SDL_Window* NativeWindow() const { return window_.get(); }
     // Feeds one SDL event to the game; false when it asks to close the program.
     bool HandleEvent(const SDL_Event& event);
+    // One frame of the interactive loop: the game moves on by `realSeconds`, unless the window
+    // is away (unfocused or minimised), when its clock, physics and sound stand still as a
+    // phone's page does in the background.
+    void StepUnlessAway(double realSeconds);
+    bool Away() const { return paused_; }
     // Steps the game until `seconds` of game time have passed, on fixed 1/60 s frames.
     void AdvanceGameTime(double seconds);
     // Draws the current scene and reads the whole output back.
@@ -65,6 +70,8 @@ private:
     bool OpenWindow(bool visible);
     bool OpenSurface();
     void CreateDrawing();
+    // The canvas in the window's shape, and the input mapped onto it.
+    void FitCanvas();
     void SetWindowIcon();
     int RunInteractive();
     int RunScreenshot();

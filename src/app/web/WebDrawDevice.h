@@ -66,6 +66,15 @@ private:
     void Flush();
 
     int logicalWidth_, logicalHeight_;
+
+public:
+    // The canvas took the page's new shape.
+    void SetLogicalSize(int width, int height) {
+        logicalWidth_ = width;
+        logicalHeight_ = height;
+    }
+
+private:
     int width_ = 0, height_ = 0;
     int context_ = 0;
     bool lost_ = false;

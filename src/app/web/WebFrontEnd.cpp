@@ -165,6 +165,7 @@ void WebFrontEnd::Frame() {
     client_.Step(dt * speed_);
     if (contextLost_) return;  // nothing can be drawn until the context is back
     ColourBars();
+    scene_->UseTexts(client_.Texts());
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
     MakeAhead(now);
     frameMs_[static_cast<size_t>(frames_) % kTimedFrames] = static_cast<float>(emscripten_get_now() - now);

@@ -10,10 +10,12 @@
 #include "app/web/BrowserSlots.h"
 #include "app/web/ConsoleLog.h"
 #include "app/web/WebFrontEnd.h"
+#include "app/web/WebHaptics.h"
 #include "app/web/WebSaveCarrier.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/SnapshotPreferenceStore.h"
+#include "platform/TextTable.h"
 #include "platform/WallClock.h"
 #include "platform/World.h"
 
@@ -26,6 +28,7 @@ struct Page {
     ConsoleLog log;
     SystemWallClock clock;
     BrowserSlots slots;
+    WebHaptics haptics;
     WebSaveCarrier carrier;
     std::unique_ptr<SnapshotPreferenceStore> store;
     std::unique_ptr<GameSession> session;
@@ -111,6 +114,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_canvas_restores() {
     return page && page->frontEnd ? page->frontEnd->Restores() : 0;
 }
 
+// The language the game speaks now ("en", "zh", "ja").
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_language() {
+    if (!page || !page->session) return "en";
+    page->answer = std::string(page->session->Texts().Code());
+    return page->answer.c_str();
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE int eggspin_frames_drawn() {
     return page && page->frontEnd ? static_cast<int>(page->frontEnd->FramesDrawn()) : 0;
 }
@@ -124,6 +134,9 @@ int main() {
     options.log = &page->log;
     options.clock = &page->clock;
     options.store = page->store.get();
+    options.haptics = &page->haptics;
+    options.systemLocale = BrowserLanguage();
+    options.systemReducesMotion = BrowserReducesMotion();
     options.saveCarrier = &page->carrier;
 #ifdef EGGSPIN_HAS_BULLET
     options.scriptedLandings = false;

@@ -66,7 +66,13 @@ void BingoChanceDoor::endBingoChance() {
 }
 
 Sequence BingoChanceDoor::ActiveEndBingoChance2() {
-    co_await ChanceEnding::ShowWhatWasWon(*host);
+    host->refreshEggTray();
+    co_await Wait(0.5f);
+    // Extra balls that were paid for close with the finish caption too.
+    if (host->takePaidExtraBalls()) co_await host->playFinishCaption();
+    co_await Wait(1.0f);
+    // The prize is paid and saved already; the coins rise in the header as its notice shows.
+    host->refreshCoins();
     if (table != nullptr) table->showTotalBingo();
     co_await Wait(2.0f);
     ChanceEnding::BackToTable(*host);

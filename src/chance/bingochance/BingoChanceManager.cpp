@@ -51,7 +51,7 @@ void BingoChanceManager::init() {
     initNumberMap();
     totalLines = 0;
     SetText(BallCntLabel, "0");
-    SetText(BallTagetLabel, "/ 25 球");
+    SetText(BallTagetLabel, "/ 25 balls");
     StartSequence(startAction(), "startAction");
 }
 
@@ -256,7 +256,7 @@ Sequence BingoChanceManager::startShowTotalBingo() {
 
 void BingoChanceManager::Update() {
     SetText(BallCntLabel, host->launchedBalls());
-    if (host->launchedBalls() > BALLS) SetText(BallTagetLabel, "/ 30 球");
+    if (host->launchedBalls() > BALLS) SetText(BallTagetLabel, "/ 30 balls");
 }
 
 }  // namespace eggspin

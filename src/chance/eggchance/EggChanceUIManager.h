@@ -28,8 +28,8 @@ public:
     static constexpr int32_t BALLS = 13;  // the ball target without the offer
     static constexpr int32_t BALLS_WITH_OFFER = 16;
     static constexpr float LOGO_SECONDS = 3.0f;
-    static constexpr const char* TARGET_TEXT = "/ 13 球";
-    static constexpr const char* TARGET_WITH_OFFER_TEXT = "/ 16 球";
+    static constexpr const char* TARGET_TEXT = "/ 13 balls";
+    static constexpr const char* TARGET_WITH_OFFER_TEXT = "/ 16 balls";
 
     using EggSlots = std::array<int32_t, MainGameManager::EGG_SLOT_COUNT>;
 

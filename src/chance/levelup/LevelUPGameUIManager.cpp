@@ -124,7 +124,8 @@ Sequence LevelUPGameUIManager::startAction() {
     SceneObject* up = childOf(Notice2, "Up");
     PlayTween(up, TweenKind::Rotation, 0);
     co_await Wait(0.2f);
-    PlayTween(up, TweenKind::Rotation, 1);
+    // The shake is left out for a player who asked for calm.
+    if (!world().CalmMotion()) PlayTween(up, TweenKind::Rotation, 1);
     co_await Wait(1.0f);
     if (Tween* swing = up ? GetTween(*up, TweenKind::Rotation, 1) : nullptr) swing->SetEnabled(false);
     co_await Wait(2.0f);

@@ -137,6 +137,7 @@ void BingoLandUIManager::initRotatePart() { Hide(RotatePart); }
 // ---- round start ----
 
 void BingoLandUIManager::StartGame() {
+    fiveLines = 0;
     refreshStakePrizes();  // the round's own stake, even one set in the very frame of the start
     updateEggPart();
     StartSequence(actionRotatePart(), "actionRotatePart");
@@ -208,6 +209,7 @@ void BingoLandUIManager::startThink(int32_t lastnumber) { StartSequence(CountThi
 Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
     auto timeBg = [this](int32_t i) { return i >= 1 && i <= THINK_TIME_SECONDS ? TimeBg[size_t(i - 1)] : nullptr; };
     isThinking_ = true;
+    thinkNumber_ = lastnumber;
     host->pauseFastMode(true);
     // The player must see the card they may turn, whichever game was in front.
     host->bringToFront(Global::GEME_BINGOLAND);
@@ -221,13 +223,24 @@ Sequence BingoLandUIManager::CountThinkTime(int32_t lastnumber) {
         Show(timeBg(left));
         co_await Wait(1.0f);
     }
+    endThink();
+}
 
+void BingoLandUIManager::onClickThinkDone() {
+    if (!isThinking_) return;
+    StopSequence("CountThinkTime");
+    endThink();
+    // The balls the think time held back come as soon as they would after its last second.
+    host->thinkTimeCutShort();
+}
+
+void BingoLandUIManager::endThink() {
     Hide(ThinkObj);
     Hide(RotatePart);
     isThinking_ = false;
     host->pauseFastMode(false);
     // Scored on the card as the player has left it.
-    startScoring(BingoLandEngine::getNumberPos(lastnumber));  // where the turns have put it
+    startScoring(BingoLandEngine::getNumberPos(thinkNumber_));  // where the turns have put it
 }
 
 Sequence BingoLandUIManager::flashLock() {
@@ -339,6 +352,7 @@ Sequence BingoLandUIManager::CheckBingoResult(CellPos cell) {
                 result -= prizeOfLine(3);
             shown += prizeOfLine(4);
         } else if (length == Global::GEME_BINGOLAND_RESULT5) {
+            if (stake() > 0) ++fiveLines;
             result += prizeOfLine(5);
             const int32_t before = BingoLandEngine::checkBingoRepeat(cell, direction);
             if (before == Global::GEME_BINGOLAND_RESULT3)

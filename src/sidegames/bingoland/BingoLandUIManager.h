@@ -52,7 +52,7 @@ public:
     Label* ThreeBingoLb = nullptr;
     Label* FourBingoLb = nullptr;
     Label* FiveBingoLb = nullptr;
-    SceneObject* ThinkObj = nullptr;                        // countdown "TimeBg/1" .. "TimeBg/15"
+    SceneObject* ThinkObj = nullptr;                        // countdown "TimeBg/1" .. "TimeBg/15", "DoneBtn"
     std::array<SceneObject*, THINK_TIME_SECONDS> TimeBg{};  // its digits 1 .. 15
     SceneObject* LockObj = nullptr;                         // alpha tween
     SceneObject* RotatePart = nullptr;                      // "Hand" and the turn buttons "1" .. "4"
@@ -62,6 +62,9 @@ public:
     SceneObject* BingoWinNotice = nullptr;                  // "Coins/Value", scale tween
     Label* BingoWinCoins = nullptr;                         // its "Coins/Value"
     SceneObject* MainView = nullptr;                        // alpha tween
+
+    // Lines of five paid this round (the result window celebrates them).
+    int32_t fiveLines = 0;
 
     // ---- lifecycle ----
     void Awake() override;
@@ -77,6 +80,8 @@ public:
     // Click handler of the turn buttons, named "1" .. "4".
     void onClickRotateNumber(SceneObject* part);
     void startThink(int32_t lastnumber);
+    // DONE: the player has turned what they wanted; the ball is scored at once.
+    void onClickThinkDone();
     // In the think time, when the corners can still be turned before the ball counts.
     bool isThinking() const { return isThinking_; }
 
@@ -103,8 +108,11 @@ private:
     void showStakePrizes() override;
     void placeEgg(int32_t row);
     void startScoring(CellPos cell);
+    // The think time's end, at its last second or at DONE.
+    void endThink();
 
     bool isThinking_ = false;  // the think time holds the speed control
+    int32_t thinkNumber_ = 0;  // the ball the think time holds back
 };
 
 }  // namespace eggspin
