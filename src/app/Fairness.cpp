@@ -242,6 +242,8 @@ std::vector<LandingRow> ReadLandings(std::istream& in, std::vector<std::string>&
         char rest = 0;
         const int fields = std::sscanf(line.c_str(), "%d,%d,%d,%31[a-z],%d,%lf,%d,%d%c", &r.round, &r.ball, &r.number,
                                        game, &r.launchPoint, &r.diskAngle, &r.direction, &r.putBack, &rest);
+        // The file rounds angles to 1/1000 of a degree: a turn just short of 360 reads 360.000.
+        if (r.diskAngle >= 360 && r.diskAngle < 360.001) r.diskAngle = 0;
         if (fields != 8 || r.number < 1 || r.number > 25 || !(r.diskAngle >= 0 && r.diskAngle < 360) ||
             (r.direction != 1 && r.direction != -1)) {
             errors.push_back("line " + std::to_string(lineNumber) + ": " + line.substr(0, 80));

@@ -28,8 +28,11 @@ std::array<bool, 26> PocketDraw::OccupiedNow(World& world) {
     world.FindAllWithTag(SceneTags::Ball, balls);
     for (SceneObject* o : balls) {
         const BallAction* ball = o->GetComponent<BallAction>();
-        if (ball && ball->InPlay() && ball->Landed() && ball->landedNumber >= 1 && ball->landedNumber <= 25)
-            occupied[size_t(ball->landedNumber)] = true;
+        if (!ball || !ball->InPlay()) continue;
+        // A ball still rolling holds the pocket it was sent to: two balls sent to one pocket
+        // would meet at its edge and knock each other aside.
+        const int32_t held = ball->Landed() ? ball->landedNumber : ball->pocket;
+        if (held >= 1 && held <= 25) occupied[size_t(held)] = true;
     }
     return occupied;
 }

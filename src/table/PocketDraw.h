@@ -1,8 +1,9 @@
 #pragma once
 // Which pocket a launched ball goes to, decided by the game's random source at
-// launch: every pocket alike, except that one holding a parked ball is mostly
-// passed over. Nothing the player can see (the disk's angle and direction, the
-// launch point, the numbers already landed) enters the draw.
+// launch: every pocket alike, except that one holding a ball (parked there, or
+// sent there and still rolling) is mostly passed over. Nothing the player can
+// see (the disk's angle and direction, the launch point, the numbers already
+// landed) enters the draw.
 #include <array>
 #include <cstdint>
 
@@ -20,7 +21,7 @@ public:
 
     // occupied[n] is true when pocket n (1..25) holds a parked ball.
     static int32_t Draw(IRandom& random, const std::array<bool, 26>& occupied);
-    // The pockets that the balls parked on the table hold now.
+    // The pockets that the balls on the table hold now: parked in, or sent to.
     static std::array<bool, 26> OccupiedNow(World& world);
 };
 

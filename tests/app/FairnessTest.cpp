@@ -87,6 +87,16 @@ TEST(Fairness, EachTellFailsTheTestThatLooksForIt) {
     }
 }
 
+TEST(Fairness, AnAngleRoundedUpToAWholeTurnReadsAsNone) {
+    std::istringstream in(std::string(LandingRecorder::kHeader) + "1,1,5,normal,0,360.000,1,0\n1,2,6,normal,0,360.5,1,0\n");
+    std::vector<std::string> errors;
+    const std::vector<LandingRow> rows = ReadLandings(in, errors);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].diskAngle, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("line 3"), std::string::npos) << errors[0];
+}
+
 TEST(Fairness, TheCommandReadsAFileAndSaysWhetherItIsFair) {
     const auto dir = std::filesystem::path(::testing::TempDir()) / ("eggspin_fair_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
