@@ -10,9 +10,7 @@ Sequence PlayFinish(ChanceHost& host) {
     co_await Wait(3.0f);
 }
 
-Sequence ShowWhatWasWon(ChanceHost& host) {
-    host.refreshCoins();
-    host.refreshEggTray();
+Sequence CloseTheBalls(ChanceHost& host) {
     co_await Wait(0.5f);
     if (host.takePaidExtraBalls()) co_await host.playFinishCaption();
     co_await Wait(1.0f);

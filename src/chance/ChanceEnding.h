@@ -30,8 +30,8 @@ bool GoOnToJackPot(ChanceHost& host, Table* table, bool fromBingoChance) {
     return true;
 }
 
-// The header shows what was won; extra balls that were paid for close with "FINISH" too.
-Sequence ShowWhatWasWon(ChanceHost& host);
+// A pause after the last ball; extra balls that were paid for close with "FINISH" too.
+Sequence CloseTheBalls(ChanceHost& host);
 // The normal table again, with everything the game paid saved.
 void BackToTable(ChanceHost& host);
 

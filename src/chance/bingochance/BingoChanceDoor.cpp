@@ -67,10 +67,7 @@ void BingoChanceDoor::endBingoChance() {
 
 Sequence BingoChanceDoor::ActiveEndBingoChance2() {
     host->refreshEggTray();
-    co_await Wait(0.5f);
-    // Extra balls that were paid for close with the finish caption too.
-    if (host->takePaidExtraBalls()) co_await host->playFinishCaption();
-    co_await Wait(1.0f);
+    co_await ChanceEnding::CloseTheBalls(*host);
     // The prize is paid and saved already; the coins rise in the header as its notice shows.
     host->refreshCoins();
     if (table != nullptr) table->showTotalBingo();

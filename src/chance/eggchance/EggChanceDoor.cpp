@@ -66,7 +66,9 @@ void EggChanceDoor::EggChanceGameEnd() {
 }
 
 Sequence EggChanceDoor::ActiveEndEggChance2() {
-    co_await ChanceEnding::ShowWhatWasWon(*host);
+    host->refreshCoins();
+    host->refreshEggTray();
+    co_await ChanceEnding::CloseTheBalls(*host);
     ChanceEnding::BackToTable(*host);
 }
 
