@@ -136,3 +136,29 @@ test("the page speaks the browser's language, is felt on a press and calms motio
   assert.deepEqual(page.errors, []);
   await context.close();
 });
+
+// Headless Chromium draws WebGL with its CPU rasteriser, as a phone without a usable GPU does: the
+// canvas then has one pixel a CSS pixel, and a touch still lands on the button under the finger.
+test('a browser drawing WebGL on the CPU gets a canvas of its CSS size that plays by touch', async () => {
+  const context = await shared.browser.newContext(phone);
+  const page = await open(context, shared.server.url);
+  const sizes = await page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    const gl = document.createElement('canvas').getContext('webgl');
+    const info = gl.getExtension('WEBGL_debug_renderer_info');
+    return { pixels: [canvas.width, canvas.height], css: [canvas.clientWidth, canvas.clientHeight],
+      renderer: String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER)) };
+  });
+  assert.match(sizes.renderer, /swiftshader|llvmpipe|software/i, 'this test needs a CPU rasteriser');
+  assert.deepEqual(sizes.pixels, sizes.css);
+  await startRound(page);
+  await until(page, async () => (await saved(page)) === 990, 5, 'the paid round to be saved');
+  assert.deepEqual(page.errors, []);
+  await context.close();
+  // Asked for, every device pixel is kept all the same (a context of its own: one tab plays a save).
+  const other = await shared.browser.newContext(phone);
+  const full = await open(other, `${shared.server.url}?pixels=full`);
+  const width = await full.evaluate(() => document.querySelector('canvas').width);
+  assert.equal(width, Math.round(phone.viewport.width * phone.deviceScaleFactor));
+  await other.close();
+});

@@ -16,8 +16,8 @@ const types = {
 };
 
 // Serves the page's files on 127.0.0.1 (a free port); close() takes it away. As a web server
-// would: with Last-Modified (a revalidation is answered 304), gzip for a browser that accepts
-// it when `gzip` is set. `network` ({ latencyMs, bytesPerSecond }) makes it a slow link: each
+// would: with Last-Modified (a revalidation is answered 304), and when `gzip` is set compressed
+// for a browser that accepts it: the brotli or gzip copy `make web` wrote beside a file, else gzip. `network` ({ latencyMs, bytesPerSecond }) makes it a slow link: each
 // answer waits the latency and all bodies share the bandwidth. sent() counts the bytes sent.
 let nextPort = Number(process.env.EGGSPIN_TEST_PORT || 0);
 
@@ -46,7 +46,13 @@ export async function serve({ gzip = false, network = null } = {}) {
       return;
     }
     let body = fs.readFileSync(file);
-    if (gzip && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+    const accepts = req.headers['accept-encoding'] || '';
+    const stored = [['br', '.br'], ['gzip', '.gz']].find(
+      ([name, suffix]) => new RegExp(`\\b${name}\\b`).test(accepts) && fs.existsSync(file + suffix));
+    if (gzip && stored) {
+      body = fs.readFileSync(file + stored[1]);
+      headers['Content-Encoding'] = stored[0];
+    } else if (gzip && /\bgzip\b/.test(accepts)) {
       body = zlib.gzipSync(body, { level: 6 });
       headers['Content-Encoding'] = 'gzip';
     }

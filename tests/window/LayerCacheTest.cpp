@@ -124,6 +124,26 @@ TEST_F(LayerCacheTest, ASteadyFramePaintsNothingAgainAndAChangeOnlyAroundItself)
     EXPECT_LT(Compare(FrontEnd().Capture(), Fresh(), 2).pixels, 1);
 }
 
+// A change of the whole screen at once (the table as a round starts) is painted over a few frames,
+// none painting more than its share of the window, and ends as a fresh drawing of the scene.
+TEST_F(LayerCacheTest, AWholeScreenChangeIsSpreadOverFramesAndEndsAsAFreshDrawing) {
+    Sprite* back = scene.AddSprite(scene.canvas, "Back", "ui_panel", {0, 0}, {720, 1280}, Color::Rgba8(40, 90, 200));
+    scene.AddSprite(scene.canvas, "Glass", "ui_panel", {0, 300}, {500, 300}, Color{1, 1, 1, 0.5f});
+    const RgbaImage first = FrontEnd().Capture();
+    const long share = static_cast<long>(LayerCache::kMostRepaintShare * first.width * first.height);
+    back->color = Color::Rgba8(200, 60, 40);
+    int frames = 0;
+    for (; frames < 8; ++frames) {
+        Frame();
+        if (Layers().repaintedPixels == 0) break;
+        // Whole tiles: at most one tile's layers past the share.
+        EXPECT_LE(Layers().repaintedPixels, share + 3 * LayerCache::kTile * LayerCache::kTile) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 1) << "all of it painted at once";
+    EXPECT_LT(frames, 8) << "never finished";
+    EXPECT_EQ(Compare(FrontEnd().Capture(), Fresh(), 0).pixels, 0);
+}
+
 TEST_F(LayerCacheTest, WhatMovesIsDrawnEveryFrameWhereItIsAndLeavesNothingBehind) {
     scene.AddSprite(scene.canvas, "Back", "ui_panel", {0, 0}, {600, 600}, Color::Rgba8(60, 60, 70));
     Sprite* ball = scene.AddSprite(scene.canvas, "Ball", "ui_circle", {-200, 0}, {60, 60}, Color::Yellow());

@@ -177,6 +177,41 @@ TEST(SoftRaster, ATurnedCopyDrawsWhatItsTurnedQuadDraws) {
 }
 
 
+// A round picture turned with its extent draws exactly what it draws without one: the corners it
+// skips held nothing, its faint rim included, at any angle, scale and band the layers paint in.
+TEST(SoftRaster, ARoundPictureTurnedWithinItsExtentDrawsTheSamePixels) {
+    constexpr int kSide = 60;
+    Canvas picture(kSide, kSide, 0);
+    const float centre = kSide / 2.0f;
+    float extent = 0;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
+            if (d > 27.5f) continue;
+            // Solid inside, a faint ring at the rim: the last paint is barely there.
+            const uint32_t a = d > 26.5f ? 3 : 255;
+            picture.pixels[static_cast<size_t>(y) * kSide + x] = (a << 24) | (a * (x * 4 % 256) / 255 << 16) | a / 2;
+            extent = std::max(extent, d);
+        }
+    struct Case {
+        double degrees;
+        RectF to;
+    };
+    const Case cases[] = {{0.0, {18, 20, 60, 60}},   {12.5, {18, 20, 60, 60}}, {45.0, {18, 20, 60, 60}},
+                          {200.0, {18, 20, 60, 60}}, {33.0, {10, 12, 90, 90}}, {-71.0, {30, 30, 40, 40}}};
+    for (const Case& c : cases) {
+        const PointF pivot{c.to.w / 2, c.to.h / 2};
+        Canvas plain(100, 100, 0xFF102030u), round(100, 100, 0xFF102030u);
+        for (int y = 0; y < 100; y += 13) {
+            SoftRaster::DrawTurned(plain.image, {0, y, 100, 13}, picture.image, c.to, c.degrees, pivot);
+            SoftRaster::DrawTurned(round.image, {0, y, 100, 13}, picture.image, c.to, c.degrees, pivot, extent);
+        }
+        int differ = 0;
+        for (size_t i = 0; i < plain.pixels.size(); ++i) differ += plain.pixels[i] != round.pixels[i];
+        EXPECT_EQ(differ, 0) << "at " << c.degrees << " degrees onto " << c.to.w;
+    }
+}
+
 // A turned copy whose texel coordinate sits a hair inside the picture's last row or column, where
 // fixed point rounds it onto the rim, still reads only the picture's own texels (the sanitizer build
 // tells a read past them) and draws the picture as it is.

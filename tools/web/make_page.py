@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Finishes the page in OUT: the icons (the game's icon, drawn here as PNG at the sizes
 an installed page needs, and a tiny one for the browser's tab) and the service worker,
-which lists every file of the page under a version made from their contents, so a new
+which lists the files the page plays with under a version made from their contents, so a new
 build replaces the offline copy whole."""
 import hashlib
 import math
@@ -83,8 +83,11 @@ maskable = OUT / "icon-maskable-512.png"
 if not maskable.exists():
     png(maskable, 512, icon(True))
 
+# What the page needs to play, and the icons its HTML names. The large icons are only for installing
+# it, which the browser fetches itself when asked: storing them would double a first visit's wait
+# for what a player never sees.
 files = ["./", "index.html", "save.js", "manifest.webmanifest", "eggspin.js", "eggspin.wasm", "eggspin.data",
-         "icon-32.png", "icon-192.png", "icon-512.png", "icon-maskable-512.png"]
+         "icon-32.png", "icon-192.png"]
 digest = hashlib.sha256()
 for name in files[1:]:
     digest.update(name.encode() + b"\0" + (OUT / name).read_bytes())

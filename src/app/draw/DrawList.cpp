@@ -152,7 +152,7 @@ void DrawList::Add(const Texture* texture, uint64_t textureId, const PixelRect& 
 }
 
 void DrawList::AddTurned(const Texture* texture, uint64_t textureId, const PixelRect& clip, const RectF& to,
-                         double degrees, PointF pivot, float reach) {
+                         double degrees, PointF pivot, float reach, float extent) {
     const PointF centre{to.x + pivot.x, to.y + pivot.y};
     PixelRect bounds;
     if (!texture ||
@@ -170,6 +170,7 @@ void DrawList::AddTurned(const Texture* texture, uint64_t textureId, const Pixel
     command.to = to;
     command.degrees = degrees;
     command.pivot = pivot;
+    command.extent = extent;
     AddCommand(command, bounds, h);
 }
 

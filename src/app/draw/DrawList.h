@@ -28,6 +28,7 @@ public:
         RectF to{0, 0, 0, 0};
         double degrees = 0;
         PointF pivot{0, 0};  // from the corner of `to`
+        float extent = 0;    // output pixels from the pivot beyond which it draws nothing (0: anywhere)
     };
     struct Item {
         uint64_t key;        // who draws it, the same from frame to frame
@@ -49,9 +50,10 @@ public:
     void Add(const Texture* texture, uint64_t textureId, const PixelRect& clip, const Vertex* vertices, int vertexCount,
              const int* indices, int indexCount, float reach = 0);
     // The whole texture onto `to`, turned clockwise by `degrees` about `pivot` (from the corner of `to`);
-    // its painted pixels lie within `reach` pixels of the pivot.
+    // its painted pixels lie within `reach` pixels of the pivot, and any paint at all (the faintest
+    // edge included) within `extent` (0: not known).
     void AddTurned(const Texture* texture, uint64_t textureId, const PixelRect& clip, const RectF& to, double degrees,
-                   PointF pivot, float reach);
+                   PointF pivot, float reach, float extent = 0);
     // Footprints and signatures are what the layer cache compares frames by; a list drawn whole
     // every frame needs neither (its items then have no parts and a signature of 0).
     void KeepFootprints(bool keep) { keepFootprints_ = keep; }

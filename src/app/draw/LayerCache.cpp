@@ -34,6 +34,8 @@ bool LayerCache::EnsureLayers(int width, int height) {
         return false;
     }
     if (!fresh) return true;
+    fresh_ = true;
+    firstTile_ = 0;
     width_ = width;
     height_ = height;
     tilesX_ = (width + kTile - 1) / kTile;
@@ -98,6 +100,31 @@ void LayerCache::MarkTiles(const DrawList& list, const std::vector<int>& band, s
         for (int y = y0; y <= y1; ++y)
             std::fill_n(tiles.begin() + static_cast<ptrdiff_t>(y * tilesX_ + x0), x1 - x0 + 1, uint8_t{1});
     }
+}
+
+void LayerCache::PutOffBeyondShare() {
+    if (fresh_) return;
+    const size_t tiles = underTiles_.next.size();
+    const long share = static_cast<long>(kMostRepaintShare * static_cast<double>(width_) * height_);
+    long painted = 0;
+    size_t putOff = tiles;  // the first tile put off
+    for (size_t k = 0; k < tiles; ++k) {
+        const size_t t = (firstTile_ + k) % tiles;
+        const bool under = underTiles_.Changed(t), over = store_->HasOver() && overTiles_.Changed(t);
+        const bool frame = under || over || betweenTiles_.Changed(t);
+        if (!frame) continue;
+        const int tx = static_cast<int>(t % static_cast<size_t>(tilesX_)),
+                  ty = static_cast<int>(t / static_cast<size_t>(tilesX_));
+        const long pixels =
+            static_cast<long>(std::min(kTile, width_ - tx * kTile)) * std::min(kTile, height_ - ty * kTile);
+        painted += pixels * (static_cast<long>(under) + static_cast<long>(over) + 1);
+        if (painted <= share) continue;
+        if (putOff == tiles) putOff = t;
+        // As it is shown: still changed next frame, when it is painted in its turn.
+        for (TileHashes* h : {&underTiles_, &betweenTiles_, &overTiles_}) h->next[t] = h->shown[t];
+    }
+    // What was put off goes first next frame, so a table that keeps changing still gets all of it.
+    firstTile_ = putOff == tiles ? 0 : putOff;
 }
 
 template <class Dirty>
@@ -182,6 +209,8 @@ bool LayerCache::Show(DrawList& list, int outputWidth, int outputHeight) {
     Hash(list, underItems_, underTiles_);
     Hash(list, betweenItems_, betweenTiles_);
     Hash(list, overItems_, overTiles_);
+    PutOffBeyondShare();
+    fresh_ = false;
 
     CollectAreas([this](size_t t) { return underTiles_.Changed(t); });
     if (!areas_.empty()) store_->PaintUnder(list, underItems_, areas_);
@@ -191,7 +220,7 @@ bool LayerCache::Show(DrawList& list, int outputWidth, int outputHeight) {
     }
     CollectAreas(
         [this](size_t t) { return underTiles_.Changed(t) || betweenTiles_.Changed(t) || overTiles_.Changed(t); });
-    if (!areas_.empty()) store_->Compose(list, betweenItems_, areas_);
+    if (!areas_.empty()) store_->Compose(list, betweenItems_, overItems_, areas_);
     // The output changes where the frame layer did, and where something moves now or moved before.
     MarkTiles(list, movingItems_, movedNow_);
     CollectAreas(

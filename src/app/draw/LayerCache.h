@@ -36,6 +36,8 @@ public:
     bool Show(DrawList& list, int outputWidth, int outputHeight);
     // Forgets the layers' contents (a lost device): the next frame paints them whole.
     void Invalidate();
+    // The next frame paints everything that changed, however much (a screenshot of the moment).
+    void PaintAllChangesNext() { fresh_ = true; }
     const Stats& LastStats() const { return stats_; }
 
     static constexpr uint64_t kMovingGap = 3;   // changes at most this many frames apart: moving
@@ -44,6 +46,9 @@ public:
     static constexpr uint64_t kRestless = 600;
     static constexpr int kTile = 32;         // pixels a side of the layers' tiles
     static constexpr long kSmallArea = 256;  // pixels: drawn again at no real cost
+    // Of the window's pixels, the most the layers paint again in one frame: what changes beyond
+    // that at once (the whole table as a round starts) is painted in the next frames, in turn.
+    static constexpr double kMostRepaintShare = 0.5;
 
 private:
     enum class Change : uint8_t { Steady, Restless, Moving };
@@ -66,12 +71,16 @@ private:
     template <class Dirty>
     void CollectAreas(Dirty dirty, bool repainted = true);
     void MarkTiles(const DrawList& list, const std::vector<int>& band, std::vector<uint8_t>& tiles);
+    // Leaves the changed tiles beyond this frame's share as they are shown, to be painted next.
+    void PutOffBeyondShare();
     void Forget();
 
     std::unique_ptr<LayerStore> store_;
     bool supported_ = true;
     int width_ = 0, height_ = 0;
     int tilesX_ = 0, tilesY_ = 0;
+    bool fresh_ = false;    // the layers hold nothing yet: all of them is painted at once
+    size_t firstTile_ = 0;  // where this frame's share starts: the first tile put off last time
     uint64_t frameNumber_ = 0;
     Stats stats_;
     std::unordered_map<uint64_t, History> history_;

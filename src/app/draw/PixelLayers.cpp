@@ -8,9 +8,7 @@ namespace eggspin {
 
 void PixelLayers::Invalidate() {
     under_ = {};
-    over_ = {};
     frame_ = {};
-    hasOver_ = false;
     width_ = height_ = 0;
 }
 
@@ -28,15 +26,10 @@ bool PixelLayers::Ensure(int width, int height) {
     whole_.assign(1, {0, 0, width, height});
     Make(under_, 0xFF000000u);
     Make(frame_, 0xFF000000u);
-    // Made now, though first used later: its fresh pages cost milliseconds, best spent before any frame counts.
-    Make(over_, 0);
     return true;
 }
 
-bool PixelLayers::EnsureOver() {
-    hasOver_ = true;
-    return true;
-}
+bool PixelLayers::EnsureOver() { return true; }
 
 void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, const PixelRect* area,
                         const RasterImage& target) {
@@ -47,7 +40,8 @@ void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, con
             SoftRaster::Draw(target, clip, vertices, command.vertexCount, indices, command.indexCount, texture);
             return;
         }
-        if (texture) SoftRaster::DrawTurned(target, clip, *texture, command.to, command.degrees, command.pivot);
+        if (texture)
+            SoftRaster::DrawTurned(target, clip, *texture, command.to, command.degrees, command.pivot, command.extent);
     };
     if (items)
         list.Visit(*items, area, draw);
@@ -58,9 +52,17 @@ void PixelLayers::Paint(const DrawList& list, const std::vector<int>* items, con
 template <class PaintBand>
 void PixelLayers::InBands(const std::vector<PixelRect>& areas, PaintBand&& paint) {
     bands_.clear();
-    for (const PixelRect& area : areas)
+    long pixels = 0;
+    for (const PixelRect& area : areas) {
+        pixels += static_cast<long>(area.w) * area.h;
         for (int y = area.y; y < area.y + area.h; y += kBandRows)
             bands_.push_back({area.x, y, area.w, std::min(kBandRows, area.y + area.h - y)});
+    }
+    // A little damage is painted here at once: waking the workers would cost more than it saves.
+    if (pixels <= kSmallDamage) {
+        for (const PixelRect& band : bands_) paint(band);
+        return;
+    }
     // Bands are apart, and each is painted with the items in the same order: the same pixels as one pass.
     workers_.Run(static_cast<int>(bands_.size()), [&](int i) { paint(bands_[static_cast<size_t>(i)]); });
 }
@@ -73,19 +75,17 @@ void PixelLayers::PaintUnder(DrawList& list, const std::vector<int>& items, cons
     });
 }
 
-void PixelLayers::PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) {
-    // Painted onto clear pixels, colours end up multiplied by alpha: Compose blends them as such.
-    InBands(areas, [&](const PixelRect& band) {
-        SoftRaster::Fill(over_.image, band, 0);
-        Paint(list, &items, &band, over_.image);
-    });
+void PixelLayers::PaintOver(DrawList&, const std::vector<int>&, const std::vector<PixelRect>&) {
+    // No over layer: Compose draws its items.
 }
 
-void PixelLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) {
+void PixelLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<int>& over,
+                          const std::vector<PixelRect>& areas) {
     InBands(areas, [&](const PixelRect& band) {
         SoftRaster::Copy(frame_.image, under_.image, band);
         Paint(list, &between, &band, frame_.image);
-        if (hasOver_) SoftRaster::Over(frame_.image, over_.image, band);
+        // The items over the restless ones, drawn again where the frame changed: as the plain redraw lays them on.
+        Paint(list, &over, &band, frame_.image);
     });
 }
 

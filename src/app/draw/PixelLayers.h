@@ -17,11 +17,13 @@ public:
 
     bool Ensure(int width, int height) override;
     bool EnsureOver() override;
-    bool HasOver() const override { return hasOver_; }
+    // Its items are drawn as the frame is put together: a window-sized layer fewer to keep.
+    bool HasOver() const override { return false; }
     void Invalidate() override;
     void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
     void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
-    void Compose(DrawList& list, const std::vector<int>& between, const std::vector<PixelRect>& areas) override;
+    void Compose(DrawList& list, const std::vector<int>& between, const std::vector<int>& over,
+                 const std::vector<PixelRect>& areas) override;
     void Show(DrawList& list, const std::vector<int>& moving, const std::vector<PixelRect>& changed) override;
 
     // The list's items (all when `items` is null) drawn into `target`, within `area` when there is one.
@@ -39,11 +41,11 @@ private:
     void InBands(const std::vector<PixelRect>& areas, PaintBand&& paint);
 
     static constexpr int kBandRows = 32;
+    static constexpr long kSmallDamage = 32 * 1024;  // pixels painted on the calling thread alone
 
     DrawDevice& device_;
-    Buffer under_, over_, frame_;
+    Buffer under_, frame_;
     int width_ = 0, height_ = 0;
-    bool hasOver_ = false;
     RasterWorkers workers_;
     std::vector<PixelRect> bands_;
     std::vector<PixelRect> whole_;  // the one area of the whole output

@@ -602,7 +602,8 @@ void SceneRenderer::DrawTable(const TableCamera& camera, SceneObject* tableRoot,
             const RectF& place = layer.Place();
             target_->BeginItem(ItemKey(part.root, static_cast<uint32_t>(Kind::Turned), cameraPass_));
             target_->AddTurned(layer.Picture(), TextureId(layer.Picture()) ^ (layer.Version() << 40), clip_, place,
-                               part.degrees, {part.pivot.x - place.x, part.pivot.y - place.y}, layer.Reach());
+                               part.degrees, {part.pivot.x - place.x, part.pivot.y - place.y}, layer.Reach(),
+                               layer.Extent());
             continue;
         }
         DrawTableItem(item, camera, item.transform);
@@ -789,6 +790,9 @@ void SceneRenderer::DrawWidget(const Widget& widget, const Frame& frame, float a
     const Color shown = look.Apply(widget.color);
     const Color tint{shown.r, shown.g, shown.b, a};
     const Role role = roles_.Of(widget);
+    // A picture wholly outside the view (a side game scrolled away) draws nothing: it is not looked
+    // up either, so one not painted yet waits until it is seen.
+    if ((role == Role::Sprite || role == Role::Texture) && !InView(frame, widget.width / 2, widget.height / 2)) return;
     if (role == Role::Sprite) {
         const auto* sprite = static_cast<const Sprite*>(&widget);
         // An empty name shows nothing (an empty egg place, say).

@@ -75,6 +75,8 @@ public:
     const LayerCache::Stats& LayerStats() const { return layers_.LastStats(); }
     // The renderer lost its textures' contents (a device reset): paint everything again.
     void Invalidate() { layers_.Invalidate(); }
+    // The next frame shows the moment whole: nothing that changed is left for the frames after.
+    void PaintAllChangesNext() { layers_.PaintAllChangesNext(); }
     // Every frame drawn whole, item by item: no layers kept, no turned pictures.
     void SetPlainRedraw(bool plain) {
         plain_ = plain;

@@ -156,6 +156,11 @@ EGGSPIN_INLINE void TintedPairOver(uint32_t* out, __m128i s, const Tint& tint) {
     }
     // Each pixel's alpha in all its lanes; what shows through it, as Over works it out.
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    // Both solid (inside the disk, most of a picture): nothing shows through, what was there is not read.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(alpha, _mm_set1_epi16(255))) == 0xFFFF) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(s, s));
+        return;
+    }
     const __m128i clear = _mm_cmpeq_epi16(alpha, zero);
     if (_mm_movemask_epi8(clear) == 0xFFFF) return;
     const __m128i through = _mm_sub_epi16(_mm_sub_epi16(_mm_set1_epi16(256), alpha), _mm_srli_epi16(alpha, 7));
@@ -553,7 +558,7 @@ void SoftRaster::Premultiply(uint32_t* pixels, size_t count) {
 namespace eggspin {
 
 void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, const RasterImage& picture,
-                            const RectF& to, double degrees, PointF pivot) {
+                            const RectF& to, double degrees, PointF pivot, float extent) {
     PixelRect inside;
     if (target.Empty() || picture.Empty() || to.w <= 0 || to.h <= 0 || !Clipped(target, clip, inside)) return;
     // Each pixel centre turned back about the pivot, then into texel coordinates (texel centres at
@@ -581,6 +586,9 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
         from = std::clamp(std::min(t0, t1), from, until);
         until = std::clamp(std::max(t0, t1), from, until);
     };
+    // Pixels farther from the pivot than the paint, the four texels a pixel blends included (and a
+    // pixel for the fixed-point steps), draw nothing: a round picture's corners are never visited.
+    const double round = extent > 0 ? (extent + 1.5) / std::min(kx, ky) + 1.0 : 0;
     // In blocks of columns: a block's pixels, row after row, read a small patch of the picture that
     // stays in the cache, where whole rows of a turned picture would each read all over it.
     constexpr int kBlock = 64;
@@ -590,6 +598,13 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
             const double cy = y + 0.5, cx = bx + 0.5;
             const double u0 = uAt + cx * uX + cy * uY, v0 = vAt + cx * vX + cy * vY;
             double from = 0, until = bw;
+            if (round > 0) {
+                const double dy = cy - py;
+                if (dy * dy >= round * round) continue;
+                const double half = std::sqrt(round * round - dy * dy);
+                from = std::clamp(px - half - 1 - bx, 0.0, static_cast<double>(bw));
+                until = std::clamp(px + half + 1 - bx, from, static_cast<double>(bw));
+            }
             narrow(u0, uX, -0.5, uEnd, from, until);
             narrow(v0, vX, -0.5, vEnd, from, until);
             const int first = std::max(0, static_cast<int>(std::ceil(from)));
@@ -605,7 +620,9 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
             const int innerFirst = std::clamp(static_cast<int>(std::ceil(innerFrom)) + 1, first, end);
             const int innerEnd = std::clamp(static_cast<int>(std::floor(innerUntil)) - 1, innerFirst, end);
             uint32_t* row = target.Row(y) + bx;
-            int32_t u = Fixed(u0 + first * uX), v = Fixed(v0 + first * vX);
+            // Stepped from the block's first column, wherever the row starts: the same weights for a pixel
+            // however much of the row is skipped.
+            int32_t u = Fixed(u0) + first * uStep, v = Fixed(v0) + first * vStep;
             auto rim = [&](int at, int32_t tu, int32_t tv) {
                 const int tx = tu >> 16, ty = tv >> 16;
                 const int x0 = std::clamp(tx, 0, lastX), x1 = std::clamp(tx + 1, 0, lastX);

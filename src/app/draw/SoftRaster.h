@@ -20,9 +20,11 @@ public:
     static void Draw(const RasterImage& target, const PixelRect& clip, const Vertex* vertices, int vertexCount,
                      const int* indices, int indexCount, const RasterImage* texture);
     // The whole of `picture` onto `to`, turned clockwise by `degrees` about `pivot` (from the
-    // corner of `to`), within `clip`: what a quad of its turned corners draws, in one pass.
+    // corner of `to`), within `clip`: what a quad of its turned corners draws, in one pass. With an
+    // `extent`, the picture's texels that are not clear have their centres within that many texels
+    // of the pivot, and the clear corners of a round picture are not visited.
     static void DrawTurned(const RasterImage& target, const PixelRect& clip, const RasterImage& picture,
-                           const RectF& to, double degrees, PointF pivot);
+                           const RectF& to, double degrees, PointF pivot, float extent = 0);
     // `area` set to one colour as it stands (no blending).
     static void Fill(const RasterImage& target, const PixelRect& area, uint32_t argb);
     // `area` of `source` onto the same place of `target`, as it stands.

@@ -29,8 +29,10 @@ TurningLayer::TurningLayer(DrawDevice& device, RasterWorkers* workers) : device_
 bool TurningLayer::EnsureTextures(int width, int height) {
     if (picture_ && width == width_ && height == height_) return true;
     if (device_.DrawsInMemory()) {
-        // Its pixels are the painted ones, handed over once painted: nothing to fill in first.
+        // Painted straight into the picture the raster reads: no second buffer of its size.
         picture_ = std::make_unique<Texture>(&device_, width, height);
+        picture_->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+        picture_->image = {picture_->pixels.data(), width, height, width, true};
     } else {
         pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
         picture_ = device_.MakeTexture(width, height, pixels_.data());
@@ -41,10 +43,13 @@ bool TurningLayer::EnsureTextures(int width, int height) {
     return true;
 }
 
+uint32_t* TurningLayer::Canvas() { return device_.DrawsInMemory() ? picture_->pixels.data() : pixels_.data(); }
+
 bool TurningLayer::PaintParts(DrawList& parts) {
-    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0);
-    if (device_.PaintPixels(parts, width_, height_, pixels_.data())) return true;
-    const RasterImage image{pixels_.data(), width_, height_, width_, true};
+    uint32_t* canvas = Canvas();
+    std::fill_n(canvas, static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u);
+    if (device_.PaintPixels(parts, width_, height_, canvas)) return true;
+    const RasterImage image{canvas, width_, height_, width_, true};
     if (!workers_) {
         PixelLayers::Paint(parts, nullptr, nullptr, image);
         return true;
@@ -88,38 +93,47 @@ bool TurningLayer::Paint(DrawList& parts, PointF pivot, uint64_t frame) {
     parts.Translate(bounds.x, bounds.y);
     if (!painted) return false;
 
-    // How far from the pivot the paint goes.
+    // How far from the pivot the paint goes: its solid part, and any of it at all.
     const float px = pivot.x - static_cast<float>(bounds.x), py = pivot.y - static_cast<float>(bounds.y);
-    float farthest = 0;
+    const uint32_t* canvas = Canvas();
+    float farthest = 0, farthestAny = 0;
     auto solid = [](uint32_t pixel) { return (pixel >> 24) >= kFaint; };
+    auto any = [](uint32_t pixel) { return pixel != 0; };
+    auto farther = [&](const uint32_t* row, const uint32_t* at, float dy, float& most) {
+        const float dx = static_cast<float>(at - row) + 0.5f - px;
+        most = std::max(most, dx * dx + dy * dy);
+    };
     for (int y = 0; y < height_; ++y) {
-        const uint32_t* row = pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
-        // Along a row the farthest painted pixel is its first or its last one.
-        const uint32_t* first = std::find_if(row, row + width_, solid);
-        if (first == row + width_) continue;
-        const uint32_t* last = std::find_if(std::make_reverse_iterator(row + width_),
-                                            std::make_reverse_iterator(first), solid).base() - 1;
+        const uint32_t* row = canvas + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        const uint32_t* end = row + width_;
+        // Along a row the farthest pixel of a kind is its first or its last one; the solid ones
+        // lie within the painted ones, so each pixel is looked at about once.
+        const uint32_t* first = std::find_if(row, end, any);
+        if (first == end) continue;
+        const uint32_t* last =
+            std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), any).base() - 1;
         const float dy = static_cast<float>(y) + 0.5f - py;
-        for (const uint32_t* end : {first, last}) {
-            const float dx = static_cast<float>(end - row) + 0.5f - px;
-            farthest = std::max(farthest, dx * dx + dy * dy);
-        }
+        farther(row, first, dy, farthestAny);
+        farther(row, last, dy, farthestAny);
+        const uint32_t* firstSolid = std::find_if(first, last + 1, solid);
+        if (firstSolid == last + 1) continue;
+        const auto rightmost =
+            std::find_if(std::make_reverse_iterator(last + 1), std::make_reverse_iterator(firstSolid), solid);
+        const uint32_t* lastSolid = rightmost.base() - 1;
+        farther(row, firstSolid, dy, farthest);
+        farther(row, lastSolid, dy, farthest);
     }
-    if (device_.DrawsInMemory()) {
-        // The raster reads the picture as painted; its old pixels are the ones painted next time.
-        picture_->pixels.swap(pixels_);
-        picture_->image = {picture_->pixels.data(), width_, height_, width_, true};
-    } else {
-        // A device's textures are made from plain colours.
-        straight_.assign(pixels_.begin(), pixels_.end());
-        ToStraightAlpha(straight_.data(), straight_.size());
-        if (!device_.Update(*picture_, straight_.data())) return false;
+    if (!device_.DrawsInMemory()) {
+        // A device's textures are made from plain colours; the painted pixels are not needed after.
+        ToStraightAlpha(pixels_.data(), pixels_.size());
+        if (!device_.Update(*picture_, pixels_.data())) return false;
     }
     place_ = {static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.w),
               static_cast<float>(bounds.h)};
     // Texel centres, as footprints are exact shapes: what only touches the picture's rim counts as apart.
     // Turned, the next texel is blended in as well.
     reach_ = std::sqrt(farthest) + 1.0f;
+    extent_ = std::sqrt(farthestAny);
     signature_ = signature;
     lastPainted_ = frame;
     ++version_;

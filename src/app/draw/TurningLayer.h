@@ -28,6 +28,7 @@ public:
     uint64_t Version() const { return version_; }  // changes whenever the picture does
     const RectF& Place() const { return place_; }  // the unturned picture, output pixels
     float Reach() const { return reach_; }         // pixels from the pivot its paint reaches
+    float Extent() const { return extent_; }       // pixel centres from the pivot its faintest paint lies at
     int Paintings() const { return paintings_; }
     uint64_t LastFrame() const { return lastFrame_; }
 
@@ -37,12 +38,12 @@ public:
 private:
     bool EnsureTextures(int width, int height);
     bool PaintParts(DrawList& parts);
+    uint32_t* Canvas();  // where the parts are painted
 
     DrawDevice& device_;
     RasterWorkers* workers_;
     TextureRef picture_;            // the parts' pixels, shown turned
-    std::vector<uint32_t> pixels_;  // as painted: colours times alpha
-    std::vector<uint32_t> straight_;
+    std::vector<uint32_t> pixels_;  // as painted (colours times alpha), for a device that keeps its own copy
     int width_ = 0, height_ = 0;
     uint64_t signature_ = 0;
     uint64_t version_ = 0;
@@ -52,6 +53,7 @@ private:
     int paintings_ = 0;
     RectF place_{0, 0, 0, 0};
     float reach_ = 0;
+    float extent_ = 0;
 };
 
 }  // namespace eggspin

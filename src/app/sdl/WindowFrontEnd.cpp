@@ -437,6 +437,7 @@ void WindowFrontEnd::Draw() {
 
 RgbaImage WindowFrontEnd::Capture() {
     if (!renderer_ && !Open()) return {};
+    if (scene_) scene_->PaintAllChangesNext();  // a picture of this moment, all of it
     Draw();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);

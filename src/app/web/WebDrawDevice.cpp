@@ -1,6 +1,7 @@
 #include "app/web/WebDrawDevice.h"
 
 #include <GLES2/gl2.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -62,6 +63,17 @@ constexpr int kMostShared = 512;
 
 bool SameRect(const PixelRect& a, const PixelRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+// Whether the current context's renderer is one of the CPU rasterisers browsers fall back to.
+// clang-format off
+EM_JS(int, eggspin_webgl_on_cpu, (), {
+    var gl = typeof GLctx !== 'undefined' ? GLctx : null;
+    if (!gl) return 0;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    return /swiftshader|llvmpipe|softpipe|software/i.test(name) ? 1 : 0;
+});
+// clang-format on
+
 }  // namespace
 
 WebDrawDevice::WebDrawDevice(float canvasWidth, float canvasHeight)
@@ -78,7 +90,9 @@ bool WebDrawDevice::Open(const char* canvasSelector) {
     attributes.depth = false;
     attributes.stencil = false;
     attributes.antialias = false;  // the pictures are drawn smooth already
-    attributes.premultipliedAlpha = false;
+    // The canvas is opaque, so this changes nothing shown; but a browser lays a canvas it is told
+    // holds plain colours into the page by reading its pixels back every frame.
+    attributes.premultipliedAlpha = true;
     context_ = emscripten_webgl_create_context(canvasSelector, &attributes);
     if (context_ <= 0) {
         context_ = 0;
@@ -86,6 +100,7 @@ bool WebDrawDevice::Open(const char* canvasSelector) {
         return false;
     }
     emscripten_webgl_make_context_current(context_);
+    onCpu_ = eggspin_webgl_on_cpu() != 0;
     if (!MakeProgram()) {
         error_ = "the page's shaders did not compile";
         return false;

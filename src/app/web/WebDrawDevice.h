@@ -22,6 +22,9 @@ public:
     // A WebGL context on the canvas element; false (and said in Error) without one.
     bool Open(const char* canvasSelector);
     const char* Error() const { return error_; }
+    // The browser draws WebGL on the CPU (no GPU for it): every frame's pixels cost the page's
+    // thread, and it lays the canvas into the page on the CPU too.
+    bool DrawsOnCpu() const { return onCpu_; }
     // The GPU dropped the context: nothing is sent until Restore.
     void ContextLost() { lost_ = true; }
     // The context is back, empty: the program, the geometry buffer and the pages are made
@@ -90,6 +93,7 @@ private:
     std::vector<Vertex> triangles_;  // geometry to send, three vertices a triangle
     std::vector<Batch> batches_;
     const char* error_ = "";
+    bool onCpu_ = false;
 };
 
 }  // namespace eggspin

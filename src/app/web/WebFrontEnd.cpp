@@ -78,9 +78,22 @@ EM_BOOL OnContextRestored(int, const void*, void* user) {
     return EM_TRUE;
 }
 
-void OnFrame(void* user) { Of(user)->Frame(); }
+// The browser's own animation frames, straight: its generic main loop would bring a large runtime
+// object into the download that the page never uses.
+EM_BOOL OnFrame(double, void* user) {
+    if (Of(user)->Stopped()) return EM_FALSE;
+    Of(user)->Frame();
+    return EM_TRUE;
+}
 
 WebFrontEnd* leaving = nullptr;
+
+// ?pixels=full keeps every device pixel even where WebGL is drawn on the CPU (screenshots to look at).
+// clang-format off
+EM_JS(int, eggspin_page_full_pixels, (), {
+    return new URLSearchParams(location.search).get('pixels') === 'full' ? 1 : 0;
+});
+// clang-format on
 
 // pagehide has no html5.h callback: a listener that calls back in.
 // clang-format off
@@ -104,6 +117,7 @@ bool WebFrontEnd::Start() {
         log_.Error(std::string("Page: ") + device_.Error());
         return false;
     }
+    fullPixels_ = eggspin_page_full_pixels() != 0;
     FitCanvas();
     text_ = std::make_unique<StbTextRasteriser>(fontPath_);
     MakeDrawing();
@@ -128,7 +142,7 @@ bool WebFrontEnd::Start() {
     eggspin_listen_pagehide();
 
     last_ = emscripten_get_now();
-    emscripten_set_main_loop_arg(OnFrame, this, 0, EM_FALSE);
+    emscripten_request_animation_frame_loop(OnFrame, this);
     return true;
 }
 
@@ -148,6 +162,9 @@ void WebFrontEnd::FitCanvas() {
     double cssW = 0, cssH = 0;
     emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
     pixelRatio_ = std::max(1.0, emscripten_get_device_pixel_ratio());
+    // Without a GPU the browser pays for every pixel of every frame twice on the page's thread
+    // (drawn, then laid into the page): one pixel a CSS pixel keeps such a phone smooth.
+    if (device_.DrawsOnCpu() && !fullPixels_) pixelRatio_ = 1;
     const int w = std::max(1, static_cast<int>(std::lround(cssW * pixelRatio_)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * pixelRatio_)));
     if (w == width_ && h == height_) return;
@@ -167,7 +184,8 @@ void WebFrontEnd::Frame() {
     ColourBars();
     scene_->UseTexts(client_.Texts());
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
-    MakeAhead(now);
+    // The first frame goes to the screen as soon as it is drawn: what later frames need waits a frame.
+    if (frames_ > 0) MakeAhead(now);
     frameMs_[static_cast<size_t>(frames_) % kTimedFrames] = static_cast<float>(emscripten_get_now() - now);
     ++frames_;
 }
@@ -300,8 +318,7 @@ void WebFrontEnd::ContextRestored() {
 void WebFrontEnd::Stop() {
     if (stopped_) return;
     Hidden();  // saves as the pause does
-    stopped_ = true;
-    emscripten_pause_main_loop();
+    stopped_ = true;  // the next animation frame ends the loop
 }
 
 void WebFrontEnd::Leaving() {

@@ -43,6 +43,7 @@ public:
     void ContextRestored();
     // Another tab plays the save now: this one saves and draws no more frames.
     void Stop();
+    bool Stopped() const { return stopped_; }
 
     // Where a canvas point is on the page, in CSS pixels from the canvas's corner.
     Vec2 CanvasToCss(Vec2 canvas) const;
@@ -78,6 +79,7 @@ private:
     WebAudio audio_;
     double last_ = 0;
     double pixelRatio_ = 1;
+    bool fullPixels_ = false;  // every device pixel drawn, even on a CPU rasteriser (?pixels=full)
     int width_ = 0, height_ = 0;  // device pixels
     bool pointerHeld_ = false;
     bool paused_ = false;

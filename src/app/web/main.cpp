@@ -12,6 +12,7 @@
 #include "app/web/WebFrontEnd.h"
 #include "app/web/WebHaptics.h"
 #include "app/web/WebSaveCarrier.h"
+#include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/SnapshotPreferenceStore.h"
@@ -74,8 +75,8 @@ void AppendJsonString(std::string& out, std::string_view s) {
 }  // namespace
 
 // Where an object is ("Name" or "Name/Child/Path", from the first active object of that name):
-// {x, y} in CSS pixels on the canvas, whether it is shown and its label's text; null when there
-// is none.
+// {x, y} in CSS pixels on the canvas, whether it is shown, its label's text and how far its button
+// is drawn held down (0 at rest, 1 all the way); null when there is none.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* path) {
     if (!page || !page->session) return "null";
     const std::string_view whole(path);
@@ -89,7 +90,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* path) {
                    ",\"shown\":" + (object->activeInHierarchy() ? "true" : "false") + ",\"text\":";
     const Label* label = object->GetComponent<Label>();
     AppendJsonString(page->answer, label ? std::string_view(label->text) : std::string_view());
-    page->answer += '}';
+    const Button* button = object->GetComponent<Button>();
+    page->answer += ",\"pressed\":" + std::to_string(button ? button->pressLook : 0.0f) + '}';
     return page->answer.c_str();
 }
 

@@ -1,5 +1,13 @@
 #include "platform/bullet/BulletTable.h"
 
+#include <BulletCollision/CollisionDispatch/btBoxBoxCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btEmptyCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btSphereSphereCollisionAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <LinearMath/btPoolAllocator.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -71,6 +79,50 @@ bool HasRoundLook(const SceneObject& object) {
     return !mesh || mesh->shape == MeshShape::Sphere;
 }
 
+// The pairs the table's shapes make (spheres, boxes, cylinders and compounds of them), each met by
+// the algorithm the library's default set gives it; the algorithms for meshes, planes and distance
+// fields are left out of the program (the page's download carries none of them).
+class TableCollisions final : public btCollisionConfiguration {
+public:
+    TableCollisions()
+        : convex_(&depth_),
+          manifolds_(sizeof(btPersistentManifold), kPoolSize),
+          algorithms_(AlgorithmSize(), kPoolSize) {}
+    btPoolAllocator* getPersistentManifoldPool() override { return &manifolds_; }
+    btPoolAllocator* getCollisionAlgorithmPool() override { return &algorithms_; }
+    btCollisionAlgorithmCreateFunc* getCollisionAlgorithmCreateFunc(int a, int b) override {
+        if (a == BOX_SHAPE_PROXYTYPE && b == BOX_SHAPE_PROXYTYPE) return &boxBox_;
+        return getClosestPointsAlgorithmCreateFunc(a, b);
+    }
+    btCollisionAlgorithmCreateFunc* getClosestPointsAlgorithmCreateFunc(int a, int b) override {
+        if (a == SPHERE_SHAPE_PROXYTYPE && b == SPHERE_SHAPE_PROXYTYPE) return &sphereSphere_;
+        if (btBroadphaseProxy::isConvex(a) && btBroadphaseProxy::isConvex(b)) return &convex_;
+        if (btBroadphaseProxy::isCompound(a) && btBroadphaseProxy::isCompound(b)) return &compoundCompound_;
+        if (btBroadphaseProxy::isCompound(a)) return &compound_;
+        if (btBroadphaseProxy::isCompound(b)) return &swappedCompound_;
+        return &empty_;  // no shape of the table's makes such a pair
+    }
+
+private:
+    static constexpr int kPoolSize = 4096;  // as the default set keeps
+    static int AlgorithmSize() {
+        const size_t most = std::max({sizeof(btConvexConvexAlgorithm), sizeof(btCompoundCollisionAlgorithm),
+                                      sizeof(btCompoundCompoundCollisionAlgorithm)});
+        return static_cast<int>((most + 16) & ~static_cast<size_t>(15));
+    }
+
+    btGjkEpaPenetrationDepthSolver depth_;
+    btConvexConvexAlgorithm::CreateFunc convex_;
+    btSphereSphereCollisionAlgorithm::CreateFunc sphereSphere_;
+    btBoxBoxCollisionAlgorithm::CreateFunc boxBox_;
+    btCompoundCollisionAlgorithm::CreateFunc compound_;
+    btCompoundCollisionAlgorithm::SwappedCreateFunc swappedCompound_;
+    btCompoundCompoundCollisionAlgorithm::CreateFunc compoundCompound_;
+    btEmptyAlgorithm::CreateFunc empty_;
+    btPoolAllocator manifolds_;
+    btPoolAllocator algorithms_;
+};
+
 }  // namespace
 
 struct BulletTable::Impl {
@@ -120,7 +172,7 @@ struct BulletTable::Impl {
         bool toOtherToo;  // the other side is no dynamic body and hears of it here
     };
 
-    btDefaultCollisionConfiguration configuration;
+    TableCollisions configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

@@ -1,4 +1,4 @@
-// Keeps the whole page for playing offline: every file is stored at install, and
+// Keeps the page for playing offline: every file it plays with is stored at install, and
 // served from that store first; a new build (a new version) replaces it whole.
 const VERSION = "eggspin-__VERSION__";
 const FILES = [__FILES__];
