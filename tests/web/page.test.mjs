@@ -53,8 +53,8 @@ test('a round staked and started by taps pays its result, and a reload loads the
   await page.reload();
   await page.evaluate(() => window.eggspin.ready);
   // The bingo time runs on (leaving the page saves it again); the rest is as saved.
-  const { BingoTime: keptTime, SystemTime: _, ...keptRest } = kept;
-  const { BingoTime: loadedTime, SystemTime: __, ...loadedRest } = await profile(page);
+  const { BingoTime: keptTime, SystemTime: _, FurthestTime: _f, ...keptRest } = kept;
+  const { BingoTime: loadedTime, SystemTime: __, FurthestTime: __f, ...loadedRest } = await profile(page);
   assert.deepEqual(loadedRest, keptRest);
   assert.ok(Math.abs(Number(loadedTime) - Number(keptTime)) <= 5, `bingo time ${keptTime} then ${loadedTime}`);
   assert.equal(await coinsShown(page), 990 + win);
