@@ -115,16 +115,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_buttons() {
     return page->answer.c_str();
 }
 
-// Every text drawn now, as a JSON array of {text, px}: its font's size in CSS px.
+// Every text drawn now, as a JSON array of {text, px, lang}: the words as the player reads them
+// in the language in use, and the font's size in CSS px.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_texts() {
     if (!page || !page->session) return "[]";
     const Screen& screen = page->session->world().GetScreen();
+    const TextTable& table = page->session->Texts();
+    std::string translated;
     page->answer = "[";
     for (const ShownText& t : ShownTexts(page->session->world(), *page->session->CanvasRoot())) {
         if (page->answer.size() > 1) page->answer += ',';
         page->answer += "{\"text\":";
-        AppendJsonString(page->answer, t.text);
-        page->answer += ",\"px\":" + std::to_string(screen.Css(t.fontUnits)) + "}";
+        AppendJsonString(page->answer, table.Translate(t.text, translated));
+        page->answer += ",\"px\":" + std::to_string(screen.Css(t.fontUnits)) + ",\"lang\":";
+        AppendJsonString(page->answer, table.Code());
+        page->answer += "}";
     }
     page->answer += ']';
     return page->answer.c_str();
