@@ -111,7 +111,7 @@ void buildLock(BingoLandUIManager* table, SceneObject* card) {
     MakeSprite(lock, "Icon", {0, 70}, SpriteNames::Lock, 130, 130, kGold, Depth::kBoardTop + 1);
     MakeOutlinedLabel(lock, "Title", {0, -50}, "THINK TIME", 58, kGold, Depth::kBoardTop + 1, kFrameW, 70,
                       Color::Black());
-    MakeLabel(lock, "Hint", {0, -115}, "Turn a corner before the ball counts", 30, Color::White(), Depth::kBoardTop + 1,
+    MakeLabel(lock, "Hint", {0, -115}, "Turn a corner before the ball counts", 34, Color::White(), Depth::kBoardTop + 1,
               kFrameW, 50);
     AddAlphaTween(lock, 0, 1, 0.3f);
     lock->SetActive(false);
