@@ -17,6 +17,7 @@ struct LandingRow {
     double diskAngle = 0;
     int32_t direction = 1;
     int32_t putBack = 0;
+    int32_t pocket = 0;  // the pocket drawn at launch (0: not in the file)
 };
 
 struct FairnessTest {
@@ -38,8 +39,15 @@ struct HitRate {
     bool Passed() const { return tries == 0 || (Low() <= chance && chance <= High()); }
 };
 
+// How many balls of one kind landed in the pocket drawn for them.
+struct PocketHits {
+    std::string name;
+    size_t balls = 0, inDrawnPocket = 0;
+};
+
 struct FairnessReport {
     size_t landings = 0, rounds = 0;
+    std::vector<PocketHits> drawnPockets;  // by game, and by ball in the normal game
     std::vector<FairnessTest> tests;
     std::vector<HitRate> predictors;
     HitRate adjacentJackpot, spreadJackpot;  // egg chance, first 13 balls

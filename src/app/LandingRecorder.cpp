@@ -48,9 +48,9 @@ void LandingRecorder::OnCollisionEnter(SceneObject& other) {
     written_ = true;
     const MainGameManager* p = MainGameManager::Instance();
     char line[160];
-    std::snprintf(line, sizeof line, "%d,%d,%s,%s,%d,%.3f,%d,%d\n", round_, ball->Index, other.name.c_str(),
+    std::snprintf(line, sizeof line, "%d,%d,%s,%s,%d,%.3f,%d,%d,%d\n", round_, ball->Index, other.name.c_str(),
                   gameName(p ? p->CurrentGameID : Global::GEME_NORMAL), ball->launchPoint, diskAngleAtStart_,
-                  diskDirection_, ball->PutBacks() > 0 ? 1 : 0);
+                  diskDirection_, ball->PutBacks() > 0 ? 1 : 0, ball->pocket);
     *out_ << line;
 }
 

@@ -48,6 +48,9 @@ public:
     void OnDestroy() override;
 
     bool Landed() const { return isFirstCollision; }
+    bool BeingCarried() const { return !isFirstCollision && fSpeed > kCarryFloor; }
+    // Seconds since the carry ended (0 while carried).
+    float Rolled() const;
     int PutBacks() const { return putBacks_; }
     // Started and not yet destroyed.
     bool InPlay() const { return listed_; }
@@ -55,8 +58,10 @@ public:
 private:
     void steerToPocket();
     void settleInPocket();
+    void keepOnTheRail(const Vec3& centre);
 
     int putBacks_ = 0;
+    int rollSteps_ = 0;
     float lastPocketAngle_ = 0;
     bool pocketSeen_ = false;
     SceneObject* restingOn_ = nullptr;  // the panel it landed on, while it rolls down its pocket
