@@ -10,12 +10,12 @@
 
 #include "app/ChiSquare.h"
 #include "app/LandingRecorder.h"
+#include "table/PocketDraw.h"
 
 namespace eggspin {
 namespace {
 
 constexpr double kPanelDegrees = 360.0 / 25;
-constexpr int kEmptyWeight = 10, kOccupiedWeight = 3;  // the launcher's draw (table/PocketDraw)
 
 // One round of one game: its landings in the order they landed.
 struct Group {
@@ -47,15 +47,19 @@ int numberAtPlace(int place, double diskAngle) {
 // A parked ball keeps its pocket in the normal game and the egg chance; elsewhere balls go.
 bool ballsStay(const std::string& game) { return game == "normal" || game == "eggchance"; }
 
-// The chance a fair table gives `number` for the ball at `at` of a group (pockets of the
-// balls landed before it mostly passed over).
+// The chance a fair table gives `number` for the ball at `at` of a group: the pockets the
+// draw passed over as the file tells them, else those of the balls landed before it (where
+// balls stay on the disk).
 double fairChance(const Group& g, size_t at, int number) {
     std::array<bool, 26> occupied{};
-    if (ballsStay(g.game))
+    if (g.rows[at]->heldKnown)
+        occupied = PocketDraw::FromMask(g.rows[at]->held);
+    else if (ballsStay(g.game))
         for (size_t i = 0; i < at; ++i) occupied[static_cast<size_t>(g.rows[i]->number)] = true;
     int total = 0;
-    for (int n = 1; n <= 25; ++n) total += occupied[size_t(n)] ? kOccupiedWeight : kEmptyWeight;
-    return (occupied[size_t(number)] ? kOccupiedWeight : kEmptyWeight) / static_cast<double>(total);
+    for (int n = 1; n <= 25; ++n) total += occupied[size_t(n)] ? PocketDraw::kOccupiedWeight : PocketDraw::kEmptyWeight;
+    return (occupied[size_t(number)] ? PocketDraw::kOccupiedWeight : PocketDraw::kEmptyWeight) /
+           static_cast<double>(total);
 }
 
 const LandingRow* ballOf(const Group& g, int ball) {
@@ -267,13 +271,18 @@ std::vector<LandingRow> ReadLandings(std::istream& in, std::vector<std::string>&
         LandingRow r;
         char game[32] = {};
         char rest = 0;
-        // Files written before the drawn pocket was recorded end at put_back.
-        const int fields = std::sscanf(line.c_str(), "%d,%d,%d,%31[a-z],%d,%lf,%d,%d,%d%c", &r.round, &r.ball, &r.number,
-                                       game, &r.launchPoint, &r.diskAngle, &r.direction, &r.putBack, &r.pocket, &rest);
+        // Files written before the drawn pocket and the pockets passed over were recorded end
+        // at put_back.
+        unsigned held = 0;
+        const int fields =
+            std::sscanf(line.c_str(), "%d,%d,%d,%31[a-z],%d,%lf,%d,%d,%d,%x%c", &r.round, &r.ball, &r.number, game,
+                        &r.launchPoint, &r.diskAngle, &r.direction, &r.putBack, &r.pocket, &held, &rest);
+        r.held = held;
+        r.heldKnown = fields == 10;
         // The file rounds angles to 1/1000 of a degree: a turn just short of 360 reads 360.000.
         if (r.diskAngle >= 360 && r.diskAngle < 360.001) r.diskAngle = 0;
-        if ((fields != 8 && fields != 9) || r.number < 1 || r.number > 25 || !(r.diskAngle >= 0 && r.diskAngle < 360) ||
-            (r.direction != 1 && r.direction != -1) || r.pocket < 0 || r.pocket > 25) {
+        if ((fields < 8 || fields > 10) || r.number < 1 || r.number > 25 || !(r.diskAngle >= 0 && r.diskAngle < 360) ||
+            (r.direction != 1 && r.direction != -1) || r.pocket < 0 || r.pocket > 25 || held >= (1u << 25)) {
             errors.push_back("line " + std::to_string(lineNumber) + ": " + line.substr(0, 80));
             continue;
         }

@@ -18,6 +18,10 @@ struct LandingRow {
     int32_t direction = 1;
     int32_t putBack = 0;
     int32_t pocket = 0;  // the pocket drawn at launch (0: not in the file)
+    // The pockets the draw passed over (bit n - 1 for pocket n); `heldKnown` is false for files
+    // written before it was recorded: then the pockets of the balls landed before it are taken.
+    uint32_t held = 0;
+    bool heldKnown = false;
 };
 
 struct FairnessTest {

@@ -35,6 +35,7 @@ public:
     // The pocket the launcher decided for it (0: none; the ball goes where the table takes it).
     int32_t pocket = 0;
     SceneObject* pocketPanel = nullptr;  // the panel of that pocket
+    uint32_t heldAtLaunch = 0;           // the pockets passed over when it was drawn (PocketDraw::Mask)
     int32_t landedNumber = 0;            // the number it reported
 
     static constexpr float kCarryFloor = 85;

@@ -54,7 +54,8 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
     const int32_t k = random.Range(0, count - 1);
     // The pocket is decided first, by the random source alone; the carry then ends where the
     // table's roll takes the ball on into that pocket.
-    const int32_t pocket = PocketDraw::Draw(random, PocketDraw::OccupiedNow(world()));
+    const std::array<bool, 26> held = PocketDraw::OccupiedNow(world());
+    const int32_t pocket = PocketDraw::Draw(random, held);
     SceneObject* centre = world().FindByName("rotate");
     SceneObject* panel = NumberPanels[size_t(pocket - 1)];
     const BallAction* templateAction = BallItem->GetComponent<BallAction>();
@@ -70,6 +71,7 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
         action->launchPoint = k;
         action->pocket = pocket;
         action->pocketPanel = panel;
+        action->heldAtLaunch = PocketDraw::Mask(held);
         action->fSpeed = course.speed;
     }
     Show(ball);
