@@ -423,15 +423,17 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* bet = Make(canvas, "BetWindow", {-90, Layout::kBetY});
     PlaceIn(bet, Region::BetRow);
     AddSprite(bet, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
-    MakeLabel(bet, "Caption", {0, 34}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
-    SceneObject* valueBox = Make(bet, "Value", {0, -6});
+    // The captions along the top edge, the buttons and the value low enough to keep clear of them.
+    constexpr float kCaptionY = 35, kRowY = -12;
+    MakeLabel(bet, "Caption", {0, kCaptionY}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
+    SceneObject* valueBox = Make(bet, "Value", {0, kRowY});
     AddSprite(valueBox, SpriteNames::Panel, 130, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
     c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 130);
     // What START will take: the stakes of all four games together.
-    Label* allCaption = MakeLabel(bet, "AllCaption", {-185, 36}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
+    Label* allCaption = MakeLabel(bet, "AllCaption", {-185, kCaptionY}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
                                   Depth::kHud + 1, 130, 20);
     allCaption->align = TextAlign::Left;
-    c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, 36}, 18, kGold, Depth::kHud + 1, 90);
+    c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, kCaptionY}, 18, kGold, Depth::kHud + 1, 90);
     c.TotalBetLabel->align = TextAlign::Left;
     c.TotalBetLabel->bold = true;
 
@@ -456,7 +458,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     };
     for (const auto& b : buttons) {
         Button* button = MakeButton(
-            bet, b.name, {b.x, -6}, {88, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
+            bet, b.name, {b.x, kRowY}, {88, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
             kBlueButton, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
         button->onPress = [&c, f = b.press] { (c.*f)(); };
         button->onRelease = [&c, f = b.release] { (c.*f)(); };
@@ -486,7 +488,8 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     breathe->curve = TweenCurve::EaseInOut;
     breathe->PlayForward();
     shine->SetActive(false);
-    MakeOutlinedLabel(start, "Label", {0, 0}, "START", Type::kFigure, Palette::kText, Depth::kHud + 3, 170, 96,
+    // A little under the figures' size: the longest word keeps clear of the button's rim.
+    MakeOutlinedLabel(start, "Label", {0, 0}, "START", Type::kFigure - 4, Palette::kText, Depth::kHud + 3, 170, 96,
                       Color::Rgba8(120, 40, 0));
     AddButton(start, [&c] { c.onClickStartBtn(); }, {170, 96});
     const Vec3 home = start->localPosition;
@@ -1002,6 +1005,7 @@ GameScene BuildGame(World& world, bool taps) {
     keys->controller = c;
     keys->help = help;
     keys->fastButton = &fast->gameObject();
+    if (c->selector) keys->ruleButton = c->selector->gameObject().FindDeep("RuleBtn");
     buildMenu(canvas, *c);
     buildOffers(canvas, *c);
     BuildModalBackdrop(canvas);

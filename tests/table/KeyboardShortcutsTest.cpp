@@ -74,6 +74,25 @@ TEST_F(Keys, TheKeyThatClosesTheHelpDoesNothingElse) {
     EXPECT_EQ(t.profile().nPlayerCoin, 1000);
 }
 
+// While the balls roll the table's help is put away; the "?" beside the front game's name still
+// opens its rules by a tap, and so H opens them.
+TEST_F(Keys, HOpensTheFrontGamesRulesWhileTheTablesHelpIsAway) {
+    t.Run(1);
+    Key(Key::Right);  // Sugoroku to the front
+    TestWorld::SetStakes(0, 10, 0, 0);
+    Key(Key::Start);
+    ASSERT_TRUE(t.controller().isStartGame);
+    ASSERT_FALSE(t.Shown("HelpButton"));
+    Key(Key::Help);
+    EXPECT_FALSE(t.Shown("Help/HelpPart"));
+    const SceneObject* rules = t.world().FindByName("Sugoroku_RuleWindow");
+    ASSERT_NE(rules, nullptr);
+    EXPECT_TRUE(rules->activeInHierarchy());
+    Key(Key::Menu);
+    EXPECT_FALSE(rules->activeInHierarchy()) << "Escape closes it, as its close button does";
+    EXPECT_FALSE(t.Shown("MenuWindow"));
+}
+
 // A rule window covers the table: no key reaches a button under it, as no finger does.
 TEST_F(Keys, KeysDoNotReachButtonsUnderARuleWindow) {
     t.Run(1);
