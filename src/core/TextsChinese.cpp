@@ -232,7 +232,6 @@ constexpr TextTable::Entry kTexts[] = {
     {"wins the egg", "赢得蛋"},
     {"with one diamond for every # coins won.", "每赢 # 金币另得一颗钻石。"},
     {"Won eggs fill the tray below the table;", "赢得的蛋放入下方蛋槽；"},
-    {"X", "X"},
     {"x #", "× #"},
     {"x#", "×#"},
     {"You need # diamonds to play.", "需要 # 颗钻石才能玩。"},

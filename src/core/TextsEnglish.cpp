@@ -236,7 +236,6 @@ constexpr std::string_view kTexts[] = {
     "wins the egg",
     "with one diamond for every # coins won.",
     "Won eggs fill the tray below the table;",
-    "X",
     "x #",
     "x#",
     "You need # diamonds to play.",

@@ -232,7 +232,6 @@ constexpr TextTable::Entry kTexts[] = {
     {"wins the egg", "タマゴを獲得"},
     {"with one diamond for every # coins won.", "# コインごとにダイヤ1個。"},
     {"Won eggs fill the tray below the table;", "獲得したタマゴは下のトレイへ。"},
-    {"X", "X"},
     {"x #", "× #"},
     {"x#", "×#"},
     {"You need # diamonds to play.", "プレイにはダイヤ # 個が必要です。"},

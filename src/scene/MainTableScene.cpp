@@ -895,8 +895,7 @@ void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
             w, "OKBtn", {0, -130}, {300, ButtonStyle::kPrimaryHeight}, "WATCH VIDEO",
             [&c] { c.showGoogleAdvertisement(); }, kGreen, d + 1);
         MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", Type::kBody, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
-        MakeButton(
-            w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); }, Palette::kStop, d + 2, 30);
+        MakeCloseButton(w, "CloseBtn", {240, 280}, 64, [&c] { c.closeAdvertiseWindow(); }, Palette::kStop, d + 2);
         return w;
     };
     c.AdvertiseCoin = offer("AdvertiseCoin", "FREE COINS", "Watch a short video\nand get 50 coins.", SpriteNames::Coin);

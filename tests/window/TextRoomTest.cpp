@@ -149,10 +149,12 @@ const void* LayerOf(const Drawn& d) {
     return d.depth >= kPopupDepth ? &popups : nullptr;
 }
 
-// The depth bands: the boards, the notices over them, the controls round them, the windows and
-// the popups. A panel of a higher band laid over a text covers it on purpose (a stage's caption
-// over the ladder, opaque so that the ladder's words do not show through).
-int BandOf(int depth) { return depth < 30 ? 0 : depth < 50 ? 1 : depth < 100 ? 2 : depth < kPopupDepth ? 3 : 4; }
+// A notice laid over a board covers the board's words on purpose (a stage's caption over the
+// ladder, opaque so that the ladder's figures do not show through).
+constexpr int kBoardTopDepth = 30, kHudDepth = 50;
+bool NoticeOverBoard(const Drawn& notice, const Drawn& text) {
+    return text.depth < kBoardTopDepth && notice.depth >= kBoardTopDepth && notice.depth < kHudDepth;
+}
 
 bool Below(const SceneObject* o, const SceneObject* root) {
     for (; o; o = o->parent())
@@ -293,7 +295,7 @@ public:
                 const Drawn& other = drawn[j];
                 if (j == i || other.decoration || other.object == &o) continue;
                 if (LayerOf(other) != LayerOf(text)) continue;
-                if (!other.label && text.DrawnBelow(other) && BandOf(other.depth) > BandOf(text.depth)) continue;
+                if (!other.label && NoticeOverBoard(other, text)) continue;
                 if (Below(&o, other.object) || Below(other.object, &o)) continue;
                 if (!other.label && other.Holds(anchor)) continue;
                 // Hidden under the surface the text keeps to.
@@ -356,7 +358,7 @@ TEST(TextRoom, EveryTextKeepsToItsRoomInEveryLanguageOnEveryPhone) {
 
 // Words the game keeps in every language: its cry on a full card, the keys' names on a keyboard.
 bool KeptAsItIs(std::string_view word) {
-    static const std::set<std::string_view> kept = {"BINGO", "Esc", "Enter", "F", "H", "Q", "X"};
+    static const std::set<std::string_view> kept = {"BINGO", "Esc", "Enter", "F", "H", "Q"};
     return kept.contains(word);
 }
 
