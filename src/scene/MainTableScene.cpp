@@ -537,8 +537,8 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
          "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
 }
 
-// While BingoLand's corner blocks can be turned they take the taps: the arrows and the rule
-// button beside them, whose hit areas reach over the corners, wait until they cannot.
+// While BingoLand's corner blocks can be turned they take the taps: the arrows beside them,
+// whose hit areas reach over the corners, wait until they cannot.
 void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManager& bingoLand) {
     auto* gate = selector.gameObject().AddComponent<ButtonGate>();
     std::vector<Button*> corners;
@@ -552,7 +552,7 @@ void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManage
     selector.gameObject().GetComponentsInChildren(held, true);
     for (Button* b : held) {
         const std::string& name = b->gameObject().name;
-        if (name == "Prev" || name == "Next" || name == "RuleBtn") gate->buttons.push_back(b);
+        if (name == "Prev" || name == "Next") gate->buttons.push_back(b);
     }
 }
 

@@ -196,6 +196,9 @@ NormalGameManager* BuildSelector(SceneObject* parent) {
         root, "RuleBtn", {112, kHalfHeight - 18}, {40, 40}, "?", [selector] { selector->onClickRuleWindow(); },
         Palette::kPrimary, Depth::kBoardTop, ButtonStyle::kSecondaryFont);
     rules->size = {60, 60};
+    // Its touch area reaches up off the board rather than down over BingoLand's corner block,
+    // so it takes taps while the corners do.
+    rules->hitShift = {0, 8};
     SceneObject* windows = Make(root, "RuleWindows");
     BuildRuleWindows(windows, selector);
 
