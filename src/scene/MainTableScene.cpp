@@ -509,8 +509,10 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
 void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
     // Each side game's view shows its two neighbours' last winnings in its top corners,
     // each beside the neighbour's name so the player knows whose coins they are.
-    constexpr float kCornerX = 240;  // centre of a corner box that ends at the area's edge
-    constexpr float kBoxW = 200;
+    // Centre of a corner box that ends at the area's edge, as wide as the logo and the rule
+    // button between the two leave: the longest name and its figure keep apart.
+    constexpr float kCornerX = 237;
+    constexpr float kBoxW = 206;
     const float y = Layout::kSideGameHeight * 0.5f - 16;
     auto corner = [&](SceneObject* item, float x, std::string_view neighbour, const char* name) {
         Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, std::string(neighbour) + " won",

@@ -152,7 +152,7 @@ void buildInfoPanel(Table* table, SceneObject* view) {
     buildLegendRow(panel, 4, SpriteNames::RcPresent, "a present");
     MakeLabel(panel, "ClearAll", {0, -141}, "Empty field\nat the end:", 17, Color::Rgba8(236, 224, 206),
               Depth::kBoard + 2, kInfoW - 12, 46);
-    MakeLabel(panel, "ClearAllPrize", {0, -178}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
+    MakeLabel(panel, "ClearAllPrize", {0, -181}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
         true;
 }
 

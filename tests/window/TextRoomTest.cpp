@@ -49,6 +49,8 @@ const Phone kPhones[] = {
 // px: the face is a little smaller than the button, and a word up to its rim looks crammed.
 constexpr float kButtonSideRoomCss = 6;
 constexpr float kButtonEdgeRoomCss = 3;
+// The least gap between two texts, in CSS px.
+constexpr float kTextGapCss = 1;
 // What the phones draw at: two device pixels a CSS px.
 constexpr float kDevicePixelsPerCss = 2;
 
@@ -302,7 +304,9 @@ public:
                 if (surface && onItsSurface && surface->opaque && other.DrawnBelow(*surface)) continue;
                 // Two texts are told once.
                 if (other.label && TextTable::HasWords(other.label->ShownText()) && j < i) continue;
-                if (!other.Meets(Inset(text.rect, 0.5f))) continue;
+                // Two texts keep a hair apart ("won" and its figure must not run together).
+                const float apart = other.label ? kTextGapCss / screen.cssPerUnit : -0.5f;
+                if (!other.Meets(Inset(text.rect, -apart))) continue;
                 out << "\n  \"" << text.text << "\" (" << PathOf(&o) << ") " << Describe(text.rect, screen)
                     << " touches " << Name(other) << " " << Describe(other.rect, screen);
             }
