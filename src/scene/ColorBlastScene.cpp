@@ -112,7 +112,6 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
 
     SceneObject* odds = Make(board, "OddObjects");
     SceneObject* wins = Make(board, "OddBottomObjects");
-    SceneObject* ticks = Make(board, "PrizeTicks");
     constexpr float kPrizeWidth = 2 * kPitch - 8;
     for (int col = 0; col < Engine::COLS; ++col) {
         const bool upper = inUpperRow(col);
@@ -124,8 +123,9 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
         payoutLb->outlineColor = kNumberOutline;
         table->OddObjects[size_t(col)] = payout;
         if (upper) {
-            const float from = kRowsTop + 2, to = kUpperPrizeY - 16;
-            MakeSprite(ticks, std::to_string(col), {columnX(col), (from + to) / 2}, SpriteNames::Panel, 4, to - from,
+            // Goes with its prize: hidden with it once the column is won.
+            const float from = kRowsTop + 2 - kUpperPrizeY, to = -16;
+            MakeSprite(payout, "Tick", {0, (from + to) / 2}, SpriteNames::Panel, 4, to - from,
                        Color::Rgba8(255, 200, 60, 150), Depth::kBoard + 1);
         }
 

@@ -148,9 +148,9 @@ void buildTrack(SugorokuUIManager* table, SceneObject* view) {
     // The egg stands on the top corner of its square, its foot beside the share, so the share
     // keeps the middle of the square as on every other one, clear of the square's rim.
     const Vec2 eggSquare = cellPosition(kLine3Cells[SugorokuUIManager::EGG_SQUARE]);
-    const Vec3 eggHome{eggSquare.x + 30, eggSquare.y + 38, 0};
+    const Vec3 eggHome{eggSquare.x + 31, eggSquare.y + 37, 0};
     SceneObject* egg = Make(track, "EggsSet", {eggHome.x, eggHome.y});
-    AddSprite(egg, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 26, 33, Color::White(), Depth::kBoard + 3);
+    AddSprite(egg, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 30, 37, Color::White(), Depth::kBoard + 3);
     AddPositionTween(egg, eggHome + Vec3{0, 40, 0}, eggHome, 0.3f);
     GetTween(*egg, TweenKind::Position)->curve = TweenCurve::EaseOut;
     AddAlphaTween(egg, 0, 1, 0.3f);
