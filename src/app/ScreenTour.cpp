@@ -126,7 +126,8 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
      }},
     {"colorblastprizes",
      [](GameSession& s) {
-         // The widest prizes the columns are laid out for (five digits), three won side by side.
+         // The widest prizes the columns are laid out for (five digits), and three won columns'
+         // prizes side by side as they show once the columns are emptied.
          MainGameManager::Instance()->nPlayerCoin = 100000;
          centre(s, &NormalGameManager::goColorBlast);
          s.Controller()->round.nColorBlastBet = 66660;

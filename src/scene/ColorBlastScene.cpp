@@ -130,8 +130,8 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
         }
 
         // A won column is empty for the rest of the round and lights up green from top to foot,
-        // its prize written up the column from near its foot: as long as the prize grows, it
-        // never reaches into the neighbours' pieces.
+        // its prize written up the column from near its foot: however long the prize, it stays
+        // inside its own column, clear of the neighbours' pieces.
         constexpr int kFootRow = Engine::ROWS - 2;
         SceneObject* won = Make(wins, std::to_string(col), cellPosition(kFootRow, col));
         won->localEulerAngles = {0, 0, 90};
