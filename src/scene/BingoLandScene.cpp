@@ -165,7 +165,7 @@ void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
     table->FourBingoLb = buildPrizeRow(panel, "Line4", h / 2 - 134, "4 IN A LINE");
     table->FiveBingoLb = buildPrizeRow(panel, "Line5", h / 2 - 194, "5 IN A LINE");
     // Two lines in the panel's foot, below the last row, that each language breaks where it reads best.
-    MakeLabel(panel, "Note", {0, -h / 2 + 33}, "A row line\nwins its egg", 18, Color::Rgba8(190, 210, 255),
+    MakeLabel(panel, "Note", {0, -h / 2 + 33}, "A full row\nwins its egg", 18, Color::Rgba8(190, 210, 255),
               Depth::kBoard + 2, kPrizeW - 12, 56);
 }
 

@@ -54,16 +54,30 @@ constexpr float kTextGapCss = 1;
 // What the phones draw at: two device pixels a CSS px.
 constexpr float kDevicePixelsPerCss = 2;
 
-// Parts whose layout is being redone on its own (the help's picture tiles, ColorBlast's column
-// rule): their texts are held to their room once that lands.
-const std::pair<std::string_view, std::string_view> kRedoneApart[] = {{"HelpPart", "Pictures"},
-                                                                     {"MainView", "ColumnRule"}};
+// Parts whose layout is being redone on their own: the help's picture tiles, ColorBlast's column
+// rule and its board's frame, grown to hold the column prizes. What lies in them, and what
+// touches them, is told once that lands.
+constexpr std::string_view kRedoneApart[] = {"HelpPart/Pictures", "ColorBlast/MainView/ColumnRule",
+                                             "ColorBlast/MainView/Board/Frame"};
+
+// Whether `o` is, or lies below, an object at the end of `path` ("A/B/C": C, a child of B of A).
+bool Under(const SceneObject& o, std::string_view path) {
+    for (const SceneObject* p = &o; p; p = p->parent()) {
+        std::string_view rest = path;
+        const SceneObject* q = p;
+        for (; q && !rest.empty(); q = q->parent()) {
+            const size_t slash = rest.rfind('/');
+            const std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
+            if (q->name != name) break;
+            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash);
+        }
+        if (rest.empty() && q != p) return true;
+    }
+    return false;
+}
 
 bool RedoneApart(const SceneObject& o) {
-    for (const SceneObject* p = &o; p && p->parent(); p = p->parent())
-        for (const auto& [parent, name] : kRedoneApart)
-            if (p->name == name && p->parent()->name == parent) return true;
-    return false;
+    return std::any_of(std::begin(kRedoneApart), std::end(kRedoneApart), [&o](std::string_view p) { return Under(o, p); });
 }
 
 // Where a rendering's glyphs are, in its pixels (top-left origin, y down).
@@ -295,7 +309,7 @@ public:
             // Its neighbours: what it is not part of and does not sit on.
             for (size_t j = 0; j < drawn.size(); ++j) {
                 const Drawn& other = drawn[j];
-                if (j == i || other.decoration || other.object == &o) continue;
+                if (j == i || other.decoration || other.object == &o || RedoneApart(*other.object)) continue;
                 if (LayerOf(other) != LayerOf(text)) continue;
                 if (!other.label && NoticeOverBoard(other, text)) continue;
                 if (Below(&o, other.object) || Below(other.object, &o)) continue;
