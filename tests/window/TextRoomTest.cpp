@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
-#include <set>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
