@@ -423,15 +423,17 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* bet = Make(canvas, "BetWindow", {-90, Layout::kBetY});
     PlaceIn(bet, Region::BetRow);
     AddSprite(bet, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
-    MakeLabel(bet, "Caption", {0, 34}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
-    SceneObject* valueBox = Make(bet, "Value", {0, -6});
+    // The captions along the top edge, the buttons and the value low enough to keep clear of them.
+    constexpr float kCaptionY = 35, kRowY = -12;
+    MakeLabel(bet, "Caption", {0, kCaptionY}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
+    SceneObject* valueBox = Make(bet, "Value", {0, kRowY});
     AddSprite(valueBox, SpriteNames::Panel, 130, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
     c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 130);
     // What START will take: the stakes of all four games together.
-    Label* allCaption = MakeLabel(bet, "AllCaption", {-185, 36}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
+    Label* allCaption = MakeLabel(bet, "AllCaption", {-185, kCaptionY}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
                                   Depth::kHud + 1, 130, 20);
     allCaption->align = TextAlign::Left;
-    c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, 36}, 18, kGold, Depth::kHud + 1, 90);
+    c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, kCaptionY}, 18, kGold, Depth::kHud + 1, 90);
     c.TotalBetLabel->align = TextAlign::Left;
     c.TotalBetLabel->bold = true;
 
@@ -456,7 +458,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     };
     for (const auto& b : buttons) {
         Button* button = MakeButton(
-            bet, b.name, {b.x, -6}, {88, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
+            bet, b.name, {b.x, kRowY}, {88, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
             kBlueButton, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
         button->onPress = [&c, f = b.press] { (c.*f)(); };
         button->onRelease = [&c, f = b.release] { (c.*f)(); };
@@ -486,7 +488,8 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     breathe->curve = TweenCurve::EaseInOut;
     breathe->PlayForward();
     shine->SetActive(false);
-    MakeOutlinedLabel(start, "Label", {0, 0}, "START", Type::kFigure, Palette::kText, Depth::kHud + 3, 170, 96,
+    // A little under the figures' size: the longest word keeps clear of the button's rim.
+    MakeOutlinedLabel(start, "Label", {0, 0}, "START", Type::kFigure - 4, Palette::kText, Depth::kHud + 3, 170, 96,
                       Color::Rgba8(120, 40, 0));
     AddButton(start, [&c] { c.onClickStartBtn(); }, {170, 96});
     const Vec3 home = start->localPosition;
@@ -506,8 +509,10 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
 void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
     // Each side game's view shows its two neighbours' last winnings in its top corners,
     // each beside the neighbour's name so the player knows whose coins they are.
-    constexpr float kCornerX = 240;  // centre of a corner box that ends at the area's edge
-    constexpr float kBoxW = 200;
+    // Centre of a corner box that ends at the area's edge, as wide as the logo and the rule
+    // button between the two leave: the longest name and its figure keep apart.
+    constexpr float kCornerX = 237;
+    constexpr float kBoxW = 206;
     const float y = Layout::kSideGameHeight * 0.5f - 16;
     auto corner = [&](SceneObject* item, float x, std::string_view neighbour, const char* name) {
         Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, std::string(neighbour) + " won",
@@ -534,8 +539,8 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
          "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
 }
 
-// While BingoLand's corner blocks can be turned they take the taps: the arrows and the rule
-// button beside them, whose hit areas reach over the corners, wait until they cannot.
+// While BingoLand's corner blocks can be turned they take the taps: the arrows beside them,
+// whose hit areas reach over the corners, wait until they cannot.
 void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManager& bingoLand) {
     auto* gate = selector.gameObject().AddComponent<ButtonGate>();
     std::vector<Button*> corners;
@@ -549,7 +554,7 @@ void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManage
     selector.gameObject().GetComponentsInChildren(held, true);
     for (Button* b : held) {
         const std::string& name = b->gameObject().name;
-        if (name == "Prev" || name == "Next" || name == "RuleBtn") gate->buttons.push_back(b);
+        if (name == "Prev" || name == "Next") gate->buttons.push_back(b);
     }
 }
 
@@ -560,12 +565,22 @@ void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view tex
     MakeBoldLabel(tag, "Text", {0, 0}, text, Type::kLeast, Color::Rgba8(230, 224, 255), Depth::kHud + 4, width, 26);
 }
 
+// The tray row from the left: the egg tray, the bingo time and the diamond button, each with
+// its tag on its top edge and a gap between, so no tag runs into its neighbour's.
+constexpr float kTrayPitch = 70;
+constexpr float kTrayWidth = 4 * kTrayPitch + 100;                  // 380
+constexpr float kTrayX = -350 + kTrayWidth / 2;                     // the left edge at -350
+constexpr float kDiamondX = 308, kDiamondSize = 70;
+constexpr float kBingoTimeWidth = 204;
+constexpr float kBingoTimeX = kDiamondX - kDiamondSize / 2 - 24 - kBingoTimeWidth / 2;  // 147
+
 void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
-    SceneObject* tray = Make(canvas, "EggTray", {-150, Layout::kTrayY});
+    SceneObject* tray = Make(canvas, "EggTray", {kTrayX, Layout::kTrayY});
     PlaceIn(tray, Region::TrayRow);
-    AddSprite(tray, SpriteNames::PanelFrame, 400, 76, kPanelDark, Depth::kHud);
+    AddSprite(tray, SpriteNames::PanelFrame, kTrayWidth, 76, kPanelDark, Depth::kHud);
     for (int i = 0; i < 5; ++i) {
-        SceneObject* place = Make(tray, "Egg" + std::to_string(i + 1), {-152 + 76.0f * static_cast<float>(i), 0});
+        SceneObject* place =
+            Make(tray, "Egg" + std::to_string(i + 1), {kTrayPitch * (static_cast<float>(i) - 2), 0});
         AddSprite(place, SpriteNames::Circle, 62, 62, Color::Rgba8(60, 50, 110), Depth::kHud + 1);
         SceneObject* egg = Make(place, "Egg");
         AddSprite(egg, Global::EGG_SPRITE_NAME[0], 50, 60, Color::White(), Depth::kHud + 2);
@@ -574,21 +589,22 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     }
     needTag(tray, "Need", {0, 38}, "5 EGGS: EGG CHANCE", 340);
 
-    SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
+    SceneObject* bingoTime = Make(canvas, "BingoTimePart", {kBingoTimeX, Layout::kTrayY});
     PlaceIn(bingoTime, Region::TrayRow);
-    AddSprite(bingoTime, SpriteNames::Panel, 180, 70, kPanelDark, Depth::kHud);
+    AddSprite(bingoTime, SpriteNames::Panel, kBingoTimeWidth, 70, kPanelDark, Depth::kHud);
     Button* chance = MakeButton(
-        bingoTime, "BingoTimeBtn", {0, 0}, {170, ButtonStyle::kSecondaryHeight}, "BINGO!",
+        bingoTime, "BingoTimeBtn", {0, 0}, {kBingoTimeWidth - 10, ButtonStyle::kSecondaryHeight}, "BINGO!",
         [&c] { c.onClickTimeBingoBtn(); }, Color::Rgba8(230, 60, 140), Depth::kHud + 1, ButtonStyle::kSecondaryFont);
     c.BingoTimeBtn = chance;
-    c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
-    MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
-               Color::Rgba8(40, 30, 80), Depth::kHud + 2);
-    needTag(bingoTime, "Need", {-14, 36}, "BINGO CHANCE", 196);
+    c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3,
+                              kBingoTimeWidth - 10, 40);
+    MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel,
+               kBingoTimeWidth - 10, 60, Color::Rgba8(40, 30, 80), Depth::kHud + 2);
+    needTag(bingoTime, "Need", {0, 36}, "BINGO CHANCE", kBingoTimeWidth);
     c.BingoTimePart = bingoTime;
 
     Button* diamond = MakeButton(
-        canvas, "DiamondGameBtn", {308, Layout::kTrayY}, {70, 70}, "",
+        canvas, "DiamondGameBtn", {kDiamondX, Layout::kTrayY}, {kDiamondSize, kDiamondSize}, "",
         [&c] {
             if (c.diamondDoor) c.diamondDoor->onDiamondGameBtn();
         },
@@ -892,8 +908,7 @@ void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
             w, "OKBtn", {0, -130}, {300, ButtonStyle::kPrimaryHeight}, "WATCH VIDEO",
             [&c] { c.showGoogleAdvertisement(); }, kGreen, d + 1);
         MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", Type::kBody, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
-        MakeButton(
-            w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); }, Palette::kStop, d + 2, 30);
+        MakeCloseButton(w, "CloseBtn", {240, 280}, 64, [&c] { c.closeAdvertiseWindow(); }, Palette::kStop, d + 2);
         return w;
     };
     c.AdvertiseCoin = offer("AdvertiseCoin", "FREE COINS", "Watch a short video\nand get 50 coins.", SpriteNames::Coin);
@@ -1002,6 +1017,7 @@ GameScene BuildGame(World& world, bool taps) {
     keys->controller = c;
     keys->help = help;
     keys->fastButton = &fast->gameObject();
+    if (c->selector) keys->ruleButton = c->selector->gameObject().FindDeep("RuleBtn");
     buildMenu(canvas, *c);
     buildOffers(canvas, *c);
     BuildModalBackdrop(canvas);
