@@ -88,8 +88,9 @@ GeneralGameUIManager::Course GeneralGameUIManager::clearCourse(IRandom& random, 
                                                                float templateSpeed) const {
     constexpr int kEntries = 12;
     const float share = 360.0f / static_cast<float>(BallPosSet.size());
-    const float phase = random.RangeF(0.0f, 1.0f);
-    const int first = random.Range(0, kEntries - 1);
+    // One draw places the first course anywhere in the share; the others follow it round the
+    // share at even steps.
+    const float first = random.RangeF(0.0f, 1.0f);
     const float diskSpeed = diskTurnSpeed();
     std::vector<BallCourse> onTheirWay;
     std::vector<SceneObject*> balls;
@@ -112,7 +113,8 @@ GeneralGameUIManager::Course GeneralGameUIManager::clearCourse(IRandom& random, 
     float bestClearance = -1;
     for (int turns = 0; turns <= 1; ++turns)
         for (int j = 0; j < kEntries; ++j) {
-            const float entry = share * ((static_cast<float>((first + j) % kEntries) + phase) / kEntries - 0.5f);
+            const float place = first + static_cast<float>(j) / kEntries;
+            const float entry = share * ((place < 1 ? place : place - 1) - 0.5f);
             const float degrees = pointDegrees + entry;
             const float speed = carrySpeedToPocket(templateSpeed, degrees, centre, panel, turns);
             const BallCourse course = BallCourse::Carried(degrees, radius, speed, pocket);
