@@ -14,7 +14,7 @@ constexpr float kRadians = 0.0174532925f;
 // The roll after the carry, every 0.1 s: degrees on from where the carry ended, and the
 // distance from the centre. Off the carry the ball runs out to the wall in 0.4 s, rides it
 // slowing, and leaves it about 1.3 s before it drops onto its panel (medians of 199 balls
-// that met no other ball; nine in ten stayed within 4 degrees of these).
+// that met no other ball; nine in ten stayed within about 5 degrees of these).
 struct RollPlace {
     float degrees, radius;
 };
@@ -44,7 +44,7 @@ constexpr float kCarrySlide = 0.02f;  // units a second
 constexpr float kCarryKept = 0.9895f;
 
 // How far behind (or, a quarter of that, ahead of) its foreseen course a ball may be: a
-// share of the time ahead, up to 1.6 s.
+// share of the time ahead, up to a second.
 constexpr int kLateShare = 8;
 constexpr int kMostLate = 25;
 
@@ -85,8 +85,9 @@ BallCourse BallCourse::Carried(float degrees, float radius, float speed, const P
         radius -= kCarrySlide * World::kFixedDeltaTime;
         ++step;
     }
-    c.addRoll(degrees, static_cast<float>((kStepsPerPlace - step % kStepsPerPlace) % kStepsPerPlace) * World::kFixedDeltaTime,
-              pocket);
+    // The roll starts at the place after the carry's last step.
+    const int toNextPlace = (kStepsPerPlace - step % kStepsPerPlace) % kStepsPerPlace;
+    c.addRoll(degrees, static_cast<float>(toNextPlace) * World::kFixedDeltaTime, pocket);
     return c;
 }
 
