@@ -70,7 +70,7 @@ EggChanceUIManager* startEggChance(GameSession& s) {
     MainGameManager::Instance()->nPlayerGetEggs = {0,  3,  5,  8,  13, -1, -1, -1, -1, -1,
                                                    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     run(s, 4);
-    EggChanceUIManager* e = EggChanceUIManager::ME;
+    EggChanceUIManager* e = s.EggChanceTable();
     if (!e) return nullptr;
     for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
     e->onClickStartBtn();
@@ -78,7 +78,7 @@ EggChanceUIManager* startEggChance(GameSession& s) {
 }
 
 void centre(GameSession& s, void (NormalGameManager::*go)()) {
-    (NormalGameManager::ME->*go)();
+    (s.Controller()->selector->*go)();
     run(s, 0.6);
 }
 
@@ -176,7 +176,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
     {"coach2",
      [](GameSession& s) {
          run(s, 1);
-         NormalGameManager::ME->goSugoroku();
+         s.Controller()->selector->goSugoroku();
          run(s, 1);
      }},
     {"coach3",
@@ -198,7 +198,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
     {"rules",
      [](GameSession& s) {
          run(s, 1);
-         NormalGameManager::ME->onClickRuleWindow();
+         s.Controller()->selector->onClickRuleWindow();
          run(s, 0.2);
      }},
     {"menu",
@@ -247,7 +247,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          MainGameManager::Instance()->nPlayerGetEggs = {0,  3,  5,  8,  13, -1, -1, -1, -1, -1,
                                                         -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
          run(s, 4);
-         if (auto* e = EggChanceUIManager::ME)
+         if (auto* e = s.EggChanceTable())
              for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
          run(s, 0.5);
      }},
@@ -264,7 +264,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
          // The egg chance's balls rolling in fast mode, as a round's can.
          startEggChance(s);
          run(s, 4);
-         if (FastButton::Instance) FastButton::Instance->SetIsFast();
+         if (FastButton* fast = s.Controller()->fastButton) fast->SetIsFast();
          run(s, 1);
      }},
     {"bingochance",
@@ -313,7 +313,7 @@ const std::map<std::string, std::function<void(GameSession&)>> kScreens = {
      [](GameSession& s) {
          s.Controller()->diamondDoor->onDiamondGameBtn();
          run(s, 0.5);
-         if (auto* d = DiamonGameUIManager::ME) d->initPlay();
+         if (auto* d = s.DiamondTable()) d->initPlay();
          run(s, 0.5);
      }},
 };

@@ -3,6 +3,10 @@
 #include <thread>
 
 #include "ads/VideoOverlay.h"
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "chance/diamond/DiamondDoor.h"
+#include "chance/eggchance/EggChanceDoor.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/GameTexts.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
@@ -106,6 +110,21 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
         profile_->systemReducesMotion = options_.systemReducesMotion;
         log_->Info("Language:" + std::string(Texts().Code()) + (profile_->language ? " (chosen)" : " (the system's)"));
     }
+}
+
+namespace {
+template <class Table>
+Table* wokenOrNull(Table* table) {
+    return table && table->IsAwakeAndAlive() ? table : nullptr;
+}
+}  // namespace
+
+EggChanceUIManager* GameSession::EggChanceTable() const {
+    return controller_ && controller_->eggChanceDoor ? wokenOrNull(controller_->eggChanceDoor->table) : nullptr;
+}
+
+DiamonGameUIManager* GameSession::DiamondTable() const {
+    return controller_ && controller_->diamondDoor ? wokenOrNull(controller_->diamondDoor->table) : nullptr;
 }
 
 const TextTable& GameSession::Texts() const {

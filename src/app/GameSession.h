@@ -21,6 +21,8 @@ class MainGameManager;
 class TextTable;
 class ISaveCarrier;
 class GeneralGameUIManager;
+class DiamonGameUIManager;
+class EggChanceUIManager;
 class ScriptedLandings;
 class SimulatedAdNetwork;
 class VideoOverlay;
@@ -77,6 +79,9 @@ public:
     const std::string& InUse() const { return inUse_; }
     ILog& Log() { return *log_; }
     GeneralGameUIManager* Controller() const { return controller_; }
+    // A chance game's table once the game has first been opened (it wakes then); nullptr before.
+    EggChanceUIManager* EggChanceTable() const;
+    DiamonGameUIManager* DiamondTable() const;
     // The headless landing source (nullptr on the physical table).
     ScriptedLandings* Landings() const { return landings_.get(); }
     IAdNetwork& Ads() const { return *ads_; }

@@ -333,7 +333,7 @@ TEST(BingoChance, EightLinesLeadIntoTheJackpotWithoutCoins) {
     EXPECT_EQ(g.table().totalLines, 8);
     EXPECT_EQ(g.currentGame(), Global::GEME_SUB_JACKPOT);
     EXPECT_EQ(t.controller().entered.jackpot, 1);
-    EXPECT_TRUE(JackPotUIManager::ME->isFromBingoChance);
+    EXPECT_TRUE(t.jackPotTable().isFromBingoChance);
     EXPECT_EQ(t.profile().nPlayerCoin, coins);
     EXPECT_GE(t.profile().nBingoTime, Global::BINGO_TIME_MAX - 1);
 }

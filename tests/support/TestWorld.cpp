@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/diamond/DiamondDoor.h"
+#include "chance/eggchance/EggChanceDoor.h"
+#include "chance/jackpot/JackPotDoor.h"
+#include "chance/levelup/LevelUpDoor.h"
 #include "core/ProfileKeys.h"
 
 namespace eggspin::test {
@@ -10,6 +14,13 @@ TestWorld* latest = nullptr;
 }
 
 Round& CurrentRound() { return latest->round(); }
+
+NormalGameManager& TestWorld::selector() { return *controller().selector; }
+FastButton& TestWorld::fastButton() { return *controller().fastButton; }
+EggChanceUIManager& TestWorld::eggChanceTable() { return *controller().eggChanceDoor->table; }
+JackPotUIManager& TestWorld::jackPotTable() { return *controller().jackPotDoor->table; }
+LevelUPGameUIManager& TestWorld::levelUpTable() { return *controller().levelUpDoor->table; }
+DiamonGameUIManager& TestWorld::diamondTable() { return *controller().diamondDoor->table; }
 
 TestWorld::~TestWorld() {
     if (latest == this) latest = nullptr;

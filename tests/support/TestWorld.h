@@ -19,6 +19,15 @@
 #include "table/GeneralGameUIManager.h"
 #include "table/ScriptedLandings.h"
 
+namespace eggspin {
+class DiamonGameUIManager;
+class EggChanceUIManager;
+class FastButton;
+class JackPotUIManager;
+class LevelUPGameUIManager;
+class NormalGameManager;
+}  // namespace eggspin
+
 namespace eggspin::test {
 
 class TestWorld {
@@ -36,6 +45,13 @@ public:
     GameSession& session() { return *session_; }
     GeneralGameUIManager& controller() { return *session_->Controller(); }
     Round& round() { return controller().round; }
+    // The table's own widgets and the chance games' tables, as the scene builder wired them.
+    NormalGameManager& selector();
+    FastButton& fastButton();
+    EggChanceUIManager& eggChanceTable();
+    JackPotUIManager& jackPotTable();
+    LevelUPGameUIManager& levelUpTable();
+    DiamonGameUIManager& diamondTable();
     MainGameManager& profile() { return *MainGameManager::Instance(); }
     ScriptedLandings& landings() { return *session_->Landings(); }
     MemoryPreferenceStore& store() { return services_.store; }

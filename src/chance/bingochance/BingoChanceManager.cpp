@@ -14,25 +14,16 @@
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 
 namespace eggspin {
 namespace {
-
-StaticResetHook resetHook{&BingoChanceManager::resetStatics};
 
 constexpr int32_t kCardWidth = BingoChanceEngine::SIZE;
 
 }  // namespace
 
 BingoChanceManager::BingoChanceManager() : lineValues{10, 20, 30, 40, 50, 100, 200, 300, 0} {}
-
-void BingoChanceManager::Awake() { ME = this; }
-
-void BingoChanceManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
-}
 
 int32_t BingoChanceManager::prizeOfLines(int32_t lines) const {
     if (lines < 0 || lines >= static_cast<int32_t>(lineValues.size())) return 0;

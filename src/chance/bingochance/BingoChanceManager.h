@@ -18,8 +18,6 @@ class SceneObject;
 class BingoChanceManager : public Component {
 public:
     static constexpr const char* TypeName = "BingoChanceManager";
-    static inline BingoChanceManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
 
     static constexpr int32_t CARD_CELLS = 9;
     static constexpr int32_t CENTRE_CELL = 4;
@@ -56,8 +54,6 @@ public:
 
     BingoChanceManager();
 
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     // ---- called by the round controller ----
