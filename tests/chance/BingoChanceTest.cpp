@@ -50,11 +50,11 @@ public:
         ASSERT_EQ(currentGame(), Global::GEME_BINGOCHANCE);
     }
 
-    int32_t NumberOfCell(int i) { return E::NumberMap(i / 3, i % 3); }
+    int32_t NumberOfCell(int i) { return table().engine.NumberMap(i / 3, i % 3); }
     std::vector<int32_t> OffCard() {
         std::vector<int32_t> off;
         for (int32_t n = 1; n <= 25; ++n)
-            if (!E::getNumberPos(n).Found()) off.push_back(n);
+            if (!table().engine.getNumberPos(n).Found()) off.push_back(n);
         return off;
     }
     // Scripts `count` landings: the given card cells first (kOff for a number off the card), then off-card numbers.

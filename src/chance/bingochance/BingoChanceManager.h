@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chance/bingochance/BingoChanceEngine.h"
 #include "platform/Component.h"
 
 namespace eggspin {
@@ -28,6 +29,8 @@ public:
     int32_t totalLines = 0;
     // Coins paid for 0..7 lines; entry 8 is never paid (eight lines go to the jackpot).
     std::array<int32_t, ALL_LINES + 1> lineValues{};
+    // The card: its numbers, marks and reach cells, dealt anew for each game.
+    BingoChanceEngine engine;
 
     // ---- scene references (wired by the scene builder) ----
     ChanceHost* host = nullptr;
