@@ -15,10 +15,13 @@
 #include "ads/VideoOverlay.h"
 #include "app/Bot.h"
 #include "app/CommandLine.h"
+#include "app/Fairness.h"
 #include "app/GameSession.h"
 #include "app/LandingRecorder.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
+#include "core/StoredNumber.h"
+#include "platform/Log.h"
 #include "platform/OutputFile.h"
 #include "platform/ProfileDirectory.h"
 #include "platform/Services.h"
@@ -107,6 +110,18 @@ int printProfile(const CommandLine& cl) {
     return 0;
 }
 
+// The time a save was last written (the furthest its clock had seen), or now for no save:
+// where a bot playing on that save starts its clock, so that it never writes a time of its
+// own making into it.
+int64_t savedTimeOf(const std::string& profileDir, ILog& log) {
+    SystemWallClock real;
+    const int64_t now = real.UtcSeconds();
+    auto store = ReadProfileStore(ProfileDirectory::Resolve(profileDir), log);
+    if (!store) return now;
+    const int64_t then = StoredNumber::Long(*store, ProfileKeys::SystemTime, now);
+    return std::max(then, StoredNumber::Long(*store, ProfileKeys::FurthestTime, then));
+}
+
 // The language the desktop runs in, as the C library reads it: LANGUAGE's first choice, then
 // LC_ALL, LC_MESSAGES and LANG ("C" and "POSIX" say nothing, so the game speaks English).
 std::string systemLocale() {
@@ -173,8 +188,12 @@ int playBot(const CommandLine& cl, uint64_t seed, int rounds, std::ostream* csv,
     options.seed = seed;
     options.verbose = cl.verbose;
     options.scriptedLandings = cl.landings == "scripted";
-    FakeWallClock clock(1'800'000'000);
-    options.clock = &clock;  // the same seed gives the same report, whatever the date
+    // In memory the same seed gives the same report, whatever the date. On a real save the
+    // clock stands at the save's own time: the countdown and the free-coin day go on from
+    // there, and the save is never stamped with a simulated date.
+    MemoryLog quiet;  // the session itself says what is wrong with the save
+    FakeWallClock clock(cl.profileDir.empty() ? 1'800'000'000 : savedTimeOf(cl.profileDir, quiet));
+    options.clock = &clock;
     ScriptedAdNetwork ads;   // answered by the bot, frame by frame: no timing of threads
     options.adNetwork = &ads;
     GameSession session(options);
@@ -347,6 +366,26 @@ int runBot(const CommandLine& cl) {
     return report.violationCount == 0 ? 0 : 3;
 }
 
+// The lab's tests on a landings file: 0 when every one passes, 3 when one fails.
+int runFairness(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "eggspin: cannot read " << path << "\n";
+        return 1;
+    }
+    FairnessReport report;
+    std::vector<std::string> errors;
+    const std::vector<LandingRow> rows = ReadLandings(in, errors);
+    report = TestFairness(rows);
+    report.errors = std::move(errors);
+    std::cout << report.Text();
+    if (rows.empty()) {
+        std::cerr << "eggspin: " << path << " holds no landings\n";
+        return 1;
+    }
+    return report.Passed() ? 0 : 3;
+}
+
 }  // namespace
 
 std::string HeadlessSummary(double gameSeconds, int coins, int diamonds, const std::string& saved) {
@@ -371,6 +410,7 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunne
         return 0;
     }
     if (cl.printProfile) return printProfile(cl);
+    if (!cl.fairness.empty()) return runFairness(cl.fairness);
     if (!cl.exportSave.empty()) return exportSave(cl);
     if (!cl.importSave.empty()) return importSave(cl);
     if (cl.bot) return runBot(cl);
@@ -384,7 +424,8 @@ int RunApp(const std::vector<std::string>& args, WindowRunner window, InUseRunne
     options.profileDir = profileDirOf(cl);
     options.seed = cl.seed.value_or(0);
     options.verbose = cl.verbose;
-    options.scriptedLandings = cl.landings != "physics";
+    // The window plays on the physical table, as the page does; scripted landings only when asked.
+    options.scriptedLandings = cl.landings == "scripted";
     options.systemLocale = systemLocale();
     std::string refused;
     {

@@ -33,6 +33,8 @@ const CommandLine::Option kOptions[] = {
     {"--landings-csv", "", "FILE", "with --bot: write one line per landed ball"},
     {"--strategy", "", "NAME", "with --bot: how it stakes ({strategies})"},
     {"--jobs", "", "N", "with --bot: play the rounds on N processes (1 to 256),\nmerging the reports"},
+    {"--fairness", "", "FILE.csv",
+     "run the fairness tests on a landings file (--landings-csv)\nand print them; exits 3 when one fails"},
     {"--screenshot", "", "FILE.png", "write one frame of the window and exit"},
     {"--after", "", "S", "with --screenshot: the frame after S seconds of game time\n(0 to 86400, default 0)"},
     {"--verbose", "-v", "", "print information lines of the log"},
@@ -63,6 +65,8 @@ std::string combinationError(const CommandLine& cl) {
     if (!cl.landingsCsv.empty() && !cl.bot) return "--landings-csv goes with --headless --bot";
     if (!cl.strategy.empty() && !cl.bot) return "--strategy goes with --headless --bot";
     if (cl.jobs && !cl.bot) return "--jobs goes with --headless --bot";
+    if (!cl.fairness.empty() && (cl.headless || !cl.screenshot.empty()))
+        return "--fairness reads a landings file; it goes with no other mode";
     if (cl.after && cl.screenshot.empty()) return "--after goes with --screenshot";
     if (!cl.screenshot.empty() && cl.headless) return "--screenshot draws the window; it does not go with --headless";
     if (!cl.exportSave.empty() && !cl.importSave.empty()) return "--export-save and --import-save go one at a time";
@@ -127,6 +131,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 return cl;
             }
             cl.jobs = n;
+        } else if (flag == "--fairness") {
+            cl.fairness = v;
         } else if (flag == "--screenshot") {
             cl.screenshot = v;
         } else if (flag == "--export-save") {

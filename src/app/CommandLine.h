@@ -23,6 +23,7 @@ struct CommandLine {
     std::string landingsCsv;      // --landings-csv FILE (bot)
     std::string strategy;         // --strategy NAME (bot)
     std::optional<int> jobs;      // --jobs N (bot)
+    std::string fairness;         // --fairness FILE.csv (a landings file)
     std::string screenshot;       // --screenshot FILE.png
     std::string exportSave;       // --export-save FILE
     std::string importSave;       // --import-save FILE

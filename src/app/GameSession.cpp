@@ -94,7 +94,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
         log_->Write(LogLevel::Warning, "physics: this build has no physical table; balls will not land");
 #endif
     }
-    const GameScene scene = scene::BuildGame(*world_);
+    const GameScene scene = scene::BuildGame(*world_, options_.taps);
     canvas_ = scene.canvas;
     table_ = scene.table;
     controller_ = scene.controller;

@@ -42,6 +42,7 @@ struct SessionOptions {
     std::string systemLocale;
     bool systemReducesMotion = false;
     ISaveCarrier* saveCarrier = nullptr;  // the menu's EXPORT SAVE and IMPORT SAVE (the page's)
+    bool taps = false;                    // played by touch (the page): the help speaks of taps, not keys
 };
 
 class GameSession {

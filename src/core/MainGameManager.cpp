@@ -44,22 +44,29 @@ void MainGameManager::LoadPlayerInfo() {
         within(stored(ProfileKeys::PlayerDiamond, 200), 0, Global::MAX_DIAMOND, ProfileKeys::PlayerDiamond, 0);
     const int32_t left = stored(ProfileKeys::BingoTime, Global::BINGO_TIME_MAX);
 
-    // The countdown runs on in real time while the game is closed.
+    // The countdown runs on in real time while the game is closed: the time since the
+    // furthest moment seen, never less than none.
     const int64_t now = Services::Clock().UtcSeconds();
     const int64_t then = StoredNumber::Long(store, ProfileKeys::SystemTime, now);
+    // Saves from before the furthest time was kept have only "SystemTime".
+    const int64_t furthest = std::max(then, StoredNumber::Long(store, ProfileKeys::FurthestTime, then));
     // Any stored time is allowed, so the difference may not fit: it then means "long ago"
-    // or "far ahead", and the countdown is spent or full.
+    // or "far ahead", and the countdown is spent or kept.
     int64_t elapsed = 0;
     int64_t remaining = 0;
-    if (__builtin_sub_overflow(now, then, &elapsed)) elapsed = then < 0 ? INT64_MAX : INT64_MIN;
-    if (__builtin_sub_overflow(static_cast<int64_t>(left), elapsed, &remaining))
-        remaining = elapsed > 0 ? 0 : INT64_MAX;
+    if (__builtin_sub_overflow(now, furthest, &elapsed)) elapsed = furthest < 0 ? INT64_MAX : INT64_MIN;
+    if (elapsed < 0) {
+        Services::Log().Info("profile: the clock (" + std::to_string(now) + ") is behind the furthest time seen (" +
+                             std::to_string(furthest) + "); no time has passed");
+        elapsed = 0;
+    }
+    furthestTimeSeen = std::max(furthest, now);
+    if (__builtin_sub_overflow(static_cast<int64_t>(left), elapsed, &remaining)) remaining = 0;
     if (remaining < 0) remaining = 0;
-    // A clock set back (negative elapsed) must not stretch the countdown past its full length.
+    // A stored countdown longer than the whole one is not kept.
     if (remaining > Global::BINGO_TIME_MAX) {
         Services::Log().Warning("profile: bingo time " + std::to_string(remaining) +
-                                " exceeds the countdown (clock set back?); capped at " +
-                                std::to_string(Global::BINGO_TIME_MAX));
+                                " exceeds the countdown; capped at " + std::to_string(Global::BINGO_TIME_MAX));
         remaining = Global::BINGO_TIME_MAX;
     }
     nBingoTime = static_cast<int32_t>(remaining);
@@ -106,7 +113,7 @@ void MainGameManager::SavePlayerInfo() {
     store.SetInt(ProfileKeys::PlayerCoin, nPlayerCoin);
     store.SetInt(ProfileKeys::PlayerDiamond, nPlayerDiamond);
     store.SetInt(ProfileKeys::BingoTime, nBingoTime);
-    store.SetLong(ProfileKeys::SystemTime, Services::Clock().UtcSeconds());
+    stampTime(store);
     const auto eggs = trayInPlay ? WithoutTray(nPlayerGetEggs) : nPlayerGetEggs;
     for (int slot = 0; slot < EGG_SLOT_COUNT; ++slot) store.SetInt(ProfileKeys::PlayerGetEggs(slot), eggs[slot]);
     store.SetInt(ProfileKeys::TotalBet, nTotalBet);
@@ -132,7 +139,14 @@ void MainGameManager::WriteSettings() {
 void MainGameManager::WriteBingoTime() {
     IPreferenceStore& store = Services::Prefs();
     store.SetInt(ProfileKeys::BingoTime, nBingoTime);
-    store.SetLong(ProfileKeys::SystemTime, Services::Clock().UtcSeconds());
+    stampTime(store);
+}
+
+void MainGameManager::stampTime(IPreferenceStore& store) {
+    const int64_t now = Services::Clock().UtcSeconds();
+    furthestTimeSeen = std::max(furthestTimeSeen, now);
+    store.SetLong(ProfileKeys::SystemTime, now);
+    store.SetLong(ProfileKeys::FurthestTime, furthestTimeSeen);
 }
 
 }  // namespace eggspin

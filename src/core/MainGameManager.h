@@ -12,6 +12,8 @@
 
 namespace eggspin {
 
+class IPreferenceStore;
+
 class MainGameManager : public Singleton<MainGameManager> {
 public:
     static constexpr const char* TypeName = "MainGameManager";
@@ -59,10 +61,18 @@ public:
     // Writes only the countdown and its wall-clock reference, without a flush.
     void WriteBingoTime();
 
+    // The furthest wall-clock time seen (UTC seconds), kept in the save: the countdown
+    // counts only time past it, so a clock moved back gives nothing and a clock moved
+    // forward lends its time once.
+    int64_t furthestTimeSeen = 0;
+
     // What the player pays, wins and uses up goes through here: each verb saves.
     Wallet& wallet() { return wallet_; }
 
 private:
+    // Writes "SystemTime" (now) and "FurthestTime".
+    void stampTime(IPreferenceStore& store);
+
     Wallet wallet_{*this};
 };
 

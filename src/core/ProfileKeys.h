@@ -10,6 +10,8 @@ inline constexpr std::string_view PlayerCoin = "PlayerCoin";
 inline constexpr std::string_view PlayerDiamond = "PlayerDiamond";
 inline constexpr std::string_view BingoTime = "BingoTime";
 inline constexpr std::string_view SystemTime = "SystemTime";
+// The furthest wall-clock time the game has seen (UTC seconds): a clock behind it counts no time.
+inline constexpr std::string_view FurthestTime = "FurthestTime";
 inline constexpr std::string_view TotalBet = "TotalBet";
 inline constexpr std::string_view Sound = "Sound";
 inline constexpr std::string_view AdvertiseCoinAnyTimeCount = "AdvertiseCoinAnyTimeCount";
@@ -30,9 +32,9 @@ inline std::string PlayerGetEggs(int slot) { return "PlayerGetEggs" + std::to_st
 // Every key the game reads or writes: a save that has grown keeps only these, so a key
 // the game starts to use must be named here.
 inline bool IsKnown(std::string_view key) {
-    for (std::string_view known : {PlayerLevel, PlayerCoin, PlayerDiamond, BingoTime, SystemTime, TotalBet, Sound,
-                                   AdvertiseCoinAnyTimeCount, AdvertiseCoinAnyTimeDay, LevelUpStage, GuideShown, Language,
-                                   Vibration, ReduceMotion})
+    for (std::string_view known : {PlayerLevel, PlayerCoin, PlayerDiamond, BingoTime, SystemTime, FurthestTime, TotalBet,
+                                   Sound, AdvertiseCoinAnyTimeCount, AdvertiseCoinAnyTimeDay, LevelUpStage, GuideShown,
+                                   Language, Vibration, ReduceMotion})
         if (key == known) return true;
     constexpr std::string_view kEggs = "PlayerGetEggs";
     if (!key.starts_with(kEggs)) return false;

@@ -31,9 +31,14 @@ CanvasRect Button::HitArea() const {
     const Vec2 s = Size();
     // A button with no size is a hook for keys or code, not a place to tap.
     const float least = s.x > 0 && s.y > 0 ? world().GetScreen().MinHitUnits() : 0;
-    const float hw = std::max(std::fabs(s.x * scale.x), least) * 0.5f;
-    const float hh = std::max(std::fabs(s.y * scale.y), least) * 0.5f;
-    return {center.x - hw, center.y - hh, center.x + hw, center.y + hh};
+    const float w = std::fabs(s.x * scale.x), h = std::fabs(s.y * scale.y);
+    auto grown = [&](float drawn, float limit, float k) {
+        const float g = std::max(drawn, least);
+        return limit > 0 ? std::max(drawn, std::min(g, std::fabs(limit * k))) : g;
+    };
+    const float hw = grown(w, hitLimit.x, scale.x) * 0.5f, hh = grown(h, hitLimit.y, scale.y) * 0.5f;
+    const float cx = center.x + hitShift.x * scale.x, cy = center.y + hitShift.y * scale.y;
+    return {cx - hw, cy - hh, cx + hw, cy + hh};
 }
 
 bool Button::Contains(Vec2 canvas) const {

@@ -13,6 +13,12 @@ class Button : public Cloneable<Button> {
 public:
     bool isEnabled = true;
     Vec2 size{0, 0};  // 0: take the widget's size
+    // The hit area's middle, moved from the object's (an arrow at the screen's edge takes
+    // its taps further in).
+    Vec2 hitShift{0, 0};
+    // The most the hit area grows to (0: no limit): a cell of a grid stops at its pitch,
+    // so neighbours never share a strip.
+    Vec2 hitLimit{0, 0};
     std::function<void()> onClick;
     std::function<void()> onPress;
     std::function<void()> onRelease;

@@ -6,6 +6,7 @@
 #include "platform/Label.h"
 #include "platform/ModalWindow.h"
 #include "platform/SceneObject.h"
+#include "platform/Widget.h"
 #include "platform/World.h"
 
 namespace eggspin {
@@ -36,6 +37,9 @@ std::vector<TapTarget> TapTargets(const World& world) {
         if (top && !Below(b->gameObject(), top->gameObject())) continue;
         const Vec2 size = b->Size();
         if (size.x <= 0 || size.y <= 0) continue;
+        // A button drawn see-through is not there for the player (a control faded out).
+        if (const auto* w = b->gameObject().GetComponent<Widget>(); w && w->color.a * Opacity(b->gameObject()) <= 0.01f)
+            continue;
         const CanvasRect area = b->HitArea();
         if (!area.Overlaps(canvas)) continue;
         out.push_back({b->gameObject().name, area, b->HitDepth()});
@@ -57,7 +61,7 @@ std::vector<ShownText> ShownTexts(const World& world, const SceneObject& root) {
         const float hw = std::fabs(l->width * s.x) / 2, hh = std::fabs(l->height * s.y) / 2;
         const CanvasRect box{c.x - hw, c.y - hh, c.x + hw, c.y + hh};
         if (!box.Overlaps(canvas)) continue;
-        out.push_back({l->ShownText(), static_cast<float>(l->fontSize) * std::fabs(s.y), box});
+        out.push_back({l->ShownText(), static_cast<float>(l->fontSize) * std::fabs(s.y), box, &o});
     }
     return out;
 }

@@ -21,6 +21,7 @@ struct ShownText {
     std::string text;
     float fontUnits = 0;  // the font's size on the canvas, the object's scale applied
     CanvasRect box;
+    const SceneObject* object = nullptr;
 };
 
 // Every button that takes a tap now: active, enabled, with a handler, on the canvas, and

@@ -74,6 +74,16 @@ void ScrollList::CancelDrag() {
     CenterOn(centered_ ? centered_ : Nearest());
 }
 
+void ScrollList::SetCellSize(float size) {
+    if (!grid || size <= 0 || size == cellSize) return;
+    const float k = size / cellSize;
+    for (const auto& item : grid->children()) (horizontal ? item->localPosition.x : item->localPosition.y) *= k;
+    SetOffset(Offset() * k);
+    dragStartOffset_ *= k;
+    glideFrom_ *= k;
+    cellSize = size;
+}
+
 void ScrollList::Update() {
     if (!target_ || dragging_) return;
     glideT_ += static_cast<float>(world().Time().realDeltaTime);

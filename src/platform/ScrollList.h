@@ -23,6 +23,9 @@ public:
     float settleTime = 0.25f;  // real seconds to glide onto an item
     std::function<void(SceneObject*)> onCentered;
 
+    // Spaces the items `size` apart, the list staying on the item it shows (a wider screen must
+    // not show the neighbours beside the list).
+    void SetCellSize(float size);
     // Glides to the item and then reports it.
     void CenterOn(SceneObject* item);
     SceneObject* Centered() const { return centered_; }

@@ -111,7 +111,7 @@ void buildLock(BingoLandUIManager* table, SceneObject* card) {
     MakeSprite(lock, "Icon", {0, 70}, SpriteNames::Lock, 130, 130, kGold, Depth::kBoardTop + 1);
     MakeOutlinedLabel(lock, "Title", {0, -50}, "THINK TIME", 58, kGold, Depth::kBoardTop + 1, kFrameW, 70,
                       Color::Black());
-    MakeLabel(lock, "Hint", {0, -115}, "Turn a corner before the ball counts", 30, Color::White(), Depth::kBoardTop + 1,
+    MakeLabel(lock, "Hint", {0, -115}, "Turn a corner before the ball counts", 34, Color::White(), Depth::kBoardTop + 1,
               kFrameW, 50);
     AddAlphaTween(lock, 0, 1, 0.3f);
     lock->SetActive(false);
@@ -151,15 +151,15 @@ void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
     SceneObject* panel = Make(view, "Prizes", {kPrizeX, 70});
     AddSprite(panel, SpriteNames::PanelFrame, kPrizeW, 300, kPanelDark, Depth::kBoard);
     Label* title =
-        MakeLabel(panel, "Title", {0, 126}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW, 32);
+        MakeLabel(panel, "Title", {0, 126}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW + 12, 32);
     title->bold = true;
     table->ThreeBingoLb = buildPrizeRow(panel, "Line3", 72, "3 IN A LINE");
     table->FourBingoLb = buildPrizeRow(panel, "Line4", 4, "4 IN A LINE");
     table->FiveBingoLb = buildPrizeRow(panel, "Line5", -64, "5 IN A LINE");
     // Both lines of the note, descenders too, stay inside the panel's frame.
-    MakeLabel(panel, "Note", {0, -112}, "A row line wins", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
+    MakeLabel(panel, "Note", {0, -112}, "A row line wins", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
               24);
-    MakeLabel(panel, "Note2", {0, -132}, "that row's egg", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW,
+    MakeLabel(panel, "Note2", {0, -132}, "that row's egg", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
               24);
 }
 

@@ -58,7 +58,8 @@ void buildCell(ColorBlastUIManager* table, SceneObject* cells, int index) {
     pulse->style = TweenStyle::PingPong;
     AddAlphaTween(bg, 1, 0, ColorBlastUIManager::POP_FADE_SECONDS);
 
-    Label* number = MakeOutlinedLabel(cell, "Number", {0, 0}, "", 32, Color::White(), Depth::kBoard + 5, kCellSize,
+    // The board is drawn at 0.62: 40 units are 12 CSS px on the narrowest phone.
+    Label* number = MakeOutlinedLabel(cell, "Number", {0, 0}, "", 40, Color::White(), Depth::kBoard + 5, kCellSize,
                                       kCellSize, kNumberOutline);
     Hide(&number->gameObject());
     parts.Number = &number->gameObject();
@@ -105,14 +106,14 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
     for (int col = 0; col < Engine::COLS; ++col) {
         SceneObject* payout = Make(odds, std::to_string(col), {columnX(col), kPayoutY});
         // The board is drawn scaled down: the column prizes take the full height of their strip.
-        Label* payoutLb = AddLabel(payout, "", 32, kGold, Depth::kBoard + 3, kCellSize + 2, 40);
+        Label* payoutLb = AddLabel(payout, "", 40, kGold, Depth::kBoard + 3, kCellSize + 2, 44);
         payoutLb->bold = true;
         MakeSprite(payout, "Back", {0, 0}, SpriteNames::Panel, kCellSize + 2, 40, kPanelDark, Depth::kBoard + 2);
         table->OddObjects[size_t(col)] = payout;
 
         // Shown over the bottom cell, which is empty once the column is won.
         SceneObject* won = Make(wins, std::to_string(col), cellPosition(Engine::ROWS - 1, col));
-        Label* wonLb = AddLabel(won, "", 24, Color::White(), Depth::kBoard + 8, kCellSize + 2, kCellSize);
+        Label* wonLb = AddLabel(won, "", 40, Color::White(), Depth::kBoard + 8, kCellSize + 2, kCellSize);
         wonLb->bold = true;
         wonLb->outline = true;
         wonLb->outlineColor = Color::Rgba8(10, 70, 30);
@@ -128,7 +129,7 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
         AddSprite(holder, Global::COLORBLAST_ITEM_SPRITE_NAME[Engine::COLOR_BLAST_BOMB_NOR], 46, 46, Color::White(),
                   Depth::kBoard + 3);
         table->holderLabels[size_t(col)] =
-            MakeOutlinedLabel(holder, "Number", {14, -14}, "", 22, kGold, Depth::kBoard + 4, 40, 26, Color::Black());
+            MakeOutlinedLabel(holder, "Number", {14, -14}, "", 40, kGold, Depth::kBoard + 4, 56, 42, Color::Black());
         holder->SetActive(false);
     }
     table->TopBombObjSet = holders;
@@ -157,7 +158,7 @@ void buildMovingParts(ColorBlastUIManager* table, SceneObject* board) {
     SceneObject* bomb = Make(flying, "BombTemplate");
     AddSprite(bomb, Global::COLORBLAST_ITEM_SPRITE_NAME[Engine::COLOR_BLAST_BOMB_NOR], 50, 50, Color::White(),
               Depth::kBoard + 9);
-    MakeOutlinedLabel(bomb, "Number", {0, 0}, "", 28, Color::White(), Depth::kBoard + 10, 50, 50, kNumberOutline);
+    MakeOutlinedLabel(bomb, "Number", {0, 0}, "", 40, Color::White(), Depth::kBoard + 10, 50, 50, kNumberOutline);
     AddPositionTween(bomb, {0, 0, 0}, {0, 0, 0}, ColorBlastUIManager::STEP_DELAY);
     bomb->SetActive(false);
     table->BombTemplate = bomb;
@@ -208,11 +209,11 @@ void buildPrizePanel(ColorBlastUIManager* table, SceneObject* view) {
     Label* valueLb = AddLabel(value, "", 36, kGold, Depth::kBoard + 2, 130, 44);
     valueLb->bold = true;
     table->AllWinObject = value;
-    MakeLabel(prize, "Hint", {0, -52}, "empty the board", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 180, 24);
+    MakeLabel(prize, "Hint", {0, -52}, "empty the board", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 200, 24);
 
     SceneObject* rule = Make(view, "ColumnRule", {kPanelX, 0});
-    MakeLabel(rule, "Line1", {0, 12}, "An emptied column", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 190, 24);
-    MakeLabel(rule, "Line2", {0, -12}, "wins its coins", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 190, 24);
+    MakeLabel(rule, "Line1", {0, 12}, "An emptied column", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
+    MakeLabel(rule, "Line2", {0, -12}, "wins its coins", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
 
     // The eggs at stake, in the bar below the prize.
     SceneObject* bar = Make(view, "EggsBottomBar", {kPanelX, -150});

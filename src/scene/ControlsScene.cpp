@@ -1,6 +1,7 @@
 #include "scene/ControlsScene.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,8 @@ namespace {
 
 constexpr Color kNoticeText = Color::Rgba8(255, 226, 90);
 constexpr Color kWindowBack = Palette::kWindow;
+// The help window: one tall column, or two side by side on a landscape screen.
+constexpr Vec2 kHelpTall{660, 1060}, kHelpWide{1260, 680};
 
 // One label per line, top down from `top`.
 float AddLines(SceneObject* parent, std::string_view prefix, float top, float lineHeight,
@@ -34,7 +37,7 @@ float AddLines(SceneObject* parent, std::string_view prefix, float top, float li
 // The first round's four steps as small pictures, the same as the coach marks say them.
 void AddHelpPictures(SceneObject* part, float y, int depth) {
     SceneObject* row = Make(part, "Pictures", {0, y});
-    constexpr float kCard = 148, kGap = 8;
+    constexpr float kCard = 150, kGap = 8;
     const std::string_view captions[4] = {FirstRunGuide::kChooseGame, FirstRunGuide::kSetStake,
                                           FirstRunGuide::kPressStart, FirstRunGuide::kTurnCorner};
     for (int i = 0; i < 4; ++i) {
@@ -83,7 +86,8 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
                                                                                                                 : after;
             if (cut != std::string::npos) caption[cut] = '\n';
         }
-        MakeLabel(card, "Caption", {0, -kCard / 2 + 6}, caption, 19, Color::White(), depth + 2, kCard - 8, 44);
+        // A caption may reach a little past its card: the cards stand a gap apart.
+        MakeLabel(card, "Caption", {0, -kCard / 2 + 6}, caption, 19, Color::White(), depth + 2, kCard + 30, 64);
     }
 }
 
@@ -95,7 +99,8 @@ constexpr float kPauseW = kPauseRight - kPauseLeft, kPauseX = (kPauseLeft + kPau
 
 FastButton* BuildFastButton(SceneObject* parent) {
     // Lower right of the disk, clear of the ball history row below it.
-    const Vec2 pos{Layout::kDiskCenter.x + 290, Layout::kDiskCenter.y - 165};
+    // Above the help button, beside the disk's rim: both take taps during a round.
+    const Vec2 pos{Layout::kDiskCenter.x + 290, Layout::kDiskCenter.y - 75};
     SceneObject* o = Make(parent, "FastButton", pos);
     PlaceIn(o, Region::History);
     auto* image = o->AddComponent<TextureWidget>();
@@ -144,56 +149,83 @@ TimeOut* BuildTimeOut(SceneObject* parent) {
     return timeOut;
 }
 
-Help* BuildHelp(SceneObject* parent) {
+Help* BuildHelp(SceneObject* parent, bool taps) {
     SceneObject* o = Make(parent, "Help");
     SceneObject* part = Make(o, "HelpPart");
-    PlaceWindow(part, 1060);
     part->AddComponent<WindowFeel>();
 
-    const int body = Depth::kWindow + 2;
-    MakeSprite(part, "Window", {0, 0}, SpriteNames::PanelFrame, 660, 1060, kWindowBack, Depth::kWindow + 1);
-    Label* title = MakeLabel(part, "Title", {0, 480}, "How to play", 44, kNoticeText, body, 600, 60);
-    title->bold = true;
-
-    AddHelpPictures(part, 350, body);
-
-    SceneObject* text = Make(part, "Text");
-    float y = AddLines(text, "Line", 236, 31,
-                       {
-                           "Swipe or tap the arrows to pick a side game,",
-                           "then set its stake with the bet buttons.",
-                           "Press start: eight balls roll onto the disk.",
-                           "Each number a ball lands on is played at once on",
-                           "BingoLand, Sugoroku, RockCrush and ColorBlast.",
-                           "Winnings are paid at the end of the round,",
-                           "with one diamond for every 150 coins won.",
-                           "Won eggs fill the tray below the table;",
-                           "a full tray opens the egg chance.",
-                           "Enough stakes open the level-up game.",
-                           "When bingo time has run out,",
-                           "tap it for a bingo chance.",
-                           "The speed button doubles the pace of the balls.",
-                       },
-                       24, Color::White(), body, 600);
-
-    SceneObject* keys = Make(part, "Keys");
-    y -= 14;
-    Label* keysTitle = MakeLabel(keys, "Title", {0, y}, "Keys", 32, kNoticeText, body, 600, 44);
-    keysTitle->bold = true;
-    constexpr std::pair<std::string_view, std::string_view> kShortcuts[] = {
-        {"Space / Enter", "Start"}, {"F", "Speed"}, {"Left / Right", "Side game"},
-        {"Escape", "Menu"},         {"H", "Help"},  {"Q", "Quit"},
+    // Portrait: one column. Landscape: the pictures and the controls on the left, the
+    // rules on the right, so the words keep their size on a phone turned sideways.
+    auto place = [](SceneObject* p, Vec2 portrait, Vec2 landscape) {
+        auto* a = p->AddComponent<Anchor>();
+        a->portrait = {{0.5f, 0.5f}, {}, portrait};
+        a->landscape = {{0.5f, 0.5f}, {}, landscape};
+        a->Place(p->world().GetScreen());
     };
-    int row = 0;
-    for (const auto& [key, action] : kShortcuts) {
-        y -= 36;
-        SceneObject* line = Make(keys, "Key" + std::to_string(row++), {0, y});
-        MakeLabel(line, "Key", {-110, 0}, key, 26, kNoticeText, body, 200, 36)->align = TextAlign::Right;
-        MakeLabel(line, "Action", {110, 0}, action, 26, Color::White(), body, 200, 36)->align = TextAlign::Left;
-    }
+    const int body = Depth::kWindow + 2;
+    Sprite* frame = MakeSprite(part, "Window", {0, 0}, SpriteNames::PanelFrame, kHelpTall.x, kHelpTall.y,
+                               kWindowBack, Depth::kWindow + 1);
+    auto* shape = frame->gameObject().AddComponent<Anchor>();
+    shape->onPlaced = [frame](SceneObject& self, float) {
+        const Vec2 size = self.world().GetScreen().Landscape() ? kHelpWide : kHelpTall;
+        frame->width = size.x;
+        frame->height = size.y;
+    };
+    shape->Place(part->world().GetScreen());
+    Label* title = MakeLabel(part, "Title", {0, 0}, "How to play", 44, kNoticeText, body, 600, 60);
+    title->bold = true;
+    place(&title->gameObject(), {0, 480}, {0, 290});
 
-    MakeLabel(part, "CloseHint", {0, -490}, "Tap anywhere or press any key to close", 22, Color::Rgba8(200, 210, 230),
-              body, 600, 32);
+    AddHelpPictures(part, 0, body);
+    place(part->Find("Pictures"), {0, 350}, {-310, 140});
+
+    constexpr float kLine = 36;
+    SceneObject* text = Make(part, "Text");
+    AddLines(text, "Line", 0, kLine,
+             {
+                 "Pick a side game with its arrows,",
+                 "then set its stake.",
+                 "START rolls eight balls onto the disk.",
+                 "Each landed number plays at once on",
+                 "all four side games.",
+                 "Winnings are paid when the round ends,",
+                 "with a diamond for every 150 coins.",
+                 "Eggs you win fill the tray below;",
+                 "a full tray opens the egg chance.",
+                 "Your stakes add up to the level-up game.",
+                 "When bingo time runs out, tap it.",
+             },
+             Type::kBody, Color::White(), body, 600);
+    place(text, {0, 236}, {310, 220});
+
+    // The page is played by touch and says what to tap; the desktop says which keys do what.
+    using Row = std::pair<std::string_view, std::string_view>;
+    static constexpr Row kKeys[] = {
+        {"Space / Enter", "Start"}, {"Up / Down", "Stake"}, {"Left / Right", "Side game"}, {"F", "Speed"},
+        {"Escape", "Menu"},         {"H", "Help"},          {"Q", "Quit"},
+    };
+    static constexpr Row kTaps[] = {
+        {"Arrows, swipe", "Side game"}, {"-10 / +10", "Stake"}, {"START", "Start"},
+        {"Speed button", "Fast balls"}, {"Gear", "Menu"},       {"?", "Help"},
+    };
+    SceneObject* keys = Make(part, "Keys");
+    Label* keysTitle = MakeLabel(keys, "Title", {0, 0}, taps ? "Taps" : "Keys", 32, kNoticeText, body, 600, 44);
+    keysTitle->bold = true;
+    float y = 0;
+    int row = 0;
+    for (const auto& [key, action] : taps ? std::span<const Row>(kTaps) : std::span<const Row>(kKeys)) {
+        y -= kLine;
+        SceneObject* line = Make(keys, "Key" + std::to_string(row++), {0, y});
+        MakeLabel(line, "Key", {-110, 0}, key, Type::kBody, kNoticeText, body, 200, kLine)->align = TextAlign::Right;
+        MakeLabel(line, "Action", {110, 0}, action, Type::kBody, Color::White(), body, 200, kLine)->align =
+            TextAlign::Left;
+    }
+    place(keys, {0, -170}, {-310, 20});
+
+    Label* hint = MakeLabel(part, "CloseHint", {0, 0},
+                            taps ? "Tap anywhere to close" : "Click anywhere or press any key to close", Type::kBody,
+                            Color::Rgba8(200, 210, 230), body, 600, 36);
+    place(&hint->gameObject(), {0, -490}, {0, -300});
     Hide(part);
 
     auto* help = o->AddComponent<Help>();

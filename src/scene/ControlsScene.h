@@ -17,7 +17,8 @@ FastButton* BuildFastButton(SceneObject* parent);
 // "TimeOut" with its notice "TimeOutObj" over the disk, hidden.
 TimeOut* BuildTimeOut(SceneObject* parent);
 // "Help" with the window "HelpPart", hidden; the help button calls Help::ShowHelp.
-Help* BuildHelp(SceneObject* parent);
+// `taps`: the help speaks of taps (a touch screen), not of keys.
+Help* BuildHelp(SceneObject* parent, bool taps = false);
 // "BettingError", the popup itself; it hides itself on the first frame.
 BettingError* BuildBettingError(SceneObject* parent);
 

@@ -182,7 +182,7 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     int n = 0;
     for (std::string_view line : lines) {
         MakeLabel(rules, "Line" + std::to_string(n), {0, 135 - 42.0f * static_cast<float>(n)}, line, Type::kBody,
-                  Palette::kText, wd + 2, 600, 34);
+                  Palette::kText, wd + 2, 660, 34);
         ++n;
     }
     Button* play = MakeButton(

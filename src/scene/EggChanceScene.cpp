@@ -12,12 +12,14 @@
 namespace eggspin::scene {
 namespace {
 
-// The 5 x 5 numbers on the left, the prizes, ball count and start on the right.
-constexpr float kPitch = 80;
-constexpr float kCellSize = 74;
-constexpr Vec2 kGridCenter{-150, -12};
-constexpr float kSideX = 205;
-constexpr float kSideWidth = 270;
+// The 5 x 5 numbers on the left, the prizes, ball count and start on the right. A number is a
+// thumb's width apart from the next (48 CSS px on the narrowest phone); the grid reaches down
+// over the stake row, which the egg chance does not show.
+constexpr float kPitch = 96;
+constexpr float kCellSize = 88;
+constexpr Vec2 kGridCenter{-103, -58};
+constexpr float kSideX = 252;
+constexpr float kSideWidth = 196;
 
 constexpr Color kBackdrop = Color::Rgba8(14, 18, 48, 235);
 constexpr Color kPanelDark = Color::Rgba8(24, 30, 76, 240);
@@ -54,11 +56,12 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
     const NumberBoardLook look{kPitch, kCellSize, kPanelDark, kCellColor, "NumberLb", 36, Color::Rgba8(0, 0, 0, 140)};
     MakeNumberBoard(step, "Numbers", kGridCenter, EggChanceUIManager::NUMBER_COUNT, look,
                     [table](int k, SceneObject* item) {
-                        AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize});
+                        AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize})
+                            ->hitLimit = {kPitch, kPitch};
                         // A picked number a ball has landed on says so, in words as well as colour.
                         SceneObject* hit = Make(item, "HitMark", {0, -kCellSize * 0.5f + 4});
                         AddSprite(hit, SpriteNames::Panel, 50, 22, Color::Rgba8(200, 30, 40), Depth::kBoard + 5);
-                        MakeBoldLabel(hit, "Text", {0, 0}, "HIT", 16, Color::White(), Depth::kBoard + 6, 50, 20);
+                        MakeBoldLabel(hit, "Text", {0, 0}, "HIT", 16, Color::White(), Depth::kBoard + 6, 84, 20);
                         hit->SetActive(false);
                         table->NumberSet[size_t(k)] = item;
                     });
@@ -72,11 +75,12 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
     table->HitCountLabel = hits;
 }
 
-// One prize row: the hit count caption ("Text", which flashes on the result) and the prize.
+// One prize row: the hit count caption ("Text", which flashes on the result) over the prize.
+constexpr float kPrizeY = -13;  // the prize's line in a row, below the caption's
 SceneObject* prizeRow(SceneObject* panel, std::string name, float y, std::string_view caption) {
     SceneObject* row = Make(panel, std::move(name), {0, y});
-    AddSprite(row, SpriteNames::Panel, kSideWidth - 24, 50, kRowColor, Depth::kBoard + 2);
-    Label* text = MakeBoldLabel(row, "Text", {-62, 0}, caption, 24, Color::White(), Depth::kBoard + 3, 110, 34);
+    AddSprite(row, SpriteNames::Panel, kSideWidth - 20, 54, kRowColor, Depth::kBoard + 2);
+    Label* text = MakeBoldLabel(row, "Text", {-14, 13}, caption, 24, Color::White(), Depth::kBoard + 3, 140, 28);
     text->align = TextAlign::Left;
     Tween* blink = AddAlphaTween(&text->gameObject(), 1, 0.15f, 0.15f);
     blink->style = TweenStyle::PingPong;
@@ -89,33 +93,33 @@ void buildPrizes(EggChanceUIManager* table, SceneObject* step) {
     AddSprite(prizes, SpriteNames::PanelFrame, kSideWidth, 290, kPanelDark, Depth::kBoard + 1);
     MakeBoldLabel(prizes, "Title", {0, 118}, "PRIZES", 26, kSoft, Depth::kBoard + 2, 240, 32);
 
-    SceneObject* three = prizeRow(prizes, "3Hit", 72, "3 HITS");
-    MakeOutlinedLabel(three, "Prize", {60, 0}, "JACKPOT", 24, kGold, Depth::kBoard + 3, 130, 34, kOutline);
+    SceneObject* three = prizeRow(prizes, "3Hit", 78, "3 HITS");
+    MakeOutlinedLabel(three, "Prize", {10, kPrizeY}, "JACKPOT", 24, kGold, Depth::kBoard + 3, 150, 28, kOutline);
 
-    for (const auto& [name, y, caption] : {std::tuple{"2Hit", 16.0f, "2 HITS"}, std::tuple{"1Hit", -40.0f, "1 HIT"}}) {
+    for (const auto& [name, y, caption] : {std::tuple{"2Hit", 20.0f, "2 HITS"}, std::tuple{"1Hit", -38.0f, "1 HIT"}}) {
         SceneObject* row = prizeRow(prizes, name, y, caption);
-        MakeSprite(row, "CoinIcon", {12, 0}, SpriteNames::Coin, 28, 28, Color::White(), Depth::kBoard + 3);
-        Label* coins = MakeBoldLabel(row, "Coin", {72, 0}, "0", 26, kGold, Depth::kBoard + 3, 90, 34);
+        MakeSprite(row, "CoinIcon", {-30, kPrizeY}, SpriteNames::Coin, 24, 24, Color::White(), Depth::kBoard + 3);
+        Label* coins = MakeBoldLabel(row, "Coin", {30, kPrizeY}, "0", 26, kGold, Depth::kBoard + 3, 90, 28);
         coins->align = TextAlign::Left;
     }
 
     SceneObject* none = prizeRow(prizes, "0Hit", -96, "NO HIT");
-    MakeSprite(none, "Egg", {30, 0}, Global::EGG_SPRITE_NAME[Global::EGG_Lv1], 30, 38, Color::White(),
+    MakeSprite(none, "Egg", {-20, kPrizeY}, Global::EGG_SPRITE_NAME[Global::EGG_Lv1], 22, 28, Color::White(),
                Depth::kBoard + 3);
-    MakeLabel(none, "Count", {80, 0}, "x 1", 24, Color::White(), Depth::kBoard + 3, 60, 34);
+    MakeLabel(none, "Count", {25, kPrizeY}, "x 1", 24, Color::White(), Depth::kBoard + 3, 60, 28);
     table->CenterPart = prizes;
 }
 
 void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
-    SceneObject* count = Make(step, "BallCount", {kSideX, -102});
-    AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 74, kPanelDark, Depth::kBoard + 1);
-    MakeLabel(count, "Caption", {-100, 0}, "BALLS", Type::kCaption, kSoft, Depth::kBoard + 2, 66, 30);
+    SceneObject* count = Make(step, "BallCount", {kSideX, -106});
+    AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 84, kPanelDark, Depth::kBoard + 1);
+    MakeLabel(count, "Caption", {0, 22}, "BALLS", Type::kCaption, kSoft, Depth::kBoard + 2, 180, 28);
     // The count and its "/ 13 balls" read as one figure: the same size and weight, one line.
     Label* launched =
-        MakeBoldLabel(count, "BallCntLabel", {-45, 0}, "0", 30, Color::White(), Depth::kBoard + 2, 50, 46);
+        MakeBoldLabel(count, "BallCntLabel", {-48, -12}, "0", 32, Color::White(), Depth::kBoard + 2, 70, 40);
     launched->align = TextAlign::Right;
-    Label* target = MakeBoldLabel(count, "BallTagetLabel", {56, 0}, EggChanceUIManager::TARGET_TEXT, 30, kSoft,
-                                  Depth::kBoard + 2, 140, 46);
+    Label* target = MakeBoldLabel(count, "BallTagetLabel", {52, -12}, EggChanceUIManager::TARGET_TEXT, 28, kSoft,
+                                  Depth::kBoard + 2, 130, 40);
     target->align = TextAlign::Left;
     table->BallCntLabel = launched;
     table->BallTagetLabel = target;
@@ -123,7 +127,7 @@ void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
 
 void buildStartButton(EggChanceUIManager* table, SceneObject* step) {
     Button* start = MakeButton(
-        step, "StartBtn", {kSideX, -186}, {230, ButtonStyle::kPrimaryHeight}, "START",
+        step, "StartBtn", {kSideX, -186}, {180, ButtonStyle::kPrimaryHeight}, "START",
         [table] { table->onClickStartBtn(); }, Palette::kAccent, Depth::kBoard + 3, Type::kFigure);
     SceneObject* o = &start->gameObject();
     Tween* pulse = AddScaleTween(o, 1.0f, 1.06f, 0.5f, TweenCurve::EaseInOut);

@@ -90,7 +90,7 @@ void buildLegend(LevelUPGameUIManager* game, SceneObject* root) {
     buildLegendRow(legend, 2, kBlue, SpriteNames::DiskPanelLit, "11-15, 21-25", "OUT");
     buildLegendRow(legend, 3, kGreen, SpriteNames::DiskPanelGoal, "stage 5", "PRIZE");
     MakeLabel(legend, "Final", {0, -140}, "On stage 5 every panel wins", Type::kCaption, Color::Rgba8(200, 190, 250),
-              Depth::kBoard + 2, 320, 28);
+              Depth::kBoard + 2, 340, 28);
 }
 
 constexpr float kNoticeWidth = 680, kNoticeHeight = 400;

@@ -23,9 +23,12 @@ inline constexpr Color kPlate = Color::Rgba8(20, 10, 40, 220);  // flash caption
 namespace Type {
 inline constexpr int kTitle = 48;    // a notice's or window's name
 inline constexpr int kHeading = 34;  // a board's name and its step's call
-inline constexpr int kBody = 24;     // rules and hints
+inline constexpr int kBody = 28;     // rules and hints: 14 CSS px on the narrowest phone
 inline constexpr int kNote = 28;     // the one sentence under a notice's title
-inline constexpr int kCaption = 20;  // small captions over values
+inline constexpr int kCaption = 24;  // small captions over values
+// No text is drawn smaller: 12 CSS px on a 360 px phone, and on a landscape phone whose
+// left column is scaled to 0.9 to fit beside the boards.
+inline constexpr int kLeast = 25;
 inline constexpr int kFigure = 36;   // counts and prizes that must be read at a glance
 }  // namespace Type
 

@@ -26,9 +26,11 @@
 #include "effects/LedShow.h"
 #include "effects/Rotate1.h"
 #include "platform/AudioSource.h"
+#include "platform/ButtonGate.h"
 #include "platform/GlowLine.h"
 #include "platform/MeshRenderer.h"
 #include "platform/RigidBody.h"
+#include "platform/ScrollList.h"
 #include "platform/Services.h"
 #include "platform/SpriteNames.h"
 #include "platform/TableCamera.h"
@@ -335,8 +337,8 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     c.LevelProgress->color = Color::Rgba8(20, 14, 40);
     c.LevelProgress->fillColor = kGreen;
     c.LevelProgress->depth = Depth::kHud + 1;
-    MakeLabel(header, "LevelCaption", {-195, -25}, "STAKES TO LEVEL UP", 15, Color::Rgba8(215, 205, 250),
-              Depth::kHud + 1, 160, 18);
+    MakeLabel(header, "LevelCaption", {-195, -24}, "TO LEVEL UP", Type::kLeast, Color::Rgba8(215, 205, 250),
+              Depth::kHud + 1, 180, 26);
 
     SceneObject* coins = Make(header, "Coins", {-20, 0});
     AddSprite(coins, SpriteNames::Panel, 190, 50, Color::Rgba8(12, 8, 30, 220), Depth::kHud + 1);
@@ -355,7 +357,7 @@ void buildHeader(SceneObject* canvas, GeneralGameUIManager& c) {
     c.DiamondLabel = valueLabel(diamonds, "Value", {15, 0}, 30, Color::Rgba8(150, 230, 255), Depth::kHud + 2, 110);
 
     Button* menu = MakeButton(
-        header, "MenuBtn", {315, 0}, {64, 64}, "", [&c] { c.onClickMenuBtn(); }, Palette::kSecondary, Depth::kHud + 1);
+        header, "MenuBtn", {308, 0}, {64, 64}, "", [&c] { c.onClickMenuBtn(); }, Palette::kSecondary, Depth::kHud + 1);
     MakeSprite(&menu->gameObject(), "Icon", {0, 0}, SpriteNames::Gear, 40, 40, Color::White(), Depth::kHud + 2);
     c.MenuBtn = &menu->gameObject();
 }
@@ -423,13 +425,13 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     AddSprite(bet, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
     MakeLabel(bet, "Caption", {0, 34}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
     SceneObject* valueBox = Make(bet, "Value", {0, -6});
-    AddSprite(valueBox, SpriteNames::Panel, 150, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
-    c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 150);
+    AddSprite(valueBox, SpriteNames::Panel, 130, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
+    c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 130);
     // What START will take: the stakes of all four games together.
     Label* allCaption = MakeLabel(bet, "AllCaption", {-185, 36}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
-                                  Depth::kHud + 1, 110, 20);
+                                  Depth::kHud + 1, 130, 20);
     allCaption->align = TextAlign::Left;
-    c.TotalBetLabel = valueLabel(bet, "AllValue", {-85, 36}, 18, kGold, Depth::kHud + 1, 90);
+    c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, 36}, 18, kGold, Depth::kHud + 1, 90);
     c.TotalBetLabel->align = TextAlign::Left;
     c.TotalBetLabel->bold = true;
 
@@ -442,18 +444,19 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
         void (GeneralGameUIManager::*release)();
     };
     const BetButton buttons[] = {
-        {"BetLastDownBtn", "-100", -200, &GeneralGameUIManager::onClickBetLastDownBtn,
+        // A thumb's width apart, so no two hit areas share a strip.
+        {"BetLastDownBtn", "-100", -213, &GeneralGameUIManager::onClickBetLastDownBtn,
          &GeneralGameUIManager::onPressBetLastDownBtn, &GeneralGameUIManager::onReleaseBetLastDownBtn},
-        {"BetDownBtn", "-10", -112, &GeneralGameUIManager::onClickBetDownBtn, &GeneralGameUIManager::onPressBetDownBtn,
+        {"BetDownBtn", "-10", -115, &GeneralGameUIManager::onClickBetDownBtn, &GeneralGameUIManager::onPressBetDownBtn,
          &GeneralGameUIManager::onReleaseBetDownBtn},
-        {"BetUpBtn", "+10", 112, &GeneralGameUIManager::onClickBetUpBtn, &GeneralGameUIManager::onPressBetUpBtn,
+        {"BetUpBtn", "+10", 115, &GeneralGameUIManager::onClickBetUpBtn, &GeneralGameUIManager::onPressBetUpBtn,
          &GeneralGameUIManager::onReleaseBetUpBtn},
-        {"BetLastUpBtn", "+100", 200, &GeneralGameUIManager::onClickBetLastUpBtn,
+        {"BetLastUpBtn", "+100", 213, &GeneralGameUIManager::onClickBetLastUpBtn,
          &GeneralGameUIManager::onPressBetLastUpBtn, &GeneralGameUIManager::onReleaseBetLastUpBtn},
     };
     for (const auto& b : buttons) {
         Button* button = MakeButton(
-            bet, b.name, {b.x, -6}, {80, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
+            bet, b.name, {b.x, -6}, {88, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
             kBlueButton, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
         button->onPress = [&c, f = b.press] { (c.*f)(); };
         button->onRelease = [&c, f = b.release] { (c.*f)(); };
@@ -507,7 +510,7 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
     constexpr float kBoxW = 200;
     const float y = Layout::kSideGameHeight * 0.5f - 16;
     auto corner = [&](SceneObject* item, float x, std::string_view neighbour, const char* name) {
-        Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, std::string(neighbour) + " last win",
+        Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, std::string(neighbour) + " won",
                                    16, Color::Rgba8(190, 200, 235), Depth::kBoardTop, kBoxW, 24);
         caption->align = TextAlign::Left;
         Label* value = MakeLabel(item, name, {x, y}, "0", 20, kGold, Depth::kBoardTop, kBoxW, 24);
@@ -531,11 +534,30 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
          "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
 }
 
+// While BingoLand's corner blocks can be turned they take the taps: the arrows and the rule
+// button beside them, whose hit areas reach over the corners, wait until they cannot.
+void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManager& bingoLand) {
+    auto* gate = selector.gameObject().AddComponent<ButtonGate>();
+    std::vector<Button*> corners;
+    if (bingoLand.RotatePart) bingoLand.RotatePart->GetComponentsInChildren(corners, true);
+    gate->closed = [corners] {
+        for (const Button* b : corners)
+            if (b->isEnabled && b->IsActiveAndEnabled()) return true;
+        return false;
+    };
+    std::vector<Button*> held;
+    selector.gameObject().GetComponentsInChildren(held, true);
+    for (Button* b : held) {
+        const std::string& name = b->gameObject().name;
+        if (name == "Prev" || name == "Next" || name == "RuleBtn") gate->buttons.push_back(b);
+    }
+}
+
 // A small tab on a panel's top edge that says what the chance game behind it needs.
 void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view text, float width) {
     SceneObject* tag = Make(panel, std::move(name), at);
-    AddSprite(tag, SpriteNames::Panel, width, 22, Color::Rgba8(70, 56, 140), Depth::kHud + 3);
-    MakeBoldLabel(tag, "Text", {0, 0}, text, 14, Color::Rgba8(230, 224, 255), Depth::kHud + 4, width, 20);
+    AddSprite(tag, SpriteNames::Panel, width, 28, Color::Rgba8(70, 56, 140), Depth::kHud + 3);
+    MakeBoldLabel(tag, "Text", {0, 0}, text, Type::kLeast, Color::Rgba8(230, 224, 255), Depth::kHud + 4, width, 26);
 }
 
 void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
@@ -550,7 +572,7 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
         egg->SetActive(false);
         c.EggObjects[i] = place;
     }
-    needTag(tray, "Need", {0, 38}, "5 EGGS OPEN THE EGG CHANCE", 250);
+    needTag(tray, "Need", {0, 38}, "5 EGGS: EGG CHANCE", 340);
 
     SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
     PlaceIn(bingoTime, Region::TrayRow);
@@ -562,17 +584,17 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
     MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
                Color::Rgba8(40, 30, 80), Depth::kHud + 2);
-    needTag(bingoTime, "Need", {0, 36}, "BINGO CHANCE", 130);
+    needTag(bingoTime, "Need", {-14, 36}, "BINGO CHANCE", 196);
     c.BingoTimePart = bingoTime;
 
     Button* diamond = MakeButton(
-        canvas, "DiamondGameBtn", {318, Layout::kTrayY}, {70, 70}, "",
+        canvas, "DiamondGameBtn", {308, Layout::kTrayY}, {70, 70}, "",
         [&c] {
             if (c.diamondDoor) c.diamondDoor->onDiamondGameBtn();
         },
         Color::Rgba8(70, 170, 230), Depth::kHud + 1);
     MakeSprite(&diamond->gameObject(), "Icon", {0, 0}, SpriteNames::Diamond, 44, 44, Color::White(), Depth::kHud + 2);
-    needTag(&diamond->gameObject(), "Need", {0, 36}, "20", 40);
+    needTag(&diamond->gameObject(), "Need", {0, 36}, "20", 44);
     c.DiamondGameBtn = &diamond->gameObject();
     PlaceIn(c.DiamondGameBtn, Region::TrayRow);
 
@@ -713,15 +735,77 @@ void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d
     transfer->notice = notice;
 }
 
+// On a landscape screen the menu's rows stand in two columns, a pair of buttons on one line and
+// BACK below them: each row keeps a thumb's height on a phone turned sideways.
+void arrangeMenuBothWays(SceneObject* menu, Vec2 tallSize) {
+    std::vector<SceneObject*> singles, pairs, back;
+    for (const auto& child : menu->children()) {
+        SceneObject* o = child.get();
+        if (!o->GetComponent<Button>()) continue;
+        if (o->name == "OKBtn")
+            back.push_back(o);
+        else if (o->localPosition.x != 0)
+            pairs.push_back(o);
+        else
+            singles.push_back(o);
+    }
+    constexpr float kPitch = 96, kColumnX = 215;
+    const size_t perColumn = (singles.size() + 1) / 2;
+    const float lines = static_cast<float>(perColumn) + (pairs.empty() ? 0.0f : 1.0f);
+    const Vec2 wide{860, 150 + lines * kPitch + 110};
+    const float top = wide.y / 2 - 120;
+    auto place = [](SceneObject* o, Vec2 tall, Vec2 sideways) {
+        auto* a = o->AddComponent<Anchor>();
+        a->portrait = {{0.5f, 0.5f}, {}, tall};
+        a->landscape = {{0.5f, 0.5f}, {}, sideways};
+        a->Place(o->world().GetScreen());
+    };
+    // In portrait the window stands 60 units above the middle.
+    for (size_t i = 0; i < singles.size(); ++i) {
+        SceneObject* o = singles[i];
+        const float column = i < perColumn ? -kColumnX : kColumnX;
+        const float row = static_cast<float>(i < perColumn ? i : i - perColumn);
+        place(o, {o->localPosition.x, 60 + o->localPosition.y}, {column, top - row * kPitch});
+    }
+    for (SceneObject* o : pairs)
+        place(o, {o->localPosition.x, 60 + o->localPosition.y},
+              {o->localPosition.x, top - static_cast<float>(perColumn) * kPitch});
+    for (SceneObject* o : back) place(o, {0, 60 + o->localPosition.y}, {0, -wide.y / 2 + 70});
+    // The frame, its shadow and the title take the arrangement's shape.
+    for (const char* part : {"Frame", "Shadow", "Title"}) {
+        SceneObject* o = menu->Find(part);
+        auto* w = o ? o->GetComponent<Widget>() : nullptr;
+        if (!w) continue;
+        const Vec2 grow = std::string_view(part) == "Shadow" ? Vec2{64, 64} : Vec2{0, 0};
+        auto* a = o->AddComponent<Anchor>();
+        const Vec2 at{o->localPosition.x, o->localPosition.y};
+        const bool title = std::string_view(part) == "Title";
+        a->portrait = {{0.5f, 0.5f}, {}, {at.x, 60 + at.y}};
+        a->landscape = {{0.5f, 0.5f}, {}, {at.x, title ? wide.y / 2 - 44 : at.y}};
+        a->onPlaced = [w, title, grow, tallSize, wide](SceneObject& self, float) {
+            if (title) return;
+            const Vec2 size = self.world().GetScreen().Landscape() ? wide : tallSize;
+            w->width = size.x + grow.x;
+            w->height = size.y + grow.y;
+        };
+        a->Place(o->world().GetScreen());
+    }
+    if (auto* a = menu->GetComponent<Anchor>()) {
+        a->landscape.extent = {0, wide.y + 40};
+        a->Place(menu->world().GetScreen());
+    }
+}
+
 void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     const int d = Depth::kWindow + 20;
     const bool vibrates = Services::Haptics().Available();
     const bool carries = Services::Carrier() != nullptr;
-    // Rows 92 units apart from the top; the vibration switch only where the device vibrates, the
+    // Rows a thumb apart from the top; the vibration switch only where the device vibrates, the
     // save's row only where the platform can carry a file.
-    const float height = 770 + (vibrates ? 92.0f : 0.0f) + (carries ? 92.0f : 0.0f);
+    constexpr float kRowPitch = 96;
+    const float height = 794 + (vibrates ? kRowPitch : 0.0f) + (carries ? kRowPitch : 0.0f);
     float y = height / 2 - 130;
-    const auto nextRow = [&y] { return std::exchange(y, y - 92); };
+    const auto nextRow = [&y] { return std::exchange(y, y - kRowPitch); };
     SceneObject* menu = windowFrame(
         canvas, "MenuWindow", {520, height}, "MENU", d, [&c] { c.onClickMenuOKBtn(); }, kCloseKeys);
     SceneObject* sound = Make(menu, "MenuSndBtn", {0, nextRow()});
@@ -751,6 +835,7 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeButton(
         menu, "OKBtn", {0, nextRow() - 20}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
         kAccent, d + 1);
+    arrangeMenuBothWays(menu, {520, height});
     c.MenuWindow = menu;
 
     // A window of its own over the menu, so the address stays up until the player closes it.
@@ -761,7 +846,7 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
         canvas, "SupportNotice", {600, 420}, "SUPPORT", nd, [link] { link->CloseNotice(); }, kCloseKeys);
     MakeLabel(notice, "Text", {0, 80}, "No web browser could be opened.", 28, Color::White(), nd + 1, 560, 40);
     MakeLabel(notice, "Hint", {0, 35}, "Visit this address for help:", 28, Color::White(), nd + 1, 560, 40);
-    MakeLabel(notice, "Address", {0, -25}, "", 26, kGold, nd + 1, 570, 44);
+    MakeLabel(notice, "Address", {0, -25}, "", Type::kBody, kGold, nd + 1, 570, 44);
     MakeButton(
         notice, "OKBtn", {0, -130}, {220, ButtonStyle::kPrimaryHeight}, "OK", [link] { link->CloseNotice(); }, kAccent,
         nd + 1);
@@ -806,7 +891,7 @@ void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
         MakeButton(
             w, "OKBtn", {0, -130}, {300, ButtonStyle::kPrimaryHeight}, "WATCH VIDEO",
             [&c] { c.showGoogleAdvertisement(); }, kGreen, d + 1);
-        MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", 22, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
+        MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", Type::kBody, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
         MakeButton(
             w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); }, Palette::kStop, d + 2, 30);
         return w;
@@ -837,7 +922,7 @@ Door* addDoor(GeneralGameUIManager& c, int32_t gameID, Table* table) {
     return door;
 }
 
-GameScene BuildGame(World& world) {
+GameScene BuildGame(World& world, bool taps) {
     GameScene out;
     // The profile is found (or made) first, so it loads before the controller starts.
     SceneObject* profileHolder = world.CreateObject("(singleton) MainGameManager");
@@ -864,7 +949,14 @@ GameScene BuildGame(World& world) {
 
     // Side games sit in the selector's list items.
     SceneObject* games = Make(canvas, "SubGames", {0, Layout::kSideGameY});
-    PlaceIn(games, Region::Board);
+    PlaceIn(games, Region::Board)->onPlaced = [](SceneObject& o, float) {
+        // The side games beside the one in front stay off the screen, however wide it is.
+        auto* list = o.GetComponentInChildren<ScrollList>();
+        if (!list) return;
+        const Screen& screen = o.world().GetScreen();
+        const float reach = std::fabs(o.WorldPosition().x) + screen.size.x / 2 + Layout::kSideGameWidth / 2 - 10;
+        list->SetCellSize(std::max(Selector::kCellSize, reach));
+    };
     NormalGameManager* selector = BuildSelector(games);
     c->attachSelector(*selector);
     c->SubGames[Global::GEME_NORMAL] = &selector->gameObject();
@@ -880,6 +972,7 @@ GameScene BuildGame(World& world) {
     c->rockCrush = rockCrush;
     c->colorBlast = colorBlast;
     buildSideLabels(*selector, *c);
+    holdSelectorWhileCornersTurn(*selector, *bingoLand);
 
     // Chance-game tables fill the same area; their doors sit on the round's object.
     c->levelUpDoor = addDoor<LevelUpDoor>(*c, Global::GEME_SUB_LEVELUP, BuildLevelUpTable(games, *c));
@@ -902,7 +995,7 @@ GameScene BuildGame(World& world) {
     TimeOut* timeOut = BuildTimeOut(canvas);
     if (auto* ball = c->BallItem ? c->BallItem->GetComponent<BallAction>() : nullptr) ball->timeOutPopup = timeOut;
     BuildSaveNotice(canvas);
-    Help* help = BuildHelp(canvas);
+    Help* help = BuildHelp(canvas, taps);
     if (auto* b = c->HelpButton->GetComponent<Button>()) b->onClick = [help] { help->ShowHelp(); };
     c->bettingError = BuildBettingError(canvas);
     auto* keys = controllerObject->AddComponent<KeyboardShortcuts>();

@@ -18,7 +18,8 @@ struct GameScene {
 namespace scene {
 
 // The world's components are awakened by the first frame; the profile loads first.
-GameScene BuildGame(World& world);
+// `taps`: the game is played by touch (the page): the help speaks of taps, not keys.
+GameScene BuildGame(World& world, bool taps = false);
 
 // Disk geometry in world units.
 inline constexpr float kPanelRingRadius = 5.0f;

@@ -64,7 +64,8 @@ void buildCell(Table* table, SceneObject* cells, int index) {
     parts.Coin = Make(cell, "Coin");
     AddSprite(parts.Coin, SpriteNames::RcCoin, 108, 108, Color::White(), Depth::kBoard + 3);
     parts.CoinLabel =
-        MakeOutlinedLabel(parts.Coin, "Label", {0, -46}, "", 44, kGold, Depth::kBoard + 5, kPitch, 50, kNumberOutline);
+        // The field is drawn at 0.42: 58 units are 12 CSS px on the narrowest phone.
+        MakeOutlinedLabel(parts.Coin, "Label", {0, -46}, "", 58, kGold, Depth::kBoard + 5, kPitch, 62, kNumberOutline);
     parts.Rocket =
         &MakeSprite(cell, "Rocket", {0, 0}, SpriteNames::RcRocket, 112, 112, Color::White(), Depth::kBoard + 3)
              ->gameObject();
@@ -150,7 +151,7 @@ void buildInfoPanel(Table* table, SceneObject* view) {
     buildLegendRow(panel, 3, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], "wins the egg");
     buildLegendRow(panel, 4, SpriteNames::RcPresent, "a present");
     MakeLabel(panel, "ClearAll", {0, -136}, "Empty field at the end:", 17, Color::Rgba8(236, 224, 206),
-              Depth::kBoard + 2, kInfoW - 6, 26);
+              Depth::kBoard + 2, 260, 26);
     MakeLabel(panel, "ClearAllPrize", {0, -164}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
         true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the scene builders share: make an object, give it a label,
 // sprite, button or tween in one line. Builders read as the layout they make.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -59,7 +60,8 @@ inline RegionPlaces PlacesOf(Region region) {
     constexpr float kLeftRoom = -kColumn - 20;    // the left column's room: the width less the right column
     switch (region) {
         case Region::Header:
-            return {{0, Layout::kHeaderY}, {{0.5f, 1}, {}, {0, -40}}, {{1, 1}, {}, {-kColumn / 2, -40}}};
+            // A thumb's reach below the top edge: the menu button's hit area stays on the screen.
+            return {{0, Layout::kHeaderY}, {{0.5f, 1}, {}, {0, -48}}, {{1, 1}, {}, {-kColumn / 2, -48}}};
         case Region::Disk:
             // Up to 1.3 times its size, as far as the height between header and history allows.
             return {Layout::kDiskCenter,
@@ -70,12 +72,12 @@ inline RegionPlaces PlacesOf(Region region) {
                     {{0.5f, 0}, {}, {0, 710}},
                     {kLeftColumn, {}, {-kColumn / 2, 145}, 1, {kColumn, 0}, {1, 1}, {kLeftRoom, 0}}};
         case Region::Board:
-            return {{0, Layout::kSideGameY}, {{0.5f, 0}, {}, {0, 440}}, {{1, 1}, {}, {-kColumn / 2, -315}}};
+            return {{0, Layout::kSideGameY}, {{0.5f, 0}, {}, {0, 440}}, {{1, 1}, {}, {-kColumn / 2, -325}}};
         case Region::BetRow:
-            return {{0, Layout::kBetY}, {{0.5f, 0}, {}, {0, 140}}, {{1, 1}, {}, {-kColumn / 2, -608}}};
+            return {{0, Layout::kBetY}, {{0.5f, 0}, {}, {0, 148}}, {{1, 1}, {}, {-kColumn / 2, -614}}};
         case Region::TrayRow:
             return {{0, Layout::kTrayY},
-                    {{0.5f, 0}, {}, {0, 40}},
+                    {{0.5f, 0}, {}, {0, 50}},
                     {kLeftColumn, {}, {-kColumn / 2, 45}, 1, {kColumn, 0}, {1, 1}, {kLeftRoom, 0}}};
         case Region::Middle:
             break;
@@ -110,6 +112,8 @@ inline Anchor* PlaceWindow(SceneObject* o, float height) {
         p->extent = {0, height + 40};
         p->roomShare = {1, 1};
     }
+    // A landscape screen has no height to spare: the window stands in its middle.
+    a->landscape.offset.y = 0;
     a->Place(o->world().GetScreen());
     return a;
 }
@@ -163,11 +167,12 @@ inline Label* AddLabel(SceneObject* o, std::string_view text, int fontSize, Colo
                        int depth = Depth::kBoard + 1, float w = 200, float h = 50) {
     auto* l = o->AddComponent<Label>();
     l->text = std::string(text);
-    l->fontSize = fontSize;
+    l->fontSize = std::max(fontSize, Type::kLeast);
     l->color = color;
     l->depth = depth;
     l->width = w;
-    l->height = h;
+    // A box never shorter than the line it holds.
+    l->height = std::max(h, static_cast<float>(l->fontSize) * 1.2f);
     return l;
 }
 

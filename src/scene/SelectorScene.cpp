@@ -106,7 +106,7 @@ void BuildLogos(SceneObject* logos) {
     for (const SideGameLook& game : SideGames()) {
         // Top centre, between the neighbours' winnings at the two top corners.
         Label* logo = MakeOutlinedLabel(logos, std::string(game.name) + "_Logo", {0, kHalfHeight - 12}, game.title, 22,
-                                        game.color, Depth::kBoardTop, 200, 24, Color::Black());
+                                        game.color, Depth::kBoardTop, 220, 24, Color::Black());
         if (game.name != "BingoLand") Hide(&logo->gameObject());
     }
 }
@@ -124,6 +124,7 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
             float x;
             std::string_view arrow;
         };
+        // In from the edge by half a thumb: the hit area stays on a 720-unit screen.
         for (const Side& side : {Side{"Prev", prev, -kHalfWidth + 15, SpriteNames::ArrowLeft},
                                  Side{"Next", next, kHalfWidth - 15, SpriteNames::ArrowRight}}) {
             // Slim and at the very edge: the boards keep clear of this strip.
@@ -131,7 +132,7 @@ void BuildNextGameUIs(SceneObject* hints, NormalGameManager* selector) {
             AddSprite(button, side.arrow, 26, 64, side.to.color, Depth::kBoardTop);
             const GoFn go = side.to.go;
             // The touch area is larger than the arrow: a finger needs about 60 units.
-            AddButton(button, [selector, go] { (selector->*go)(); }, {60, 90});
+            AddButton(button, [selector, go] { (selector->*go)(); }, {60, 90})->hitShift = {side.x < 0 ? 28.0f : -28.0f, 0};
         }
         if (k != 0) Hide(ui);
     }
@@ -145,18 +146,18 @@ void BuildRuleWindows(SceneObject* windows, NormalGameManager* selector) {
         MakeModal(
             window, Depth::kWindow, [selector] { selector->onCloseRuleWindow(); }, kCloseKeys);
         SceneObject* panel = Make(window, "Panel");
-        AddSprite(panel, SpriteNames::PanelFrame, 660, 450, Palette::kWindow, Depth::kWindow);
+        AddSprite(panel, SpriteNames::PanelFrame, 680, 480, Palette::kWindow, Depth::kWindow);
         Label* title = MakeLabel(window, "Title", {0, 180}, std::string(game.title) + " rules", 34, game.color,
                                  Depth::kWindow + 1, 600, 46);
         title->bold = true;
         int n = 0;
         for (std::string_view line : game.rules) {
-            MakeLabel(window, "Line" + std::to_string(n), {0, 125 - 34 * static_cast<float>(n)}, line, 24,
-                      Color::White(), Depth::kWindow + 1, 600, 34);
+            MakeLabel(window, "Line" + std::to_string(n), {0, 130 - 38 * static_cast<float>(n)}, line, Type::kBody,
+                      Color::White(), Depth::kWindow + 1, 640, 38);
             ++n;
         }
         MakeButton(
-            window, "CloseBtn", {0, -180}, {180, ButtonStyle::kSecondaryHeight}, "Close",
+            window, "CloseBtn", {0, -190}, {180, ButtonStyle::kSecondaryHeight}, "Close",
             [selector] { selector->onCloseRuleWindow(); }, Palette::kPrimary, Depth::kWindow + 2,
             ButtonStyle::kSecondaryFont);
         Hide(window);

@@ -32,6 +32,10 @@ public:
     TimeOut* timeOutPopup = nullptr;           // told when the ball is put back
     const MainGameManager* profile = nullptr;  // whose current game decides if a landed ball stays
     int32_t launchPoint = -1;                  // which of the launch points it was shot from
+    // The pocket the launcher decided for it (0: none; the ball goes where the table takes it).
+    int32_t pocket = 0;
+    SceneObject* pocketPanel = nullptr;  // the panel of that pocket
+    int32_t landedNumber = 0;            // the number it reported
 
     static constexpr float kCarryFloor = 85;
     static constexpr float kCarryLoss = 0.1f;  // speed lost per physics step of the carry
@@ -49,7 +53,13 @@ public:
     bool InPlay() const { return listed_; }
 
 private:
+    void steerToPocket();
+    void settleInPocket();
+
     int putBacks_ = 0;
+    float lastPocketAngle_ = 0;
+    bool pocketSeen_ = false;
+    SceneObject* restingOn_ = nullptr;  // the panel it landed on, while it rolls down its pocket
     RigidBody* body_ = nullptr;  // looked up at Start (a copy must not keep its template's)
     bool listed_ = false;
 };

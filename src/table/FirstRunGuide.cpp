@@ -37,17 +37,17 @@ void FirstRunGuide::Go(Step step) {
     step_ = step;
     switch (step) {
         case Step::ChooseGame:
-            Point(gameArrow, kChooseGame, 0, 160);
+            Point(gameArrow, kChooseGame, -335, 360);
             break;
         case Step::SetStake:
-            Point(stakeButton, kSetStake, -80, -372);
+            Point(stakeButton, kSetStake, -105, 134);
             break;
         case Step::PressStart:
-            Point(startButton, kPressStart, 70, -372);
+            Point(startButton, kPressStart, -195, 128);
             break;
         case Step::TurnCorner:
-            // Over the stake box: the pause notice and the disk stay in view.
-            Point(corner, kTurnCorner, -80, -500);
+            // Below the board, over the stake box: the pause notice and the disk stay in view.
+            Point(corner, kTurnCorner, 220, -470);
             break;
         default:
             if (mark) mark->SetActive(false);
@@ -60,8 +60,26 @@ void FirstRunGuide::Point(SceneObject* target, std::string_view caption, float b
     target_ = target;
     clock_ = 0;
     if (text) text->text = std::string(caption);
-    if (bubble) bubble->localPosition = {bubbleX, bubbleY, 0};
+    bubbleOffset_ = {bubbleX, bubbleY};
     if (mark) mark->SetActive(true);
+}
+
+void FirstRunGuide::PlaceBubble(Vec3 at, float targetHalfHeight) {
+    if (!bubble) return;
+    const CanvasRect safe = world().GetScreen().SafeArea();
+    const Vec3 home = mark->WorldPosition();
+    const Sprite* plate = bubble->GetComponent<Sprite>();
+    const float hw = plate ? plate->width / 2 : 270, hh = plate ? plate->height / 2 : 52;
+    auto clamped = [&](float v, float lo, float hi) { return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi); };
+    // Where the step wants it, on the screen; if that would lie over the target, the other side of it.
+    Vec2 p{clamped(at.x + bubbleOffset_.x, safe.left + hw, safe.right - hw),
+           clamped(at.y + bubbleOffset_.y, safe.bottom + hh, safe.top - hh)};
+    const float clear = targetHalfHeight + hh;
+    if (std::fabs(p.y - at.y) < clear) {
+        const float flipped = at.y - (bubbleOffset_.y >= 0 ? 1.0f : -1.0f) * (clear + 8);
+        p.y = clamped(flipped, safe.bottom + hh, safe.top - hh);
+    }
+    bubble->localPosition = {p.x - home.x, p.y - home.y, 0};
 }
 
 void FirstRunGuide::Skip() {
@@ -134,16 +152,29 @@ void FirstRunGuide::Update() {
                 const Vec3 scale = target_->WorldScale();
                 across = std::max(std::fabs(b->Size().x * scale.x), std::fabs(b->Size().y * scale.y)) + 28;
             }
-            if (auto* sprite = ring->GetComponent<Sprite>()) sprite->width = sprite->height = across;
+            ringSize_ = {across, across};
+        }
+        // Never cut by the screen's edge: near it the ring narrows to what fits, breathing included.
+        constexpr float kBreath = 0.08f;
+        const CanvasRect safe = world().GetScreen().SafeArea();
+        const float roomX = 2 * std::min(at.x - safe.left, safe.right - at.x) / (1 + kBreath) - 2;
+        const float roomY = 2 * std::min(at.y - safe.bottom, safe.top - at.y) / (1 + kBreath) - 2;
+        if (auto* sprite = ring->GetComponent<Sprite>()) {
+            sprite->width = std::max(20.0f, std::min(ringSize_.x, roomX));
+            sprite->height = std::max(20.0f, std::min(ringSize_.y, roomY));
         }
         ring->localPosition = {at.x - home.x, at.y - home.y, 0};
-        const float s = 1 + 0.08f * std::sin(clock_ * 5.0f);
+        const float s = 1 + kBreath * std::sin(clock_ * 5.0f);
         ring->localScale = {s, s, 1};
+    }
+    if (inView) {
+        const Button* b = target_->GetComponent<Button>();
+        PlaceBubble(at, b ? b->HitArea().Height() / 2 : 45);
     }
     if (hand) {
         hand->SetActive(inView);
         // From below and to the right, or to the left near the right edge, tapping.
-        const float side = at.x > 250 ? -1.0f : 1.0f;
+        const float side = at.x > world().GetScreen().SafeArea().right - 110 ? -1.0f : 1.0f;
         const float bob = 10 * std::fabs(std::sin(clock_ * 3.5f));
         hand->localPosition = {at.x - home.x + side * (30 + bob * 0.6f), at.y - home.y - 40 - bob, 0};
         hand->localScale = {side, 1, 1};

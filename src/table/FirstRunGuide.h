@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 
 namespace eggspin {
 
@@ -51,13 +52,17 @@ private:
     int32_t frontGame() const;
     void Go(Step step);
     void Finish();
+    // The bubble stands `bubbleOffset` from the target, kept on the screen and off the target.
     void Point(SceneObject* target, std::string_view caption, float bubbleX, float bubbleY);
+    void PlaceBubble(Vec3 target, float targetHalfHeight);
 
     Step step_ = Step::Off;
     int32_t startGame_ = -1;
     float clock_ = 0;
     SceneObject* target_ = nullptr;
     SceneObject* ringTarget_ = nullptr;
+    Vec2 bubbleOffset_{0, 0};
+    Vec2 ringSize_{90, 90};  // the ring's size round the whole target, before the screen's edges
 };
 
 }  // namespace eggspin

@@ -414,6 +414,13 @@ public:
     float diskAngleAtStart = 0;
     // The disk's turn in degrees per second, with its direction (positive: the way balls are carried).
     float diskTurnSpeed() const;
+    // The starting carry speed that ends the carry where the roll takes the ball into `panel`'s pocket.
+    float carrySpeedToPocket(float templateSpeed, const SceneObject& ball, const SceneObject& centre,
+                             const SceneObject& panel) const;
+    // How far on (degrees, seen from the disk) a ball rolls from the end of its carry to its
+    // pocket, with the disk turning the ball's way and against it; measured on the table.
+    static constexpr float kRollDriftWithTurn = 12;
+    static constexpr float kRollDriftAgainstTurn = -119;
 
 private:
     // The door of a chance game; logged when there is none.

@@ -6,6 +6,7 @@
 // anywhere else. A reward is paid at most once per shown video, and the close
 // step waits for a reward that has been reported but not yet paid, so the
 // chance game behind an offer goes on the right way whatever the order.
+#include <algorithm>
 #include <string>
 
 #include "chance/bingochance/BingoChanceDoor.h"
@@ -66,6 +67,22 @@ CoinAnyTimeRecord readCoinAnyTime() {
         record.count = 0;
     }
     return record;
+}
+
+// A new day of free coins comes only on a day later than any seen: a clock moved back
+// goes on counting the last day's videos. The days are "yyyyMMdd", so text order is date
+// order; a stored day of another form (" " before the first video) is no day.
+bool isLaterDay(const std::string& today, const std::string& seen) {
+    const auto isDay = [](const std::string& d) {
+        return d.size() == 8 && std::all_of(d.begin(), d.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    if (!isDay(seen)) {
+        if (seen != " ")
+            Services::Log().Warning("ads: stored " + std::string(ProfileKeys::AdvertiseCoinAnyTimeDay) + "=" + seen +
+                                    " is not a day; a new day's videos begin");
+        return true;
+    }
+    return today > seen;
 }
 
 // The chance table behind an offer, logged when the scene has none.
@@ -225,18 +242,20 @@ void GeneralGameUIManager::checkAdvertiseCoinTime(bool isActive) {
         return;
     }
     const CoinAnyTimeRecord record = readCoinAnyTime();
-    const std::string today = Services::Clock().LocalDate();
-    if (CoinAdvertisePart) CoinAdvertisePart->SetActive(!(record.day == today && record.count >= kCoinAnyTimePerDay));
+    const bool sameDay = !isLaterDay(Services::Clock().LocalDate(), record.day);
+    if (CoinAdvertisePart) CoinAdvertisePart->SetActive(!(sameDay && record.count >= kCoinAnyTimePerDay));
 }
 
 void GeneralGameUIManager::showAdvertiseCoinAnyTime() {
     const CoinAnyTimeRecord record = readCoinAnyTime();
     const std::string today = Services::Clock().LocalDate();
-    const int32_t next = record.day == today ? record.count + 1 : 1;
+    const bool newDay = isLaterDay(today, record.day);
+    const int32_t next = newDay ? 1 : record.count + 1;
     Services::Log().Info("Count:" + std::to_string(next) + "Date:" + record.day);
     IPreferenceStore& store = Services::Prefs();
     store.SetInt(ProfileKeys::AdvertiseCoinAnyTimeCount, next);
-    store.SetString(ProfileKeys::AdvertiseCoinAnyTimeDay, today);
+    // The day kept is the latest one seen.
+    store.SetString(ProfileKeys::AdvertiseCoinAnyTimeDay, newDay ? today : record.day);
     store.Flush();
     if (next <= kCoinAnyTimePerDay) {
         advert_state = Global::AD_COIN_ANUYTIME;

@@ -9,6 +9,7 @@
 #include "platform/Services.h"
 #include "table/BallAction.h"
 #include "table/GeneralGameUIManager.h"
+#include "table/PocketDraw.h"
 
 namespace eggspin {
 
@@ -28,6 +29,12 @@ float carrySpeedFor(float templateSpeed, float extra, float diskSpeed) {
     return BallAction::kCarryFloor + u;
 }
 
+// The ball's angle about the centre, in the disk's convention (0 along +z, growing towards +x).
+float angleAround(const SceneObject& centre, const SceneObject& object) {
+    const Vec3 d = object.WorldPosition() - centre.WorldPosition();
+    return std::atan2(d.x, d.z) * 57.2957795f;
+}
+
 }  // namespace
 
 Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
@@ -39,23 +46,46 @@ Sequence GeneralGameUIManager::ShootBall(float delay, int32_t index) {
     IRandom& random = Services::Random();
     const int32_t count = static_cast<int32_t>(BallPosSet.size());
     const int32_t k = random.Range(0, count - 1);
-    // No player can time a launch: the ball enters the rail anywhere along its launch
-    // point's share of it, and its carry ends a random part of a turn further round the
-    // disk, whatever angle the disk had at START.
+    // The pocket is decided first, by the random source alone; the carry then ends where the
+    // table's roll takes the ball on into that pocket. The ball enters the rail anywhere along
+    // its launch point's share of it.
+    const int32_t pocket = PocketDraw::Draw(random, PocketDraw::OccupiedNow(world()));
     const float entry = random.RangeF(-180.0f, 180.0f) / static_cast<float>(count);
-    const float extraTurn = random.RangeF(0.0f, 360.0f);
     SceneObject* ball = world().Instantiate(*BallItem, BallParent, BallPosSet[k]->WorldPosition());
     ball->localEulerAngles = {};
-    if (SceneObject* centre = world().FindByName("rotate"))
-        ball->RotateAround(centre->WorldPosition(), {0, 1, 0}, entry);
+    SceneObject* centre = world().FindByName("rotate");
+    if (centre) ball->RotateAround(centre->WorldPosition(), {0, 1, 0}, entry);
     if (auto* action = ball->GetComponent<BallAction>()) {
         action->GeneralGameUI = &gameObject();
         action->Index = index;
         action->launchPoint = k;
-        action->fSpeed = carrySpeedFor(action->fSpeed, extraTurn, diskTurnSpeed());
+        action->pocket = pocket;
+        action->pocketPanel = NumberPanels[size_t(pocket - 1)];
+        if (centre && NumberPanels[size_t(pocket - 1)])
+            action->fSpeed = carrySpeedToPocket(action->fSpeed, *ball, *centre, *NumberPanels[size_t(pocket - 1)]);
     }
     Show(ball);
     ++round.nLunchedBalls;
+}
+
+float GeneralGameUIManager::carrySpeedToPocket(float templateSpeed, const SceneObject& ball, const SceneObject& centre,
+                                               const SceneObject& panel) const {
+    const float diskSpeed = diskTurnSpeed();
+    // Where the ball would end the template's carry, seen from the turning disk, against where
+    // it should end it: the roll after the carry drifts on by about the same angle every time.
+    float speed = templateSpeed;
+    float carried = 0;
+    int steps = 0;
+    for (; speed > BallAction::kCarryFloor; ++steps) {
+        carried += World::kFixedDeltaTime * speed;
+        speed -= BallAction::kCarryLoss;
+    }
+    const float ballAt = angleAround(centre, ball) + carried;
+    const float pocketAt = angleAround(centre, panel) + diskSpeed * World::kFixedDeltaTime * static_cast<float>(steps);
+    const float drift = diskSpeed >= 0 ? kRollDriftWithTurn : kRollDriftAgainstTurn;
+    float extra = std::fmod(pocketAt - drift - ballAt, 360.0f);
+    if (extra < 0) extra += 360.0f;
+    return carrySpeedFor(templateSpeed, extra, diskSpeed);
 }
 
 float GeneralGameUIManager::diskTurnSpeed() const {

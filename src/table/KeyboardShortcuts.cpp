@@ -37,6 +37,9 @@ void KeyboardShortcuts::Update() {
     if (in.KeyPressed(Key::Start, gameObject())) press(world(), c.StartBtn);
     if (in.KeyPressed(Key::Speed, gameObject())) press(world(), fastButton);
     if (in.KeyPressed(Key::Help, gameObject()) && help) press(world(), c.HelpButton);
+    // Up and down raise and lower the front game's stake as its +10 and -10 buttons do.
+    if (c.BetWindow && in.KeyPressed(Key::Up, gameObject())) press(world(), c.BetWindow->Find("BetUpBtn"));
+    if (c.BetWindow && in.KeyPressed(Key::Down, gameObject())) press(world(), c.BetWindow->Find("BetDownBtn"));
     // The arrows press the front game's own arrow buttons, so they work exactly when a finger could.
     const bool right = in.KeyPressed(Key::Right, gameObject());
     if (NormalGameManager* selector = c.selector;

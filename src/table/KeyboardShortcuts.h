@@ -1,6 +1,6 @@
 #pragma once
-// The keyboard's shortcuts on the table: start, speed, menu, help, and the
-// arrows that bring the neighbouring side game to the front. Each acts only
+// The keyboard's shortcuts on the table: start, speed, menu, help, up and down
+// for the stake, and the arrows that bring the neighbouring side game to the front. Each acts only
 // where the same button could be pressed by hand.
 #include "platform/Component.h"
 

@@ -1,5 +1,6 @@
 #include "table/SaveFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <vector>
@@ -55,7 +56,9 @@ std::string SaveFile::Write(const MainGameManager& p, IPreferenceStore& store, i
         {std::string(ProfileKeys::PlayerCoin), std::to_string(std::min(p.nPlayerCoin, Global::MAX_COIN))},
         {std::string(ProfileKeys::PlayerDiamond), std::to_string(std::min(p.nPlayerDiamond, Global::MAX_DIAMOND))},
         {std::string(ProfileKeys::BingoTime), std::to_string(p.nBingoTime)},
-        {std::string(ProfileKeys::SystemTime), std::to_string(utcSeconds)},
+        // The furthest time the profile has seen: a clock wound forward and back lends nothing
+        // again on the device the save is carried to.
+        {std::string(ProfileKeys::SystemTime), std::to_string(std::max(utcSeconds, p.furthestTimeSeen))},
         {std::string(ProfileKeys::TotalBet), std::to_string(p.nTotalBet)},
         {std::string(ProfileKeys::Sound), std::to_string(p.bSound)},
         {std::string(ProfileKeys::LevelUpStage),

@@ -7,26 +7,17 @@
 #include "platform/RigidBody.h"
 #include "platform/Services.h"
 #include "table/BallAction.h"
+#include "table/PocketDraw.h"
 
 namespace eggspin {
 
-int32_t ScriptedLandings::DrawNumber() const {
+int32_t ScriptedLandings::DrawNumber(const BallAction& ball) const {
     if (draws_ == Draws::Independent) return Services::Random().Range(1, 25);
-    // Weights in tenths: 10 for an empty pocket, 3 for one with a parked ball.
-    constexpr int32_t kEmpty = 10;
-    constexpr auto kOccupied = static_cast<int32_t>(kOccupiedPocketWeight * kEmpty + 0.5f);
-    std::array<int32_t, 26> weight{};
-    weight.fill(kEmpty);
+    if (ball.pocket >= 1 && ball.pocket <= 25) return ball.pocket;
+    std::array<bool, 26> occupied{};
     for (const auto& [id, a] : assigned_)
-        if (a.landed && a.landing.number >= 1 && a.landing.number <= 25) weight[a.landing.number] = kOccupied;
-    int32_t total = 0;
-    for (int32_t n = 1; n <= 25; ++n) total += weight[n];
-    int32_t pick = Services::Random().Range(0, total - 1);
-    for (int32_t n = 1; n <= 25; ++n) {
-        if (pick < weight[n]) return n;
-        pick -= weight[n];
-    }
-    return 25;
+        if (a.landed && a.landing.number >= 1 && a.landing.number <= 25) occupied[a.landing.number] = true;
+    return PocketDraw::Draw(Services::Random(), occupied);
 }
 
 void ScriptedLandings::Step(World& world, float /*dt*/) {
@@ -54,7 +45,7 @@ void ScriptedLandings::Step(World& world, float /*dt*/) {
             it = assigned_.emplace(object.id(), Assigned{landing, world.Now()}).first;
         }
         if (world.Now() - it->second.launchedAt + 1e-6 < it->second.landing.delay) continue;
-        if (it->second.landing.number == 0) it->second.landing.number = DrawNumber();
+        if (it->second.landing.number == 0) it->second.landing.number = DrawNumber(*ball);
         it->second.landed = true;
         panels_.clear();
         world.FindAllWithTag(SceneTags::NumberPanel, panels_);

@@ -1,9 +1,9 @@
 #pragma once
 // The landing source of the headless table: each launched ball lands on one
 // number 1..25 some seconds after its launch (or after it was put back). The
-// numbers and delays are drawn, or follow a script a test sets. Drawn numbers
-// fall as on the physical table, where a ball parked in a pocket keeps most
-// later balls out of it: the eight numbers of a round are almost all different.
+// numbers and delays are drawn, or follow a script a test sets. Unscripted balls
+// land in the pocket the launcher decided for them, as on the physical table
+// (PocketDraw: a pocket holding a parked ball is mostly passed over).
 #include <cstdint>
 #include <deque>
 #include <unordered_map>
@@ -23,12 +23,9 @@ public:
     };
 
     enum class Draws {
-        LikeTheTable,  // a pocket that holds a parked ball is drawn less often
+        LikeTheTable,  // the launcher's pocket: one that holds a parked ball is drawn less often
         Independent,   // every number equally likely every time (for tests)
     };
-    // How much less likely a pocket with a parked ball is: measured on the physical
-    // table, whose rounds show 7.6 different numbers in 8 (independent draws: 7.0).
-    static constexpr float kOccupiedPocketWeight = 0.3f;
 
     float minDelay = 3.0f;
     float maxDelay = 6.0f;
@@ -52,7 +49,7 @@ private:
         double launchedAt;
         bool landed = false;
     };
-    int32_t DrawNumber() const;
+    int32_t DrawNumber(const BallAction& ball) const;
     std::unordered_map<uint64_t, Assigned> assigned_;
     std::vector<SceneObject*> ballObjects_;
     std::vector<BallAction*> balls_;

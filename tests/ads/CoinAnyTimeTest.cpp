@@ -70,6 +70,29 @@ TEST_F(CoinAnyTime, CountOfAnEarlierDayIsNotCarriedOver) {
     EXPECT_EQ(StoredDay(), today);
 }
 
+// Changing the date either way gives no new batch: only a day later than any seen does.
+TEST_F(CoinAnyTime, ADateMovedBackAndForwardGivesNoNewBatch) {
+    for (int press = 1; press <= 4; ++press) t.Tap("CoinAdvertisePart");
+    const int64_t now = t.clock().UtcSeconds();
+    int32_t count = 4;
+    for (const int64_t at : {now - 3 * kDay, now, now - kDay, now}) {
+        t.clock().Set(at);
+        c().init();
+        t.Tap("CoinAdvertisePart");
+        EXPECT_EQ(StoredCount(), ++count) << "the day's count goes on at " << t.clock().LocalDate();
+        EXPECT_EQ(StoredDay(), today) << "the latest day seen is kept";
+    }
+    while (count < 10) t.Tap("CoinAdvertisePart"), ++count;
+    t.clock().Set(now - kDay);
+    c().init();
+    EXPECT_FALSE(t.Shown("CoinAdvertisePart")) << "an earlier date brings no new batch";
+    t.clock().Set(now + 61);
+    c().init();
+    EXPECT_TRUE(t.Shown("CoinAdvertisePart")) << "the next day brings the next batch";
+    t.Tap("CoinAdvertisePart");
+    EXPECT_EQ(StoredCount(), 1);
+}
+
 TEST_F(CoinAnyTime, NegativeStoredCountIsReadAsZero) {
     t.store().SetInt(ProfileKeys::AdvertiseCoinAnyTimeCount, -40);
     t.store().SetString(ProfileKeys::AdvertiseCoinAnyTimeDay, today);

@@ -14,7 +14,10 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/InMemoryServices.h"
+#include "core/ProfileKeys.h"
+#include "platform/Log.h"
 #include "platform/ProfileLock.h"
+#include "platform/sqlite/ProfileStoreFactory.h"
 
 namespace eggspin {
 namespace {
@@ -186,6 +189,27 @@ TEST_F(Program, AUsageErrorIsOneClearLineAndStatusTwo) {
     ASSERT_FALSE(err.empty());
     EXPECT_EQ(err[0], "eggspin: --seconds goes with --headless (the bot plays --rounds)");
     EXPECT_EQ(run.out, "");
+}
+
+// A bot that plays on the player's save keeps the save's own time: the next real start counts
+// the time since then, and no simulated date is left in it.
+TEST_F(Program, ABotOnARealSaveLeavesItsTimeAsItFoundIt) {
+    ASSERT_EQ(test::RunProgram({kProgram, "--headless", "--seconds", "1", "--profile-dir", dir.string()}, env,
+                               std::chrono::seconds(60))
+                  .exitCode,
+              0);
+    MemoryLog log;
+    const auto savedTime = [&] {
+        auto store = ReadProfileStore(dir, log);
+        return std::pair{store->GetLong(ProfileKeys::SystemTime, -1), store->GetLong(ProfileKeys::FurthestTime, -1)};
+    };
+    const auto before = savedTime();
+    ASSERT_GT(before.first, 0);
+    const auto run = test::RunProgram(
+        {kProgram, "--headless", "--bot", "--rounds", "3", "--seed", "2", "--profile-dir", dir.string()}, env,
+        std::chrono::seconds(120));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(savedTime(), before);
 }
 
 // The whole program with the largest round count: it plays on until stopped (the sanitizer

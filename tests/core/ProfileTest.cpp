@@ -63,8 +63,37 @@ TEST_P(CountdownCatchUp, RunsOnWhileClosed) {
 INSTANTIATE_TEST_SUITE_P(Profile, CountdownCatchUp,
                          ::testing::Values(CatchUp{100, 40, 60}, CatchUp{100, 100, 0}, CatchUp{100, 5000, 0},
                                            CatchUp{-1, 0, 0},
-                                           // A clock set back never makes the countdown longer than 3 hours.
-                                           CatchUp{10000, -5000, 10800}));
+                                           // A clock set back counts no time: the countdown keeps what it had.
+                                           CatchUp{10000, -5000, 10000}));
+
+// Winding the device clock: back counts nothing, forward lends its time once.
+TEST_F(ProfileFixture, AClockMovedBackForwardAndBackGivesOneBingoChanceAndNoRefill) {
+    const int64_t t0 = clock.UtcSeconds();
+    const auto loadAt = [&](int64_t at) -> MainGameManager& {
+        clock.Set(at);
+        return Load();
+    };
+    MainGameManager& first = Load();
+    first.nBingoTime = 5000;
+    first.SavePlayerInfo();
+    EXPECT_EQ(store.Flushed().at("FurthestTime"), std::to_string(t0));
+
+    MainGameManager& back = loadAt(t0 - 3600);
+    EXPECT_EQ(back.nBingoTime, 5000) << "a clock set back refills nothing";
+    back.SavePlayerInfo();
+    EXPECT_EQ(store.Flushed().at("SystemTime"), std::to_string(t0 - 3600));
+    EXPECT_EQ(store.Flushed().at("FurthestTime"), std::to_string(t0)) << "the furthest time seen is kept";
+
+    MainGameManager& forward = loadAt(t0 + 5000);
+    EXPECT_EQ(forward.nBingoTime, 0) << "the clock moved forward lends its time";
+    forward.nBingoTime = Global::BINGO_TIME_MAX;  // the bingo chance is played
+    forward.SavePlayerInfo();
+
+    EXPECT_EQ(loadAt(t0).nBingoTime, Global::BINGO_TIME_MAX);
+    Load().SavePlayerInfo();
+    EXPECT_EQ(loadAt(t0 + 5000).nBingoTime, Global::BINGO_TIME_MAX) << "the same time is lent only once";
+    EXPECT_EQ(loadAt(t0 + 5600).nBingoTime, Global::BINGO_TIME_MAX - 600) << "time past the furthest counts";
+}
 
 TEST_F(ProfileFixture, SaveClampsCoinsAndDiamondsInTheProfileToo) {
     MainGameManager& p = Load();
@@ -77,6 +106,8 @@ TEST_F(ProfileFixture, SaveClampsCoinsAndDiamondsInTheProfileToo) {
     EXPECT_EQ(store.Flushed().at("PlayerDiamond"), "9999999");
     EXPECT_EQ(store.Flushed().at("SystemTime"), std::to_string(clock.UtcSeconds()));
     EXPECT_TRUE(log.Contains("SavePlayerInfo"));
+    // A save that has grown keeps only the keys the game knows: every one it writes.
+    for (const auto& [key, value] : store.Flushed()) EXPECT_TRUE(ProfileKeys::IsKnown(key)) << key;
 }
 
 // Every verb is stored by the time it returns; a refused one stores nothing.
@@ -180,14 +211,14 @@ TEST_F(ProfileFixture, OutOfRangeValuesLoadSafelyWithALogLine) {
 }
 
 // Any stored wall-clock time, however far off, gives a countdown in 0..10800 (the catch-up
-// subtracts it from now and must not overflow).
+// subtracts it from now and must not overflow); one far ahead counts as no time passed.
 TEST_F(ProfileFixture, FarOffStoredTimesGiveASpentOrFullCountdown) {
     const struct {
         const char* systemTime;
         int32_t bingoTime;
         int32_t loaded;
     } cases[] = {{"-9223372036854775808", 100, 0},
-                 {"9223372036854775807", 100, 10800},
+                 {"9223372036854775807", 100, 100},
                  {"-9223372036854775808", -2147483647 - 1, 0},
                  {"9223372036854775807", 2147483647, 10800},
                  {"0", 2147483647, 10800}};

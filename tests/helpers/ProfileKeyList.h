@@ -1,5 +1,5 @@
 #pragma once
-// The 27 keys that one profile save writes, for tests and helpers that save whole profiles.
+// The 28 keys that one profile save writes, for tests and helpers that save whole profiles.
 #include <string>
 #include <vector>
 
@@ -10,7 +10,7 @@ namespace eggspin {
 inline std::vector<std::string> ProfileKeyList() {
     std::vector<std::string> keys = {std::string(ProfileKeys::PlayerLevel), std::string(ProfileKeys::PlayerCoin),
                                      std::string(ProfileKeys::PlayerDiamond), std::string(ProfileKeys::BingoTime),
-                                     std::string(ProfileKeys::SystemTime)};
+                                     std::string(ProfileKeys::SystemTime), std::string(ProfileKeys::FurthestTime)};
     for (int slot = 0; slot < 20; ++slot) keys.push_back(ProfileKeys::PlayerGetEggs(slot));
     keys.emplace_back(ProfileKeys::TotalBet);
     keys.emplace_back(ProfileKeys::Sound);

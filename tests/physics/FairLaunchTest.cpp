@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,6 +63,19 @@ void print(const char* what, const ChiSquare& c) {
     std::printf("%s: chi-square %.1f, %d degrees of freedom, p = %.4f\n", what, c.statistic, c.dof, c.p);
 }
 
+// The balls of a round share their START and keep out of each other's pockets, so pooling
+// them would flatter the table: every test here takes one ball per round at a time (by
+// launch index) and adds up the statistics.
+ChiSquare SumOver(const std::map<int, ChiSquare>& parts) {
+    ChiSquare sum;
+    for (const auto& [key, c] : parts) {
+        sum.statistic += c.statistic;
+        sum.dof += c.dof;
+    }
+    sum.p = sum.dof > 0 ? test::ChiSquareP(sum.statistic, sum.dof) : 1.0;
+    return sum;
+}
+
 // Enough rounds for at least 2,000 physical launches (fewer under the sanitizers, which
 // only look for memory faults: there the counts are too small for the independence tests).
 constexpr int kRounds = test::kSanitized ? 40 : 260;
@@ -73,7 +87,8 @@ TEST(FairLaunch, TheNumberIsUniformAndOwesNothingToTheStartAngleOrTheLaunchPoint
     const std::vector<Landing> rows = playPhysical(bot);
     ASSERT_GE(rows.size(), 8u * kRounds);
 
-    std::vector<int> numbers, sectors, points, launches, placesAtStart;
+    std::map<int, std::vector<int>> numbers, points;
+    std::vector<int> balls, ballNumbers, launches, placesAtStart;
     for (const Landing& l : rows) {
         ASSERT_TRUE(l.number >= 1 && l.number <= 25) << l.number;
         EXPECT_TRUE(l.game == "normal" || l.game == "eggchance" || l.game == "bingochance" || l.game == "jackpot" ||
@@ -83,26 +98,26 @@ TEST(FairLaunch, TheNumberIsUniformAndOwesNothingToTheStartAngleOrTheLaunchPoint
         EXPECT_TRUE(l.angle >= 0 && l.angle < 360) << l.angle;
         EXPECT_TRUE(l.direction == 1 || l.direction == -1) << l.direction;
         EXPECT_TRUE(l.putBack == 0 || l.putBack == 1);
-        numbers.push_back(l.number);
-        sectors.push_back(static_cast<int>(l.angle / 45));
-        points.push_back(l.launchPoint);
         if (l.game != "normal") continue;
+        numbers[l.ball].push_back(l.number);
+        points[l.ball].push_back(l.launchPoint);
+        balls.push_back(l.ball);
+        ballNumbers.push_back(l.number - 1);
         // Where the landed panel stood on the table at START, in panel widths: a START angle
         // that steered the number would crowd each launch's landings into a few places.
         launches.push_back(l.ball * 2 + (l.direction > 0 ? 1 : 0));
         placesAtStart.push_back(static_cast<int>(std::fmod((l.number - 1) * 14.4 + l.angle, 360.0) / 14.4) % 25);
     }
-    const ChiSquare uniform = test::UniformOver25(numbers);
-    print("numbers against uniform", uniform);
+    const ChiSquare uniform = test::UniformWithinGroups(balls, ballNumbers);
+    print("numbers against uniform, by ball", uniform);
     EXPECT_GT(uniform.p, 0.001);
     if (test::kSanitized) return;
-    const ChiSquare bySector = test::Independence(sectors, numbers);
-    const ChiSquare byPoint = test::Independence(points, numbers);
+    std::map<int, ChiSquare> byPointOfBall;
+    for (const auto& [ball, n] : numbers) byPointOfBall[ball] = test::Independence(points[ball], n);
+    const ChiSquare byPoint = SumOver(byPointOfBall);
     const ChiSquare byPlace = test::UniformWithinGroups(launches, placesAtStart);
-    print("numbers against the START angle's sector", bySector);
-    print("places at START of the landed panels, by launch and disk direction", byPlace);
-    print("numbers against the launch point", byPoint);
-    EXPECT_GT(bySector.p, 0.001) << "the START angle steers the number";
+    print("places at START of the landed panels, by ball and disk direction", byPlace);
+    print("numbers against the launch point, by ball", byPoint);
     EXPECT_GT(byPlace.p, 0.001) << "the START angle steers the number";
     EXPECT_GT(byPoint.p, 0.001) << "the launch point steers the number";
 }
@@ -117,26 +132,23 @@ TEST(FairLaunch, APlayerWhoAlwaysStartsAtTheSameAngleGetsNoNumberMoreOftenThanCh
     for (const Landing& l : rows) {
         if (l.game != "normal") continue;
         ASSERT_LT(std::fabs(l.angle - 100), 1.0) << "the player pressed START at " << l.angle;
-        numbers.push_back(l.number);
+        numbers.push_back(l.number - 1);
         balls.push_back(l.ball);
     }
     ASSERT_EQ(numbers.size(), 8u * kRounds);
-    const ChiSquare uniform = test::UniformOver25(numbers);
-    print("numbers of a player who times START", uniform);
+    // Each ball on its own: a player who times START would aim one of them.
+    const ChiSquare uniform = test::UniformWithinGroups(balls, numbers);
+    print("numbers of a player who times START, by ball", uniform);
     EXPECT_GT(uniform.p, 0.001);
     // The first ball is launched at a fixed time after START: the one a player would aim.
     std::vector<int> counts(26, 0);
     for (size_t i = 0; i < numbers.size(); ++i)
-        if (balls[i] == 1) ++counts[static_cast<size_t>(numbers[i])];
+        if (balls[i] == 1) ++counts[static_cast<size_t>(numbers[i] + 1)];
     const double n = kRounds, p = 1.0 / 25;
     // Above mean + 4.05 sd: one chance in a thousand for any of the 25 numbers.
     const double bound = n * p + 4.05 * std::sqrt(n * p * (1 - p));
     for (int number = 1; number <= 25; ++number)
         EXPECT_LE(counts[number], bound) << "the first ball lands on " << number << " too often";
-    if (test::kSanitized) return;
-    const ChiSquare byBall = test::Independence(balls, numbers);
-    print("numbers of a player who times START, against the ball", byBall);
-    EXPECT_GT(byBall.p, 0.001);
 }
 
 TEST(FairLaunch, TheSameSeedWritesTheSameLandingsByteForByte) {

@@ -90,6 +90,7 @@ TEST(PhysicalTable, ParkedBallsLieOnTheirPanelAndTurnWithTheDisk) {
     MainGameManager::Instance()->CurrentGameID = Global::GEME_SUB_DIAMOND;  // landings are only counted
     t.Launch(8, 3.0);
     ASSERT_TRUE(t.RunUntil([&] { return t.book().size() == 8 && t.InPlay() == 0; }, 120));
+    t.Run(1.5);  // each one rolls down into its pocket
 
     std::vector<Vec3> onDisk;
     for (const BallRecord& r : t.book()) {
@@ -97,14 +98,14 @@ TEST(PhysicalTable, ParkedBallsLieOnTheirPanelAndTurnWithTheDisk) {
         EXPECT_EQ(ball.parent(), disk);
         EXPECT_TRUE(ball.GetComponent<RigidBody>()->isKinematic);
         EXPECT_FALSE(t.physics().IsDynamic(ball));
-        // On the panel it reported: within the panel's share of the ring, give or take a ball.
+        // In the middle of the pocket it reported, in its inner part: the outer edge, where
+        // the next balls come in, is left free.
         const SceneObject& panel = *c.NumberPanels[static_cast<size_t>(r.number - 1)];
         const Vec3 at = ball.WorldPosition();
         const float fromPanel =
             Wrap(AngleIn(*c.RouletteNumberPanel, at) - AngleIn(*c.RouletteNumberPanel, panel.WorldPosition()));
-        EXPECT_LT(std::fabs(fromPanel), 7.2f + 4.0f) << "ball on " << r.number;
-        // Parked where it first touched the ring of pockets (5 +- 0.7), often at its outer edge.
-        EXPECT_NEAR(std::hypot(at.x, at.z), 5.0f, 0.7f + 0.32f);
+        EXPECT_LT(std::fabs(fromPanel), 0.5f) << "ball on " << r.number;
+        EXPECT_NEAR(std::hypot(at.x, at.z), 4.62f, 0.05f);
         onDisk.push_back(ball.localPosition);
     }
     for (int direction : {1, -1}) {

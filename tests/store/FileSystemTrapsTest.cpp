@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "StoreSaves.h"
 #include "StoreTestDir.h"
 #include "Unprivileged.h"
 #include "core/ProfileKeys.h"
@@ -24,15 +25,6 @@ namespace eggspin {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsSqlite(const IPreferenceStore& store) { return dynamic_cast<const SqlitePreferenceStore*>(&store) != nullptr; }
-
-void WriteSave(const fs::path& dir, int value) {
-    MemoryLog quiet;
-    auto store = OpenProfileStore(dir, quiet);
-    for (const auto& key : ProfileKeyList()) store->SetInt(key, value);
-    ASSERT_TRUE(store->Flush());
-}
 
 // Runs `body` in a child that is killed after a while: a save that hangs fails the test
 // instead of stopping the run.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "StoreSaves.h"
 #include "StoreTestDir.h"
 #include "helpers/ProfileKeyList.h"
 #include "platform/Log.h"
@@ -90,7 +91,6 @@ std::string OurMark() {
            "; PRAGMA user_version=" + std::to_string(SqlitePreferenceStore::kFormatVersion) + ";";
 }
 
-bool IsSqlite(const IPreferenceStore& store) { return dynamic_cast<const SqlitePreferenceStore*>(&store) != nullptr; }
 bool IsMemory(const IPreferenceStore& store) { return dynamic_cast<const MemoryPreferenceStore*>(&store) != nullptr; }
 
 struct BadSaveCase {

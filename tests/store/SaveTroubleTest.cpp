@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "StoreSaves.h"
 #include "StoreTestDir.h"
 #include "Unprivileged.h"
 #include "app/App.h"
@@ -25,15 +26,6 @@ namespace eggspin {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool IsSqlite(const IPreferenceStore& store) { return dynamic_cast<const SqlitePreferenceStore*>(&store) != nullptr; }
-
-void WriteSave(const fs::path& dir, int value) {
-    MemoryLog quiet;
-    auto store = OpenProfileStore(dir, quiet);
-    for (const auto& key : ProfileKeyList()) store->SetInt(key, value);
-    ASSERT_TRUE(store->Flush());
-}
 
 // What the next run of the game would read.
 int StoredCoins(const fs::path& dir) {

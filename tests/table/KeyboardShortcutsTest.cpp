@@ -116,5 +116,32 @@ TEST_F(Keys, ShortcutsActOnlyWhereTheButtonCouldBePressed) {
     EXPECT_EQ(t.world().TimeScale(), 1.0f);
 }
 
+
+TEST_F(Keys, AWholeRoundPlaysByKeysAlone) {
+    t.Run(1);
+    Key(Key::Right);  // Sugoroku to the front
+    Key(Key::Up);
+    Key(Key::Up);
+    Key(Key::Down);
+    ASSERT_EQ(t.round().nSugorokuBet, 10);
+    Key(Key::Down);
+    Key(Key::Down);  // below 0 wraps to the top, as the button does
+    EXPECT_GT(t.round().nSugorokuBet, 0);
+    Key(Key::Up);
+    EXPECT_EQ(t.round().nSugorokuBet, 0) << "past the top wraps to 0";
+    Key(Key::Up);
+    Key(Key::Start);
+    ASSERT_TRUE(t.controller().isStartGame);
+    EXPECT_EQ(t.profile().nPlayerCoin, 990);
+    // Up and down change nothing while the balls roll: the bet buttons are away.
+    Key(Key::Up);
+    EXPECT_EQ(t.round().nSugorokuBet, 10);
+    ASSERT_TRUE(t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 200));
+    t.Run(3);
+    Key(Key::Start);  // the result window's OK
+    ASSERT_TRUE(t.RunUntil([&] { return !t.Shown("TotalResultWindow") && t.Shown("StartBtn"); }, 10));
+    EXPECT_FALSE(t.controller().isStartGame);
+}
+
 }  // namespace
 }  // namespace eggspin

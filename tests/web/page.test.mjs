@@ -48,13 +48,15 @@ test('a round staked and started by taps pays its result, and a reload loads the
   const win = Number((await where(page, 'TotalResultWindow/Total/Win')).text);
   await tap(page, 'TotalResultWindow/OKBtn');
   await until(page, async () => (await saved(page)) === 990 + win, 10, `the win of ${win} to be saved`);
+  // The first-round guide ends with the round and marks itself done in a save of its own.
+  await until(page, async () => (await profile(page)).GuideShown === '1', 5, 'the guide to be marked done');
   const kept = await profile(page);
 
   await page.reload();
   await page.evaluate(() => window.eggspin.ready);
   // The bingo time runs on (leaving the page saves it again); the rest is as saved.
-  const { BingoTime: keptTime, SystemTime: _, ...keptRest } = kept;
-  const { BingoTime: loadedTime, SystemTime: __, ...loadedRest } = await profile(page);
+  const { BingoTime: keptTime, SystemTime: _, FurthestTime: _f, ...keptRest } = kept;
+  const { BingoTime: loadedTime, SystemTime: __, FurthestTime: __f, ...loadedRest } = await profile(page);
   assert.deepEqual(loadedRest, keptRest);
   assert.ok(Math.abs(Number(loadedTime) - Number(keptTime)) <= 5, `bingo time ${keptTime} then ${loadedTime}`);
   assert.equal(await coinsShown(page), 990 + win);
@@ -124,6 +126,10 @@ test("the page speaks the browser's language, is felt on a press and calms motio
   });
   const page = await open(context, shared.server.url);
   assert.equal(await page.evaluate(() => window.eggspin.language()), 'ja');
+  // What the player reads is Japanese, and each text says so.
+  const shown = await page.evaluate(() => window.eggspin.texts());
+  assert.ok(shown.length > 0 && shown.every((t) => t.lang === 'ja'), 'every text is told in Japanese');
+  assert.ok(shown.some((t) => /[\u3040-\u30ff]/.test(t.text)), 'kana on the table');
   await tap(page, 'BetWindow/BetUpBtn');
   await until(page, async () => (await page.evaluate(() => window.felt.length)) > 0, 5, 'a press to be felt');
   await tap(page, 'MenuBtn');

@@ -194,7 +194,7 @@ TEST_F(WindowDriverTest, ClicksInTheWindowReachButtonsInCanvasUnits) {
     if (!display_) GTEST_SKIP() << "Xvfb is not available";
     ScopedEnv x("DISPLAY", display_->Name().c_str());
     ScopedEnv driver("SDL_VIDEODRIVER", "x11");
-    // A window taller than the canvas shape, so the canvas sits letterboxed in it.
+    // A window taller than 9:16: the canvas grows to its shape (720 x 1387 units).
     WindowOptions options;
     options.width = 540;
     options.height = 1040;
@@ -206,7 +206,7 @@ TEST_F(WindowDriverTest, ClicksInTheWindowReachButtonsInCanvasUnits) {
     button->onClick = [&] { ++clicks; };
     scene.Step(1.0 / 60);
 
-    // Canvas (-200, 300) is logical (160, 340): window (120, 40 + 255) at scale 0.75 below a 40-point bar.
+    // Canvas (-200, 300) is logical (160, 393.5): window (120, 295) at scale 0.75.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -243,11 +243,11 @@ TEST_F(WindowDriverTest, PlayingOpensToFitTheScreenAndReopensWhereItWasLeft) {
         return r;
     };
     {
-        // 90 % of the screen's height, 9:16, centred: all of it on the screen.
+        // 90 % of the screen's height, landscape like the screen, centred: all of it on the screen.
         WindowFrontEnd window(scene, options, log);
         ASSERT_TRUE(window.Open()) << Logged();
-        EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{458, 36, 364, 648}));
-        // The player makes it wide and moves it; closing keeps that.
+        EXPECT_EQ(sizeOf(window.NativeWindow()), (ScreenRect{64, 36, 1152, 648}));
+        // The player resizes it and moves it; closing keeps that.
         SDL_SetWindowSize(window.NativeWindow(), 900, 500);
         SDL_SetWindowPosition(window.NativeWindow(), 50, 60);
         for (int i = 0; i < 20 && sizeOf(window.NativeWindow()) != ScreenRect{50, 60, 900, 500}; ++i) {
@@ -258,15 +258,15 @@ TEST_F(WindowDriverTest, PlayingOpensToFitTheScreenAndReopensWhereItWasLeft) {
         event.type = SDL_QUIT;
         EXPECT_FALSE(window.HandleEvent(event));
 
-        // Still letterboxed: the canvas stands in the middle with bars either side.
+        // The canvas takes the window's shape: the scene reaches both edges, no bars.
         const RgbaImage frame = window.Capture();
         ASSERT_EQ(frame.width, 900);
         auto brightness = [&](int px, int py) {
             const uint8_t* p = frame.At(px, py);
             return p[0] + p[1] + p[2];
         };
-        EXPECT_LT(brightness(20, 250), 30);
-        EXPECT_LT(brightness(880, 250), 30);
+        EXPECT_GT(brightness(20, 250), 30);
+        EXPECT_GT(brightness(880, 250), 30);
         int lit = 0;  // the canvas's middle column shows the scene
         for (int py = 0; py < 500; py += 10) lit += brightness(450, py) > 30;
         EXPECT_GT(lit, 10);

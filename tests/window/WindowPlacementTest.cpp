@@ -1,5 +1,5 @@
-// Where the window opens: the largest portrait 9:16 window the usable area takes (at
-// most 90 % of its height), or the remembered place when it is still on a screen.
+// Where the window opens: the largest window of the screen's orientation the usable area
+// takes (at most 90 % of its height), or the remembered place when it is still on a screen.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,20 +12,22 @@
 namespace eggspin {
 namespace {
 
-TEST(WindowPlacement, OpensPortraitAtTheLargestSizeThatFits) {
+TEST(WindowPlacement, OpensInTheScreensOrientationAtTheLargestSizeThatFits) {
     struct Case {
         ScreenRect usable, expected;
     };
     const Case cases[] = {
-        {{0, 0, 1280, 720}, {458, 36, 364, 648}},       // a wide laptop screen: 90 % of its height
-        {{0, 27, 1920, 1053}, {694, 80, 532, 947}},     // below a top panel: the usable part only
+        {{0, 0, 1280, 720}, {64, 36, 1152, 648}},       // a wide laptop screen: 90 % of its height
+        {{0, 27, 1920, 1053}, {118, 80, 1683, 947}},    // below a top panel: the usable part only
+        {{0, 0, 1000, 900}, {0, 169, 1000, 562}},       // nearly square and wide: the width decides
         {{0, 0, 1080, 1920}, {54, 96, 972, 1728}},      // a portrait screen
         {{0, 0, 500, 1400}, {0, 256, 500, 888}},        // narrow: the width decides
-        {{1920, 0, 1280, 1024}, {2301, 51, 518, 921}},  // a second screen to the right
+        {{1920, 0, 1280, 1024}, {1920, 152, 1280, 720}},  // a second screen to the right
         {{0, 0, 200, 300}, {10, -10, 180, 320}},        // never below the window's minimum
+        {{0, 0, 300, 200}, {0, -60, 300, 320}},         // nor sideways
     };
     for (const Case& c : cases) {
-        const ScreenRect r = WindowPlacement::FitPortrait(c.usable);
+        const ScreenRect r = WindowPlacement::BestFit(c.usable);
         EXPECT_EQ(r, c.expected) << c.usable.w << "x" << c.usable.h << " gave " << r.x << "," << r.y << " " << r.w
                                  << "x" << r.h;
     }

@@ -375,7 +375,7 @@ ScreenRect WindowFrontEnd::Placement() const {
     if (!options_.placementFile.empty())
         if (const auto saved = WindowPlacement::Load(options_.placementFile))
             if (const auto reused = WindowPlacement::Reuse(*saved, usable)) return *reused;
-    return WindowPlacement::FitPortrait(usable.front());
+    return WindowPlacement::BestFit(usable.front());
 }
 
 // Kept for the next run; a maximised or full-screen window keeps the size it had before.

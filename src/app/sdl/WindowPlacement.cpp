@@ -8,12 +8,15 @@
 
 namespace eggspin {
 
-ScreenRect WindowPlacement::FitPortrait(const ScreenRect& usable) {
+ScreenRect WindowPlacement::BestFit(const ScreenRect& usable) {
+    // The screen's own orientation: the game lays itself out either way round.
+    const bool wide = usable.w > usable.h;
+    const int across = wide ? 16 : 9, down = wide ? 9 : 16;
     int h = usable.h * 9 / 10;
-    int w = h * 9 / 16;
+    int w = h * across / down;
     if (w > usable.w) {
         w = usable.w;
-        h = w * 16 / 9;
+        h = w * down / across;
     }
     w = std::max(w, kMinWidth);
     h = std::max(h, kMinHeight);

@@ -1,7 +1,8 @@
 #pragma once
-// Where the game window opens: portrait 9:16 at the largest size that fits the
-// display's usable area (at most 90 % of its height), or where the player left it
-// last time, kept in a small text file next to the save.
+// Where the game window opens: in the display's orientation (16:9 on a landscape
+// screen, 9:16 on a portrait one) at the largest size that fits its usable area (at
+// most 90 % of its height), or where the player left it last time, kept in a small
+// text file next to the save.
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -19,8 +20,9 @@ public:
     static constexpr int kMinWidth = 180;  // the window's minimum size
     static constexpr int kMinHeight = 320;
 
-    // The largest 9:16 window no taller than 90 % of `usable` and no wider than it, centred in it.
-    static ScreenRect FitPortrait(const ScreenRect& usable);
+    // The largest window of the usable area's orientation (16:9 or 9:16) no taller than 90 % of
+    // `usable` and no wider than it, centred in it.
+    static ScreenRect BestFit(const ScreenRect& usable);
 
     // A remembered placement, if it still suits one of the displays' usable areas: its top
     // edge (the title bar) lies on one, and it is cut to that area's size. Otherwise none.

@@ -20,8 +20,6 @@ constexpr const char* kCanvas = "#canvas";
 constexpr double kMaxFrame = 0.1;  // a long stall (a busy phone) must not jump the game ahead
 // A frame's share of the page's thread: what is left of it goes to making what later frames need.
 constexpr double kFrameBudgetMs = 16;
-constexpr float kCanvasW = GameSession::kCanvasWidth;
-constexpr float kCanvasH = GameSession::kCanvasHeight;
 
 WebFrontEnd* Of(void* user) { return static_cast<WebFrontEnd*>(user); }
 
@@ -86,6 +84,16 @@ EM_BOOL OnFrame(double, void* user) {
     return EM_TRUE;
 }
 
+// The safe area's insets in CSS px: the page's env(safe-area-inset-*), through custom properties
+// that a test may set to stand for a notch.
+// clang-format off
+EM_JS(double, eggspin_safe_inset, (int side), {
+    const names = ['left', 'top', 'right', 'bottom'];
+    const v = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--eggspin-inset-' + names[side]));
+    return v > 0 ? v : 0;
+});
+// clang-format on
+
 WebFrontEnd* leaving = nullptr;
 
 // ?pixels=full keeps every device pixel even where WebGL is drawn on the CPU (screenshots to look at).
@@ -110,7 +118,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void eggspin_page_hide() {
 }
 
 WebFrontEnd::WebFrontEnd(WindowClient& client, ILog& log, std::string fontPath, double speed)
-    : client_(client), log_(log), fontPath_(std::move(fontPath)), speed_(speed), device_(kCanvasW, kCanvasH) {}
+    : client_(client),
+      log_(log),
+      fontPath_(std::move(fontPath)),
+      speed_(speed),
+      device_(GameSession::kCanvasWidth, GameSession::kCanvasHeight) {}
 
 bool WebFrontEnd::Start() {
     if (!device_.Open(kCanvas)) {
@@ -150,7 +162,8 @@ void WebFrontEnd::MakeDrawing() {
     atlas_ = std::make_unique<SpriteAtlas>(device_, log_, SpriteAtlas::Lazily{});
     fonts_ = std::make_unique<FontCache>(device_, *text_, log_);
     fonts_->BorrowWhileMoving(true);
-    scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, kCanvasW, kCanvasH);
+    scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
+                                             GameSession::kCanvasHeight);
     // A phone's GPU draws the whole frame sooner than the page's thread works out what changed.
     scene_->SetPlainRedraw(true);
 }
@@ -165,6 +178,15 @@ void WebFrontEnd::FitCanvas() {
     // Without a GPU the browser pays for every pixel of every frame twice on the page's thread
     // (drawn, then laid into the page): one pixel a CSS pixel keeps such a phone smooth.
     if (device_.DrawsOnCpu() && !fullPixels_) pixelRatio_ = 1;
+    // The canvas takes the page's shape and places its parts inside the safe area; a phone
+    // turned mid-round goes on with the same round.
+    const Insets insets{static_cast<float>(eggspin_safe_inset(0)), static_cast<float>(eggspin_safe_inset(1)),
+                        static_cast<float>(eggspin_safe_inset(2)), static_cast<float>(eggspin_safe_inset(3))};
+    World& world = client_.GameWorld();
+    world.SetScreen(Screen::Fit(static_cast<float>(cssW), static_cast<float>(cssH), insets));
+    canvasW_ = world.GetScreen().size.x;
+    canvasH_ = world.GetScreen().size.y;
+    device_.SetLogicalSize(static_cast<int>(canvasW_), static_cast<int>(canvasH_));
     const int w = std::max(1, static_cast<int>(std::lround(cssW * pixelRatio_)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * pixelRatio_)));
     if (w == width_ && h == height_) return;
@@ -221,19 +243,19 @@ std::vector<float> WebFrontEnd::FrameTimes() const {
 
 Vec2 WebFrontEnd::CssToCanvas(double cssX, double cssY) const {
     // The canvas letterboxed into the device pixels as the renderer places it.
-    const float scale = std::min(static_cast<float>(width_) / kCanvasW, static_cast<float>(height_) / kCanvasH);
-    const float left = (static_cast<float>(width_) - std::floor(kCanvasW * scale)) / 2;
-    const float top = (static_cast<float>(height_) - std::floor(kCanvasH * scale)) / 2;
+    const float scale = std::min(static_cast<float>(width_) / canvasW_, static_cast<float>(height_) / canvasH_);
+    const float left = (static_cast<float>(width_) - std::floor(canvasW_ * scale)) / 2;
+    const float top = (static_cast<float>(height_) - std::floor(canvasH_ * scale)) / 2;
     const float lx = (static_cast<float>(cssX * pixelRatio_) - std::floor(left)) / scale;
     const float ly = (static_cast<float>(cssY * pixelRatio_) - std::floor(top)) / scale;
-    return {lx - kCanvasW / 2, kCanvasH / 2 - ly};
+    return {lx - canvasW_ / 2, canvasH_ / 2 - ly};
 }
 
 Vec2 WebFrontEnd::CanvasToCss(Vec2 canvas) const {
-    const float scale = std::min(static_cast<float>(width_) / kCanvasW, static_cast<float>(height_) / kCanvasH);
-    const float left = std::floor((static_cast<float>(width_) - std::floor(kCanvasW * scale)) / 2);
-    const float top = std::floor((static_cast<float>(height_) - std::floor(kCanvasH * scale)) / 2);
-    const float px = left + (canvas.x + kCanvasW / 2) * scale, py = top + (kCanvasH / 2 - canvas.y) * scale;
+    const float scale = std::min(static_cast<float>(width_) / canvasW_, static_cast<float>(height_) / canvasH_);
+    const float left = std::floor((static_cast<float>(width_) - std::floor(canvasW_ * scale)) / 2);
+    const float top = std::floor((static_cast<float>(height_) - std::floor(canvasH_ * scale)) / 2);
+    const float px = left + (canvas.x + canvasW_ / 2) * scale, py = top + (canvasH_ / 2 - canvas.y) * scale;
     return {px / static_cast<float>(pixelRatio_), py / static_cast<float>(pixelRatio_)};
 }
 

@@ -81,6 +81,7 @@ private:
     double pixelRatio_ = 1;
     bool fullPixels_ = false;  // every device pixel drawn, even on a CPU rasteriser (?pixels=full)
     int width_ = 0, height_ = 0;  // device pixels
+    float canvasW_ = 720, canvasH_ = 1280;  // the canvas in units, in the page's shape
     bool pointerHeld_ = false;
     bool paused_ = false;
     bool fitted_ = false;

@@ -14,6 +14,7 @@
 #include "app/web/WebSaveCarrier.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
+#include "platform/LayoutProbe.h"
 #include "platform/SceneObject.h"
 #include "platform/SnapshotPreferenceStore.h"
 #include "platform/TextTable.h"
@@ -95,6 +96,45 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_where(const char* path) {
     return page->answer.c_str();
 }
 
+// What takes a tap now (the top window's controls while one is open), as a JSON array of
+// {name, x, y, w, h}: each hit area in CSS px from the canvas's top left.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_buttons() {
+    if (!page || !page->session) return "[]";
+    page->answer = "[";
+    for (const TapTarget& t : TapTargets(page->session->world())) {
+        const Vec2 topLeft = page->frontEnd->CanvasToCss({t.area.left, t.area.top});
+        const Vec2 bottomRight = page->frontEnd->CanvasToCss({t.area.right, t.area.bottom});
+        if (page->answer.size() > 1) page->answer += ',';
+        page->answer += "{\"name\":";
+        AppendJsonString(page->answer, t.name);
+        page->answer += ",\"x\":" + std::to_string(topLeft.x) + ",\"y\":" + std::to_string(topLeft.y) +
+                        ",\"w\":" + std::to_string(bottomRight.x - topLeft.x) +
+                        ",\"h\":" + std::to_string(bottomRight.y - topLeft.y) + "}";
+    }
+    page->answer += ']';
+    return page->answer.c_str();
+}
+
+// Every text drawn now, as a JSON array of {text, px, lang}: the words as the player reads them
+// in the language in use, and the font's size in CSS px.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_texts() {
+    if (!page || !page->session) return "[]";
+    const Screen& screen = page->session->world().GetScreen();
+    const TextTable& table = page->session->Texts();
+    std::string translated;
+    page->answer = "[";
+    for (const ShownText& t : ShownTexts(page->session->world(), *page->session->CanvasRoot())) {
+        if (page->answer.size() > 1) page->answer += ',';
+        page->answer += "{\"text\":";
+        AppendJsonString(page->answer, table.Translate(t.text, translated));
+        page->answer += ",\"px\":" + std::to_string(screen.Css(t.fontUnits)) + ",\"lang\":";
+        AppendJsonString(page->answer, table.Code());
+        page->answer += "}";
+    }
+    page->answer += ']';
+    return page->answer.c_str();
+}
+
 // The last frames' times on the page's thread, in milliseconds, oldest first (a JSON array).
 extern "C" EMSCRIPTEN_KEEPALIVE const char* eggspin_frame_times() {
     if (!page || !page->frontEnd) return "[]";
@@ -136,6 +176,7 @@ int main() {
     options.log = &page->log;
     options.clock = &page->clock;
     options.store = page->store.get();
+    options.taps = true;
     options.haptics = &page->haptics;
     options.systemLocale = BrowserLanguage();
     options.systemReducesMotion = BrowserReducesMotion();
