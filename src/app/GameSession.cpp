@@ -72,6 +72,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     // Before the scene is built: the menu has a vibration switch only where the device vibrates.
     Services::Install(options_.haptics);
     Services::Install(options_.saveCarrier);  // the menu offers it when set
+    Services::Install(options_.urlOpener);
 
     if (options_.adNetwork) {
         ads_ = options_.adNetwork;
@@ -139,6 +140,7 @@ GameSession::~GameSession() {
     Services::Install(static_cast<IWallClock*>(nullptr));
     Services::Install(static_cast<ILog*>(nullptr));
     Services::Install(static_cast<IHaptics*>(nullptr));
+    Services::Install(static_cast<IUrlOpener*>(nullptr));
 }
 
 void GameSession::OnPause() {

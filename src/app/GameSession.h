@@ -20,6 +20,7 @@ class IHaptics;
 class MainGameManager;
 class TextTable;
 class ISaveCarrier;
+class IUrlOpener;
 class GeneralGameUIManager;
 class DiamonGameUIManager;
 class EggChanceUIManager;
@@ -42,6 +43,9 @@ struct SessionOptions {
     std::string systemLocale;
     bool systemReducesMotion = false;
     ISaveCarrier* saveCarrier = nullptr;  // the menu's EXPORT SAVE and IMPORT SAVE (the page's)
+    // Where SUPPORT hands its address. nullptr: the system's browser (xdg-open; the page's new tab).
+    // A session of its own keeps what an opener tells later to the session that handed the address on.
+    IUrlOpener* urlOpener = nullptr;
     bool taps = false;                    // played by touch (the page): the help speaks of taps, not keys
 };
 

@@ -202,12 +202,13 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
          // SUPPORT with no browser to open: the address in its notice over the menu.
          static RecordingUrlOpener noBrowser;
          noBrowser.browserAvailable = false;
+         IUrlOpener& sessions = Services::Url();
          Services::Install(&noBrowser);
          s.Controller()->onClickMenuBtn();
          run(s, 0.3);
          s.Controller()->onClickMenuSupport();
          run(s, 0.3);
-         Services::Install(static_cast<IUrlOpener*>(nullptr));
+         Services::Install(&sessions);
      }},
     {"help",
      [](GameSession& s) {

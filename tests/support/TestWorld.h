@@ -61,6 +61,8 @@ public:
     ScriptedAdNetwork& ads() { return services_.ads; }
     // The world plays as on a phone that vibrates: what it was asked to play.
     RecordingHaptics& haptics() { return services_.haptics; }
+    // Where SUPPORT's address goes: recorded, and told to fail as the test asks; no browser is started.
+    RecordingUrlOpener& browser() { return services_.browser; }
 
     // An object by its path below the canvas ("BetWindow/BetUpBtn"); fails the test when missing.
     SceneObject* Find(std::string_view path);
@@ -74,6 +76,8 @@ public:
     void Release(std::string_view path);
     // Whether the button at path is shown and enabled.
     bool Tappable(std::string_view path);
+    // Which button a tap on the object reaches, the window on top and the moment: a failed tap explains itself.
+    std::string WhatTakesATapOn(SceneObject* o);
 
     void Run(double seconds) { world().RunFor(seconds, kFps); }
     void Frame() { world().Step(1.0 / kFps); }

@@ -13,7 +13,6 @@
 #include "platform/ModalWindow.h"
 #include "platform/ScrollList.h"
 #include "platform/Sprite.h"
-#include "platform/UrlOpener.h"
 #include "support/TestWorld.h"
 #include "table/FastButton.h"
 #include "table/NormalGameManager.h"
@@ -112,12 +111,9 @@ const WindowCase kWindows[] = {
      }},
     {"support notice",
      [](TestWorld& t) {
-         RecordingUrlOpener noBrowser;
-         noBrowser.browserAvailable = false;
-         Services::Install(&noBrowser);
+         t.browser().browserAvailable = false;
          t.Tap("Header/MenuBtn");
          t.Tap("MenuWindow/SupportBtn");
-         Services::Install(static_cast<IUrlOpener*>(nullptr));
          return t.controller().SupportNotice;
      }},
 };

@@ -101,6 +101,8 @@ const Sightings& Everything() {
             s.Watch(t, 2);
             t.controller().onClickMenuBtn();
             s.Watch(t, 0.5);
+            // As an opener that finds no browser: the address comes up in its notice a frame later.
+            t.browser().failsLater = true;
             t.controller().onClickMenuSupport();
             s.Watch(t, 0.5);
             t.controller().onClickMenuBugReport();
