@@ -254,7 +254,8 @@ void Bot::AnswerAdNetwork() {
 }
 
 void Bot::PlayBingoLand() {
-    auto* table = BingoLandUIManager::ME;
+    SceneObject* board = session_.Controller()->SubGames[Global::GEME_BINGOLAND];
+    auto* table = board ? board->GetComponent<BingoLandUIManager>() : nullptr;
     if (!table || !table->RotatePart || !table->RotatePart->activeInHierarchy()) return;
     if (!Chance(options_.turnPerSecond * frameSeconds_)) return;
     Tap(table->RotatePart->Find(std::to_string(random_.Range(1, 4))));
