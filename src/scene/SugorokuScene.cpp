@@ -103,7 +103,7 @@ void buildJunctionFace(SceneObject* square, Square from, Square to, std::string_
     SceneObject* arrow = Make(square, "Arrow", {0, 16});
     AddSprite(arrow, SpriteNames::ArrowUp, 28, 28, Color::White(), Depth::kBoard + 2);
     arrow->localEulerAngles = {0, 0, arrowAngleTowards(from, to)};
-    MakeOutlinedLabel(square, "Caption", {0, -14}, name == "In" ? "IN" : "OUT", 24, Color::White(), Depth::kBoard + 2,
+    MakeOutlinedLabel(square, "Caption", {0, -17}, name == "In" ? "IN" : "OUT", 24, Color::White(), Depth::kBoard + 2,
                       kSquareSize, 30, Color::Rgba8(20, 30, 60));
 }
 
