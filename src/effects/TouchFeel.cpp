@@ -5,22 +5,14 @@
 #include "platform/World.h"
 
 namespace eggspin {
-namespace {
-
-bool vibrationOn() {
-    const MainGameManager* p = MainGameManager::Instance();
-    return p && p->bVibration == 1;
-}
-
-}  // namespace
-
 void TouchFeel::Update() {
-    if (const MainGameManager* p = MainGameManager::Instance()) world().SetCalmMotion(p->ReducesMotion());
-    if (world().InputState().PressedThisFrame() && vibrationOn()) Services::Haptics().Vibrate(Haptics::kPress);
+    if (!profile) return;
+    world().SetCalmMotion(profile->ReducesMotion());
+    if (world().InputState().PressedThisFrame() && profile->bVibration == 1) Services::Haptics().Vibrate(Haptics::kPress);
 }
 
-void TouchFeel::FeelBigWin() {
-    if (vibrationOn()) Services::Haptics().Vibrate(Haptics::kBigWin);
+void TouchFeel::FeelBigWin() const {
+    if (profile && profile->bVibration == 1) Services::Haptics().Vibrate(Haptics::kBigWin);
 }
 
 }  // namespace eggspin

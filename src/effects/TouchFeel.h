@@ -6,11 +6,14 @@
 
 namespace eggspin {
 
+class MainGameManager;
+
 class TouchFeel : public Component {
 public:
+    const MainGameManager* profile = nullptr;  // whose vibration and motion settings apply
     void Update() override;
     // A big win's pattern, when vibration is on.
-    static void FeelBigWin();
+    void FeelBigWin() const;
 };
 
 }  // namespace eggspin

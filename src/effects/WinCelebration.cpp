@@ -260,7 +260,7 @@ void WinCelebration::BigMoment(int tier, bool withBanner, std::string_view title
         banner->gameObject().SetActive(true);
         bannerLeft_ = kBannerSeconds;
     }
-    TouchFeel::FeelBigWin();
+    if (touch) touch->FeelBigWin();
     const bool calm = world().CalmMotion();
     if (burst && !calm) {
         burst->count = 40 * tier;

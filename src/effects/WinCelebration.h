@@ -15,6 +15,8 @@
 
 namespace eggspin {
 
+class TouchFeel;
+
 class AudioSource;
 class CountingLabel;
 class Label;
@@ -50,6 +52,7 @@ public:
     // "+N" by the coin counter.
     Label* gainNotice = nullptr;
     AudioSource* sound = nullptr;
+    const TouchFeel* touch = nullptr;  // the big win's vibration
 
     // 0 for an ordinary win, 1..3 for bigger and bigger ones.
     static int BigWinTier(int64_t won, int64_t stake);

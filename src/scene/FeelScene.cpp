@@ -25,9 +25,10 @@ CountingLabel* countingOn(Label* label, AudioSource* ticks) {
     return counter;
 }
 
-void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManager& c) {
+void buildCelebration(SceneObject* feel, AudioSource* sound, GeneralGameUIManager& c, const TouchFeel& touch) {
     auto* party = feel->AddComponent<WinCelebration>();
     party->sound = sound;
+    party->touch = &touch;
     party->resultWindow = c.TotalResultWindow;
     party->totalWin = countingOn(c.ResultTotalLb, sound);
     party->totalStake = c.ResultTotalBetLb;
@@ -125,8 +126,9 @@ void BuildFeel(SceneObject* canvas, GeneralGameUIManager& c) {
     auto* taps = feel->AddComponent<TapSounds>();
     taps->source = sound;
     taps->volumeOf = c.effAudioSource;
-    feel->AddComponent<TouchFeel>();
-    buildCelebration(feel, sound, c);
+    auto* touch = feel->AddComponent<TouchFeel>();
+    touch->profile = &c.profile();
+    buildCelebration(feel, sound, c, *touch);
     buildGuide(feel, c);
 }
 

@@ -734,8 +734,9 @@ Label* menuSwitch(SceneObject* menu, std::string name, float y, std::string_view
 
 // Where the platform can carry a file (the page), a row for the save between the other
 // entries and BACK; the window grows by that row.
-void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d) {
+void buildSaveTransfer(SceneObject* canvas, SceneObject* menu, float rowY, int d, MainGameManager& profile) {
     auto* transfer = Make(canvas, "SaveTransfer")->AddComponent<SaveTransfer>();
+    transfer->profile = &profile;
     MakeButton(
         menu, "ExportSaveBtn", {-125, rowY}, {230, ButtonStyle::kPrimaryHeight}, "Export save",
         [transfer] { transfer->Export(); }, Palette::kSecondary, d + 1);
@@ -849,7 +850,7 @@ void buildMenu(SceneObject* canvas, GeneralGameUIManager& c) {
     MakeButton(
         menu, "BugReportBtn", {0, nextRow()}, {400, 80}, "REPORT A BUG", [&c] { c.onClickMenuBugReport(); },
         Palette::kSecondary, d + 1);
-    if (carries) buildSaveTransfer(canvas, menu, nextRow(), d);
+    if (carries) buildSaveTransfer(canvas, menu, nextRow(), d, c.profile());
     MakeButton(
         menu, "OKBtn", {0, nextRow() - 20}, {220, ButtonStyle::kPrimaryHeight}, "BACK", [&c] { c.onClickMenuOKBtn(); },
         kAccent, d + 1);
@@ -954,6 +955,7 @@ GameScene BuildGame(World& world, bool taps) {
 
     SceneObject* controllerObject = Make(canvas, "GeneralGameUIManager");
     auto* c = controllerObject->AddComponent<GeneralGameUIManager>();
+    c->attachProfile(*profile);
     c->supportUrl = EGGSPIN_SUPPORT_URL;
     c->bgAudioSource = controllerObject->AddComponent<AudioSource>();
     c->effAudioSource = controllerObject->AddComponent<AudioSource>();

@@ -10,8 +10,9 @@
 namespace eggspin {
 
 bool BrokeGuide::Broke() const {
-    const MainGameManager* p = MainGameManager::Instance();
-    if (!p || !table || p->CurrentGameID != Global::GEME_NORMAL || table->isStartGame) return false;
+    if (!table) return false;
+    const MainGameManager* p = &table->profile();
+    if ( p->CurrentGameID != Global::GEME_NORMAL || table->isStartGame) return false;
     if (!table->StartBtn || !table->StartBtn->activeInHierarchy() || world().TopWindow() != nullptr) return false;
     return p->nPlayerCoin < table->nBetStepValue;
 }

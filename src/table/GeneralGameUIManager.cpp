@@ -21,7 +21,7 @@
 
 namespace eggspin {
 
-MainGameManager& GeneralGameUIManager::profile() const { return *MainGameManager::Instance(); }
+MainGameManager& GeneralGameUIManager::profile() const { return *profile_; }
 
 void GeneralGameUIManager::OnDestroy() { world().onPhysicsStepDone = nullptr; }
 

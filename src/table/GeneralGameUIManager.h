@@ -239,6 +239,8 @@ public:
     void initBetWindows();
     // The side-game list: the controller reads the game in front and follows each change.
     void attachSelector(NormalGameManager& list);
+    // The player profile this table plays with; its builder hands it over before the first frame.
+    void attachProfile(MainGameManager& p) { profile_ = &p; }
     // The selector has brought another side game to the front: its stake, or its winnings in a round.
     void onSideGameCentred();
     void refreshBetWindow();
@@ -435,6 +437,7 @@ public:
     static constexpr float kCourseMarginAlong = 0.4f;
 
 private:
+    MainGameManager* profile_ = nullptr;
     // The door of a chance game; logged when there is none.
     ChanceDoor* doorOf(int32_t gameID) const;
     void countEntry(int32_t gameID);

@@ -11,7 +11,6 @@ namespace eggspin {
 
 void SaveTransfer::Export() {
     ISaveCarrier* carrier = Services::Carrier();
-    const MainGameManager* profile = MainGameManager::Instance();
     if (!carrier || !profile) return;
     carrier->Offer(SaveFile::kFileName, SaveFile::Write(*profile, Services::Prefs(), Services::Clock().UtcSeconds()));
     Services::Log().Info("profile: the progress was handed over as " + std::string(SaveFile::kFileName));
@@ -26,7 +25,6 @@ void SaveTransfer::Import() {
 
 void SaveTransfer::Take(const std::string& text) {
     const SaveFile::Reading reading = SaveFile::Read(text);
-    MainGameManager* profile = MainGameManager::Instance();
     if (!reading.error.empty() || !profile) {
         Services::Log().Warning("profile: a save file was refused: " + reading.error);
         SetText(TransformUtils::GetChild<Label>(notice, "Text"), kRefused + reading.error + ".");

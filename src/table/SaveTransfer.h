@@ -8,6 +8,7 @@
 
 namespace eggspin {
 
+class MainGameManager;
 class SceneObject;
 
 class SaveTransfer : public Component {
@@ -16,6 +17,7 @@ public:
     // The notice's first line; the reason follows on the next (the notice says below that nothing changed).
     static constexpr const char* kRefused = "This file was not imported:\n";
 
+    MainGameManager* profile = nullptr;  // whose progress is carried
     SceneObject* notice = nullptr;  // its "Text" label says why a file was refused
 
     void Export();
