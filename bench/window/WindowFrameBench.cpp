@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,16 @@ public:
 private:
     GameSession& s_;
 };
+
+// Memory resident now (the peak is the kernel's own figure at the end).
+double ResidentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 struct Settings {
     std::vector<std::string> sizes;
@@ -130,14 +141,14 @@ int RunOne(const Settings& settings, int width, int height) {
         const double t2 = CpuSeconds();
         cpu.push_back((t2 - t0) * 1000.0);
         wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
-        if (settings.verbose && (i % 300 == 0 || wall.back() > 6)) {
+        if (settings.verbose && (i % 300 == 0 || wall.back() > 6 || cpu.back() > 4)) {
             const auto& s = front.Renderer()->LastStats();
             const auto& l = front.Renderer()->LayerStats();
             std::printf(
                 "frame %4d: %6.2f ms wall, %6.2f cpu (logic %.2f), %d calls, items %d steady, "
-                "%d restless, %d moving, %d areas (%ld px) painted again, %d turned (%d painted)\n",
+                "%d restless, %d moving, %d areas (%ld px) painted again, %d turned (%d painted), RSS %.1f MB\n",
                 i, wall.back(), cpu.back(), (t1 - t0) * 1e3, s.calls, l.steadyItems, l.restlessItems, l.movingItems,
-                l.repaintedAreas, l.repaintedPixels, s.turned, s.repainted);
+                l.repaintedAreas, l.repaintedPixels, s.turned, s.repainted, ResidentMb());
         }
     }
     std::sort(cpu.begin(), cpu.end());
