@@ -22,8 +22,10 @@ public:
     void Invalidate() override;
     void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
     void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
-    void Compose(DrawList& list, const std::vector<int>& between, const std::vector<int>& over,
-                 const std::vector<PixelRect>& areas) override;
+    // No under layer either (a window-sized buffer fewer again): the frame layer is painted from
+    // black with the under items wherever it changes, as the under layer would have been.
+    void Compose(DrawList& list, const std::vector<int>& under, const std::vector<int>& between,
+                 const std::vector<int>& over, const std::vector<PixelRect>& areas) override;
     void Show(DrawList& list, const std::vector<int>& moving, const std::vector<PixelRect>& changed) override;
 
     // The list's items (all when `items` is null) drawn into `target`, within `area` when there is one.
@@ -41,10 +43,14 @@ private:
     void InBands(const std::vector<PixelRect>& areas, PaintBand&& paint);
 
     static constexpr int kBandRows = 32;
-    static constexpr long kSmallDamage = 32 * 1024;  // pixels painted on the calling thread alone
+    // Damage painted on the calling thread alone: one core paints this much in a couple of
+    // milliseconds, well within a frame, and waking the workers for it would cost more CPU than
+    // it saves (the turning disk and what moves on it, every frame). Only the frame a round
+    // starts, with much of the window to paint again, is shared out.
+    static constexpr long kSmallDamage = 640 * 1024;
 
     DrawDevice& device_;
-    Buffer under_, frame_;
+    Buffer frame_;
     int width_ = 0, height_ = 0;
     RasterWorkers workers_;
     std::vector<PixelRect> bands_;
