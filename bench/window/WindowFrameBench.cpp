@@ -125,7 +125,13 @@ int RunOne(const Settings& settings, int width, int height) {
     session.Controller()->round.nSugorokuBet = 50;
     session.Controller()->round.nRockCrushBet = 50;
     session.Controller()->round.nColorBlastBet = 50;
+    // The tap on START itself, before its frame: what the round sets going at once (its tune included).
+    const auto startWall = std::chrono::steady_clock::now();
+    const double startCpu = CpuSeconds();
     session.Controller()->onClickStartBtn();
+    const double startCpuMs = (CpuSeconds() - startCpu) * 1e3;
+    const double startWallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startWall).count();
     std::vector<double> cpu, wall;
     cpu.reserve(static_cast<size_t>(settings.frames));
     wall.reserve(static_cast<size_t>(settings.frames));
@@ -157,10 +163,11 @@ int RunOne(const Settings& settings, int width, int height) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf(
         "%dx%d: median %.2f ms, p99 %.2f ms, max %.2f ms (wall; cpu median %.2f, p99 %.2f, max %.2f) over %d "
-        "frames, peak RSS %.1f MB, first frame %.1f ms (%s renderer, %dx%d pixels, sound %s)\n",
+        "frames, peak RSS %.1f MB, first frame %.1f ms, START %.2f ms (cpu %.2f) (%s renderer, %dx%d pixels, "
+        "sound %s)\n",
         width, height, Percentile(wall, 50), Percentile(wall, 99), wall.back(), Percentile(cpu, 50),
         Percentile(cpu, 99), cpu.back(), settings.frames, static_cast<double>(usage.ru_maxrss) / 1024.0, firstFrameMs,
-        info.name, outW, outH, settings.sound ? "on" : "off");
+        startWallMs, startCpuMs, info.name, outW, outH, settings.sound ? "on" : "off");
     std::fflush(stdout);
     return 0;
 }

@@ -272,6 +272,8 @@ void WindowFrontEnd::ShowFrame() {
     // Drawn straight into the window, the frame is on the screen already.
     if (!device_->PresentsItself()) SDL_RenderPresent(renderer_.get());
     TakeSoundWhenReady();
+    // Clips the game asked for that were not made yet start as soon as they are.
+    if (audio_) audio_->TakeMadeClips();
 }
 
 int WindowFrontEnd::RunInteractive() {
