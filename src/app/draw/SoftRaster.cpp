@@ -207,6 +207,35 @@ EGGSPIN_INLINE void TexelPairOver(uint32_t* out, const uint32_t* texels, const T
 #endif
 
 #if defined(__SSE2__)
+// Two pixels a and b, each between its four texels (its top-left one and the next across, on its
+// top row and the row below), weighted `wx` across and `wy` down (of 128, a pixel's in its four
+// lanes): the left texels of both down, the right ones down, then across, tinted and laid over
+// the two pixels. The sums of PairOver, with the pixels side by side in the lanes throughout.
+struct TexelPairs {
+    const uint32_t *topA, *topB, *bottomA, *bottomB;
+};
+EGGSPIN_INLINE void PairOfFourTexels(uint32_t* out, const TexelPairs& at, __m128i wx, __m128i wy, const Tint& tint) {
+    auto load = [](const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+    // (a left, b left, a right, b right) after the unpack.
+    const __m128i top = _mm_unpacklo_epi32(load(at.topA), load(at.topB));
+    const __m128i bottom = _mm_unpacklo_epi32(load(at.bottomA), load(at.bottomB));
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) == 0xFFFF) return;
+    const __m128i left = Lerp(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), wy);
+    const __m128i right = Lerp(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), wy);
+    TintedPairOver(out, Lerp(left, right, wx), tint);
+}
+
+// The weights across of four pixels (16.16 texel columns side by side), a pixel's in its four lanes:
+// the first two pixels' in `first`, the last two's in `second`.
+EGGSPIN_INLINE void WeightsOfFour(__m128i fixed, __m128i& first, __m128i& second) {
+    const __m128i seven = _mm_and_si128(_mm_srli_epi32(fixed, 9), _mm_set1_epi32(0x7F));
+    const __m128i w = _mm_packs_epi32(seven, seven);
+    const __m128i each = _mm_unpacklo_epi16(w, w);
+    first = _mm_unpacklo_epi32(each, each);
+    second = _mm_unpackhi_epi32(each, each);
+}
+
 // Four neighbouring pixels of a turned picture along a row, their texel coordinates (16.16) side by
 // side in the lanes: offsets and weights worked out for all four at once, then blended a pair at a
 // time with the sums of PairOver. Every pixel's four texels lie inside the picture.
@@ -226,34 +255,20 @@ public:
         const __m128i whole = _mm_packs_epi32(_mm_srai_epi32(u_, 16), _mm_srai_epi32(v_, 16));
         const __m128i at = _mm_madd_epi16(_mm_unpacklo_epi16(whole, _mm_srli_si128(whole, 8)), across_);
         // Weights of 128 (the texel weight's top seven bits), each copied over a pixel's four lanes.
-        const __m128i seven = _mm_set1_epi32(0x7F);
-        const __m128i w =
-            _mm_packs_epi32(_mm_and_si128(_mm_srli_epi32(u_, 9), seven), _mm_and_si128(_mm_srli_epi32(v_, 9), seven));
-        const __m128i wx = _mm_unpacklo_epi16(w, w), wy = _mm_unpackhi_epi16(w, w);
+        __m128i wx01, wx23, wy01, wy23;
+        WeightsOfFour(u_, wx01, wx23);
+        WeightsOfFour(v_, wy01, wy23);
         const uint32_t* t0 = texels + _mm_cvtsi128_si32(at);
         const uint32_t* t1 = texels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0x55));
         const uint32_t* t2 = texels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0xAA));
         const uint32_t* t3 = texels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0xFF));
-        Pair(out, t0, t1, _mm_unpacklo_epi32(wx, wx), _mm_unpacklo_epi32(wy, wy));
-        Pair(out + 2, t2, t3, _mm_unpackhi_epi32(wx, wx), _mm_unpackhi_epi32(wy, wy));
+        PairOfFourTexels(out, {t0, t1, t0 + pitch_, t1 + pitch_}, wx01, wy01, Tint{});
+        PairOfFourTexels(out + 2, {t2, t3, t2 + pitch_, t3 + pitch_}, wx23, wy23, Tint{});
         u_ = _mm_add_epi32(u_, uStep4_);
         v_ = _mm_add_epi32(v_, vStep4_);
     }
 
 private:
-    // Pixels a and b: the left texels of both down, the right ones down, then across.
-    EGGSPIN_INLINE void Pair(uint32_t* out, const uint32_t* a, const uint32_t* b, __m128i wx, __m128i wy) const {
-        auto load = [](const uint32_t* at) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(at)); };
-        // Left and right texels of a, then of b: (a left, b left, a right, b right) after the unpack.
-        const __m128i top = _mm_unpacklo_epi32(load(a), load(b));
-        const __m128i bottom = _mm_unpacklo_epi32(load(a + pitch_), load(b + pitch_));
-        const __m128i zero = _mm_setzero_si128();
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) == 0xFFFF) return;
-        const __m128i left = Lerp(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), wy);
-        const __m128i right = Lerp(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), wy);
-        TintedPairOver(out, Lerp(left, right, wx), Tint{});
-    }
-
     __m128i u_, v_, uStep4_, vStep4_, across_;
     ptrdiff_t pitch_;
 };
@@ -353,6 +368,20 @@ bool SquareQuad(const RasterImage& target, const PixelRect& clip, const Vertex* 
             // One texel a pixel, on texel centres (a picture laid on as painted): no weights to work.
             const uint32_t* texel = r0 + (tx >> 16);
             for (; x + 1 < inside; x += 2, texel += 2, tx += 2 * stepX) TexelPairOver(row + x, texel, tint);
+        }
+        {
+            // Four pixels at a time, their weights across side by side; down, one weight for the row.
+            const __m128i wy = _mm_set1_epi16(static_cast<short>(by.w >> 1));
+            const __m128i step4 = _mm_set1_epi32(4 * stepX);
+            __m128i fixed = _mm_add_epi32(_mm_set1_epi32(tx), _mm_setr_epi32(0, stepX, 2 * stepX, 3 * stepX));
+            for (; x + 3 < inside; x += 4, tx += 4 * stepX, fixed = _mm_add_epi32(fixed, step4)) {
+                const int c0 = tx >> 16, c1 = (tx + stepX) >> 16, c2 = (tx + 2 * stepX) >> 16,
+                          c3 = (tx + 3 * stepX) >> 16;
+                __m128i wx01, wx23;
+                WeightsOfFour(fixed, wx01, wx23);
+                PairOfFourTexels(row + x, {r0 + c0, r0 + c1, r1 + c0, r1 + c1}, wx01, wy, tint);
+                PairOfFourTexels(row + x + 2, {r0 + c2, r0 + c3, r1 + c2, r1 + c3}, wx23, wy, tint);
+            }
         }
         for (; x + 1 < inside; x += 2, tx += 2 * stepX) {
             const int32_t next = tx + stepX;
