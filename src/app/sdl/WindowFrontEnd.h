@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -99,6 +100,8 @@ private:
     std::unique_ptr<SdlDrawDevice> device_;
     std::unique_ptr<TtfRasteriser> text_;
     std::unique_ptr<SpriteAtlas> atlas_;
+    // The sprites' pixels, read or painted on a thread of their own while the window opens.
+    std::future<SpriteAtlas::Painted> sprites_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlAudio> audio_;
