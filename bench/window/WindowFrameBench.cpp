@@ -132,6 +132,12 @@ int RunOne(const Settings& settings, int width, int height) {
     const double startCpuMs = (CpuSeconds() - startCpu) * 1e3;
     const double startWallMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startWall).count();
+    // The round's tune is made on a thread of its own: waited for here, so the frames' CPU is the
+    // frames' own work.
+    const auto tuneWall = std::chrono::steady_clock::now();
+    front.FinishClips();
+    const double tuneWallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tuneWall).count();
     std::vector<double> cpu, wall;
     cpu.reserve(static_cast<size_t>(settings.frames));
     wall.reserve(static_cast<size_t>(settings.frames));
@@ -163,11 +169,12 @@ int RunOne(const Settings& settings, int width, int height) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf(
         "%dx%d: median %.2f ms, p99 %.2f ms, max %.2f ms (wall; cpu median %.2f, p99 %.2f, max %.2f) over %d "
-        "frames, peak RSS %.1f MB, first frame %.1f ms, START %.2f ms (cpu %.2f) (%s renderer, %dx%d pixels, "
+        "frames, peak RSS %.1f MB, first frame %.1f ms, START %.2f ms (cpu %.2f, its tune made apart in %.1f ms) "
+        "(%s renderer, %dx%d pixels, "
         "sound %s)\n",
         width, height, Percentile(wall, 50), Percentile(wall, 99), wall.back(), Percentile(cpu, 50),
         Percentile(cpu, 99), cpu.back(), settings.frames, static_cast<double>(usage.ru_maxrss) / 1024.0, firstFrameMs,
-        startWallMs, startCpuMs, info.name, outW, outH, settings.sound ? "on" : "off");
+        startWallMs, startCpuMs, tuneWallMs, info.name, outW, outH, settings.sound ? "on" : "off");
     std::fflush(stdout);
     return 0;
 }

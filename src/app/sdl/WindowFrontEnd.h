@@ -61,6 +61,10 @@ public:
     // then hands the sound to the game). Does nothing when the options say no sound.
     void StartSound();
     bool SoundReady() const { return audioInstalled_; }
+    // Waits until the clips the game asked for so far are made (a tool timing frames apart).
+    void FinishClips() {
+        if (audio_) audio_->FinishClips();
+    }
     // Draws the current scene and presents it.
     void ShowFrame();
     SceneRenderer* Renderer() { return scene_.get(); }
