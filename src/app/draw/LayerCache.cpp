@@ -220,7 +220,7 @@ bool LayerCache::Show(DrawList& list, int outputWidth, int outputHeight) {
     }
     CollectAreas(
         [this](size_t t) { return underTiles_.Changed(t) || betweenTiles_.Changed(t) || overTiles_.Changed(t); });
-    if (!areas_.empty()) store_->Compose(list, underItems_, betweenItems_, overItems_, areas_);
+    if (!areas_.empty()) store_->Compose(list, betweenItems_, overItems_, areas_);
     // The output changes where the frame layer did, and where something moves now or moved before.
     MarkTiles(list, movingItems_, movedNow_);
     CollectAreas(

@@ -27,10 +27,9 @@ public:
     // Each area painted again from black (under) or from clear (over) with the items in it.
     virtual void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) = 0;
     virtual void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) = 0;
-    // Each area of the frame layer: the under layer (or, for a store that keeps none, its `under`
-    // items from black), the restless items, the over layer (or its items).
-    virtual void Compose(DrawList& list, const std::vector<int>& under, const std::vector<int>& between,
-                         const std::vector<int>& over, const std::vector<PixelRect>& areas) = 0;
+    // Each area of the frame layer: the under layer, the restless items, the over layer (or its items).
+    virtual void Compose(DrawList& list, const std::vector<int>& between, const std::vector<int>& over,
+                         const std::vector<PixelRect>& areas) = 0;
     // The frame layer onto the output and the moving items on it. An output that still holds the
     // last frame needs only the `changed` areas (where the frame layer changed, or something
     // moves now or moved in the last frame).

@@ -7,6 +7,7 @@
 namespace eggspin {
 
 void PixelLayers::Invalidate() {
+    under_ = {};
     frame_ = {};
     width_ = height_ = 0;
 }
@@ -23,6 +24,7 @@ bool PixelLayers::Ensure(int width, int height) {
     width_ = width;
     height_ = height;
     whole_.assign(1, {0, 0, width, height});
+    Make(under_, 0xFF000000u);
     Make(frame_, 0xFF000000u);
     return true;
 }
@@ -65,20 +67,22 @@ void PixelLayers::InBands(const std::vector<PixelRect>& areas, PaintBand&& paint
     workers_.Run(static_cast<int>(bands_.size()), [&](int i) { paint(bands_[static_cast<size_t>(i)]); });
 }
 
-void PixelLayers::PaintUnder(DrawList&, const std::vector<int>&, const std::vector<PixelRect>&) {
-    // No under layer: Compose paints its items.
+void PixelLayers::PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) {
+    InBands(areas, [&](const PixelRect& band) {
+        // From black, as the whole layer started, so what is painted does not depend on what was there.
+        SoftRaster::Fill(under_.image, band, 0xFF000000u);
+        Paint(list, &items, &band, under_.image);
+    });
 }
 
 void PixelLayers::PaintOver(DrawList&, const std::vector<int>&, const std::vector<PixelRect>&) {
     // No over layer: Compose draws its items.
 }
 
-void PixelLayers::Compose(DrawList& list, const std::vector<int>& under, const std::vector<int>& between,
-                          const std::vector<int>& over, const std::vector<PixelRect>& areas) {
+void PixelLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<int>& over,
+                          const std::vector<PixelRect>& areas) {
     InBands(areas, [&](const PixelRect& band) {
-        // From black, as the whole layer started, so what is painted does not depend on what was there.
-        SoftRaster::Fill(frame_.image, band, 0xFF000000u);
-        Paint(list, &under, &band, frame_.image);
+        SoftRaster::Copy(frame_.image, under_.image, band);
         Paint(list, &between, &band, frame_.image);
         // The items over the restless ones, drawn again where the frame changed: as the plain redraw lays them on.
         Paint(list, &over, &band, frame_.image);

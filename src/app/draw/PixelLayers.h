@@ -22,10 +22,8 @@ public:
     void Invalidate() override;
     void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
     void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
-    // No under layer either (a window-sized buffer fewer again): the frame layer is painted from
-    // black with the under items wherever it changes, as the under layer would have been.
-    void Compose(DrawList& list, const std::vector<int>& under, const std::vector<int>& between,
-                 const std::vector<int>& over, const std::vector<PixelRect>& areas) override;
+    void Compose(DrawList& list, const std::vector<int>& between, const std::vector<int>& over,
+                 const std::vector<PixelRect>& areas) override;
     void Show(DrawList& list, const std::vector<int>& moving, const std::vector<PixelRect>& changed) override;
 
     // The list's items (all when `items` is null) drawn into `target`, within `area` when there is one.
@@ -50,7 +48,7 @@ private:
     static constexpr long kSmallDamage = 640 * 1024;
 
     DrawDevice& device_;
-    Buffer frame_;
+    Buffer under_, frame_;
     int width_ = 0, height_ = 0;
     RasterWorkers workers_;
     std::vector<PixelRect> bands_;

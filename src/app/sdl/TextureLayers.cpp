@@ -104,8 +104,8 @@ void TextureLayers::PaintOver(DrawList& list, const std::vector<int>& items, con
     SDL_SetRenderTarget(renderer_, output);
 }
 
-void TextureLayers::Compose(DrawList& list, const std::vector<int>&, const std::vector<int>& between,
-                            const std::vector<int>&, const std::vector<PixelRect>& areas) {
+void TextureLayers::Compose(DrawList& list, const std::vector<int>& between, const std::vector<int>&,
+                            const std::vector<PixelRect>& areas) {
     SDL_Texture* output = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, frame_.get());
     for (const PixelRect& area : areas) {

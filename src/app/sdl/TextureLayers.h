@@ -23,8 +23,8 @@ public:
     void Invalidate() override;
     void PaintUnder(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
     void PaintOver(DrawList& list, const std::vector<int>& items, const std::vector<PixelRect>& areas) override;
-    void Compose(DrawList& list, const std::vector<int>& under, const std::vector<int>& between,
-                 const std::vector<int>& over, const std::vector<PixelRect>& areas) override;
+    void Compose(DrawList& list, const std::vector<int>& between, const std::vector<int>& over,
+                 const std::vector<PixelRect>& areas) override;
     void Show(DrawList& list, const std::vector<int>& moving, const std::vector<PixelRect>& changed) override;
 
 private:
