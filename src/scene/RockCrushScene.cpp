@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "platform/SpriteNames.h"
+#include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 
@@ -122,7 +123,8 @@ void buildField(Table* table, SceneObject* view) {
 }
 
 void buildLegendRow(SceneObject* panel, int i, std::string_view sprite, std::string_view text) {
-    SceneObject* row = Make(panel, "Legend" + std::to_string(i), {0, 30.0f - 32.0f * static_cast<float>(i)});
+    // High enough that the two lines below the last keep clear of it.
+    SceneObject* row = Make(panel, "Legend" + std::to_string(i), {0, 36.0f - 32.0f * static_cast<float>(i)});
     MakeSprite(row, "Icon", {-72, 0}, sprite, 30, 30, Color::White(), Depth::kBoard + 2);
     Label* caption = MakeLabel(row, "Text", {24, 0}, text, 18, Color::Rgba8(236, 224, 206), Depth::kBoard + 2, 150, 28);
     caption->align = TextAlign::Left;
@@ -149,9 +151,9 @@ void buildInfoPanel(Table* table, SceneObject* view) {
     buildLegendRow(panel, 2, SpriteNames::RcRocket, "clears a line");
     buildLegendRow(panel, 3, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], "wins the egg");
     buildLegendRow(panel, 4, SpriteNames::RcPresent, "a present");
-    MakeLabel(panel, "ClearAll", {0, -138}, "Empty field\nat the end:", 17, Color::Rgba8(236, 224, 206),
+    MakeLabel(panel, "ClearAll", {0, -141}, "Empty field\nat the end:", 17, Color::Rgba8(236, 224, 206),
               Depth::kBoard + 2, kInfoW - 12, 46);
-    MakeLabel(panel, "ClearAllPrize", {0, -178}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
+    MakeLabel(panel, "ClearAllPrize", {0, -181}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
         true;
 }
 
@@ -164,16 +166,21 @@ void buildNotices(Table* table, SceneObject* view) {
     crush->SetActive(false);
     table->BingoObj = crush;
 
-    SceneObject* win = Make(view, "BingoWinNotice", {0, 0});
-    AddSprite(win, SpriteNames::PanelFrame, 360, 150, kPanelDark, Depth::kBoardTop + 2);
-    MakeLabel(win, "Title", {0, 40}, "COINS DUG UP", 32, Color::White(), Depth::kBoardTop + 3, 340, 42)->bold = true;
-    SceneObject* coins = Make(win, "Coins", {0, -22});
-    MakeSprite(coins, "Icon", {-100, 0}, SpriteNames::Coin, 50, 50, Color::White(), Depth::kBoardTop + 3);
-    table->BingoWinCoins =
-        MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66, kNumberOutline);
-    AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
-    win->SetActive(false);
-    table->BingoWinNotice = win;
+    const WinNotice win = BuildWinNotice(view, {0, 0},
+                                         {.plate = {360, 150},
+                                          .plateColor = kPanelDark,
+                                          .title = "COINS DUG UP",
+                                          .titleY = 40,
+                                          .titleSize = 32,
+                                          .titleBox = {340, 42},
+                                          .coinsY = -22,
+                                          .coinX = -100,
+                                          .coinSize = 50,
+                                          .amountSize = 58,
+                                          .amountBox = {220, 66},
+                                          .amountOutline = kNumberOutline});
+    table->BingoWinNotice = win.notice;
+    table->BingoWinCoins = win.amount;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The keys do what their buttons do, when and only when a finger could press them.
 #include <gtest/gtest.h>
 
+#include "sidegames/bingoland/BingoLandUIManager.h"
 #include "support/TestWorld.h"
 #include "table/NormalGameManager.h"
 
@@ -18,7 +19,7 @@ struct Keys : ::testing::Test {
         t.Frame();
         t.Run(0.7);  // the list glides the new game to the front
     }
-    int32_t Front() const { return NormalGameManager::ME->nSubMainGameID; }
+    int32_t Front() { return t.selector().nSubMainGameID; }
 };
 
 TEST_F(Keys, ArrowsWalkTheSideGameRingBothWaysAlsoDuringARound) {
@@ -74,17 +75,42 @@ TEST_F(Keys, TheKeyThatClosesTheHelpDoesNothingElse) {
     EXPECT_EQ(t.profile().nPlayerCoin, 1000);
 }
 
+// While the balls roll the table's help is put away; the "?" beside the front game's name still
+// opens its rules by a tap, in the think time too while BingoLand's corners turn beside it, and
+// so H opens them.
+TEST_F(Keys, HOpensTheFrontGamesRulesWhileTheTablesHelpIsAway) {
+    t.Run(1);
+    TestWorld::SetStakes(10, 0, 0, 0);
+    Key(Key::Start);
+    ASSERT_TRUE(t.controller().isStartGame);
+    auto* bingoLand = dynamic_cast<BingoLandUIManager*>(t.controller().sideTables[0]);
+    ASSERT_NE(bingoLand, nullptr);
+    for (const bool thinking : {false, true}) {
+        if (thinking) {
+            ASSERT_TRUE(t.RunUntil([&] { return bingoLand->isThinking(); }, 120));
+        }
+        ASSERT_FALSE(t.Shown("HelpButton"));
+        Key(Key::Help);
+        EXPECT_FALSE(t.Shown("Help/HelpPart"));
+        const SceneObject* rules = t.world().FindByName("BingoLand_RuleWindow");  // found when shown
+        ASSERT_NE(rules, nullptr) << (thinking ? "in the think time" : "in the waves");
+        Key(Key::Menu);
+        EXPECT_FALSE(rules->activeInHierarchy()) << "Escape closes it, as its close button does";
+        EXPECT_FALSE(t.Shown("MenuWindow"));
+    }
+}
+
 // A rule window covers the table: no key reaches a button under it, as no finger does.
 TEST_F(Keys, KeysDoNotReachButtonsUnderARuleWindow) {
     t.Run(1);
     TestWorld::SetStakes(10, 0, 0, 0);
-    NormalGameManager::ME->onClickRuleWindow();
+    t.selector().onClickRuleWindow();
     t.Frame();
     Key(Key::Start);
     Key(Key::Right);
     EXPECT_FALSE(t.controller().isStartGame);
     EXPECT_EQ(Front(), Global::GEME_BINGOLAND);
-    NormalGameManager::ME->onCloseRuleWindow();
+    t.selector().onCloseRuleWindow();
     Key(Key::Right);
     EXPECT_EQ(Front(), Global::GEME_SUGOROKU);
 }
