@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -62,6 +63,16 @@ public:
 private:
     GameSession& s_;
 };
+
+// Memory resident now (the peak is the kernel's own figure at the end).
+double ResidentMb() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 struct Settings {
     std::vector<std::string> sizes;
@@ -114,7 +125,19 @@ int RunOne(const Settings& settings, int width, int height) {
     session.Controller()->round.nSugorokuBet = 50;
     session.Controller()->round.nRockCrushBet = 50;
     session.Controller()->round.nColorBlastBet = 50;
+    // The tap on START itself, before its frame: what the round sets going at once (its tune included).
+    const auto startWall = std::chrono::steady_clock::now();
+    const double startCpu = CpuSeconds();
     session.Controller()->onClickStartBtn();
+    const double startCpuMs = (CpuSeconds() - startCpu) * 1e3;
+    const double startWallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - startWall).count();
+    // The round's tune is made on a thread of its own: waited for here, so the frames' CPU is the
+    // frames' own work.
+    const auto tuneWall = std::chrono::steady_clock::now();
+    front.FinishClips();
+    const double tuneWallMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - tuneWall).count();
     std::vector<double> cpu, wall;
     cpu.reserve(static_cast<size_t>(settings.frames));
     wall.reserve(static_cast<size_t>(settings.frames));
@@ -130,14 +153,14 @@ int RunOne(const Settings& settings, int width, int height) {
         const double t2 = CpuSeconds();
         cpu.push_back((t2 - t0) * 1000.0);
         wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - w0).count());
-        if (settings.verbose && (i % 300 == 0 || wall.back() > 6)) {
+        if (settings.verbose && (i % 300 == 0 || wall.back() > 6 || cpu.back() > 4)) {
             const auto& s = front.Renderer()->LastStats();
             const auto& l = front.Renderer()->LayerStats();
             std::printf(
                 "frame %4d: %6.2f ms wall, %6.2f cpu (logic %.2f), %d calls, items %d steady, "
-                "%d restless, %d moving, %d areas (%ld px) painted again, %d turned (%d painted)\n",
+                "%d restless, %d moving, %d areas (%ld px) painted again, %d turned (%d painted), RSS %.1f MB\n",
                 i, wall.back(), cpu.back(), (t1 - t0) * 1e3, s.calls, l.steadyItems, l.restlessItems, l.movingItems,
-                l.repaintedAreas, l.repaintedPixels, s.turned, s.repainted);
+                l.repaintedAreas, l.repaintedPixels, s.turned, s.repainted, ResidentMb());
         }
     }
     std::sort(cpu.begin(), cpu.end());
@@ -146,10 +169,12 @@ int RunOne(const Settings& settings, int width, int height) {
     getrusage(RUSAGE_SELF, &usage);
     std::printf(
         "%dx%d: median %.2f ms, p99 %.2f ms, max %.2f ms (wall; cpu median %.2f, p99 %.2f, max %.2f) over %d "
-        "frames, peak RSS %.1f MB, first frame %.1f ms (%s renderer, %dx%d pixels, sound %s)\n",
+        "frames, peak RSS %.1f MB, first frame %.1f ms, START %.2f ms (cpu %.2f, its tune made apart in %.1f ms) "
+        "(%s renderer, %dx%d pixels, "
+        "sound %s)\n",
         width, height, Percentile(wall, 50), Percentile(wall, 99), wall.back(), Percentile(cpu, 50),
         Percentile(cpu, 99), cpu.back(), settings.frames, static_cast<double>(usage.ru_maxrss) / 1024.0, firstFrameMs,
-        info.name, outW, outH, settings.sound ? "on" : "off");
+        startWallMs, startCpuMs, tuneWallMs, info.name, outW, outH, settings.sound ? "on" : "off");
     std::fflush(stdout);
     return 0;
 }

@@ -1,7 +1,10 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/draw/ClipSynth.h"
 #include "app/sdl/SdlAudio.h"
@@ -64,6 +67,7 @@ TEST(SdlAudio, FallsBackToTheDummyDriverAndStillPlays) {
         audio.Play(3, "eggchance_ac_bg", 1.0f, true);
         audio.PlayOneShot(4, "bomb_effect", 0.5f);
         audio.PlayOneShot(4, "bomb_effect", 0.5f);
+        audio.FinishClips();
         EXPECT_EQ(audio.ClipCount(), 2u);  // synthesised once each
         EXPECT_EQ(Mix_Playing(-1), 3);
         audio.SetPaused(true);
@@ -73,6 +77,34 @@ TEST(SdlAudio, FallsBackToTheDummyDriverAndStillPlays) {
         audio.Stop(3);
         EXPECT_EQ(Mix_Playing(-1), 2);
         audio.Stop(99);  // a source that never played
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// A clip not made yet is made off the calling thread: the call returns at once, and the clip
+// starts once made, at the volume last set, unless its source was stopped or given another clip.
+TEST(SdlAudio, AClipNotMadeYetStartsOnceMadeAsItWasLastAskedFor) {
+    ::setenv("SDL_AUDIODRIVER", "no_such_audio_driver", 1);
+    MemoryLog log;
+    {
+        SdlAudio audio(log);
+        ASSERT_TRUE(audio.Ready());
+        audio.Preload(std::vector<std::string>{"coin_effect"});
+        audio.PlayOneShot(0, "coin_effect", 1.0f);
+        EXPECT_EQ(Mix_Playing(-1), 1) << "a clip made ahead plays at once";
+        audio.Play(1, "ng_ac_bg2", 1.0f, true);
+        EXPECT_EQ(Mix_Playing(-1), 1) << "a tune not made yet waits for its maker";
+        audio.SetVolume(1, 0.25f);
+        audio.Play(2, "ng_ac_bg3", 1.0f, true);
+        audio.Stop(2);  // stopped before it was made: never starts
+        audio.Play(3, "jackpot_ac_bg", 1.0f, true);
+        audio.Play(3, "levelup_ac_bg", 1.0f, true);  // the source's last clip is the one it plays
+        audio.FinishClips();
+        EXPECT_EQ(audio.ClipCount(), 5u);
+        EXPECT_EQ(Mix_Playing(-1), 3);  // the coin, source 1's tune and source 3's last one
+        // Sources take channels in the order they first play: source 1 has the first.
+        EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+        EXPECT_EQ(Mix_Playing(1), 0) << "the stopped source's tune started";
     }
     ::unsetenv("SDL_AUDIODRIVER");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/draw/SoftRaster.h"
+#include "app/draw/StraightAlpha.h"
 
 namespace eggspin {
 
@@ -14,6 +15,19 @@ TextureRef DrawDevice::MakeTexture(int width, int height, const uint32_t* straig
     if (width <= 0 || height <= 0) return nullptr;
     auto texture = std::make_unique<Texture>(this, width, height);
     if (!Update(*texture, straightArgb)) return nullptr;
+    return texture;
+}
+
+TextureRef DrawDevice::AdoptTexture(int width, int height, std::vector<uint32_t> premultiplied) {
+    if (width <= 0 || height <= 0 || premultiplied.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+        return nullptr;
+    if (!DrawsInMemory()) {
+        ToStraightAlpha(premultiplied.data(), premultiplied.size());
+        return MakeTexture(width, height, premultiplied.data());
+    }
+    auto texture = std::make_unique<Texture>(this, width, height);
+    texture->pixels = std::move(premultiplied);
+    texture->image = {texture->pixels.data(), width, height, width, true};
     return texture;
 }
 

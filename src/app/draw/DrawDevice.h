@@ -60,6 +60,9 @@ public:
 
     // A texture of straight-alpha ARGB pixels: kept for the raster, or uploaded to the device.
     TextureRef MakeTexture(int width, int height, const uint32_t* straightArgb);
+    // A texture of pixels already premultiplied, taken as they are (no copy), for a device
+    // that draws in memory; another gets them back in plain colours.
+    TextureRef AdoptTexture(int width, int height, std::vector<uint32_t> premultiplied);
     // New pixels of the same size for a texture made here.
     bool Update(Texture& texture, const uint32_t* straightArgb);
 

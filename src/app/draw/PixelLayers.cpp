@@ -58,7 +58,7 @@ void PixelLayers::InBands(const std::vector<PixelRect>& areas, PaintBand&& paint
         for (int y = area.y; y < area.y + area.h; y += kBandRows)
             bands_.push_back({area.x, y, area.w, std::min(kBandRows, area.y + area.h - y)});
     }
-    // A little damage is painted here at once: waking the workers would cost more than it saves.
+    // Most frames' damage is painted here at once: waking the workers would cost more than it saves.
     if (pixels <= kSmallDamage) {
         for (const PixelRect& band : bands_) paint(band);
         return;

@@ -41,7 +41,11 @@ private:
     void InBands(const std::vector<PixelRect>& areas, PaintBand&& paint);
 
     static constexpr int kBandRows = 32;
-    static constexpr long kSmallDamage = 32 * 1024;  // pixels painted on the calling thread alone
+    // Damage painted on the calling thread alone: one core paints this much in a couple of
+    // milliseconds, well within a frame, and waking the workers for it would cost more CPU than
+    // it saves (the turning disk and what moves on it, every frame). Only the frame a round
+    // starts, with much of the window to paint again, is shared out.
+    static constexpr long kSmallDamage = 640 * 1024;
 
     DrawDevice& device_;
     Buffer under_, frame_;

@@ -193,7 +193,8 @@ EGGSPIN_INLINE void PairOver(uint32_t* out, const TexelQuad& first, const TexelQ
     const __m128i d1 = Lerp(_mm_unpacklo_epi8(top1, zero), _mm_unpacklo_epi8(bottom1, zero), weight(second.wy));
     const auto w0 = static_cast<short>(first.wx >> 1), w1 = static_cast<short>(second.wx >> 1);
     TintedPairOver(
-        out, Lerp(_mm_unpacklo_epi64(d0, d1), _mm_unpackhi_epi64(d0, d1), _mm_setr_epi16(w0, w0, w0, w0, w1, w1, w1, w1)),
+        out,
+        Lerp(_mm_unpacklo_epi64(d0, d1), _mm_unpackhi_epi64(d0, d1), _mm_setr_epi16(w0, w0, w0, w0, w1, w1, w1, w1)),
         tint);
 }
 
@@ -203,6 +204,74 @@ EGGSPIN_INLINE void TexelPairOver(uint32_t* out, const uint32_t* texels, const T
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(pair, _mm_setzero_si128())) == 0xFFFF) return;
     TintedPairOver(out, _mm_unpacklo_epi8(pair, _mm_setzero_si128()), tint);
 }
+#endif
+
+#if defined(__SSE2__)
+// Two pixels a and b, each between its four texels (its top-left one and the next across, on its
+// top row and the row below), weighted `wx` across and `wy` down (of 128, a pixel's in its four
+// lanes): the left texels of both down, the right ones down, then across, tinted and laid over
+// the two pixels. The sums of PairOver, with the pixels side by side in the lanes throughout.
+struct TexelPairs {
+    const uint32_t *topA, *topB, *bottomA, *bottomB;
+};
+EGGSPIN_INLINE void PairOfFourTexels(uint32_t* out, const TexelPairs& at, __m128i wx, __m128i wy, const Tint& tint) {
+    auto load = [](const uint32_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); };
+    // (a left, b left, a right, b right) after the unpack.
+    const __m128i top = _mm_unpacklo_epi32(load(at.topA), load(at.topB));
+    const __m128i bottom = _mm_unpacklo_epi32(load(at.bottomA), load(at.bottomB));
+    const __m128i zero = _mm_setzero_si128();
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bottom), zero)) == 0xFFFF) return;
+    const __m128i left = Lerp(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), wy);
+    const __m128i right = Lerp(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), wy);
+    TintedPairOver(out, Lerp(left, right, wx), tint);
+}
+
+// The weights across of four pixels (16.16 texel columns side by side), a pixel's in its four lanes:
+// the first two pixels' in `first`, the last two's in `second`.
+EGGSPIN_INLINE void WeightsOfFour(__m128i fixed, __m128i& first, __m128i& second) {
+    const __m128i seven = _mm_and_si128(_mm_srli_epi32(fixed, 9), _mm_set1_epi32(0x7F));
+    const __m128i w = _mm_packs_epi32(seven, seven);
+    const __m128i each = _mm_unpacklo_epi16(w, w);
+    first = _mm_unpacklo_epi32(each, each);
+    second = _mm_unpackhi_epi32(each, each);
+}
+
+// Four neighbouring pixels of a turned picture along a row, their texel coordinates (16.16) side by
+// side in the lanes: offsets and weights worked out for all four at once, then blended a pair at a
+// time with the sums of PairOver. Every pixel's four texels lie inside the picture.
+class TurnedSteps {
+public:
+    TurnedSteps(int32_t u, int32_t v, int32_t uStep, int32_t vStep, ptrdiff_t pitch)
+        : u_(_mm_add_epi32(_mm_set1_epi32(u), _mm_setr_epi32(0, uStep, 2 * uStep, 3 * uStep))),
+          v_(_mm_add_epi32(_mm_set1_epi32(v), _mm_setr_epi32(0, vStep, 2 * vStep, 3 * vStep))),
+          uStep4_(_mm_set1_epi32(4 * uStep)),
+          vStep4_(_mm_set1_epi32(4 * vStep)),
+          across_(_mm_set1_epi32(static_cast<int>((pitch << 16) | 1))),
+          pitch_(pitch) {}
+
+    // The four pixels from `out` on, then steps four pixels on.
+    EGGSPIN_INLINE void Next(uint32_t* out, const uint32_t* texels) {
+        // Column and row of each top-left texel as 16-bit pairs, times (1, pitch): the offset.
+        const __m128i whole = _mm_packs_epi32(_mm_srai_epi32(u_, 16), _mm_srai_epi32(v_, 16));
+        const __m128i at = _mm_madd_epi16(_mm_unpacklo_epi16(whole, _mm_srli_si128(whole, 8)), across_);
+        // Weights of 128 (the texel weight's top seven bits), each copied over a pixel's four lanes.
+        __m128i wx01, wx23, wy01, wy23;
+        WeightsOfFour(u_, wx01, wx23);
+        WeightsOfFour(v_, wy01, wy23);
+        const uint32_t* t0 = texels + _mm_cvtsi128_si32(at);
+        const uint32_t* t1 = texels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0x55));
+        const uint32_t* t2 = texels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0xAA));
+        const uint32_t* t3 = texels + _mm_cvtsi128_si32(_mm_shuffle_epi32(at, 0xFF));
+        PairOfFourTexels(out, {t0, t1, t0 + pitch_, t1 + pitch_}, wx01, wy01, Tint{});
+        PairOfFourTexels(out + 2, {t2, t3, t2 + pitch_, t3 + pitch_}, wx23, wy23, Tint{});
+        u_ = _mm_add_epi32(u_, uStep4_);
+        v_ = _mm_add_epi32(v_, vStep4_);
+    }
+
+private:
+    __m128i u_, v_, uStep4_, vStep4_, across_;
+    ptrdiff_t pitch_;
+};
 #endif
 
 EGGSPIN_INLINE uint32_t Sample(const RasterImage& t, int32_t x, int32_t y) {
@@ -223,7 +292,11 @@ void Span(float from, float to, int low, int high, int& first, int& end) {
     end = std::min(high, static_cast<int>(std::ceil(to - 0.5f)));
 }
 
-int32_t Fixed(double v) { return static_cast<int32_t>(std::lround(v * 65536.0)); }
+// 16.16, rounded half away from zero as std::lround does, without its library call.
+int32_t Fixed(double v) {
+    const double scaled = v * 65536.0;
+    return static_cast<int32_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+}
 
 // A quad lying square to the pixels with its picture square to it, all one tint: drawn row by row.
 bool SquareQuad(const RasterImage& target, const PixelRect& clip, const Vertex* q, const RasterImage* texture) {
@@ -295,6 +368,20 @@ bool SquareQuad(const RasterImage& target, const PixelRect& clip, const Vertex* 
             // One texel a pixel, on texel centres (a picture laid on as painted): no weights to work.
             const uint32_t* texel = r0 + (tx >> 16);
             for (; x + 1 < inside; x += 2, texel += 2, tx += 2 * stepX) TexelPairOver(row + x, texel, tint);
+        }
+        {
+            // Four pixels at a time, their weights across side by side; down, one weight for the row.
+            const __m128i wy = _mm_set1_epi16(static_cast<short>(by.w >> 1));
+            const __m128i step4 = _mm_set1_epi32(4 * stepX);
+            __m128i fixed = _mm_add_epi32(_mm_set1_epi32(tx), _mm_setr_epi32(0, stepX, 2 * stepX, 3 * stepX));
+            for (; x + 3 < inside; x += 4, tx += 4 * stepX, fixed = _mm_add_epi32(fixed, step4)) {
+                const int c0 = tx >> 16, c1 = (tx + stepX) >> 16, c2 = (tx + 2 * stepX) >> 16,
+                          c3 = (tx + 3 * stepX) >> 16;
+                __m128i wx01, wx23;
+                WeightsOfFour(fixed, wx01, wx23);
+                PairOfFourTexels(row + x, {r0 + c0, r0 + c1, r1 + c0, r1 + c1}, wx01, wy, tint);
+                PairOfFourTexels(row + x + 2, {r0 + c2, r0 + c3, r1 + c2, r1 + c3}, wx23, wy, tint);
+            }
         }
         for (; x + 1 < inside; x += 2, tx += 2 * stepX) {
             const int32_t next = tx + stepX;
@@ -396,7 +483,7 @@ void Convex(const RasterImage& target, const PixelRect& clip, const Vertex* cons
     const Plane pv = plane(a->tex_coord.y * th - 0.5f, b->tex_coord.y * th - 0.5f, c->tex_coord.y * th - 0.5f);
     const bool oneTint = Same(a->color, b->color) && Same(a->color, c->color);
     const Tint tint = Tint::Of(a->color);
-    Plane channel[4];
+    Plane channel[4] = {};
     if (!oneTint) {
         auto of = [&](int k, const Vertex* vx) {
             const Rgba8 col = vx->color;
@@ -405,8 +492,8 @@ void Convex(const RasterImage& target, const PixelRect& clip, const Vertex* cons
         for (int k = 0; k < 4; ++k) channel[k] = plane(of(k, a), of(k, b), of(k, c));
     }
     // Untextured, its colours changing only downwards (a backdrop's gradient): the same along a row.
-    const bool flatRows = !texture && !oneTint && channel[0].dx == 0 && channel[1].dx == 0 && channel[2].dx == 0 &&
-                          channel[3].dx == 0;
+    const bool flatRows =
+        !texture && !oneTint && channel[0].dx == 0 && channel[1].dx == 0 && channel[2].dx == 0 && channel[3].dx == 0;
 
     const int32_t ux = Fixed(pu.dx), vx = Fixed(pv.dx);
     for (int y = y0; y < y1; ++y) {
@@ -575,6 +662,10 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
     // Kept apart from the picture: the pixels written could otherwise be its fields, for the compiler.
     const uint32_t* const texels = picture.pixels;
     const ptrdiff_t pitch = picture.pitch;
+#if defined(__SSE2__)
+    // Four pixels' texel offsets are worked out at once in 16-bit halves: the picture must fit them.
+    const bool fourAtOnce = picture.pitch < 32768 && picture.width < 32768 && picture.height < 32768;
+#endif
     // Where along the row a coordinate starting at `at` and growing by `step` stays in [low, high).
     auto narrow = [](double at, double step, double low, double high, double& from, double& until) {
         if (step == 0) {
@@ -589,69 +680,98 @@ void SoftRaster::DrawTurned(const RasterImage& target, const PixelRect& clip, co
     // Pixels farther from the pivot than the paint, the four texels a pixel blends included (and a
     // pixel for the fixed-point steps), draw nothing: a round picture's corners are never visited.
     const double round = extent > 0 ? (extent + 1.5) / std::min(kx, ky) + 1.0 : 0;
+    // Where along each row pixels are drawn at all, and where their four texels need no clamping
+    // (only the picture's rim does): worked out once a row, for rows a few dozen at a time.
+    struct RowSpan {
+        int first, end;            // pixels drawn
+        int innerFirst, innerEnd;  // of them, those read without clamping
+    };
+    constexpr int kRowsAtOnce = 64;
+    RowSpan spans[kRowsAtOnce];
+    const int left = inside.x, right = inside.x + inside.w;
+    auto spanOf = [&](int y) {
+        const double cy = y + 0.5, cx = left + 0.5;
+        const double u0 = uAt + cx * uX + cy * uY, v0 = vAt + cx * vX + cy * vY;
+        const double width = right - left;
+        double from = 0, until = width;
+        if (round > 0) {
+            const double dy = cy - py;
+            if (dy * dy >= round * round) return RowSpan{0, 0, 0, 0};
+            const double half = std::sqrt(round * round - dy * dy);
+            from = std::clamp(px - half - 1 - left, 0.0, width);
+            until = std::clamp(px + half + 1 - left, from, width);
+        }
+        narrow(u0, uX, -0.5, uEnd, from, until);
+        narrow(v0, vX, -0.5, vEnd, from, until);
+        RowSpan span;
+        span.first = left + std::max(0, static_cast<int>(std::ceil(from)));
+        span.end = left + std::min(right - left, static_cast<int>(std::ceil(until)));
+        // Kept off the last texels by more than the fixed-point steps can drift along a block
+        // (a 65536th a step, rounding included), and a pixel short of the picture's rim each way.
+        constexpr double kDrift = 1.0 / 256;
+        double innerFrom = from, innerUntil = until;
+        narrow(u0, uX, kDrift, lastX - kDrift, innerFrom, innerUntil);
+        narrow(v0, vX, kDrift, lastY - kDrift, innerFrom, innerUntil);
+        span.innerFirst = left + static_cast<int>(std::ceil(innerFrom)) + (innerFrom > 0 ? 1 : 0);
+        span.innerEnd = left + static_cast<int>(std::floor(innerUntil)) - (innerUntil < width ? 1 : 0);
+        span.innerFirst = std::clamp(span.innerFirst, span.first, std::max(span.first, span.end));
+        span.innerEnd = std::clamp(span.innerEnd, span.innerFirst, std::max(span.innerFirst, span.end));
+        return span;
+    };
     // In blocks of columns: a block's pixels, row after row, read a small patch of the picture that
     // stays in the cache, where whole rows of a turned picture would each read all over it.
     constexpr int kBlock = 64;
-    for (int bx = inside.x; bx < inside.x + inside.w; bx += kBlock) {
-        const int bw = std::min(kBlock, inside.x + inside.w - bx);
-        for (int y = inside.y; y < inside.y + inside.h; ++y) {
-            const double cy = y + 0.5, cx = bx + 0.5;
-            const double u0 = uAt + cx * uX + cy * uY, v0 = vAt + cx * vX + cy * vY;
-            double from = 0, until = bw;
-            if (round > 0) {
-                const double dy = cy - py;
-                if (dy * dy >= round * round) continue;
-                const double half = std::sqrt(round * round - dy * dy);
-                from = std::clamp(px - half - 1 - bx, 0.0, static_cast<double>(bw));
-                until = std::clamp(px + half + 1 - bx, from, static_cast<double>(bw));
-            }
-            narrow(u0, uX, -0.5, uEnd, from, until);
-            narrow(v0, vX, -0.5, vEnd, from, until);
-            const int first = std::max(0, static_cast<int>(std::ceil(from)));
-            const int end = std::min(bw, static_cast<int>(std::ceil(until)));
-            if (first >= end) continue;
-            // Inside, a pixel's four texels need no clamping; only the picture's rim does.
-            // Kept off the last texels by more than the fixed-point steps can drift along a block
-            // (a 65536th a step, rounding included), and a pixel short at each end.
-            constexpr double kDrift = 1.0 / 256;
-            double innerFrom = from, innerUntil = until;
-            narrow(u0, uX, kDrift, lastX - kDrift, innerFrom, innerUntil);
-            narrow(v0, vX, kDrift, lastY - kDrift, innerFrom, innerUntil);
-            const int innerFirst = std::clamp(static_cast<int>(std::ceil(innerFrom)) + 1, first, end);
-            const int innerEnd = std::clamp(static_cast<int>(std::floor(innerUntil)) - 1, innerFirst, end);
-            uint32_t* row = target.Row(y) + bx;
-            // Stepped from the block's first column, wherever the row starts: the same weights for a pixel
-            // however much of the row is skipped.
-            int32_t u = Fixed(u0) + first * uStep, v = Fixed(v0) + first * vStep;
-            auto rim = [&](int at, int32_t tu, int32_t tv) {
-                const int tx = tu >> 16, ty = tv >> 16;
-                const int x0 = std::clamp(tx, 0, lastX), x1 = std::clamp(tx + 1, 0, lastX);
-                const int y0 = std::clamp(ty, 0, lastY), y1 = std::clamp(ty + 1, 0, lastY);
-                const uint32_t p =
-                    Bilinear(picture.Row(y0), picture.Row(y1), x0, x1, static_cast<uint32_t>((tu >> 8) & 0xFF),
-                             static_cast<uint32_t>((tv >> 8) & 0xFF));
-                if (p >> 24) eggspin::Over(row[at], p);
-            };
-            int x = first;
-            for (; x < innerFirst; ++x, u += uStep, v += vStep) rim(x, u, v);
+    for (int top = inside.y; top < inside.y + inside.h; top += kRowsAtOnce) {
+        const int rows = std::min(kRowsAtOnce, inside.y + inside.h - top);
+        for (int r = 0; r < rows; ++r) spans[r] = spanOf(top + r);
+        for (int bx = inside.x; bx < inside.x + inside.w; bx += kBlock) {
+            const int bw = std::min(kBlock, inside.x + inside.w - bx);
+            for (int y = top; y < top + rows; ++y) {
+                const RowSpan& span = spans[y - top];
+                const int first = std::max(span.first, bx) - bx, end = std::min(span.end, bx + bw) - bx;
+                if (first >= end) continue;
+                const int innerFirst = std::clamp(span.innerFirst - bx, first, end);
+                const int innerEnd = std::clamp(span.innerEnd - bx, innerFirst, end);
+                const double cy = y + 0.5, cx = bx + 0.5;
+                const double u0 = uAt + cx * uX + cy * uY, v0 = vAt + cx * vX + cy * vY;
+                uint32_t* row = target.Row(y) + bx;
+                // Stepped from the block's first column, wherever the row starts: the same weights for a pixel
+                // however much of the row is skipped.
+                int32_t u = Fixed(u0) + first * uStep, v = Fixed(v0) + first * vStep;
+                auto rim = [&](int at, int32_t tu, int32_t tv) {
+                    const int tx = tu >> 16, ty = tv >> 16;
+                    const int x0 = std::clamp(tx, 0, lastX), x1 = std::clamp(tx + 1, 0, lastX);
+                    const int y0 = std::clamp(ty, 0, lastY), y1 = std::clamp(ty + 1, 0, lastY);
+                    const uint32_t p =
+                        Bilinear(picture.Row(y0), picture.Row(y1), x0, x1, static_cast<uint32_t>((tu >> 8) & 0xFF),
+                                 static_cast<uint32_t>((tv >> 8) & 0xFF));
+                    if (p >> 24) eggspin::Over(row[at], p);
+                };
+                int x = first;
+                for (; x < innerFirst; ++x, u += uStep, v += vStep) rim(x, u, v);
 #if defined(__SSE2__)
-            auto texelsAt = [&](int32_t tu, int32_t tv) {
-                const uint32_t* r0 = texels + static_cast<ptrdiff_t>(tv >> 16) * pitch + (tu >> 16);
-                return TexelQuad{r0, r0 + pitch, static_cast<uint32_t>((tu >> 8) & 0xFF),
-                                 static_cast<uint32_t>((tv >> 8) & 0xFF)};
-            };
-            for (; x + 1 < innerEnd; x += 2, u += 2 * uStep, v += 2 * vStep)
-                PairOver(row + x, texelsAt(u, v), texelsAt(u + uStep, v + vStep), Tint{});
+                auto texelsAt = [&](int32_t tu, int32_t tv) {
+                    const uint32_t* r0 = texels + static_cast<ptrdiff_t>(tv >> 16) * pitch + (tu >> 16);
+                    return TexelQuad{r0, r0 + pitch, static_cast<uint32_t>((tu >> 8) & 0xFF),
+                                     static_cast<uint32_t>((tv >> 8) & 0xFF)};
+                };
+                if (fourAtOnce) {
+                    TurnedSteps steps(u, v, uStep, vStep, pitch);
+                    for (; x + 3 < innerEnd; x += 4, u += 4 * uStep, v += 4 * vStep) steps.Next(row + x, texels);
+                }
+                for (; x + 1 < innerEnd; x += 2, u += 2 * uStep, v += 2 * vStep)
+                    PairOver(row + x, texelsAt(u, v), texelsAt(u + uStep, v + vStep), Tint{});
 #endif
-            for (; x < innerEnd; ++x, u += uStep, v += vStep) {
-                const uint32_t* r0 = texels + static_cast<ptrdiff_t>(v >> 16) * pitch + (u >> 16);
-                uint32_t p;
-                if (!BilinearPair(r0, r0 + pitch, static_cast<uint32_t>((u >> 8) & 0xFF),
-                                  static_cast<uint32_t>((v >> 8) & 0xFF), p))
-                    continue;  // clear all round: nothing to draw
-                if (p >> 24) eggspin::Over(row[x], p);
+                for (; x < innerEnd; ++x, u += uStep, v += vStep) {
+                    const uint32_t* r0 = texels + static_cast<ptrdiff_t>(v >> 16) * pitch + (u >> 16);
+                    uint32_t p;
+                    if (!BilinearPair(r0, r0 + pitch, static_cast<uint32_t>((u >> 8) & 0xFF),
+                                      static_cast<uint32_t>((v >> 8) & 0xFF), p))
+                        continue;  // clear all round: nothing to draw
+                    if (p >> 24) eggspin::Over(row[x], p);
+                }
+                for (; x < end; ++x, u += uStep, v += vStep) rim(x, u, v);
             }
-            for (; x < end; ++x, u += uStep, v += vStep) rim(x, u, v);
         }
     }
 }

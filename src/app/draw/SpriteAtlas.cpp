@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "app/draw/SoftRaster.h"
 #include "app/draw/SpriteCache.h"
 
 namespace eggspin {
@@ -84,36 +85,59 @@ std::vector<RgbaImage> SpriteAtlas::MipChain(RgbaImage base, bool sliced) {
     return chain;
 }
 
-SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log, const std::string& cacheDirectory)
-    : device_(device), log_(log) {
+SpriteAtlas::Painted SpriteAtlas::PaintAll(const std::string& cacheDirectory, bool premultiply) {
     const auto recipes = SpriteArt::All();
-    std::vector<PaintedSprite> painted;
-    const std::string cacheFile = cacheDirectory.empty() ? std::string() : SpriteCache::FileIn(cacheDirectory);
-    fromCache_ = !cacheFile.empty() && SpriteCache::Load(cacheFile, recipes, painted);
-    if (!fromCache_) {
-        painted.assign(recipes.size(), {});
-        // Painting is plain arithmetic on separate buffers: spread it over the cores, upload here.
-        std::atomic<size_t> next{0};
-        auto work = [&] {
-            for (size_t i = next++; i < recipes.size(); i = next++) painted[i] = PaintOne(recipes[i]);
-        };
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-        const unsigned cores = 1;  // a browser page without workers has the one thread
-#else
-        const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-#endif
-        std::vector<std::thread> workers;
-        for (unsigned i = 1; i < cores; ++i) workers.emplace_back(work);
-        work();
-        for (auto& w : workers) w.join();
+    Painted painted;
+    painted.cacheFile = cacheDirectory.empty() ? std::string() : SpriteCache::FileIn(cacheDirectory);
+    painted.fromCache = !painted.cacheFile.empty() && SpriteCache::Load(painted.cacheFile, recipes, painted.sprites);
+    if (painted.fromCache) {
+        // Nothing to save: the colours can be made the raster's here, off the caller's way.
+        if (premultiply)
+            for (PaintedSprite& sprite : painted.sprites)
+                for (PaintedSprite::Level& level : sprite.levels)
+                    SoftRaster::Premultiply(level.argb.data(), level.argb.size());
+        painted.premultiplied = premultiply;
+        return painted;
     }
+    painted.sprites.assign(recipes.size(), {});
+    // Painting is plain arithmetic on separate buffers: spread it over the cores.
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < recipes.size(); i = next++) painted.sprites[i] = PaintOne(recipes[i]);
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    const unsigned cores = 1;  // a browser page without workers has the one thread
+#else
+    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+#endif
+    std::vector<std::thread> workers;
+    for (unsigned i = 1; i < cores; ++i) workers.emplace_back(work);
+    work();
+    for (auto& w : workers) w.join();
+    return painted;
+}
 
-    for (size_t i = 0; i < recipes.size(); ++i) Add(recipes[i], painted[i]);
+SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log, const std::string& cacheDirectory)
+    : SpriteAtlas(device, log, PaintAll(cacheDirectory)) {}
+
+SpriteAtlas::SpriteAtlas(DrawDevice& device, ILog& log, Painted painted) : device_(device), log_(log) {
+    const auto recipes = SpriteArt::All();
+    fromCache_ = painted.fromCache;
+    if (painted.sprites.size() != recipes.size())
+        painted.sprites.resize(recipes.size());  // a recipe short: painted now
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        if (painted.sprites[i].levels.empty())
+            Add(recipes[i], PaintOne(recipes[i]));
+        else if (painted.premultiplied)
+            AddPremultiplied(recipes[i], std::move(painted.sprites[i]));
+        else
+            Add(recipes[i], painted.sprites[i]);
+    }
     fallback_ = &sprites_.find(SpriteArt::kFallback)->second;
 #if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
     // Written while the game starts: the next start reads them instead of painting.
-    if (!fromCache_ && !cacheFile.empty())
-        saver_ = std::thread([&log, cacheFile, recipes, sprites = std::move(painted)] {
+    if (!fromCache_ && !painted.cacheFile.empty())
+        saver_ = std::thread([&log, cacheFile = painted.cacheFile, recipes, sprites = std::move(painted.sprites)] {
             if (!SpriteCache::Save(cacheFile, recipes, sprites))
                 log.Warning("SpriteAtlas: cannot keep the painted sprites in " + cacheFile);
         });
@@ -134,16 +158,17 @@ PaintedSprite SpriteAtlas::PaintOne(const SpriteRecipe& recipe) {
     return painted;
 }
 
-AtlasSprite& SpriteAtlas::Add(const SpriteRecipe& r, const PaintedSprite& painted) {
+template <class Levels, class MakeTexture>
+AtlasSprite& SpriteAtlas::Keep(const SpriteRecipe& r, std::vector<float> reach, Levels& levels, MakeTexture make) {
     AtlasSprite s;
     s.width = r.width;
     s.height = r.height;
     s.slicePx = r.slicePx;
     s.sliceUnits = r.sliceUnits;
     s.fill = r.fill;
-    s.reach = painted.reach;
-    for (const PaintedSprite::Level& level : painted.levels) {
-        TextureRef t = device_.MakeTexture(level.width, level.height, level.argb.data());
+    s.reach = std::move(reach);
+    for (auto& level : levels) {
+        TextureRef t = make(level);
         if (!t) {
             log_.Error(std::string("SpriteAtlas: cannot create a texture for ") + std::string(r.name));
             break;
@@ -151,6 +176,18 @@ AtlasSprite& SpriteAtlas::Add(const SpriteRecipe& r, const PaintedSprite& painte
         s.levels.push_back(std::move(t));
     }
     return sprites_.insert_or_assign(std::string(r.name), std::move(s)).first->second;
+}
+
+AtlasSprite& SpriteAtlas::Add(const SpriteRecipe& r, const PaintedSprite& painted) {
+    return Keep(r, painted.reach, painted.levels, [this](const PaintedSprite::Level& level) {
+        return device_.MakeTexture(level.width, level.height, level.argb.data());
+    });
+}
+
+AtlasSprite& SpriteAtlas::AddPremultiplied(const SpriteRecipe& r, PaintedSprite&& painted) {
+    return Keep(r, std::move(painted.reach), painted.levels, [this](PaintedSprite::Level& level) {
+        return device_.AdoptTexture(level.width, level.height, std::move(level.argb));
+    });
 }
 
 bool SpriteAtlas::PaintPending() {

@@ -39,9 +39,24 @@ struct AtlasSprite {
 
 class SpriteAtlas {
 public:
+    // Every sprite's pixels, before there is a device to upload them to: with a cache directory,
+    // those an earlier run of the same art painted are read from there. Plain work on memory, so
+    // a window can be opened meanwhile.
+    // With `premultiply` (for a device that draws in memory), sprites read from the cache come
+    // with their colours times alpha, as the raster keeps them.
+    struct Painted {
+        std::vector<PaintedSprite> sprites;  // in the order of SpriteArt::All()
+        bool fromCache = false;
+        bool premultiplied = false;
+        std::string cacheFile;  // where sprites painted now are kept for the next run
+    };
+    static Painted PaintAll(const std::string& cacheDirectory, bool premultiply = false);
+
     // With a cache directory, the sprites painted by an earlier run of the same art are read
     // from there, and sprites painted now are written there (on a thread of its own).
     SpriteAtlas(DrawDevice& device, ILog& log, const std::string& cacheDirectory = {});
+    // The sprites painted ahead, uploaded.
+    SpriteAtlas(DrawDevice& device, ILog& log, Painted painted);
     // Painted when first asked for instead (PaintPending paints the rest little by little): a
     // page on one thread shows its first frame sooner.
     struct Lazily {};
@@ -75,6 +90,11 @@ private:
 
     // The recipe's sprite from its painted levels, uploaded.
     AtlasSprite& Add(const SpriteRecipe& recipe, const PaintedSprite& painted);
+    // The same, the levels' pixels taken as they are (premultiplied).
+    AtlasSprite& AddPremultiplied(const SpriteRecipe& recipe, PaintedSprite&& painted);
+    // The recipe's sprite with a texture made of each level.
+    template <class Levels, class MakeTexture>
+    AtlasSprite& Keep(const SpriteRecipe& recipe, std::vector<float> reach, Levels& levels, MakeTexture make);
     static PaintedSprite PaintOne(const SpriteRecipe& recipe);
 
     DrawDevice& device_;

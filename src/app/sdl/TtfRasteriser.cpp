@@ -18,21 +18,27 @@ TtfRasteriser::TtfRasteriser(std::string fontPath) : path_(std::move(fontPath)) 
 }
 
 TtfRasteriser::~TtfRasteriser() {
-    fonts_.clear();
+    font_.reset();
     if (started_) TTF_Quit();
 }
 
 TTF_Font* TtfRasteriser::Font(int size, bool bold, int outlinePx) {
-    const auto key = std::make_tuple(size, bold, outlinePx);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
-    FontPtr font(TTF_OpenFontIndex(path_.c_str(), size, 0));
-    if (!font) return nullptr;
-    TTF_SetFontStyle(font.get(), bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
-    TTF_SetFontOutline(font.get(), outlinePx);
-    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    TTF_Font* raw = font.get();
-    fonts_.emplace(key, std::move(font));
-    return raw;
+    if (!font_) {
+        font_.reset(TTF_OpenFontIndex(path_.c_str(), size, 0));
+        if (!font_) return nullptr;
+        TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
+        size_ = size;
+        bold_ = false;
+        outlinePx_ = 0;
+    }
+    TTF_Font* font = font_.get();
+    if (size != size_ && TTF_SetFontSize(font, size) != 0) return nullptr;
+    size_ = size;
+    if (bold != bold_) TTF_SetFontStyle(font, bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    bold_ = bold;
+    if (outlinePx != outlinePx_) TTF_SetFontOutline(font, outlinePx);
+    outlinePx_ = outlinePx;
+    return font;
 }
 
 bool TtfRasteriser::Render(std::string_view text, int pixelSize, bool bold, int outlinePx, TextAlign align,

@@ -1,8 +1,6 @@
 #pragma once
 // Text through SDL_ttf, from a font file (a .ttc's face 0, which has Latin and CJK).
-#include <map>
 #include <string>
-#include <tuple>
 
 #include "app/draw/TextRasteriser.h"
 #include "app/sdl/SdlDeleter.h"
@@ -22,13 +20,18 @@ public:
     std::string Error() const override { return error_; }
 
 private:
+    // The one face, set to this size and look. A face of its own for each would keep the font's
+    // tables and glyph caches once per size (a CJK font's are large): megabytes for every size a
+    // round shows. Texts are rendered once and kept, so setting the face again costs little.
     TTF_Font* Font(int size, bool bold, int outlinePx);
 
     std::string path_;
     bool started_ = false;
     bool ready_ = false;
     std::string error_;
-    std::map<std::tuple<int, bool, int>, FontPtr> fonts_;
+    FontPtr font_;
+    int size_ = 0, outlinePx_ = 0;
+    bool bold_ = false;
     std::string scratch_;
 };
 

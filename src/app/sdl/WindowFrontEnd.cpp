@@ -203,7 +203,8 @@ void WindowFrontEnd::CreateDrawing() {
     else if (ownSoftwareRenderer_)
         device_->DrawStraightInto(window_.get(), nullptr);
     text_ = std::make_unique<TtfRasteriser>(EGGSPIN_FONT_PATH);
-    atlas_ = std::make_unique<SpriteAtlas>(*device_, log_, options_.spriteCacheDir);
+    atlas_ = sprites_.valid() ? std::make_unique<SpriteAtlas>(*device_, log_, sprites_.get())
+                              : std::make_unique<SpriteAtlas>(*device_, log_, options_.spriteCacheDir);
     fonts_ = std::make_unique<FontCache>(*device_, *text_, log_);
     scene_ = std::make_unique<SceneRenderer>(*device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
                                              GameSession::kCanvasHeight);
@@ -214,6 +215,12 @@ bool WindowFrontEnd::Open() {
     if (renderer_) return true;
     bool opened = false;
     const bool playing = options_.screenshot.empty();
+    // Meanwhile the display is reached and the window made (tens of milliseconds each). Without a
+    // GPU the frames are drawn in memory, and the sprites come in the raster's colours.
+    const bool inMemory = options_.softwareRenderer || (!SDL_GetHint(SDL_HINT_RENDER_DRIVER) && WithoutGpu());
+    sprites_ = std::async(std::launch::async, [directory = options_.spriteCacheDir, inMemory] {
+        return SpriteAtlas::PaintAll(directory, inMemory);
+    });
     if (options_.softwareRenderer) {
         opened = OpenSurface();
     } else if (playing && !DisplayAvailable()) {
@@ -272,6 +279,8 @@ void WindowFrontEnd::ShowFrame() {
     // Drawn straight into the window, the frame is on the screen already.
     if (!device_->PresentsItself()) SDL_RenderPresent(renderer_.get());
     TakeSoundWhenReady();
+    // Clips the game asked for that were not made yet start as soon as they are.
+    if (audio_) audio_->TakeMadeClips();
 }
 
 int WindowFrontEnd::RunInteractive() {

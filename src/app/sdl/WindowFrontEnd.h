@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -60,6 +61,10 @@ public:
     // then hands the sound to the game). Does nothing when the options say no sound.
     void StartSound();
     bool SoundReady() const { return audioInstalled_; }
+    // Waits until the clips the game asked for so far are made (a tool timing frames apart).
+    void FinishClips() {
+        if (audio_) audio_->FinishClips();
+    }
     // Draws the current scene and presents it.
     void ShowFrame();
     SceneRenderer* Renderer() { return scene_.get(); }
@@ -99,6 +104,8 @@ private:
     std::unique_ptr<SdlDrawDevice> device_;
     std::unique_ptr<TtfRasteriser> text_;
     std::unique_ptr<SpriteAtlas> atlas_;
+    // The sprites' pixels, read or painted on a thread of their own while the window opens.
+    std::future<SpriteAtlas::Painted> sprites_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<SdlAudio> audio_;
