@@ -562,8 +562,11 @@ void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManage
 
 // A small tab on a panel's top edge that says what the chance game behind it needs.
 void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view text, float width) {
-    SceneObject* tag = Make(panel, std::move(name), at);
-    AddSprite(tag, SpriteNames::Panel, width, 28, Color::Rgba8(70, 56, 140), Depth::kHud + 3);
+    // A little taller than its word, which would otherwise fill the pill edge to edge; it grows
+    // downwards, over its panel's rim, so that its top keeps clear of the START button above.
+    constexpr float kGrow = 4;
+    SceneObject* tag = Make(panel, std::move(name), {at.x, at.y - kGrow / 2});
+    AddSprite(tag, SpriteNames::Panel, width, 28 + kGrow, Color::Rgba8(70, 56, 140), Depth::kHud + 3);
     MakeBoldLabel(tag, "Text", {0, 0}, text, Type::kLeast, Color::Rgba8(230, 224, 255), Depth::kHud + 4, width, 26);
 }
 
