@@ -177,18 +177,18 @@ void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
     AddSprite(think, SpriteNames::PanelFrame, kPrizeW, h, kPanelDark, Depth::kBoard + 2);
     // Caption, countdown and DONE stacked with a margin inside the box at its top and foot.
     MakeLabel(think, "Caption", {0, h / 2 - 22}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
-    SceneObject* digits = Make(think, "TimeBg", {0, 16});
+    SceneObject* digits = Make(think, "TimeBg", {0, 19});
     // One figure a second of the think time, the one shown counting down.
     for (int i = 1; i <= BingoLandUIManager::THINK_TIME_SECONDS; ++i) {
         SceneObject* digit = Make(digits, std::to_string(i));
         table->TimeBg[size_t(i - 1)] = digit;
-        AddSprite(digit, SpriteNames::Circle, 44, 44, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
-        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 32, Color::White(), Depth::kBoard + 4, 44, 44,
+        AddSprite(digit, SpriteNames::Circle, 42, 42, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
+        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 30, Color::White(), Depth::kBoard + 4, 42, 42,
                           Color::Rgba8(154, 91, 3));
     }
     // Done turning: the ball counts now, without waiting out the seconds left.
     MakeButton(
-        think, "DoneBtn", {0, -h / 2 + 38}, {124, 52}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
+        think, "DoneBtn", {0, -h / 2 + 39}, {124, 60}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
         Depth::kBoard + 3, ButtonStyle::kSecondaryFont);
     think->SetActive(false);
     table->ThinkObj = think;
