@@ -7,10 +7,11 @@ import { serve, launch, open, tap, until, where } from '../../tests/web/support.
 
 const phone1080 = { viewport: { width: 400, height: 889 }, deviceScaleFactor: 2.7, isMobile: true, hasTouch: true };
 // DevTools' "Fast 3G" (562.5 ms a request, 1.44 Mbit/s down), made by the server itself: the
-// browser's own network emulation leaves the page's fetches of the .wasm and .data unslowed.
+// browser's own network emulation leaves the page's fetches of its code unslowed.
 const fast3g = { latencyMs: 150 * 3.75, bytesPerSecond: (1.6e6 / 8) * 0.9 };
 const runs = Number(process.env.RUNS || 3);
-// QUERY=?pixels=full measures the round at every device pixel even where WebGL is drawn on the CPU.
+// QUERY=?pixels=full measures the round at every device pixel even where WebGL is drawn on the CPU;
+// QUERY=?draw=2d with the page painting its own frames onto a 2D canvas.
 const query = process.env.QUERY || '';
 
 const quantile = (values, q) => {
