@@ -202,10 +202,12 @@ test('the Chinese and Japanese letters come after an English first frame and bef
   await cut.close();
 });
 
-// ?draw=2d: frames painted by the game's own raster, only where they changed, onto a 2D canvas.
-test('the page painting its own frames on a 2D canvas plays a round by touch', async () => {
+// Where WebGL is drawn on the CPU (headless Chromium), the page paints its frames itself, only
+// where they changed, onto a 2D canvas; ?draw=webgl keeps WebGL all the same.
+test('a browser drawing WebGL on the CPU gets frames painted onto a 2D canvas that play a round by touch', async () => {
   const context = await shared.browser.newContext(phone);
-  const page = await open(context, `${shared.server.url}?draw=2d`);
+  const page = await open(context, shared.server.url);
+  assert.equal(await page.evaluate(() => window.eggspinWebGLOnCpu), true, 'this test needs a CPU rasteriser');
   assert.equal(await page.evaluate(() => document.querySelector('canvas').getContext('webgl')), null, 'a 2D canvas');
   await startRound(page);
   await until(page, async () => (await saved(page)) === 990, 5, 'the paid round to be saved');
@@ -216,4 +218,8 @@ test('the page painting its own frames on a 2D canvas plays a round by touch', a
   assert.ok(colours.size >= 64, `${colours.size} colours mid-round`);
   assert.deepEqual(page.errors, []);
   await context.close();
+  const other = await shared.browser.newContext(phone);
+  const gl = await open(other, `${shared.server.url}?draw=webgl`);
+  assert.equal(await gl.evaluate(() => document.querySelector('canvas').getContext('2d')), null, 'a WebGL canvas');
+  await other.close();
 });

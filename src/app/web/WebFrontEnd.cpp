@@ -112,12 +112,17 @@ EM_JS(int, eggspin_page_full_pixels, (), {
 });
 // clang-format on
 
-// ?draw=2d paints the frames in memory with the software raster onto a 2D canvas, as the
-// desktop's software renderer does, instead of WebGL: no canvas read back where the browser lays
-// pages together on the CPU, but today a costlier frame on the page's thread (bench/web).
+// Whether the frames are painted in memory by the shared software raster (only where they changed)
+// and put on a 2D canvas instead of drawn with WebGL: where the browser draws WebGL on the CPU
+// (the page's probe, index.html). Such a browser lays pages together on the CPU as well and reads a
+// WebGL canvas back every frame, waiting on the page's thread for its rasteriser to finish: on a
+// busy phone that costs more than painting the changes ourselves. ?draw=webgl or ?draw=2d choose.
 // clang-format off
 EM_JS(int, eggspin_page_paints_itself, (), {
-    return new URLSearchParams(location.search).get('draw') === '2d' ? 1 : 0;
+    const asked = new URLSearchParams(location.search).get('draw');
+    if (asked === 'webgl') return 0;
+    if (asked === '2d') return 1;
+    return window.eggspinWebGLOnCpu === true ? 1 : 0;
 });
 
 // Work for later frames runs as a task of its own after the frame, so a touch that came in
