@@ -131,6 +131,7 @@ const medians = cpu.filter((_, i) => i % 2 === 0), p99s = cpu.filter((_, i) => i
 console.log(`canvas ${size[0]} x ${size[1]} device pixels drawn on ${size[2]}, CPU 4x slower, ${runs} runs (median, range):`);
 console.log(`  CPU per frame in a round: median ${spread(medians, 2)} ms, p99 ${spread(p99s, 2)} ms`);
 console.log(`  page's thread in all per frame: ${spread(busy, 2)} ms, ${spread(fps)} frames a second`);
+console.log(`  "GPU stall due to ReadPixels" logged ${spread(readBacks)} times a run (Chromium tells it at most 4 times)`);
 console.log(`  first frame over Fast 3G: cold ${spread(colds)} ms, warm ${spread(warms)} ms`);
 console.log(`  first visit: ${spread(sent.map((b) => b / 1024))} KiB sent`);
 const even = (v) => v.filter((_, i) => i % 2 === 0), odd = (v) => v.filter((_, i) => i % 2 === 1);

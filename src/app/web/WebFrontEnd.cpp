@@ -147,10 +147,11 @@ EM_JS(int, eggspin_input_waiting, (), {
 
 WebFrontEnd* makingAhead = nullptr;
 
-// The font's other glyphs, fetched (from the offline copy once there is one) and handed in.
+// The font's other glyphs, fetched (from the offline copy once there is one) and handed in; a link
+// that stalls gives up after half a minute, so no frame waits for them for ever.
 // clang-format off
 EM_JS(void, eggspin_fetch_more_glyphs, (), {
-    fetch('eggspin-font-more.ttf')
+    fetch('eggspin-font-more.ttf', AbortSignal.timeout ? {signal: AbortSignal.timeout(30000)} : {})
         .then((r) => r.ok ? r.arrayBuffer() : Promise.reject(new Error('HTTP ' + r.status)))
         .then((bytes) => {
             const at = Module._malloc(bytes.byteLength);
