@@ -14,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/Services.h"
 #include "platform/UrlOpener.h"
+#include "sidegames/colorblast/ColorBlastUIManager.h"
 #include "table/FastButton.h"
 #include "table/GeneralGameUIManager.h"
 #include "table/Help.h"
@@ -122,6 +123,18 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
          startRound(s);
          run(s, 28);
          centre(s, &NormalGameManager::goColorBlast);
+     }},
+    {"colorblastprizes",
+     [](GameSession& s) {
+         // The widest prizes the columns are laid out for (five digits), and three won columns'
+         // prizes side by side as they show once the columns are emptied.
+         MainGameManager::Instance()->nPlayerCoin = 100000;
+         centre(s, &NormalGameManager::goColorBlast);
+         s.Controller()->round.nColorBlastBet = 66660;
+         s.Controller()->onClickStartBtn();
+         run(s, 8);
+         if (ColorBlastUIManager* table = s.Controller()->colorBlast)
+             for (int col = 0; col < 3; ++col) table->OddBottomObjects[size_t(col)]->SetActive(true);
      }},
     {"result",
      [](GameSession& s) {

@@ -42,7 +42,7 @@ std::vector<TapTarget> TapTargets(const World& world) {
             continue;
         const CanvasRect area = b->HitArea();
         if (!area.Overlaps(canvas)) continue;
-        out.push_back({b->gameObject().name, area, b->HitDepth()});
+        out.push_back({b->gameObject().name, area, b->HitDepth(), b});
     }
     return out;
 }

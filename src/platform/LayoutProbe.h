@@ -8,6 +8,7 @@
 
 namespace eggspin {
 
+class Button;
 class SceneObject;
 class World;
 
@@ -15,6 +16,7 @@ struct TapTarget {
     std::string name;  // the button's object
     CanvasRect area;   // its hit area
     int depth = 0;     // drawn above the ones below it
+    const Button* button = nullptr;
 };
 
 struct ShownText {

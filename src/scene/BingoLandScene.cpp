@@ -24,8 +24,8 @@ constexpr Vec2 kCardCenter{-109, -4};
 constexpr float kEggColumnX = 330;  // card units, right of the last column
 constexpr float kFrameW = 4 * kPitchX + kCellSize + 20;
 constexpr float kFrameH = 4 * kPitchY + kCellSize + 20;
-constexpr float kPrizeX = 250;
-constexpr float kPrizeW = 140;  // table units, right of the egg column
+constexpr float kPrizeX = 246;
+constexpr float kPrizeW = 150;  // table units, between the egg column and the next-game arrow
 
 constexpr Color kFrameColor = Color::Rgba8(28, 44, 96);
 constexpr Color kNormalCell = Color::Rgba8(250, 244, 226);
@@ -157,9 +157,9 @@ void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
     table->FourBingoLb = buildPrizeRow(panel, "Line4", 4, "4 IN A LINE");
     table->FiveBingoLb = buildPrizeRow(panel, "Line5", -64, "5 IN A LINE");
     // Both lines of the note, descenders too, stay inside the panel's frame.
-    MakeLabel(panel, "Note", {0, -112}, "A row line wins", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
+    MakeLabel(panel, "Note", {0, -112}, "A full row", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
               24);
-    MakeLabel(panel, "Note2", {0, -132}, "that row's egg", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
+    MakeLabel(panel, "Note2", {0, -132}, "wins its egg", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
               24);
 }
 

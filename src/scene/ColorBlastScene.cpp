@@ -19,14 +19,22 @@ constexpr float kPitch = ColorBlastUIManager::ROW_PITCH;
 constexpr float kCellSize = 60;
 constexpr float kPieceSize = 56;
 constexpr float kBoardScale = 0.62f;
-constexpr Vec2 kBoardCenter{-95, -42};
+constexpr Vec2 kBoardCenter{-95, -48};
 constexpr float kColumnsHalfWidth = 3 * kPitch + kCellSize / 2;  // 222
 constexpr float kRowsTop = 4 * kPitch + kCellSize / 2;           // 286
-constexpr float kPayoutY = kRowsTop + 4 + 20;                    // payout labels above the columns
-constexpr float kHolderY = kPayoutY + 20 + 4 + 24;               // bomb holders above the labels
-constexpr float kEggX = kColumnsHalfWidth + 40;                  // egg slots beside the outer columns
-constexpr float kEggY = (kPayoutY + kHolderY) / 2;
-constexpr float kPanelX = 205;  // prize panel, table units
+// A prize is wider than its column once it has three digits: the prizes stand in two staggered
+// rows, the outer columns and every second one in the upper, so each has two columns' width
+// (five digits) and reads as its own number. A tick leads each upper prize down to its column.
+constexpr float kPrizeRowPitch = 34;
+constexpr float kLowerPrizeY = kRowsTop + 20;
+constexpr float kUpperPrizeY = kLowerPrizeY + kPrizeRowPitch;
+constexpr float kHolderY = kUpperPrizeY + 18 + 4 + 23;  // bomb holders above the prizes
+constexpr float kEggX = kColumnsHalfWidth + 68;         // egg slots beside the outer columns' prizes
+constexpr float kEggY = kUpperPrizeY + 10;
+// The prize panels right of the board, up to the selector's arrow: wide enough for the
+// all-clear prize of the widest column prizes (seven digits) beside its coin.
+constexpr float kPanelWidth = 204;
+constexpr float kPanelX = 110 + kPanelWidth / 2;
 
 constexpr Color kFrameColor = Color::Rgba8(40, 22, 70);
 constexpr Color kCellBack = Color::Rgba8(70, 48, 110, 200);
@@ -37,6 +45,7 @@ constexpr Color kNumberOutline = Color::Rgba8(30, 20, 50);
 
 Vec2 cellPosition(int row, int col) { return {(col - 3) * kPitch, (4 - row) * kPitch}; }
 float columnX(int col) { return (col - 3) * kPitch; }
+bool inUpperRow(int col) { return col % 2 == 0; }
 
 void buildCell(ColorBlastUIManager* table, SceneObject* cells, int index) {
     const int row = index / Engine::COLS;
@@ -103,22 +112,37 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
 
     SceneObject* odds = Make(board, "OddObjects");
     SceneObject* wins = Make(board, "OddBottomObjects");
+    constexpr float kPrizeWidth = 2 * kPitch - 8;
     for (int col = 0; col < Engine::COLS; ++col) {
-        SceneObject* payout = Make(odds, std::to_string(col), {columnX(col), kPayoutY});
-        // The board is drawn scaled down: the column prizes take the full height of their strip.
-        Label* payoutLb = AddLabel(payout, "", 40, kGold, Depth::kBoard + 3, kCellSize + 2, 44);
+        const bool upper = inUpperRow(col);
+        SceneObject* payout = Make(odds, std::to_string(col), {columnX(col), upper ? kUpperPrizeY : kLowerPrizeY});
+        // The board is drawn scaled down: the column prizes take the full height of their row.
+        Label* payoutLb = AddLabel(payout, "", 40, kGold, Depth::kBoard + 3, kPrizeWidth, kPrizeRowPitch);
         payoutLb->bold = true;
-        MakeSprite(payout, "Back", {0, 0}, SpriteNames::Panel, kCellSize + 2, 40, kPanelDark, Depth::kBoard + 2);
+        payoutLb->outline = true;
+        payoutLb->outlineColor = kNumberOutline;
         table->OddObjects[size_t(col)] = payout;
+        if (upper) {
+            // Goes with its prize: hidden with it once the column is won.
+            const float from = kRowsTop + 2 - kUpperPrizeY, to = -16;
+            MakeSprite(payout, "Tick", {0, (from + to) / 2}, SpriteNames::Panel, 4, to - from,
+                       Color::Rgba8(255, 200, 60, 150), Depth::kBoard + 1);
+        }
 
-        // Shown over the bottom cell, which is empty once the column is won.
-        SceneObject* won = Make(wins, std::to_string(col), cellPosition(Engine::ROWS - 1, col));
-        Label* wonLb = AddLabel(won, "", 40, Color::White(), Depth::kBoard + 8, kCellSize + 2, kCellSize);
+        // A won column is empty for the rest of the round and lights up green from top to foot,
+        // its prize written up the column from near its foot: however long the prize, it stays
+        // inside its own column, clear of the neighbours' pieces.
+        constexpr int kFootRow = Engine::ROWS - 2;
+        SceneObject* won = Make(wins, std::to_string(col), cellPosition(kFootRow, col));
+        won->localEulerAngles = {0, 0, 90};
+        constexpr float kColumnHeight = Engine::ROWS * kPitch - 4;
+        Label* wonLb = AddLabel(won, "", 40, Color::White(), Depth::kBoard + 8, 3 * kPitch, kCellSize);
         wonLb->bold = true;
         wonLb->outline = true;
         wonLb->outlineColor = Color::Rgba8(10, 70, 30);
-        MakeSprite(won, "Back", {0, 0}, SpriteNames::PanelFrame, kCellSize + 2, kCellSize, kWonGreen,
-                   Depth::kBoard + 7);
+        // Turned with its prize: along the column, from the foot row up to the top.
+        MakeSprite(won, "Back", {(kFootRow - (Engine::ROWS - 1) / 2.0f) * kPitch, 0}, SpriteNames::PanelFrame,
+                   kColumnHeight, kCellSize + 2, kWonGreen, Depth::kBoard + 7);
         won->SetActive(false);
         table->OddBottomObjects[size_t(col)] = won;
     }
@@ -180,7 +204,7 @@ void buildMovingParts(ColorBlastUIManager* table, SceneObject* board) {
 void buildBoard(ColorBlastUIManager* table, SceneObject* view) {
     SceneObject* board = Make(view, "Board", kBoardCenter);
     board->localScale = {kBoardScale, kBoardScale, 1};
-    const float frameTop = kHolderY + 30;
+    const float frameTop = kHolderY + 26;
     const float frameBottom = -kRowsTop - 10;
     MakeSprite(board, "Frame", {0, (frameTop + frameBottom) / 2}, SpriteNames::PanelFrame, 2 * kColumnsHalfWidth + 20,
                frameTop - frameBottom, kFrameColor, Depth::kBoard);
@@ -202,11 +226,12 @@ void buildBoard(ColorBlastUIManager* table, SceneObject* view) {
 
 void buildPrizePanel(ColorBlastUIManager* table, SceneObject* view) {
     SceneObject* prize = Make(view, "AllClearPrize", {kPanelX, 110});
-    AddSprite(prize, SpriteNames::PanelFrame, 190, 150, kPanelDark, Depth::kBoard);
+    AddSprite(prize, SpriteNames::PanelFrame, kPanelWidth, 150, kPanelDark, Depth::kBoard);
     MakeLabel(prize, "Caption", {0, 46}, "ALL CLEAR", 26, Color::White(), Depth::kBoard + 2, 180, 32)->bold = true;
-    MakeSprite(prize, "Coin", {-62, -8}, SpriteNames::Coin, 34, 34, Color::White(), Depth::kBoard + 2);
-    SceneObject* value = Make(prize, "AllWinObject", {14, -8});
-    Label* valueLb = AddLabel(value, "", 36, kGold, Depth::kBoard + 2, 130, 44);
+    MakeSprite(prize, "Coin", {-kPanelWidth / 2 + 24, -8}, SpriteNames::Coin, 34, 34, Color::White(),
+               Depth::kBoard + 2);
+    SceneObject* value = Make(prize, "AllWinObject", {16, -8});
+    Label* valueLb = AddLabel(value, "", 36, kGold, Depth::kBoard + 2, 150, 44);
     valueLb->bold = true;
     table->AllWinObject = value;
     MakeLabel(prize, "Hint", {0, -52}, "empty the board", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 200, 24);
@@ -217,7 +242,7 @@ void buildPrizePanel(ColorBlastUIManager* table, SceneObject* view) {
 
     // The eggs at stake, in the bar below the prize.
     SceneObject* bar = Make(view, "EggsBottomBar", {kPanelX, -150});
-    AddSprite(bar, SpriteNames::PanelFrame, 190, 140, kPanelDark, Depth::kBoard);
+    AddSprite(bar, SpriteNames::PanelFrame, kPanelWidth, 140, kPanelDark, Depth::kBoard);
     MakeLabel(bar, "Caption", {0, 50}, "EGGS", 24, Color::White(), Depth::kBoard + 2, 180, 30)->bold = true;
     const char* captions[2] = {"LEFT", "RIGHT"};
     for (size_t slot = 0; slot < 2; ++slot) {

@@ -37,17 +37,18 @@ float AddLines(SceneObject* parent, std::string_view prefix, float top, float li
 // The first round's four steps as small pictures, the same as the coach marks say them.
 void AddHelpPictures(SceneObject* part, float y, int depth) {
     SceneObject* row = Make(part, "Pictures", {0, y});
-    constexpr float kCard = 150, kGap = 8;
+    // A card holds its picture above and its caption, up to two lines, inside its foot.
+    constexpr float kCard = 150, kCardHeight = 190, kGap = 8;
     const std::string_view captions[4] = {FirstRunGuide::kChooseGame, FirstRunGuide::kSetStake,
                                           FirstRunGuide::kPressStart, FirstRunGuide::kTurnCorner};
     for (int i = 0; i < 4; ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * (kCard + kGap);
         SceneObject* card = Make(row, "Step" + std::to_string(i + 1), {x, 0});
-        AddSprite(card, SpriteNames::Panel, kCard, kCard + 30, Color::Rgba8(18, 24, 48, 235), depth);
-        SceneObject* badge = Make(card, "Number", {-kCard / 2 + 20, kCard / 2 - 4});
+        AddSprite(card, SpriteNames::Panel, kCard, kCardHeight, Color::Rgba8(18, 24, 48, 235), depth);
+        SceneObject* badge = Make(card, "Number", {-kCard / 2 + 20, kCardHeight / 2 - 16});
         AddSprite(badge, SpriteNames::Circle, 32, 32, kNoticeText, depth + 2);
         MakeBoldLabel(badge, "Value", {0, 0}, std::to_string(i + 1), 22, Color::Rgba8(60, 30, 0), depth + 3, 30, 30);
-        SceneObject* picture = Make(card, "Picture", {0, 16});
+        SceneObject* picture = Make(card, "Picture", {0, 22});
         switch (i) {
             case 0:
                 MakeSprite(picture, "Board", {0, 0}, SpriteNames::PanelFrame, 64, 70, Color::Rgba8(70, 110, 200),
@@ -76,9 +77,9 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
                 MakeSprite(picture, "Hand", {26, -30}, SpriteNames::Hand, 52, 52, Color::White(), depth + 3);
                 break;
         }
-        // A long caption goes on two lines, broken at the space nearest its middle.
+        // A caption wider than its card goes on two lines, broken at the space nearest its middle.
         std::string caption(captions[i]);
-        if (caption.size() > 16) {
+        if (caption.size() > 12) {
             const size_t middle = caption.size() / 2;
             const size_t before = caption.rfind(' ', middle), after = caption.find(' ', middle);
             const size_t cut =
@@ -86,8 +87,7 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
                                                                                                                 : after;
             if (cut != std::string::npos) caption[cut] = '\n';
         }
-        // A caption may reach a little past its card: the cards stand a gap apart.
-        MakeLabel(card, "Caption", {0, -kCard / 2 + 6}, caption, 19, Color::White(), depth + 2, kCard + 30, 64);
+        MakeLabel(card, "Caption", {0, -kCardHeight / 2 + 30}, caption, 19, Color::White(), depth + 2, kCard + 30, 56);
     }
 }
 

@@ -115,10 +115,11 @@ void buildBallCount(EggChanceUIManager* table, SceneObject* step) {
     AddSprite(count, SpriteNames::PanelFrame, kSideWidth, 84, kPanelDark, Depth::kBoard + 1);
     MakeLabel(count, "Caption", {0, 22}, "BALLS", Type::kCaption, kSoft, Depth::kBoard + 2, 180, 28);
     // The count and its "/ 13 balls" read as one figure: the same size and weight, one line.
+    // The pair stands in the panel's middle: the count ends where its target begins.
     Label* launched =
-        MakeBoldLabel(count, "BallCntLabel", {-48, -12}, "0", 32, Color::White(), Depth::kBoard + 2, 70, 40);
+        MakeBoldLabel(count, "BallCntLabel", {-81, -12}, "0", 32, Color::White(), Depth::kBoard + 2, 70, 40);
     launched->align = TextAlign::Right;
-    Label* target = MakeBoldLabel(count, "BallTagetLabel", {52, -12}, EggChanceUIManager::TARGET_TEXT, 28, kSoft,
+    Label* target = MakeBoldLabel(count, "BallTagetLabel", {27, -12}, EggChanceUIManager::TARGET_TEXT, 28, kSoft,
                                   Depth::kBoard + 2, 130, 40);
     target->align = TextAlign::Left;
     table->BallCntLabel = launched;

@@ -70,11 +70,12 @@ void buildLegendRow(SceneObject* legend, int row, Color swatch, std::string_view
                     std::string_view meaning) {
     SceneObject* line = Make(legend, "Row" + std::to_string(row), {0, 120 - 62.0f * static_cast<float>(row)});
     // The disk's own panel, marked as on the disk: the legend reads without its colours too.
-    MakeSprite(line, "Swatch", {-122, 0}, mark, 44, 44, swatch, Depth::kBoard + 2);
+    // The numbers' column is as wide as its longest ("11-15, 21-25"), the meaning's starts after it.
+    MakeSprite(line, "Swatch", {-130, 0}, mark, 44, 44, swatch, Depth::kBoard + 2);
     Label* which =
-        MakeLabel(line, "Numbers", {-32, 0}, numbers, 20, Color::Rgba8(200, 190, 250), Depth::kBoard + 2, 120, 28);
+        MakeLabel(line, "Numbers", {-36, 0}, numbers, 20, Color::Rgba8(200, 190, 250), Depth::kBoard + 2, 136, 28);
     which->align = TextAlign::Left;
-    Label* what = MakeLabel(line, "Meaning", {98, 0}, meaning, 24, Color::White(), Depth::kBoard + 2, 130, 30);
+    Label* what = MakeLabel(line, "Meaning", {104, 0}, meaning, 24, Color::White(), Depth::kBoard + 2, 110, 30);
     what->bold = true;
     what->align = TextAlign::Left;
 }

@@ -560,12 +560,22 @@ void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view tex
     MakeBoldLabel(tag, "Text", {0, 0}, text, Type::kLeast, Color::Rgba8(230, 224, 255), Depth::kHud + 4, width, 26);
 }
 
+// The tray row from the left: the egg tray, the bingo time and the diamond button, each with
+// its tag on its top edge and a gap between, so no tag runs into its neighbour's.
+constexpr float kTrayPitch = 70;
+constexpr float kTrayWidth = 4 * kTrayPitch + 100;                  // 380
+constexpr float kTrayX = -350 + kTrayWidth / 2;                     // the left edge at -350
+constexpr float kDiamondX = 308, kDiamondSize = 70;
+constexpr float kBingoTimeWidth = 204;
+constexpr float kBingoTimeX = kDiamondX - kDiamondSize / 2 - 24 - kBingoTimeWidth / 2;  // 147
+
 void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
-    SceneObject* tray = Make(canvas, "EggTray", {-150, Layout::kTrayY});
+    SceneObject* tray = Make(canvas, "EggTray", {kTrayX, Layout::kTrayY});
     PlaceIn(tray, Region::TrayRow);
-    AddSprite(tray, SpriteNames::PanelFrame, 400, 76, kPanelDark, Depth::kHud);
+    AddSprite(tray, SpriteNames::PanelFrame, kTrayWidth, 76, kPanelDark, Depth::kHud);
     for (int i = 0; i < 5; ++i) {
-        SceneObject* place = Make(tray, "Egg" + std::to_string(i + 1), {-152 + 76.0f * static_cast<float>(i), 0});
+        SceneObject* place =
+            Make(tray, "Egg" + std::to_string(i + 1), {kTrayPitch * (static_cast<float>(i) - 2), 0});
         AddSprite(place, SpriteNames::Circle, 62, 62, Color::Rgba8(60, 50, 110), Depth::kHud + 1);
         SceneObject* egg = Make(place, "Egg");
         AddSprite(egg, Global::EGG_SPRITE_NAME[0], 50, 60, Color::White(), Depth::kHud + 2);
@@ -574,21 +584,22 @@ void buildTray(SceneObject* canvas, GeneralGameUIManager& c) {
     }
     needTag(tray, "Need", {0, 38}, "5 EGGS: EGG CHANCE", 340);
 
-    SceneObject* bingoTime = Make(canvas, "BingoTimePart", {200, Layout::kTrayY});
+    SceneObject* bingoTime = Make(canvas, "BingoTimePart", {kBingoTimeX, Layout::kTrayY});
     PlaceIn(bingoTime, Region::TrayRow);
-    AddSprite(bingoTime, SpriteNames::Panel, 180, 70, kPanelDark, Depth::kHud);
+    AddSprite(bingoTime, SpriteNames::Panel, kBingoTimeWidth, 70, kPanelDark, Depth::kHud);
     Button* chance = MakeButton(
-        bingoTime, "BingoTimeBtn", {0, 0}, {170, ButtonStyle::kSecondaryHeight}, "BINGO!",
+        bingoTime, "BingoTimeBtn", {0, 0}, {kBingoTimeWidth - 10, ButtonStyle::kSecondaryHeight}, "BINGO!",
         [&c] { c.onClickTimeBingoBtn(); }, Color::Rgba8(230, 60, 140), Depth::kHud + 1, ButtonStyle::kSecondaryFont);
     c.BingoTimeBtn = chance;
-    c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3, 170, 40);
-    MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel, 170, 60,
-               Color::Rgba8(40, 30, 80), Depth::kHud + 2);
-    needTag(bingoTime, "Need", {-14, 36}, "BINGO CHANCE", 196);
+    c.BingoTimeLb = MakeLabel(bingoTime, "Time", {0, 0}, "03:00:00", 30, Color::White(), Depth::kHud + 3,
+                              kBingoTimeWidth - 10, 40);
+    MakeSprite(c.BingoTimeLb ? &c.BingoTimeLb->gameObject() : bingoTime, "Back", {0, 0}, SpriteNames::Panel,
+               kBingoTimeWidth - 10, 60, Color::Rgba8(40, 30, 80), Depth::kHud + 2);
+    needTag(bingoTime, "Need", {0, 36}, "BINGO CHANCE", kBingoTimeWidth);
     c.BingoTimePart = bingoTime;
 
     Button* diamond = MakeButton(
-        canvas, "DiamondGameBtn", {308, Layout::kTrayY}, {70, 70}, "",
+        canvas, "DiamondGameBtn", {kDiamondX, Layout::kTrayY}, {kDiamondSize, kDiamondSize}, "",
         [&c] {
             if (c.diamondDoor) c.diamondDoor->onDiamondGameBtn();
         },

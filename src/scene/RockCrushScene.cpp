@@ -149,9 +149,9 @@ void buildInfoPanel(Table* table, SceneObject* view) {
     buildLegendRow(panel, 2, SpriteNames::RcRocket, "clears a line");
     buildLegendRow(panel, 3, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], "wins the egg");
     buildLegendRow(panel, 4, SpriteNames::RcPresent, "a present");
-    MakeLabel(panel, "ClearAll", {0, -136}, "Empty field at the end:", 17, Color::Rgba8(236, 224, 206),
-              Depth::kBoard + 2, 260, 26);
-    MakeLabel(panel, "ClearAllPrize", {0, -164}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
+    MakeLabel(panel, "ClearAll", {0, -138}, "Empty field\nat the end:", 17, Color::Rgba8(236, 224, 206),
+              Depth::kBoard + 2, kInfoW - 12, 46);
+    MakeLabel(panel, "ClearAllPrize", {0, -178}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
         true;
 }
 

@@ -91,10 +91,8 @@ float arrowAngleTowards(Square from, Square to) {
 
 std::string percentText(float share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + "%"; }
 
-void buildPrizeFace(SceneObject* square, float share, bool holdsEgg) {
-    // On the egg's square the share moves aside for the egg.
-    const Vec2 sharePos = holdsEgg ? Vec2{-16, 20} : Vec2{0, 20};
-    MakeLabel(square, "Share", sharePos, percentText(share), 18, kSquareText, Depth::kBoard + 2, kSquareSize, 24);
+void buildPrizeFace(SceneObject* square, float share) {
+    MakeLabel(square, "Share", {0, 20}, percentText(share), 18, kSquareText, Depth::kBoard + 2, kSquareSize, 24);
     MakeSprite(square, "Coin", {-22, -12}, SpriteNames::Coin, 20, 20, Color::White(), Depth::kBoard + 2);
     Label* prize = MakeLabel(square, "Prize", {8, -12}, "0", 24, kPrizeText, Depth::kBoard + 2, 52, 30);
     prize->bold = true;
@@ -119,8 +117,7 @@ SceneObject* buildSquare(SceneObject* line, Square at, Cell cell) {
     Color face = kLineColors[at.line];
     if (to) face = junction == "In" ? kInColor : kOutColor;
     AddSprite(square, SpriteNames::Square, kSquareSize, kSquareSize, face, Depth::kBoard + 1);
-    const Square eggSquare{SugorokuUIManager::LINE3, SugorokuUIManager::EGG_SQUARE};
-    if (share) buildPrizeFace(square, *share, at == eggSquare);
+    if (share) buildPrizeFace(square, *share);
     if (to) buildJunctionFace(square, at, *to, junction);
 
     // First the blink of the highlight, then the fade back to full.
@@ -148,11 +145,12 @@ void buildTrack(SugorokuUIManager* table, SceneObject* view) {
     table->Line2 = buildLine(track, "Line2", SugorokuUIManager::LINE2, kLine2Cells);
     table->Line3 = buildLine(track, "Line3", SugorokuUIManager::LINE3, kLine3Cells);
 
-    // The egg sits in the top corner of its square, leaving the prize in view.
+    // The egg stands on the top corner of its square, its foot beside the share, so the share
+    // keeps the middle of the square as on every other one, clear of the square's rim.
     const Vec2 eggSquare = cellPosition(kLine3Cells[SugorokuUIManager::EGG_SQUARE]);
-    const Vec3 eggHome{eggSquare.x + 18, eggSquare.y + 14, 0};
+    const Vec3 eggHome{eggSquare.x + 31, eggSquare.y + 37, 0};
     SceneObject* egg = Make(track, "EggsSet", {eggHome.x, eggHome.y});
-    AddSprite(egg, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 32, 40, Color::White(), Depth::kBoard + 3);
+    AddSprite(egg, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], 30, 37, Color::White(), Depth::kBoard + 3);
     AddPositionTween(egg, eggHome + Vec3{0, 40, 0}, eggHome, 0.3f);
     GetTween(*egg, TweenKind::Position)->curve = TweenCurve::EaseOut;
     AddAlphaTween(egg, 0, 1, 0.3f);
