@@ -97,12 +97,13 @@ void buildSidePanel(BingoChanceManager* game, SceneObject* root) {
     SceneObject* balls = Make(panel, "Balls", {0, 200});
     MakeLabel(balls, "Caption", {0, 34}, "BALLS", Type::kCaption, Color::Rgba8(230, 190, 230), Depth::kBoard + 2, 200,
               24);
-    MakeSprite(balls, "Icon", {-84, -10}, SpriteNames::Ball, 28, 28, Color::White(), Depth::kBoard + 2);
+    MakeSprite(balls, "Icon", {-88, -10}, SpriteNames::Ball, 28, 28, Color::White(), Depth::kBoard + 2);
     // The count and its "/ 25 balls" read as one figure: the same size and weight, one line.
     game->BallCntLabel =
-        MakeOutlinedLabel(balls, "Count", {-50, -10}, "0", 28, Color::White(), Depth::kBoard + 2, 40, 44, kOutline);
+        MakeOutlinedLabel(balls, "Count", {-54, -10}, "0", 28, Color::White(), Depth::kBoard + 2, 40, 44, kOutline);
     game->BallCntLabel->align = TextAlign::Right;
-    Label* target = MakeOutlinedLabel(balls, "Target", {33, -10}, "/ 25 balls", 28, Color::Rgba8(230, 190, 230),
+    // Outlines and all, the two keep a little apart.
+    Label* target = MakeOutlinedLabel(balls, "Target", {39, -10}, "/ 25 balls", 28, Color::Rgba8(230, 190, 230),
                                       Depth::kBoard + 2, 130, 44, kOutline);
     target->align = TextAlign::Left;
     game->BallTagetLabel = target;

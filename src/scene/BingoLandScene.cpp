@@ -20,7 +20,7 @@ constexpr float kPitchX = BingoLandUIManager::CELL_PITCH_X;
 constexpr float kPitchY = BingoLandUIManager::CELL_PITCH_Y;
 constexpr float kCellSize = 100;
 constexpr float kCardScale = 0.74f;
-constexpr Vec2 kCardCenter{-109, -4};
+constexpr Vec2 kCardCenter{-109, -10};  // low enough for the game's name above it
 constexpr float kEggColumnX = 330;  // card units, right of the last column
 constexpr float kFrameW = 4 * kPitchX + kCellSize + 20;
 constexpr float kFrameH = 4 * kPitchY + kCellSize + 20;
@@ -139,47 +139,54 @@ void buildCard(BingoLandUIManager* table, SceneObject* view) {
 
 Label* buildPrizeRow(SceneObject* panel, std::string name, float y, std::string_view caption) {
     SceneObject* row = Make(panel, std::move(name), {0, y});
-    AddSprite(row, SpriteNames::Panel, kPrizeW - 12, 62, Color::Rgba8(40, 56, 120), Depth::kBoard + 1);
-    MakeLabel(row, "Caption", {0, 15}, caption, 20, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW - 12, 26);
+    AddSprite(row, SpriteNames::Panel, kPrizeW - 12, 56, Color::Rgba8(40, 56, 120), Depth::kBoard + 1);
+    MakeLabel(row, "Caption", {0, 13}, caption, 20, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW - 12, 26);
     MakeSprite(row, "Coin", {-44, -12}, SpriteNames::Coin, 24, 24, Color::White(), Depth::kBoard + 2);
     Label* value = MakeLabel(row, "Value", {10, -12}, "0", 28, kGold, Depth::kBoard + 2, 96, 32);
     value->bold = true;
     return value;
 }
 
+// The right column, top to bottom: the neighbour's winnings in the area's corner, the prize
+// panel with its note, and the think countdown down to the board's foot.
+constexpr float kPrizeTop = 200;    // below the corner's winnings
+constexpr float kPrizeBottom = -84;
+constexpr float kThinkBottom = -235;  // the area's foot
+constexpr float kThinkTop = kPrizeBottom - 3;  // a hair apart
+
 void buildPrizePanel(BingoLandUIManager* table, SceneObject* view) {
-    SceneObject* panel = Make(view, "Prizes", {kPrizeX, 70});
-    AddSprite(panel, SpriteNames::PanelFrame, kPrizeW, 300, kPanelDark, Depth::kBoard);
+    const float h = kPrizeTop - kPrizeBottom;
+    SceneObject* panel = Make(view, "Prizes", {kPrizeX, (kPrizeTop + kPrizeBottom) / 2});
+    AddSprite(panel, SpriteNames::PanelFrame, kPrizeW, h, kPanelDark, Depth::kBoard);
     Label* title =
-        MakeLabel(panel, "Title", {0, 126}, "LINE PRIZES", 22, Color::White(), Depth::kBoard + 2, kPrizeW + 12, 32);
+        MakeLabel(panel, "Title", {0, h / 2 - 24}, "LINE WINS", 22, Color::White(), Depth::kBoard + 2, kPrizeW + 12, 32);
     title->bold = true;
-    table->ThreeBingoLb = buildPrizeRow(panel, "Line3", 72, "3 IN A LINE");
-    table->FourBingoLb = buildPrizeRow(panel, "Line4", 4, "4 IN A LINE");
-    table->FiveBingoLb = buildPrizeRow(panel, "Line5", -64, "5 IN A LINE");
-    // Both lines of the note, descenders too, stay inside the panel's frame.
-    MakeLabel(panel, "Note", {0, -112}, "A full row", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
-              24);
-    MakeLabel(panel, "Note2", {0, -132}, "wins its egg", 18, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW + 40,
-              24);
+    table->ThreeBingoLb = buildPrizeRow(panel, "Line3", h / 2 - 74, "3 IN A LINE");
+    table->FourBingoLb = buildPrizeRow(panel, "Line4", h / 2 - 134, "4 IN A LINE");
+    table->FiveBingoLb = buildPrizeRow(panel, "Line5", h / 2 - 194, "5 IN A LINE");
+    // Two lines in the panel's foot, below the last row, that each language breaks where it reads best.
+    MakeLabel(panel, "Note", {0, -h / 2 + 33}, "A full row\nwins its egg", 18, Color::Rgba8(190, 210, 255),
+              Depth::kBoard + 2, kPrizeW - 12, 56);
 }
 
 void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
-    // Below the prize panel's note, down to the board's foot.
-    SceneObject* think = Make(view, "ThinkObj", {kPrizeX, -155});
-    AddSprite(think, SpriteNames::PanelFrame, kPrizeW, 160, kPanelDark, Depth::kBoard + 2);
-    MakeLabel(think, "Caption", {0, 58}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
-    SceneObject* digits = Make(think, "TimeBg", {0, 12});
+    // Below the prize panel, down to the board's foot.
+    const float h = kThinkTop - kThinkBottom;
+    SceneObject* think = Make(view, "ThinkObj", {kPrizeX, (kThinkTop + kThinkBottom) / 2});
+    AddSprite(think, SpriteNames::PanelFrame, kPrizeW, h, kPanelDark, Depth::kBoard + 2);
+    MakeLabel(think, "Caption", {0, h / 2 - 20}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
+    SceneObject* digits = Make(think, "TimeBg", {0, 13});
     // One figure a second of the think time, the one shown counting down.
     for (int i = 1; i <= BingoLandUIManager::THINK_TIME_SECONDS; ++i) {
         SceneObject* digit = Make(digits, std::to_string(i));
         table->TimeBg[size_t(i - 1)] = digit;
-        AddSprite(digit, SpriteNames::Circle, 56, 56, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
-        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 36, Color::White(), Depth::kBoard + 4, 56, 56,
+        AddSprite(digit, SpriteNames::Circle, 52, 52, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
+        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 36, Color::White(), Depth::kBoard + 4, 52, 52,
                           Color::Rgba8(154, 91, 3));
     }
     // Done turning: the ball counts now, without waiting out the seconds left.
     MakeButton(
-        think, "DoneBtn", {0, -46}, {124, 60}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
+        think, "DoneBtn", {0, -h / 2 + 33}, {124, 60}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
         Depth::kBoard + 3, ButtonStyle::kSecondaryFont);
     think->SetActive(false);
     table->ThinkObj = think;

@@ -194,9 +194,8 @@ void buildWindows(DiamonGameUIManager* game, SceneObject* root) {
     MakeSprite(playObj, "Icon", {52, 0}, SpriteNames::Diamond, 34, 34, Color::White(), wd + 3);
     MakeOutlinedLabel(playObj, "Price", {92, 0}, "20", 30, kIce, wd + 3, 60, 40, kOutline);
     // A way back for a player who opened the game by mistake: it leaves without charging.
-    MakeButton(
-        rules, "CloseBtn", {276, 206}, {ButtonStyle::kSecondaryHeight, ButtonStyle::kSecondaryHeight}, "X",
-        [game] { game->initClose(); }, kRed, wd + 2);
+    MakeCloseButton(rules, "CloseBtn", {276, 206}, ButtonStyle::kSecondaryHeight, [game] { game->initClose(); }, kRed,
+                    wd + 2);
     game->ruleWindow = rules;
 
     // Over the whole of the rules text, between the title and the play button: no line shows round it.

@@ -60,7 +60,8 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
                             ->hitLimit = {kPitch, kPitch};
                         // A picked number a ball has landed on says so, in words as well as colour.
                         SceneObject* hit = Make(item, "HitMark", {0, -kCellSize * 0.5f + 4});
-                        AddSprite(hit, SpriteNames::Panel, 50, 22, Color::Rgba8(200, 30, 40), Depth::kBoard + 5);
+                        // As wide as the cell: the word is longer in some languages.
+                        AddSprite(hit, SpriteNames::Panel, kCellSize - 4, 24, Color::Rgba8(200, 30, 40), Depth::kBoard + 5);
                         MakeBoldLabel(hit, "Text", {0, 0}, "HIT", 16, Color::White(), Depth::kBoard + 6, 84, 20);
                         hit->SetActive(false);
                         table->NumberSet[size_t(k)] = item;
@@ -77,10 +78,11 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
 
 // One prize row: the hit count caption ("Text", which flashes on the result) over the prize.
 constexpr float kPrizeY = -13;  // the prize's line in a row, below the caption's
+constexpr float kRowH = 58;     // both lines, an outlined prize's too, inside the row
 SceneObject* prizeRow(SceneObject* panel, std::string name, float y, std::string_view caption) {
     SceneObject* row = Make(panel, std::move(name), {0, y});
-    AddSprite(row, SpriteNames::Panel, kSideWidth - 20, 54, kRowColor, Depth::kBoard + 2);
-    Label* text = MakeBoldLabel(row, "Text", {-14, 13}, caption, 24, Color::White(), Depth::kBoard + 3, 140, 28);
+    AddSprite(row, SpriteNames::Panel, kSideWidth - 20, kRowH, kRowColor, Depth::kBoard + 2);
+    Label* text = MakeBoldLabel(row, "Text", {-14, 15}, caption, 24, Color::White(), Depth::kBoard + 3, 140, 28);
     text->align = TextAlign::Left;
     Tween* blink = AddAlphaTween(&text->gameObject(), 1, 0.15f, 0.15f);
     blink->style = TweenStyle::PingPong;
@@ -91,19 +93,19 @@ SceneObject* prizeRow(SceneObject* panel, std::string name, float y, std::string
 void buildPrizes(EggChanceUIManager* table, SceneObject* step) {
     SceneObject* prizes = Make(step, "CenterPart", {kSideX, 88});
     AddSprite(prizes, SpriteNames::PanelFrame, kSideWidth, 290, kPanelDark, Depth::kBoard + 1);
-    MakeBoldLabel(prizes, "Title", {0, 118}, "PRIZES", 26, kSoft, Depth::kBoard + 2, 240, 32);
+    MakeBoldLabel(prizes, "Title", {0, 124}, "PRIZES", 26, kSoft, Depth::kBoard + 2, 240, 32);
 
-    SceneObject* three = prizeRow(prizes, "3Hit", 78, "3 HITS");
+    SceneObject* three = prizeRow(prizes, "3Hit", 80, "3 HITS");
     MakeOutlinedLabel(three, "Prize", {10, kPrizeY}, "JACKPOT", 24, kGold, Depth::kBoard + 3, 150, 28, kOutline);
 
-    for (const auto& [name, y, caption] : {std::tuple{"2Hit", 20.0f, "2 HITS"}, std::tuple{"1Hit", -38.0f, "1 HIT"}}) {
+    for (const auto& [name, y, caption] : {std::tuple{"2Hit", 20.0f, "2 HITS"}, std::tuple{"1Hit", -40.0f, "1 HIT"}}) {
         SceneObject* row = prizeRow(prizes, name, y, caption);
         MakeSprite(row, "CoinIcon", {-30, kPrizeY}, SpriteNames::Coin, 24, 24, Color::White(), Depth::kBoard + 3);
         Label* coins = MakeBoldLabel(row, "Coin", {30, kPrizeY}, "0", 26, kGold, Depth::kBoard + 3, 90, 28);
         coins->align = TextAlign::Left;
     }
 
-    SceneObject* none = prizeRow(prizes, "0Hit", -96, "NO HIT");
+    SceneObject* none = prizeRow(prizes, "0Hit", -100, "NO HIT");
     MakeSprite(none, "Egg", {-20, kPrizeY}, Global::EGG_SPRITE_NAME[Global::EGG_Lv1], 22, 28, Color::White(),
                Depth::kBoard + 3);
     MakeLabel(none, "Count", {25, kPrizeY}, "x 1", 24, Color::White(), Depth::kBoard + 3, 60, 28);

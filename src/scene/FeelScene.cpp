@@ -108,7 +108,7 @@ void buildGuide(SceneObject* feel, GeneralGameUIManager& c) {
     AddSprite(bubble, SpriteNames::PanelFrame, 540, 104, Color::Rgba8(255, 248, 225, 245), d + 1);
     guide->text = MakeBoldLabel(bubble, "Text", {-62, 0}, "", 30, Color::Rgba8(60, 30, 90), d + 2, 390, 44);
     MakeButton(
-        bubble, "SkipBtn", {200, 0}, {110, ButtonStyle::kSecondaryHeight}, "SKIP", [guide] { guide->Skip(); },
+        bubble, "SkipBtn", {196, 0}, {132, ButtonStyle::kSecondaryHeight}, "SKIP", [guide] { guide->Skip(); },
         Palette::kSecondary, d + 2, ButtonStyle::kSecondaryFont);
     mark->SetActive(false);
     guide->mark = mark;

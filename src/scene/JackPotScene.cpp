@@ -75,8 +75,9 @@ void buildSide(JackPotUIManager* table, SceneObject* board) {
                   32)
             ->align = TextAlign::Left;
     }
-    MakeLabel(key, "Goal1", {0, -52}, "Hit all 25 numbers", Type::kBody, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
-    MakeLabel(key, "Goal2", {0, -80}, "to win the JACKPOT", Type::kBody, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
+    // Two lines of kana keep a little apart.
+    MakeLabel(key, "Goal1", {0, -53}, "Hit all 25 numbers", Type::kBody, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
+    MakeLabel(key, "Goal2", {0, -84}, "to win the JACKPOT", Type::kBody, kGold, Depth::kBoard + 2, kSideWidth - 10, 28);
 }
 
 void buildBoard(JackPotUIManager* table, SceneObject* root) {

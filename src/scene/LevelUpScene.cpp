@@ -36,7 +36,8 @@ float rungY(int stage) { return kBoardCenterY - 2 * kRungPitch + kRungPitch * st
 void buildRung(SceneObject* rungs, int stage, std::string_view prize, std::string_view icon) {
     SceneObject* rung = Make(rungs, "Rung" + std::to_string(stage + 1), {0, rungY(stage) - kBoardCenterY});
     AddSprite(rung, SpriteNames::Panel, kRungW, kRungH, kRung, Depth::kBoard + 1);
-    MakeLabel(rung, "Stage", {-78, 0}, "STAGE " + std::to_string(stage + 1), 24, Color::Rgba8(200, 190, 250),
+    // Clear of the arrow that points at the rung being played.
+    MakeLabel(rung, "Stage", {-72, 0}, "STAGE " + std::to_string(stage + 1), 24, Color::Rgba8(200, 190, 250),
               Depth::kBoard + 2, 110, 30);
     const bool egg = icon != SpriteNames::Coin;
     MakeSprite(rung, "Icon", {10, 0}, icon, egg ? 38.0f : 40.0f, egg ? 46.0f : 40.0f, Color::White(),

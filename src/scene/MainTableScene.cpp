@@ -423,15 +423,17 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* bet = Make(canvas, "BetWindow", {-90, Layout::kBetY});
     PlaceIn(bet, Region::BetRow);
     AddSprite(bet, SpriteNames::PanelFrame, 520, 96, kPanelMid, Depth::kHud);
-    MakeLabel(bet, "Caption", {0, 34}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
-    SceneObject* valueBox = Make(bet, "Value", {0, -6});
+    // The captions along the top edge, the buttons and the value low enough to keep clear of them.
+    constexpr float kCaptionY = 35, kRowY = -12;
+    MakeLabel(bet, "Caption", {0, kCaptionY}, "STAKE", 18, Color::Rgba8(200, 190, 240), Depth::kHud + 1, 120, 20);
+    SceneObject* valueBox = Make(bet, "Value", {0, kRowY});
     AddSprite(valueBox, SpriteNames::Panel, 130, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
     c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 130);
     // What START will take: the stakes of all four games together.
-    Label* allCaption = MakeLabel(bet, "AllCaption", {-185, 36}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
+    Label* allCaption = MakeLabel(bet, "AllCaption", {-185, kCaptionY}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
                                   Depth::kHud + 1, 130, 20);
     allCaption->align = TextAlign::Left;
-    c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, 36}, 18, kGold, Depth::kHud + 1, 90);
+    c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, kCaptionY}, 18, kGold, Depth::kHud + 1, 90);
     c.TotalBetLabel->align = TextAlign::Left;
     c.TotalBetLabel->bold = true;
 
@@ -456,7 +458,7 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     };
     for (const auto& b : buttons) {
         Button* button = MakeButton(
-            bet, b.name, {b.x, -6}, {88, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
+            bet, b.name, {b.x, kRowY}, {88, ButtonStyle::kSecondaryHeight}, b.caption, [&c, f = b.click] { (c.*f)(); },
             kBlueButton, Depth::kHud + 1, ButtonStyle::kSecondaryFont);
         button->onPress = [&c, f = b.press] { (c.*f)(); };
         button->onRelease = [&c, f = b.release] { (c.*f)(); };
@@ -486,7 +488,8 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     breathe->curve = TweenCurve::EaseInOut;
     breathe->PlayForward();
     shine->SetActive(false);
-    MakeOutlinedLabel(start, "Label", {0, 0}, "START", Type::kFigure, Palette::kText, Depth::kHud + 3, 170, 96,
+    // A little under the figures' size: the longest word keeps clear of the button's rim.
+    MakeOutlinedLabel(start, "Label", {0, 0}, "START", Type::kFigure - 4, Palette::kText, Depth::kHud + 3, 170, 96,
                       Color::Rgba8(120, 40, 0));
     AddButton(start, [&c] { c.onClickStartBtn(); }, {170, 96});
     const Vec3 home = start->localPosition;
@@ -506,8 +509,10 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
 void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
     // Each side game's view shows its two neighbours' last winnings in its top corners,
     // each beside the neighbour's name so the player knows whose coins they are.
-    constexpr float kCornerX = 240;  // centre of a corner box that ends at the area's edge
-    constexpr float kBoxW = 200;
+    // Centre of a corner box that ends at the area's edge, as wide as the logo and the rule
+    // button between the two leave: the longest name and its figure keep apart.
+    constexpr float kCornerX = 237;
+    constexpr float kBoxW = 206;
     const float y = Layout::kSideGameHeight * 0.5f - 16;
     auto corner = [&](SceneObject* item, float x, std::string_view neighbour, const char* name) {
         Label* caption = MakeLabel(item, std::string(name) + "_Caption", {x, y}, std::string(neighbour) + " won",
@@ -534,8 +539,8 @@ void buildSideLabels(NormalGameManager& selector, GeneralGameUIManager& c) {
          "RockCrushSide_BingolandLb", c.RockCrushSide_BingolandLb);
 }
 
-// While BingoLand's corner blocks can be turned they take the taps: the arrows and the rule
-// button beside them, whose hit areas reach over the corners, wait until they cannot.
+// While BingoLand's corner blocks can be turned they take the taps: the arrows beside them,
+// whose hit areas reach over the corners, wait until they cannot.
 void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManager& bingoLand) {
     auto* gate = selector.gameObject().AddComponent<ButtonGate>();
     std::vector<Button*> corners;
@@ -549,7 +554,7 @@ void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManage
     selector.gameObject().GetComponentsInChildren(held, true);
     for (Button* b : held) {
         const std::string& name = b->gameObject().name;
-        if (name == "Prev" || name == "Next" || name == "RuleBtn") gate->buttons.push_back(b);
+        if (name == "Prev" || name == "Next") gate->buttons.push_back(b);
     }
 }
 
@@ -903,8 +908,7 @@ void buildOffers(SceneObject* canvas, GeneralGameUIManager& c) {
             w, "OKBtn", {0, -130}, {300, ButtonStyle::kPrimaryHeight}, "WATCH VIDEO",
             [&c] { c.showGoogleAdvertisement(); }, kGreen, d + 1);
         MakeLabel(w, "Explain", {0, -205}, "No video is ready yet.", Type::kBody, Color::Rgba8(255, 200, 200), d + 1, 500, 30);
-        MakeButton(
-            w, "CloseBtn", {240, 280}, {64, 64}, "X", [&c] { c.closeAdvertiseWindow(); }, Palette::kStop, d + 2, 30);
+        MakeCloseButton(w, "CloseBtn", {240, 280}, 64, [&c] { c.closeAdvertiseWindow(); }, Palette::kStop, d + 2);
         return w;
     };
     c.AdvertiseCoin = offer("AdvertiseCoin", "FREE COINS", "Watch a short video\nand get 50 coins.", SpriteNames::Coin);
@@ -1013,6 +1017,7 @@ GameScene BuildGame(World& world, bool taps) {
     keys->controller = c;
     keys->help = help;
     keys->fastButton = &fast->gameObject();
+    if (c->selector) keys->ruleButton = c->selector->gameObject().FindDeep("RuleBtn");
     buildMenu(canvas, *c);
     buildOffers(canvas, *c);
     BuildModalBackdrop(canvas);

@@ -122,7 +122,8 @@ void buildField(Table* table, SceneObject* view) {
 }
 
 void buildLegendRow(SceneObject* panel, int i, std::string_view sprite, std::string_view text) {
-    SceneObject* row = Make(panel, "Legend" + std::to_string(i), {0, 30.0f - 32.0f * static_cast<float>(i)});
+    // High enough that the two lines below the last keep clear of it.
+    SceneObject* row = Make(panel, "Legend" + std::to_string(i), {0, 36.0f - 32.0f * static_cast<float>(i)});
     MakeSprite(row, "Icon", {-72, 0}, sprite, 30, 30, Color::White(), Depth::kBoard + 2);
     Label* caption = MakeLabel(row, "Text", {24, 0}, text, 18, Color::Rgba8(236, 224, 206), Depth::kBoard + 2, 150, 28);
     caption->align = TextAlign::Left;
@@ -149,9 +150,9 @@ void buildInfoPanel(Table* table, SceneObject* view) {
     buildLegendRow(panel, 2, SpriteNames::RcRocket, "clears a line");
     buildLegendRow(panel, 3, Global::EGG_SPRITE_NAME[Global::EGG_WHITE], "wins the egg");
     buildLegendRow(panel, 4, SpriteNames::RcPresent, "a present");
-    MakeLabel(panel, "ClearAll", {0, -138}, "Empty field\nat the end:", 17, Color::Rgba8(236, 224, 206),
+    MakeLabel(panel, "ClearAll", {0, -141}, "Empty field\nat the end:", 17, Color::Rgba8(236, 224, 206),
               Depth::kBoard + 2, kInfoW - 12, 46);
-    MakeLabel(panel, "ClearAllPrize", {0, -178}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
+    MakeLabel(panel, "ClearAllPrize", {0, -181}, "5 x stake", 22, kGold, Depth::kBoard + 2, kInfoW - 6, 30)->bold =
         true;
 }
 

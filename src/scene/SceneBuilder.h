@@ -244,6 +244,15 @@ inline Button* MakeButton(SceneObject* parent, std::string name, Vec2 pos, Vec2 
     return AddButton(o, std::move(onClick), size);
 }
 
+// A close button marked with a cross: the same mark in every language.
+inline Button* MakeCloseButton(SceneObject* parent, std::string name, Vec2 pos, float size,
+                               std::function<void()> onClick, Color color, int depth) {
+    Button* b = MakeButton(parent, std::move(name), pos, {size, size}, "", std::move(onClick), color, depth);
+    const float mark = size * 4 / 7;
+    MakeSprite(&b->gameObject(), "Icon", {0, 0}, SpriteNames::Close, mark, mark, Color::White(), depth + 1);
+    return b;
+}
+
 inline Tween* AddPositionTween(SceneObject* o, Vec3 from, Vec3 to, float duration) {
     Tween* t = AddTween(*o, TweenKind::Position, duration);
     t->from = from;

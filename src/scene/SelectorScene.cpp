@@ -83,6 +83,7 @@ const std::array<SideGameLook, 4>& SideGames() {
 
 constexpr float kHalfWidth = Layout::kSideGameWidth / 2;
 constexpr float kHalfHeight = Layout::kSideGameHeight / 2;
+constexpr float kLogoX = -20;
 
 void BuildItems(SceneObject* grid, NormalGameManager* selector) {
     float x = 0;
@@ -104,9 +105,11 @@ void BuildItems(SceneObject* grid, NormalGameManager* selector) {
 
 void BuildLogos(SceneObject* logos) {
     for (const SideGameLook& game : SideGames()) {
-        // Top centre, between the neighbours' winnings at the two top corners.
-        Label* logo = MakeOutlinedLabel(logos, std::string(game.name) + "_Logo", {0, kHalfHeight - 12}, game.title, 22,
-                                        game.color, Depth::kBoardTop, 220, 24, Color::Black());
+        // Top centre, between the neighbours' winnings at the two top corners, a little to the left
+        // so that the longest name (eight letters of Japanese) keeps clear of the rule button;
+        // low enough that the outline's top stays on the board.
+        Label* logo = MakeOutlinedLabel(logos, std::string(game.name) + "_Logo", {kLogoX, kHalfHeight - 17},
+                                        game.title, 22, game.color, Depth::kBoardTop, 220, 24, Color::Black());
         if (game.name != "BingoLand") Hide(&logo->gameObject());
     }
 }
@@ -190,9 +193,12 @@ NormalGameManager* BuildSelector(SceneObject* parent) {
     // Just right of the game's name, clear of the neighbours' winnings in the corners.
     // A small mark, with a touch area the size of a finger around it.
     Button* rules = MakeButton(
-        root, "RuleBtn", {104, kHalfHeight - 18}, {40, 40}, "?", [selector] { selector->onClickRuleWindow(); },
+        root, "RuleBtn", {112, kHalfHeight - 18}, {40, 40}, "?", [selector] { selector->onClickRuleWindow(); },
         Palette::kPrimary, Depth::kBoardTop, ButtonStyle::kSecondaryFont);
     rules->size = {60, 60};
+    // Its touch area reaches up off the board rather than down over BingoLand's corner block,
+    // so it takes taps while the corners do.
+    rules->hitShift = {0, 8};
     SceneObject* windows = Make(root, "RuleWindows");
     BuildRuleWindows(windows, selector);
 

@@ -48,7 +48,7 @@ constexpr int kColumns = 6;
 constexpr int kRows = 5;
 constexpr float kPitch = 84;
 constexpr float kSquareSize = 76;
-constexpr Vec2 kBoardCenter{0, -13};
+constexpr Vec2 kBoardCenter{0, -15};
 
 constexpr float kBlinkLow = 0.35f;
 // Five half-cycles in the highlight's 0.8 s leave the blink at its low end, where the fade back starts.
@@ -139,7 +139,8 @@ std::vector<SceneObject*> buildLine(SceneObject* track, std::string name, int32_
 
 void buildTrack(SugorokuUIManager* table, SceneObject* view) {
     SceneObject* track = Make(view, "Track");
-    MakeSprite(track, "Frame", kBoardCenter, SpriteNames::PanelFrame, kColumns * kPitch + 16, kRows * kPitch + 16,
+    // A slim rim: the frame's top keeps below the logo and the winnings in the corners.
+    MakeSprite(track, "Frame", kBoardCenter, SpriteNames::PanelFrame, kColumns * kPitch + 8, kRows * kPitch + 8,
                kFrameColor, Depth::kBoard);
     table->Line1 = buildLine(track, "Line1", SugorokuUIManager::LINE1, kLine1Cells);
     table->Line2 = buildLine(track, "Line2", SugorokuUIManager::LINE2, kLine2Cells);

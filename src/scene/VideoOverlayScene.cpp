@@ -35,10 +35,8 @@ VideoOverlay* BuildVideoOverlay(SceneObject* canvas) {
     overlay->CountdownLb = MakeLabel(screen, "Countdown", {0, -240}, "0", 72, kGold, d + 2, 300, 90);
     overlay->CountdownLb->bold = true;
 
-    Button* close = MakeButton(
-        screen, "CloseBtn", {290, 560}, {84, 84}, "", [overlay] { overlay->onClickClose(); }, Palette::kSecondary,
-        d + 3);
-    MakeSprite(&close->gameObject(), "Icon", {0, 0}, SpriteNames::Close, 48, 48, Color::White(), d + 4);
+    Button* close = MakeCloseButton(screen, "CloseBtn", {290, 560}, 84, [overlay] { overlay->onClickClose(); },
+                                    Palette::kSecondary, d + 3);
     // In the safe area's top right corner, on any screen.
     AnchorAt(&close->gameObject(), {{1, 1}, {}, {-70, -80}});
     overlay->CloseBtn = close;

@@ -36,7 +36,8 @@ void KeyboardShortcuts::Update() {
     }
     if (in.KeyPressed(Key::Start, gameObject())) press(world(), c.StartBtn);
     if (in.KeyPressed(Key::Speed, gameObject())) press(world(), fastButton);
-    if (in.KeyPressed(Key::Help, gameObject()) && help) press(world(), c.HelpButton);
+    // The table's help, or while it is put away (the ball waves) the front game's rules.
+    if (in.KeyPressed(Key::Help, gameObject()) && help && !press(world(), c.HelpButton)) press(world(), ruleButton);
     // Up and down raise and lower the front game's stake as its +10 and -10 buttons do.
     if (c.BetWindow && in.KeyPressed(Key::Up, gameObject())) press(world(), c.BetWindow->Find("BetUpBtn"));
     if (c.BetWindow && in.KeyPressed(Key::Down, gameObject())) press(world(), c.BetWindow->Find("BetDownBtn"));

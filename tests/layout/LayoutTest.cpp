@@ -9,9 +9,6 @@
 
 #include "app/GameSession.h"
 #include "app/draw/StbTextRasteriser.h"
-#include "app/InMemoryServices.h"
-#include "app/ScreenTour.h"
-#include "core/ProfileKeys.h"
 #include "platform/Button.h"
 #include "platform/Label.h"
 #include "platform/LayoutProbe.h"
@@ -21,15 +18,12 @@
 #include "platform/SpriteNames.h"
 #include "platform/Widget.h"
 #include "platform/World.h"
+#include "support/EveryScreen.h"
 
 namespace eggspin {
 namespace {
 
-struct Phone {
-    const char* name;
-    float width, height;
-    Insets insets;  // CSS px: a notch and a home bar, or the notch beside a landscape screen
-};
+using test::Phone;
 
 const Phone kPhones[] = {
     {"360x640", 360, 640, {0, 24, 0, 16}},    {"390x844", 390, 844, {0, 47, 0, 34}},
@@ -235,23 +229,11 @@ TEST(Layout, EveryScreenMeetsTheMinimumsOnEveryPhoneBothWaysRound) {
     Letters letters;
     ASSERT_TRUE(letters.Ready());
     std::string faults;
-    for (const auto& [name, reach] : ScreenTour()) {
-        if (name == "video") continue;  // the simulated network plays on its own thread and clock
-        InMemoryServices services;
-        if (!name.starts_with("coach")) services.store.SetInt(ProfileKeys::GuideShown, 1);
-        GameSession session(services.Options(11));
-        const Phone& first = kPhones[0];
-        session.world().SetScreen(Screen::Fit(first.width, first.height, first.insets));
-        reach(session);
-        // The phone turned and resized with the screen up: the same screen on every shape.
-        for (const Phone& phone : kPhones) {
-            session.world().SetScreen(Screen::Fit(phone.width, phone.height, phone.insets));
-            session.Step(1.0 / 60);
-            const std::string found = Faults(session.world(), *session.CanvasRoot(), kReadingScreens.count(name) > 0) +
-                                      TextFaults(session.world(), *session.CanvasRoot(), letters);
-            if (!found.empty()) faults += "\n" + name + " at " + phone.name + ":" + found;
-        }
-    }
+    test::OnEveryScreen(kPhones, [&](const std::string& name, const Phone& phone, GameSession& session) {
+        const std::string found = Faults(session.world(), *session.CanvasRoot(), kReadingScreens.count(name) > 0) +
+                                  TextFaults(session.world(), *session.CanvasRoot(), letters);
+        if (!found.empty()) faults += "\n" + name + " at " + phone.name + ":" + found;
+    });
     EXPECT_TRUE(faults.empty()) << faults;
 }
 

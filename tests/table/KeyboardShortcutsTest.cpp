@@ -1,6 +1,7 @@
 // The keys do what their buttons do, when and only when a finger could press them.
 #include <gtest/gtest.h>
 
+#include "sidegames/bingoland/BingoLandUIManager.h"
 #include "support/TestWorld.h"
 #include "table/NormalGameManager.h"
 
@@ -72,6 +73,31 @@ TEST_F(Keys, TheKeyThatClosesTheHelpDoesNothingElse) {
         EXPECT_EQ(Front(), Global::GEME_BINGOLAND);
     }
     EXPECT_EQ(t.profile().nPlayerCoin, 1000);
+}
+
+// While the balls roll the table's help is put away; the "?" beside the front game's name still
+// opens its rules by a tap, in the think time too while BingoLand's corners turn beside it, and
+// so H opens them.
+TEST_F(Keys, HOpensTheFrontGamesRulesWhileTheTablesHelpIsAway) {
+    t.Run(1);
+    TestWorld::SetStakes(10, 0, 0, 0);
+    Key(Key::Start);
+    ASSERT_TRUE(t.controller().isStartGame);
+    auto* bingoLand = dynamic_cast<BingoLandUIManager*>(t.controller().sideTables[0]);
+    ASSERT_NE(bingoLand, nullptr);
+    for (const bool thinking : {false, true}) {
+        if (thinking) {
+            ASSERT_TRUE(t.RunUntil([&] { return bingoLand->isThinking(); }, 120));
+        }
+        ASSERT_FALSE(t.Shown("HelpButton"));
+        Key(Key::Help);
+        EXPECT_FALSE(t.Shown("Help/HelpPart"));
+        const SceneObject* rules = t.world().FindByName("BingoLand_RuleWindow");  // found when shown
+        ASSERT_NE(rules, nullptr) << (thinking ? "in the think time" : "in the waves");
+        Key(Key::Menu);
+        EXPECT_FALSE(rules->activeInHierarchy()) << "Escape closes it, as its close button does";
+        EXPECT_FALSE(t.Shown("MenuWindow"));
+    }
 }
 
 // A rule window covers the table: no key reaches a button under it, as no finger does.
