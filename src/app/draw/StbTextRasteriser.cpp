@@ -170,6 +170,7 @@ bool StbTextRasteriser::Render(std::string_view text, int pixelSize, bool bold, 
         Glyph previous{nullptr, 0};
         for (size_t i = 0; i < line.text.size();) {
             const Glyph glyph = Find(NextCodePoint(line.text, i));
+            if (glyph.index == 0) ++missed_;
             if (previous.index && previous.info == glyph.info)
                 x += stbtt_GetGlyphKernAdvance(glyph.info, previous.index, glyph.index) * scale;
             int advance = 0, bearing = 0;

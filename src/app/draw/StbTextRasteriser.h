@@ -29,6 +29,8 @@ public:
     bool AddMoreGlyphs(std::vector<unsigned char> fontData);
     // Every character of the text has a glyph.
     bool Covers(std::string_view text) const;
+    // Characters drawn so far without a glyph (as the font's empty box).
+    long MissedGlyphs() const { return missed_; }
 
 private:
     struct Font;
@@ -38,6 +40,7 @@ private:
     std::vector<unsigned char> data_, moreData_;
     std::unique_ptr<Font> font_, more_;
     std::string error_;
+    long missed_ = 0;
     // The coverage grown by a disc of radius r into grown_: the outline.
     void GrowByDisc(int width, int height, int r);
 

@@ -326,8 +326,9 @@ void WebFrontEnd::MoreGlyphs(const unsigned char* fontData, size_t size) {
         log_.Warning("Page: the font's Chinese and Japanese letters are missing; those texts show without them");
         return;
     }
-    // Texts drawn without them are rendered again.
-    if (atlas_ && !contextLost_) MakeTexts();
+    // Texts drawn without them (none, unless one was shown while they could not be had) are
+    // rendered again.
+    if (text_->MissedGlyphs() > 0 && atlas_ && !contextLost_) MakeTexts();
 }
 
 void WebFrontEnd::MakeAhead() {
