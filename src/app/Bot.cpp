@@ -254,7 +254,8 @@ void Bot::AnswerAdNetwork() {
 }
 
 void Bot::PlayBingoLand() {
-    auto* table = BingoLandUIManager::ME;
+    SceneObject* board = session_.Controller()->SubGames[Global::GEME_BINGOLAND];
+    auto* table = board ? board->GetComponent<BingoLandUIManager>() : nullptr;
     if (!table || !table->RotatePart || !table->RotatePart->activeInHierarchy()) return;
     if (!Chance(options_.turnPerSecond * frameSeconds_)) return;
     Tap(table->RotatePart->Find(std::to_string(random_.Range(1, 4))));
@@ -263,7 +264,7 @@ void Bot::PlayBingoLand() {
 void Bot::PlayChanceGames() {
     const int32_t game = MainGameManager::Instance()->CurrentGameID;
     if (game == Global::GEME_SUB_EGGCHANCE) {
-        EggChanceUIManager* egg = EggChanceUIManager::ME;
+        EggChanceUIManager* egg = session_.EggChanceTable();
         if (!egg) return;
         if (Tap(egg->StartBtn)) return;
         // Pick unpicked numbers at random, one a frame, while picks are open.
@@ -283,7 +284,7 @@ void Bot::PlayChanceGames() {
 }
 
 void Bot::PlayDiamondGame() {
-    DiamonGameUIManager* d = DiamonGameUIManager::ME;
+    DiamonGameUIManager* d = session_.DiamondTable();
     if (!d) return;
     if (shown(d->ruleWindow)) {
         Tap(d->ruleWindow->Find("PlayBtn"));
@@ -372,14 +373,14 @@ uint64_t Bot::Signature() const {
     for (SceneObject* w : {c.TotalResultWindow, c.AdvertiseCoin, c.AdvertiseJackpot, c.AdvertiseEggchance,
                            c.AdvertiseBingochance, c.MenuWindow})
         mix(h, shown(w));
-    if (const DiamonGameUIManager* d = DiamonGameUIManager::ME) {
+    if (const DiamonGameUIManager* d = session_.DiamondTable()) {
         mix(h, d->nStep);
         mix(h, d->nContinueStep);
         mix(h, shown(d->ContinueBtn));
         mix(h, shown(d->GiveUpNotice));
         mix(h, shown(d->ruleWindow));
     }
-    if (const EggChanceUIManager* e = EggChanceUIManager::ME)
+    if (const EggChanceUIManager* e = session_.EggChanceTable())
         for (int32_t n : e->CandidateNumbers) mix(h, n);
     // A video shown is a step on; asking again for one that never loads is not.
     if (ads_) mix(h, ads_->RewardedShows());
@@ -413,7 +414,7 @@ std::string Bot::Screen() const {
     window("bingo chance offer", c.AdvertiseBingochance);
     window("menu", c.MenuWindow);
     if (videoPlaying(c)) s += ", a video is playing";
-    if (const DiamonGameUIManager* d = DiamonGameUIManager::ME; d && p.CurrentGameID == Global::GEME_SUB_DIAMOND) {
+    if (const DiamonGameUIManager* d = session_.DiamondTable(); d && p.CurrentGameID == Global::GEME_SUB_DIAMOND) {
         window("rule window", d->ruleWindow);
         window("give-up notice", d->GiveUpNotice);
         if (shown(d->ContinueBtn))

@@ -3,6 +3,10 @@
 #include <thread>
 
 #include "ads/VideoOverlay.h"
+#include "chance/diamond/DiamonGameUIManager.h"
+#include "chance/diamond/DiamondDoor.h"
+#include "chance/eggchance/EggChanceDoor.h"
+#include "chance/eggchance/EggChanceUIManager.h"
 #include "core/GameTexts.h"
 #include "core/MainGameManager.h"
 #include "core/ProfileKeys.h"
@@ -68,6 +72,7 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     // Before the scene is built: the menu has a vibration switch only where the device vibrates.
     Services::Install(options_.haptics);
     Services::Install(options_.saveCarrier);  // the menu offers it when set
+    Services::Install(options_.urlOpener);
 
     if (options_.adNetwork) {
         ads_ = options_.adNetwork;
@@ -108,6 +113,21 @@ GameSession::GameSession(SessionOptions options) : options_(std::move(options)) 
     }
 }
 
+namespace {
+template <class Table>
+Table* wokenOrNull(Table* table) {
+    return table && table->IsAwakeAndAlive() ? table : nullptr;
+}
+}  // namespace
+
+EggChanceUIManager* GameSession::EggChanceTable() const {
+    return controller_ && controller_->eggChanceDoor ? wokenOrNull(controller_->eggChanceDoor->table) : nullptr;
+}
+
+DiamonGameUIManager* GameSession::DiamondTable() const {
+    return controller_ && controller_->diamondDoor ? wokenOrNull(controller_->diamondDoor->table) : nullptr;
+}
+
 const TextTable& GameSession::Texts() const {
     return TextsOf(profile_ ? profile_->LanguageInUse() : Language::English);
 }
@@ -120,6 +140,7 @@ GameSession::~GameSession() {
     Services::Install(static_cast<IWallClock*>(nullptr));
     Services::Install(static_cast<ILog*>(nullptr));
     Services::Install(static_cast<IHaptics*>(nullptr));
+    Services::Install(static_cast<IUrlOpener*>(nullptr));
 }
 
 void GameSession::OnPause() {

@@ -20,7 +20,10 @@ class IHaptics;
 class MainGameManager;
 class TextTable;
 class ISaveCarrier;
+class IUrlOpener;
 class GeneralGameUIManager;
+class DiamonGameUIManager;
+class EggChanceUIManager;
 class ScriptedLandings;
 class SimulatedAdNetwork;
 class VideoOverlay;
@@ -40,6 +43,9 @@ struct SessionOptions {
     std::string systemLocale;
     bool systemReducesMotion = false;
     ISaveCarrier* saveCarrier = nullptr;  // the menu's EXPORT SAVE and IMPORT SAVE (the page's)
+    // Where SUPPORT hands its address. nullptr: the system's browser (xdg-open; the page's new tab).
+    // A session of its own keeps what an opener tells later to the session that handed the address on.
+    IUrlOpener* urlOpener = nullptr;
     bool taps = false;                    // played by touch (the page): the help speaks of taps, not keys
 };
 
@@ -78,6 +84,9 @@ public:
     const std::string& InUse() const { return inUse_; }
     ILog& Log() { return *log_; }
     GeneralGameUIManager* Controller() const { return controller_; }
+    // A chance game's table once the game has first been opened (it wakes then); nullptr before.
+    EggChanceUIManager* EggChanceTable() const;
+    DiamonGameUIManager* DiamondTable() const;
     // The headless landing source (nullptr on the physical table).
     ScriptedLandings* Landings() const { return landings_.get(); }
     IAdNetwork& Ads() const { return *ads_; }

@@ -1,7 +1,8 @@
 #pragma once
 // A session's outside world kept in memory, for the screenshot tool, the
 // benchmarks and the window tests: a memory log, a fake wall clock, a memory
-// store and a scripted ad network. Declare it before the session it serves, so
+// store, a scripted ad network and a browser that only records the addresses
+// it is given (no real opener is started, so none can answer a later session). Declare it before the session it serves, so
 // it outlives the session (the controller holds the network's objects).
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 #include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/UrlOpener.h"
 #include "platform/WallClock.h"
 #include "platform/ads/ScriptedAdNetwork.h"
 
@@ -24,6 +26,7 @@ struct InMemoryServices {
         options.clock = &clock;
         options.store = &store;
         options.adNetwork = &ads;
+        options.urlOpener = &browser;
         return options;
     }
 
@@ -31,6 +34,7 @@ struct InMemoryServices {
     FakeWallClock clock;
     MemoryPreferenceStore store;
     ScriptedAdNetwork ads;
+    RecordingUrlOpener browser;
     RecordingHaptics haptics;  // a phone's, for the sessions that want one
 };
 

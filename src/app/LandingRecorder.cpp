@@ -29,12 +29,15 @@ const char* gameName(int32_t game) {
 
 void LandingRecorder::Attach(GeneralGameUIManager& controller, std::ostream& out) {
     out << kHeader;
-    if (controller.BallItem) controller.BallItem->AddComponent<LandingRecorder>()->out_ = &out;
+    if (!controller.BallItem) return;
+    auto* recorder = controller.BallItem->AddComponent<LandingRecorder>();
+    recorder->out_ = &out;
+    recorder->controller_ = &controller;
 }
 
 void LandingRecorder::Start() {
     // The ball starts in the frame it is launched: what the table showed at its START is still current.
-    if (const GeneralGameUIManager* c = GeneralGameUIManager::ME) {
+    if (const GeneralGameUIManager* c = controller_) {
         round_ = c->entered.rounds;
         diskAngleAtStart_ = c->diskAngleAtStart;
         diskDirection_ = c->directionOfRotation;

@@ -24,6 +24,7 @@ public:
 
 private:
     std::ostream* out_ = nullptr;
+    const GeneralGameUIManager* controller_ = nullptr;  // the round the ball belongs to
     int32_t round_ = 0;
     float diskAngleAtStart_ = 0;
     int32_t diskDirection_ = 1;

@@ -56,7 +56,7 @@ EggChanceUIManager* startEggChance(GameSession& s) {
     MainGameManager::Instance()->nPlayerGetEggs = {0,  3,  5,  8,  13, -1, -1, -1, -1, -1,
                                                    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     run(s, 4);
-    EggChanceUIManager* e = EggChanceUIManager::ME;
+    EggChanceUIManager* e = s.EggChanceTable();
     if (!e) return nullptr;
     for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
     e->onClickStartBtn();
@@ -64,7 +64,7 @@ EggChanceUIManager* startEggChance(GameSession& s) {
 }
 
 void centre(GameSession& s, void (NormalGameManager::*go)()) {
-    (NormalGameManager::ME->*go)();
+    (s.Controller()->selector->*go)();
     run(s, 0.6);
 }
 
@@ -180,7 +180,7 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
     {"coach2",
      [](GameSession& s) {
          run(s, 1);
-         NormalGameManager::ME->goSugoroku();
+         s.Controller()->selector->goSugoroku();
          run(s, 1);
      }},
     {"coach3",
@@ -202,7 +202,7 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
     {"rules",
      [](GameSession& s) {
          run(s, 1);
-         NormalGameManager::ME->onClickRuleWindow();
+         s.Controller()->selector->onClickRuleWindow();
          run(s, 0.2);
      }},
     {"menu",
@@ -215,12 +215,13 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
          // SUPPORT with no browser to open: the address in its notice over the menu.
          static RecordingUrlOpener noBrowser;
          noBrowser.browserAvailable = false;
+         IUrlOpener& sessions = Services::Url();
          Services::Install(&noBrowser);
          s.Controller()->onClickMenuBtn();
          run(s, 0.3);
          s.Controller()->onClickMenuSupport();
          run(s, 0.3);
-         Services::Install(static_cast<IUrlOpener*>(nullptr));
+         Services::Install(&sessions);
      }},
     {"help",
      [](GameSession& s) {
@@ -251,7 +252,7 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
          MainGameManager::Instance()->nPlayerGetEggs = {0,  3,  5,  8,  13, -1, -1, -1, -1, -1,
                                                         -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
          run(s, 4);
-         if (auto* e = EggChanceUIManager::ME)
+         if (auto* e = s.EggChanceTable())
              for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
          run(s, 0.5);
      }},
@@ -268,7 +269,7 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
          // The egg chance's balls rolling in fast mode, as a round's can.
          startEggChance(s);
          run(s, 4);
-         if (FastButton::Instance) FastButton::Instance->SetIsFast();
+         if (FastButton* fast = s.Controller()->fastButton) fast->SetIsFast();
          run(s, 1);
      }},
     {"bingochance",
@@ -317,7 +318,7 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
      [](GameSession& s) {
          s.Controller()->diamondDoor->onDiamondGameBtn();
          run(s, 0.5);
-         if (auto* d = DiamonGameUIManager::ME) d->initPlay();
+         if (auto* d = s.DiamondTable()) d->initPlay();
          run(s, 0.5);
      }},
 };

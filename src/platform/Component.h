@@ -28,6 +28,8 @@ public:
     void SetEnabled(bool on);
     // Destroyed and waiting for the end of the frame to go: lookups no longer see it.
     bool IsDestroyed() const { return destroyed_; }
+    // Awake has run (an object built hidden wakes when first shown) and it is not destroyed.
+    bool IsAwakeAndAlive() const { return awake_ && !destroyed_; }
     bool IsActiveAndEnabled() const;
 
     virtual void Awake() {}

@@ -195,16 +195,21 @@ void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
 void buildNotices(BingoLandUIManager* table, SceneObject* view) {
     table->BingoObj = MakeBingoBurst(view, "BingoObj", {0, 20}, 300);
 
-    SceneObject* win = Make(view, "BingoWinNotice", {0, 0});
-    AddSprite(win, SpriteNames::PanelFrame, 380, 160, kPanelDark, Depth::kBoardTop + 2);
-    MakeLabel(win, "Title", {0, 42}, "LINE WIN", 34, Color::White(), Depth::kBoardTop + 3, 360, 44)->bold = true;
-    SceneObject* coins = Make(win, "Coins", {0, -24});
-    MakeSprite(coins, "Icon", {-110, 0}, SpriteNames::Coin, 52, 52, Color::White(), Depth::kBoardTop + 3);
-    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 60, kGold, Depth::kBoardTop + 3, 240, 70,
-                                             Color::Rgba8(137, 38, 4));
-    AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
-    win->SetActive(false);
-    table->BingoWinNotice = win;
+    const WinNotice win = BuildWinNotice(view, {0, 0},
+                                         {.plate = {380, 160},
+                                          .plateColor = kPanelDark,
+                                          .title = "LINE WIN",
+                                          .titleY = 42,
+                                          .titleSize = 34,
+                                          .titleBox = {360, 44},
+                                          .coinsY = -24,
+                                          .coinX = -110,
+                                          .coinSize = 52,
+                                          .amountSize = 60,
+                                          .amountBox = {240, 70},
+                                          .amountOutline = Color::Rgba8(137, 38, 4)});
+    table->BingoWinNotice = win.notice;
+    table->BingoWinCoins = win.amount;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 // Pieces that more than one game board is built from: the chance games' 5 x 5
-// number board, and the bingo cards' hint ring and "BINGO!" burst.
+// number board, the bingo cards' hint ring and "BINGO!" burst, and the side
+// games' win notice.
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/Global.h"
 #include "platform/SpriteNames.h"
+#include "scene/Look.h"
 #include "scene/SceneBuilder.h"
 
 namespace eggspin::scene {
@@ -65,6 +67,44 @@ inline SceneObject* MakeBingoBurst(SceneObject* parent, std::string name, Vec2 p
     AddScaleTween(burst, 0.2f, 1.0f, 0.35f, TweenCurve::Overshoot);
     burst->SetActive(false);
     return burst;
+}
+
+// How a side game's win notice looks: a plate, a title, and the coin with the amount won beside it.
+struct WinNoticeLook {
+    Vec2 plate;
+    Color plateColor;
+    std::string_view title;
+    float titleY;
+    int titleSize;
+    Vec2 titleBox;
+    float coinsY;
+    float coinX;
+    float coinSize;
+    int amountSize;
+    Vec2 amountBox;
+    Color amountOutline;
+};
+
+struct WinNotice {
+    SceneObject* notice;
+    Label* amount;  // "Coins/Value"
+};
+
+// The win notice, popping in; hidden until played.
+inline WinNotice BuildWinNotice(SceneObject* parent, Vec2 pos, const WinNoticeLook& look) {
+    SceneObject* win = Make(parent, "BingoWinNotice", pos);
+    AddSprite(win, SpriteNames::PanelFrame, look.plate.x, look.plate.y, look.plateColor, Depth::kBoardTop + 2);
+    MakeLabel(win, "Title", {0, look.titleY}, look.title, look.titleSize, Color::White(), Depth::kBoardTop + 3,
+              look.titleBox.x, look.titleBox.y)
+        ->bold = true;
+    SceneObject* coins = Make(win, "Coins", {0, look.coinsY});
+    MakeSprite(coins, "Icon", {look.coinX, 0}, SpriteNames::Coin, look.coinSize, look.coinSize, Color::White(),
+               Depth::kBoardTop + 3);
+    Label* amount = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", look.amountSize, Palette::kGold,
+                                      Depth::kBoardTop + 3, look.amountBox.x, look.amountBox.y, look.amountOutline);
+    AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
+    win->SetActive(false);
+    return {win, amount};
 }
 
 }  // namespace eggspin::scene

@@ -19,7 +19,7 @@ constexpr float kPitch = ColorBlastUIManager::ROW_PITCH;
 constexpr float kCellSize = 60;
 constexpr float kPieceSize = 56;
 constexpr float kBoardScale = 0.62f;
-constexpr Vec2 kBoardCenter{-95, -48};
+constexpr Vec2 kBoardCenter{-95, -53};
 constexpr float kColumnsHalfWidth = 3 * kPitch + kCellSize / 2;  // 222
 constexpr float kRowsTop = 4 * kPitch + kCellSize / 2;           // 286
 // A prize is wider than its column once it has three digits: the prizes stand in two staggered
@@ -237,8 +237,8 @@ void buildPrizePanel(ColorBlastUIManager* table, SceneObject* view) {
     MakeLabel(prize, "Hint", {0, -52}, "empty the board", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 200, 24);
 
     SceneObject* rule = Make(view, "ColumnRule", {kPanelX, 0});
-    MakeLabel(rule, "Line1", {0, 12}, "An emptied column", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
-    MakeLabel(rule, "Line2", {0, -12}, "wins its coins", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
+    MakeLabel(rule, "Line1", {0, 14}, "An emptied column", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
+    MakeLabel(rule, "Line2", {0, -14}, "wins its coins", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
 
     // The eggs at stake, in the bar below the prize.
     SceneObject* bar = Make(view, "EggsBottomBar", {kPanelX, -150});

@@ -4,6 +4,7 @@
 
 #include "core/Global.h"
 #include "platform/SpriteNames.h"
+#include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
 #include "sidegames/rockcrush/RockCrushUIManager.h"
 
@@ -165,16 +166,21 @@ void buildNotices(Table* table, SceneObject* view) {
     crush->SetActive(false);
     table->BingoObj = crush;
 
-    SceneObject* win = Make(view, "BingoWinNotice", {0, 0});
-    AddSprite(win, SpriteNames::PanelFrame, 360, 150, kPanelDark, Depth::kBoardTop + 2);
-    MakeLabel(win, "Title", {0, 40}, "COINS DUG UP", 32, Color::White(), Depth::kBoardTop + 3, 340, 42)->bold = true;
-    SceneObject* coins = Make(win, "Coins", {0, -22});
-    MakeSprite(coins, "Icon", {-100, 0}, SpriteNames::Coin, 50, 50, Color::White(), Depth::kBoardTop + 3);
-    table->BingoWinCoins =
-        MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66, kNumberOutline);
-    AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
-    win->SetActive(false);
-    table->BingoWinNotice = win;
+    const WinNotice win = BuildWinNotice(view, {0, 0},
+                                         {.plate = {360, 150},
+                                          .plateColor = kPanelDark,
+                                          .title = "COINS DUG UP",
+                                          .titleY = 40,
+                                          .titleSize = 32,
+                                          .titleBox = {340, 42},
+                                          .coinsY = -22,
+                                          .coinX = -100,
+                                          .coinSize = 50,
+                                          .amountSize = 58,
+                                          .amountBox = {220, 66},
+                                          .amountOutline = kNumberOutline});
+    table->BingoWinNotice = win.notice;
+    table->BingoWinCoins = win.amount;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/Global.h"
 #include "platform/SpriteNames.h"
+#include "scene/BoardParts.h"
 #include "scene/SceneBuilder.h"
 #include "sidegames/sugoroku/SugorokuUIManager.h"
 
@@ -176,16 +177,21 @@ void buildNotices(SugorokuUIManager* table, SceneObject* view) {
     bingo->SetActive(false);
     table->BingoObj = bingo;
 
-    SceneObject* win = Make(view, "BingoWinNotice", {0, 0});
-    AddSprite(win, SpriteNames::PanelFrame, 360, 150, kPanelDark, Depth::kBoardTop + 2);
-    MakeLabel(win, "Title", {0, 38}, "BUS STOP PRIZE", 30, Color::White(), Depth::kBoardTop + 3, 340, 40)->bold = true;
-    SceneObject* coins = Make(win, "Coins", {0, -24});
-    MakeSprite(coins, "Icon", {-100, 0}, SpriteNames::Coin, 50, 50, Color::White(), Depth::kBoardTop + 3);
-    table->BingoWinCoins = MakeOutlinedLabel(coins, "Value", {20, 0}, "0", 58, kGold, Depth::kBoardTop + 3, 220, 66,
-                                             Color::Rgba8(120, 60, 0));
-    AddScaleTween(win, 0.2f, 1.0f, 0.3f, TweenCurve::Overshoot);
-    win->SetActive(false);
-    table->BingoWinNotice = win;
+    const WinNotice win = BuildWinNotice(view, {0, 0},
+                                         {.plate = {360, 150},
+                                          .plateColor = kPanelDark,
+                                          .title = "BUS STOP PRIZE",
+                                          .titleY = 38,
+                                          .titleSize = 30,
+                                          .titleBox = {340, 40},
+                                          .coinsY = -24,
+                                          .coinX = -100,
+                                          .coinSize = 50,
+                                          .amountSize = 58,
+                                          .amountBox = {220, 66},
+                                          .amountOutline = Color::Rgba8(120, 60, 0)});
+    table->BingoWinNotice = win.notice;
+    table->BingoWinCoins = win.amount;
 }
 
 }  // namespace

@@ -2,22 +2,13 @@
 
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
-#include "platform/StaticReset.h"
 
 namespace eggspin {
-namespace {
-StaticResetHook resetHook{&BettingError::resetStatics};
-}
 
 void BettingError::Awake() {
-    ME = this;
     // Hidden until start is pressed without a stake. A popup that is opened before
     // it has woken (its object was built inactive) stays open.
     if (!opened_) Hide(&gameObject());
-}
-
-void BettingError::OnDestroy() {
-    if (ME == this) ME = nullptr;
 }
 
 Sequence BettingError::ShowBettingError() {

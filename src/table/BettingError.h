@@ -12,12 +12,7 @@ class BettingError : public Component {
 public:
     static constexpr const char* TypeName = "BettingError";
 
-    static inline BettingError* ME = nullptr;
-
-    static void resetStatics() { ME = nullptr; }
-
     void Awake() override;
-    void OnDestroy() override;
 
     Sequence ShowBettingError();
 

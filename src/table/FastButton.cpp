@@ -4,14 +4,11 @@
 
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
-#include "platform/StaticReset.h"
 #include "platform/TextureWidget.h"
 #include "platform/World.h"
 
 namespace eggspin {
 namespace {
-StaticResetHook resetHook{&FastButton::resetStatics};
-
 // Names of the fades, so that a fade in and a fade out never run at once.
 constexpr const char* kShowFast = "ShowFast";
 constexpr const char* kCloseFast = "CloseFast";
@@ -20,12 +17,7 @@ constexpr const char* kClosePauseInfo = "ClosePauseInfo";
 }  // namespace
 
 void FastButton::Awake() {
-    Instance = this;
     if (!image) image = gameObject().GetComponent<TextureWidget>();
-}
-
-void FastButton::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void FastButton::ShowFastButton() {

@@ -19,19 +19,15 @@ public:
 
     Widget* pauseInfo = nullptr;           // the pause notice
     SceneObject* fastNowTxtObj = nullptr;  // "fast mode is on"
-    static inline FastButton* Instance = nullptr;
-    bool isFast = false;        // the player's choice, kept from round to round
-    bool isPause = false;       // a side game has paused fast mode
-    bool canPushButton = true;  // the ball waves of a normal round are running
-    SequenceHandle flashCol;    // the running flash, or none
+    bool isFast = false;                   // the player's choice, kept from round to round
+    bool isPause = false;                  // a side game has paused fast mode
+    bool canPushButton = true;             // the ball waves of a normal round are running
+    SequenceHandle flashCol;               // the running flash, or none
 
     // The button's own image; taken from this object when not wired.
     TextureWidget* image = nullptr;
 
-    static void resetStatics() { Instance = nullptr; }
-
     void Awake() override;
-    void OnDestroy() override;
 
     void ShowFastButton();
     void CloseFastButton();

@@ -10,7 +10,6 @@
 #include "platform/Button.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
-#include "platform/StaticReset.h"
 #include "platform/World.h"
 #include "sidegames/SideGameTable.h"
 #include "sidegames/bingoland/BingoLandUIManager.h"
@@ -21,20 +20,10 @@
 #include "table/NormalGameManager.h"
 
 namespace eggspin {
-namespace {
-StaticResetHook resetHook{&GeneralGameUIManager::resetStatics};
-}
-
-void GeneralGameUIManager::resetStatics() { ME = nullptr; }
 
 MainGameManager& GeneralGameUIManager::profile() const { return *MainGameManager::Instance(); }
 
-void GeneralGameUIManager::Awake() { ME = this; }
-
-void GeneralGameUIManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
-    world().onPhysicsStepDone = nullptr;
-}
+void GeneralGameUIManager::OnDestroy() { world().onPhysicsStepDone = nullptr; }
 
 void GeneralGameUIManager::Start() {
     world().onPhysicsStepDone = [this] { takeLandings(); };

@@ -60,9 +60,6 @@ class GeneralGameUIManager : public Component, public SideGameHost, public Chanc
 public:
     static constexpr const char* TypeName = "GeneralGameUIManager";
 
-    static inline GeneralGameUIManager* ME = nullptr;
-    static void resetStatics();
-
     // ---- the round's state: stakes, winnings, ball counts ----
     Round round;
 
@@ -210,7 +207,6 @@ public:
     std::string supportUrl;
 
     // ---- lifecycle ----
-    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -8,13 +8,10 @@
 #include "platform/SceneOps.h"
 #include "platform/ScrollList.h"
 #include "platform/Services.h"
-#include "platform/StaticReset.h"
 #include "platform/World.h"
 
 namespace eggspin {
 namespace {
-StaticResetHook resetHook{&NormalGameManager::resetStatics};
-
 constexpr std::array<std::pair<int32_t, std::string_view>, 4> kSideGames = {{
     {Global::GEME_BINGOLAND, "BingoLand"},
     {Global::GEME_SUGOROKU, "Sugoroku"},
@@ -27,12 +24,6 @@ std::string_view NormalGameManager::SideGameName(int32_t gameID) {
     for (const auto& [id, name] : kSideGames)
         if (id == gameID) return name;
     return {};
-}
-
-void NormalGameManager::Awake() { ME = this; }
-
-void NormalGameManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
 }
 
 void NormalGameManager::Start() {

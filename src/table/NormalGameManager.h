@@ -18,7 +18,6 @@ class NormalGameManager : public Component {
 public:
     static constexpr const char* TypeName = "NormalGameManager";
 
-    static inline NormalGameManager* ME = nullptr;
     int32_t nSubMainGameID = Global::GEME_BINGOLAND;
     SceneObject* ScrollView = nullptr;  // carries the centring ScrollList
     SceneObject* ColorBlastObj = nullptr;
@@ -31,14 +30,10 @@ public:
     // Told the side game now in front, each time the list has centred one (wired by the scene builder).
     std::function<void(int32_t gameID)> onCentred;
 
-    static void resetStatics() { ME = nullptr; }
-
     // The list item name of a side game ("BingoLand"), empty for other games.
     static std::string_view SideGameName(int32_t gameID);
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void init();
     void knowWhatIsCentered(SceneObject* centeredItem);

@@ -4,13 +4,6 @@
 
 namespace eggspin {
 
-class RotateObj : public Component {
-public:
-    static inline RotateObj* me = nullptr;
-    void Start() override { me = this; }
-    void OnDestroy() override {
-        if (me == this) me = nullptr;
-    }
-};
+class RotateObj : public Component {};
 
 }  // namespace eggspin

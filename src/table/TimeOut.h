@@ -13,13 +13,7 @@ public:
     static constexpr float kNoticeSeconds = 3.0f;
 
     SceneObject* timeOutObj = nullptr;  // the notice
-    static inline TimeOut* me = nullptr;
-    SequenceHandle col;  // the running notice, or none
-
-    static void resetStatics() { me = nullptr; }
-
-    void Awake() override;
-    void OnDestroy() override;
+    SequenceHandle col;                 // the running notice, or none
 
     void StartTimeOut();
     Sequence TimeOutEffect();

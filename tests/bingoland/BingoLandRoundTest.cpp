@@ -97,13 +97,13 @@ TEST_F(BingoLandRound, DoneScoresTheThirdBallAtOnceAndBringsTheNextWaveSooner) {
 
 TEST_F(BingoLandRound, TheThinkTimeBringsBingoLandToTheFrontWithItsCountdown) {
     TestWorld::SetStakes(100, 50, 0, 0);
-    NormalGameManager::ME->goSugoroku();
+    t.selector().goSugoroku();
     t.Run(1);
-    ASSERT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_SUGOROKU);
+    ASSERT_EQ(t.selector().nSubMainGameID, Global::GEME_SUGOROKU);
     startRound();
     runUntilLanded(3);
     t.Run(1);  // the list has centred
-    EXPECT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_BINGOLAND);
+    EXPECT_EQ(t.selector().nSubMainGameID, Global::GEME_BINGOLAND);
     EXPECT_TRUE(t.Shown(path("MainView/ThinkObj/TimeBg/14")));
     // The pause notice shows between the disk and the board, over the history's empty slots only.
     SceneObject* pause = t.Find("PauseInfo");

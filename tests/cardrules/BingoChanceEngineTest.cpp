@@ -25,31 +25,28 @@ struct Cell {
 //   6  7  8
 class BingoChanceEngineTest : public ::testing::Test {
 protected:
+    E e;
     void SetUp() override {
-        E::resetStatics();
-        E::initBallInMap();
-        E::initStatusMap();
-        ASSERT_TRUE(E::setNumberMap(Grid<int32_t>(3, 3, {1, 2, 3, 4, 26, 5, 6, 7, 8})));
+        e.initBallInMap();
+        e.initStatusMap();
+        ASSERT_TRUE(e.setNumberMap(Grid<int32_t>(3, 3, {1, 2, 3, 4, 26, 5, 6, 7, 8})));
     }
-    void TearDown() override {
-        E::resetStatics();
-        Services::Install(static_cast<ILog*>(nullptr));
-    }
+    void TearDown() override { Services::Install(static_cast<ILog*>(nullptr)); }
 
-    static int32_t numberAt(Cell cell) { return E::NumberMap(cell.row, cell.col); }
-    static void mark(const std::vector<Cell>& cells) {
-        for (Cell cell : cells) ASSERT_TRUE(E::setBallInNumber(numberAt(cell)));
+    int32_t numberAt(Cell cell) { return e.NumberMap(cell.row, cell.col); }
+    void mark(const std::vector<Cell>& cells) {
+        for (Cell cell : cells) ASSERT_TRUE(e.setBallInNumber(numberAt(cell)));
     }
-    static std::vector<std::pair<int32_t, int32_t>> reaches() {
+    std::vector<std::pair<int32_t, int32_t>> reaches() {
         std::vector<std::pair<int32_t, int32_t>> cells;
         for (int32_t row = 0; row < 3; ++row)
             for (int32_t col = 0; col < 3; ++col)
-                if (E::StatusMap(row, col) == E::STATUS_CANDIDATE) cells.emplace_back(row, col);
+                if (e.StatusMap(row, col) == E::STATUS_CANDIDATE) cells.emplace_back(row, col);
         return cells;
     }
-    static std::array<int32_t, 4> linesThrough(Cell cell) {
+    std::array<int32_t, 4> linesThrough(Cell cell) {
         std::array<int32_t, 4> kinds{};
-        for (int32_t d = 0; d < 4; ++d) kinds[size_t(d)] = E::checkBingoResult(numberAt(cell), d);
+        for (int32_t d = 0; d < 4; ++d) kinds[size_t(d)] = e.checkBingoResult(numberAt(cell), d);
         return kinds;
     }
 };
@@ -57,29 +54,29 @@ protected:
 constexpr int32_t NONE = Global::GEME_BINGOCHANCE_NONE;
 
 TEST_F(BingoChanceEngineTest, FreshDealHasAFreeCentreAndEightDistinctNumbers) {
-    E::initNumberMap();
-    E::initBallInMap();
-    E::initStatusMap();
-    EXPECT_EQ(E::NumberMap(1, 1), E::FREE_NUMBER);
-    EXPECT_EQ(E::BallInMap(1, 1), 1);
-    EXPECT_EQ(E::StatusMap(1, 1), E::STATUS_BALLIN);
+    e.initNumberMap();
+    e.initBallInMap();
+    e.initStatusMap();
+    EXPECT_EQ(e.NumberMap(1, 1), E::FREE_NUMBER);
+    EXPECT_EQ(e.BallInMap(1, 1), 1);
+    EXPECT_EQ(e.StatusMap(1, 1), E::STATUS_BALLIN);
 
     std::set<int32_t> numbers;
     for (int32_t row = 0; row < 3; ++row) {
         for (int32_t col = 0; col < 3; ++col) {
             if (row == 1 && col == 1) continue;
-            const int32_t number = E::NumberMap(row, col);
+            const int32_t number = e.NumberMap(row, col);
             EXPECT_GE(number, 1);
             EXPECT_LE(number, 25);
-            EXPECT_EQ(number, E::AllNumberMap(row, col)) << "dealt from the deck's top-left block";
-            EXPECT_EQ(E::BallInMap(row, col), 0);
-            EXPECT_EQ(E::StatusMap(row, col), E::STATUS_NORMAL) << "no reach on a fresh card";
+            EXPECT_EQ(number, e.AllNumberMap(row, col)) << "dealt from the deck's top-left block";
+            EXPECT_EQ(e.BallInMap(row, col), 0);
+            EXPECT_EQ(e.StatusMap(row, col), E::STATUS_NORMAL) << "no reach on a fresh card";
             numbers.insert(number);
         }
     }
     EXPECT_EQ(numbers.size(), 8u);
 
-    std::vector<int32_t> deck = E::AllNumberMap.Cells();
+    std::vector<int32_t> deck = e.AllNumberMap.Cells();
     std::sort(deck.begin(), deck.end());
     for (int32_t k = 0; k < 25; ++k) EXPECT_EQ(deck[size_t(k)], k + 1);
 }
@@ -101,18 +98,18 @@ TEST_F(BingoChanceEngineTest, ReachCellsFollowTheMarks) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        E::initBallInMap();
-        E::initStatusMap();
+        e.initBallInMap();
+        e.initStatusMap();
         mark(c.marks);
         EXPECT_EQ(reaches(), c.reaches);
-        for (Cell cell : c.marks) EXPECT_EQ(E::getNumberStatus(numberAt(cell)), E::STATUS_BALLIN);
+        for (Cell cell : c.marks) EXPECT_EQ(e.getNumberStatus(numberAt(cell)), E::STATUS_BALLIN);
     }
 }
 
 TEST_F(BingoChanceEngineTest, MiddleColumnCompletesWithTheFreeCentre) {
     mark({{0, 1}});
     EXPECT_EQ(linesThrough({0, 1}), (std::array<int32_t, 4>{NONE, NONE, NONE, NONE}));
-    EXPECT_EQ(E::getNumberStatus(numberAt({2, 1})), E::STATUS_CANDIDATE);
+    EXPECT_EQ(e.getNumberStatus(numberAt({2, 1})), E::STATUS_CANDIDATE);
     mark({{2, 1}});
     EXPECT_EQ(linesThrough({2, 1}), (std::array<int32_t, 4>{NONE, Global::GEME_BINGOCHANCE_VERT, NONE, NONE}));
 }
@@ -146,64 +143,64 @@ TEST_F(BingoChanceEngineTest, LinesCompletedByOneNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        E::initBallInMap();
+        e.initBallInMap();
         mark(c.before);
         EXPECT_EQ(linesThrough(c.last), (std::array<int32_t, 4>{NONE, NONE, NONE, NONE})) << "not landed yet";
         mark({c.last});
         EXPECT_EQ(linesThrough(c.last), c.kinds);
-        for (int32_t badDirection : {-1, 4}) EXPECT_EQ(E::checkBingoResult(numberAt(c.last), badDirection), NONE);
+        for (int32_t badDirection : {-1, 4}) EXPECT_EQ(e.checkBingoResult(numberAt(c.last), badDirection), NONE);
     }
 }
 
 TEST_F(BingoChanceEngineTest, SecondLandingOnANumberIsRefused) {
-    EXPECT_TRUE(E::setBallInNumber(3));
-    const Grid<int32_t> marks = E::BallInMap;
-    const Grid<int32_t> statuses = E::StatusMap;
-    EXPECT_FALSE(E::setBallInNumber(3));
-    EXPECT_EQ(E::BallInMap, marks);
-    EXPECT_EQ(E::StatusMap, statuses);
-    EXPECT_FALSE(E::setBallInNumber(E::FREE_NUMBER)) << "the free centre is always marked";
+    EXPECT_TRUE(e.setBallInNumber(3));
+    const Grid<int32_t> marks = e.BallInMap;
+    const Grid<int32_t> statuses = e.StatusMap;
+    EXPECT_FALSE(e.setBallInNumber(3));
+    EXPECT_EQ(e.BallInMap, marks);
+    EXPECT_EQ(e.StatusMap, statuses);
+    EXPECT_FALSE(e.setBallInNumber(E::FREE_NUMBER)) << "the free centre is always marked";
 }
 
 TEST_F(BingoChanceEngineTest, NumberOffTheCardMarksNothingButIsAccepted) {
     mark({{0, 0}});
-    const Grid<int32_t> marks = E::BallInMap;
+    const Grid<int32_t> marks = e.BallInMap;
     for (int32_t number : {9, 25, 0}) {
-        E::StatusMap.Fill(E::STATUS_CANDIDATE);  // stale on purpose: the call recomputes it
-        EXPECT_TRUE(E::setBallInNumber(number));
-        EXPECT_EQ(E::BallInMap, marks);
+        e.StatusMap.Fill(E::STATUS_CANDIDATE);  // stale on purpose: the call recomputes it
+        EXPECT_TRUE(e.setBallInNumber(number));
+        EXPECT_EQ(e.BallInMap, marks);
         EXPECT_EQ(reaches(), (std::vector<std::pair<int32_t, int32_t>>{{2, 2}}));
-        EXPECT_EQ(E::getNumberPos(number), CellPos{});
-        EXPECT_EQ(E::getNumberStatus(number), E::STATUS_NORMAL);
-        for (int32_t d = 0; d < 4; ++d) EXPECT_EQ(E::checkBingoResult(number, d), NONE);
+        EXPECT_EQ(e.getNumberPos(number), CellPos{});
+        EXPECT_EQ(e.getNumberStatus(number), E::STATUS_NORMAL);
+        for (int32_t d = 0; d < 4; ++d) EXPECT_EQ(e.checkBingoResult(number, d), NONE);
     }
 }
 
 TEST_F(BingoChanceEngineTest, NewDealClearsTheMarks) {
     mark({{0, 0}, {0, 1}, {0, 2}});
-    E::initNumberMap();
-    E::initBallInMap();
-    E::initStatusMap();
+    e.initNumberMap();
+    e.initBallInMap();
+    e.initStatusMap();
     for (int32_t row = 0; row < 3; ++row)
-        for (int32_t col = 0; col < 3; ++col) EXPECT_EQ(E::BallInMap(row, col), (row == 1 && col == 1) ? 1 : 0);
+        for (int32_t col = 0; col < 3; ++col) EXPECT_EQ(e.BallInMap(row, col), (row == 1 && col == 1) ? 1 : 0);
     EXPECT_TRUE(reaches().empty());
 }
 
 TEST_F(BingoChanceEngineTest, PositionsAndBadCards) {
-    EXPECT_EQ(E::getNumberPos(5), (CellPos{1, 2}));
-    EXPECT_EQ(E::getNumberPos(E::FREE_NUMBER), (CellPos{1, 1}));
+    EXPECT_EQ(e.getNumberPos(5), (CellPos{1, 2}));
+    EXPECT_EQ(e.getNumberPos(E::FREE_NUMBER), (CellPos{1, 1}));
 
     MemoryLog log;
     Services::Install(&log);
-    const Grid<int32_t> card = E::NumberMap;
+    const Grid<int32_t> card = e.NumberMap;
     const Grid<int32_t> bad[] = {
         Grid<int32_t>(5, 5, 1), Grid<int32_t>(3, 3, {1, 2, 3, 4, 9, 5, 6, 7, 8}),  // centre not free
         Grid<int32_t>(3, 3, {1, 1, 3, 4, 26, 5, 6, 7, 8}),                         // a number twice
         Grid<int32_t>(3, 3, {0, 2, 3, 4, 26, 5, 6, 7, 8}),                         // outside 1..25
     };
     for (const Grid<int32_t>& grid : bad) {
-        EXPECT_FALSE(E::setNumberMap(grid));
-        EXPECT_EQ(E::NumberMap, card);
+        EXPECT_FALSE(e.setNumberMap(grid));
+        EXPECT_EQ(e.NumberMap, card);
     }
     EXPECT_EQ(log.Count("BingoChanceEngine: refused"), 4u);
 }

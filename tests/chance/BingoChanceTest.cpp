@@ -50,11 +50,11 @@ public:
         ASSERT_EQ(currentGame(), Global::GEME_BINGOCHANCE);
     }
 
-    int32_t NumberOfCell(int i) { return E::NumberMap(i / 3, i % 3); }
+    int32_t NumberOfCell(int i) { return table().engine.NumberMap(i / 3, i % 3); }
     std::vector<int32_t> OffCard() {
         std::vector<int32_t> off;
         for (int32_t n = 1; n <= 25; ++n)
-            if (!E::getNumberPos(n).Found()) off.push_back(n);
+            if (!table().engine.getNumberPos(n).Found()) off.push_back(n);
         return off;
     }
     // Scripts `count` landings: the given card cells first (kOff for a number off the card), then off-card numbers.
@@ -333,7 +333,7 @@ TEST(BingoChance, EightLinesLeadIntoTheJackpotWithoutCoins) {
     EXPECT_EQ(g.table().totalLines, 8);
     EXPECT_EQ(g.currentGame(), Global::GEME_SUB_JACKPOT);
     EXPECT_EQ(t.controller().entered.jackpot, 1);
-    EXPECT_TRUE(JackPotUIManager::ME->isFromBingoChance);
+    EXPECT_TRUE(t.jackPotTable().isFromBingoChance);
     EXPECT_EQ(t.profile().nPlayerCoin, coins);
     EXPECT_GE(t.profile().nBingoTime, Global::BINGO_TIME_MAX - 1);
 }

@@ -285,7 +285,7 @@ namespace {
 // Fast mode the player chose rolls each stage's ball fast too, and the game's notices play at the normal pace.
 TEST(LevelUp, EachStagesBallRollsFastInFastMode) {
     test::TestWorld t;
-    FastButton::Instance->isFast = true;
+    t.fastButton().isFast = true;
     t.Script({{3, 2.0f}});
     enterLevelUp(t);
     ASSERT_TRUE(t.RunUntil([&] { return CurrentRound().nLunchedBalls >= 1; }, 30));

@@ -26,8 +26,7 @@ struct SpeedButton : testing::ControlsFixture {
     }
 };
 
-TEST_F(SpeedButton, PublishesItselfAndTapTogglesFastModeDuringTheWaves) {
-    ASSERT_EQ(FastButton::Instance, fast);
+TEST_F(SpeedButton, TapTogglesFastModeDuringTheWaves) {
     fast->ShowFastButton();
     RunReal(0.5);  // faded in
     Tap(ButtonPoint());

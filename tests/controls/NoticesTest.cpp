@@ -21,19 +21,18 @@ struct TimeOutNotice : testing::ControlsFixture {
 };
 
 TEST_F(TimeOutNotice, TwoBallsPutBackWithinThreeSecondsShowOneNotice) {
-    ASSERT_EQ(TimeOut::me, timeOut);
     EXPECT_FALSE(Shown());
-    TimeOut::me->StartTimeOut();
+    timeOut->StartTimeOut();
     EXPECT_TRUE(Shown());
     RunReal(2);
-    TimeOut::me->StartTimeOut();
+    timeOut->StartTimeOut();
     RunReal(0.95);
     EXPECT_TRUE(Shown());
     RunReal(0.1);  // 3 s after the first
     EXPECT_FALSE(Shown());
 
     // A later ball gets a notice of its own.
-    TimeOut::me->StartTimeOut();
+    timeOut->StartTimeOut();
     EXPECT_TRUE(Shown());
     RunReal(3.05);
     EXPECT_FALSE(Shown());
@@ -157,16 +156,13 @@ struct NoStakePopup : testing::ControlsFixture {
         Frame();
     }
     void Open() {
-        Show(&BettingError::ME->gameObject());
-        BettingError::ME->StartSequence(BettingError::ME->ShowBettingError(), "ShowBettingError");
+        Show(&popup->gameObject());
+        popup->StartSequence(popup->ShowBettingError(), "ShowBettingError");
     }
     bool Shown() const { return IsShown(&popup->gameObject()); }
 };
 
-TEST_F(NoStakePopup, HidesItselfWhenCreated) {
-    EXPECT_EQ(BettingError::ME, popup);
-    EXPECT_FALSE(Shown());
-}
+TEST_F(NoStakePopup, HidesItselfWhenCreated) { EXPECT_FALSE(Shown()); }
 
 TEST_F(NoStakePopup, PopsOnePhysicsStepAtATime) {
     Open();

@@ -76,7 +76,6 @@ struct Selector : testing::ControlsFixture {
 };
 
 TEST_F(Selector, StartsOnBingoLandDrawnLargestWithItsOwnLogoAndHint) {
-    EXPECT_EQ(NormalGameManager::ME, selector);
     EXPECT_EQ(selector->nSubMainGameID, Global::GEME_BINGOLAND);
     EXPECT_EQ(ShownIn(selector->Logos, "_Logo"), "BingoLand");
     EXPECT_EQ(ShownIn(selector->NextGameUIs, "_NextGameUI"), "BingoLand");

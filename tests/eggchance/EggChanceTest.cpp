@@ -287,10 +287,10 @@ TEST(EggChance, ThreeHitsByTheThirteenthBallGoStraightToTheJackpot) {
     ASSERT_TRUE(t.RunUntil([&] { return t.profile().CurrentGameID == Global::GEME_SUB_JACKPOT; }, 10));
     EXPECT_NEAR(t.world().Now() - thirteenth, 8.7, 0.05);
     EXPECT_EQ(t.controller().entered.jackpot, 1);
-    EXPECT_FALSE(JackPotUIManager::ME->isFromBingoChance);
+    EXPECT_FALSE(t.jackPotTable().isFromBingoChance);
     // The jackpot plays for the same eggs, still in the tray.
     EXPECT_EQ(t.profile().nPlayerGetEggs, EggSlots({W, Global::EGG_Lv1, W, W, W, Global::EGG_Lv3}));
-    EXPECT_EQ(JackPotUIManager::ME->TotalPoint, 44);
+    EXPECT_EQ(t.jackPotTable().TotalPoint, 44);
     EXPECT_EQ(t.profile().nPlayerCoin, 1000);
     std::vector<SceneObject*> balls;
     t.world().FindAllWithTag("Ball", balls);
@@ -307,7 +307,7 @@ TEST(EggChance, AThirdHitFromThePaidBallsLeadsToTheJackpot) {
     ASSERT_TRUE(w.RunToLanding(16, 30));
     EXPECT_TRUE(w.table().isGotoJackPotGame());
     ASSERT_TRUE(t.RunUntil([&] { return t.profile().CurrentGameID == Global::GEME_SUB_JACKPOT; }, 10));
-    EXPECT_EQ(JackPotUIManager::ME->TotalPoint, 5);
+    EXPECT_EQ(t.jackPotTable().TotalPoint, 5);
     EXPECT_EQ(t.profile().nPlayerGetEggs, EggSlots({W, W, W, W, W}));
 }
 

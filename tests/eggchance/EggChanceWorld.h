@@ -44,7 +44,7 @@ public:
     static std::string At(std::string_view path) { return kRoot + std::string(path); }
     std::string Text(std::string_view path) { return t.Text(At(path)); }
     bool Shown(std::string_view path) { return t.Shown(At(path)); }
-    E& table() { return *E::ME; }
+    E& table() { return t.eggChanceTable(); }
     int32_t StoredEgg(int slot) { return std::stoi(t.store().Flushed().at(ProfileKeys::PlayerGetEggs(slot))); }
 
     void WaitForPicking() {

@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
 
         const MainGameManager& p = *MainGameManager::Instance();
         // Three hits in the egg chance: its first three balls land on the picked numbers.
-        if (const EggChanceUIManager* egg = EggChanceUIManager::ME;
+        if (const EggChanceUIManager* egg = session.EggChanceTable();
             egg && p.CurrentGameID == Global::GEME_SUB_EGGCHANCE && !hitsScripted &&
             std::count(egg->CandidateNumbers.begin(), egg->CandidateNumbers.end(), 0) == 0) {
             for (int32_t n : egg->CandidateNumbers) session.Landings()->Script(n, 3.0f);

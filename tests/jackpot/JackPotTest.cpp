@@ -35,7 +35,7 @@ struct JackPotWorld {
         t.profile().nPlayerGetEggs = eggs;
         t.controller().initJackPotGame(fromBingoChance);
     }
-    J& table() { return *J::ME; }
+    J& table() { return t.jackPotTable(); }
     // A landing as the ball launcher reports it.
     void Land(int32_t number) { t.controller().onHoledBall(number, 0); }
     bool RunUntilNormalTable(double maxSeconds = 30) {

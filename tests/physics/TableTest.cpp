@@ -86,7 +86,7 @@ TEST(PhysicalTable, ParkedBallsLieOnTheirPanelAndTurnWithTheDisk) {
     PhysicalTable t;
     G& c = t.controller();
     SceneObject* disk = t.Object("Disk");
-    ASSERT_EQ(&RotateObj::me->gameObject(), disk);
+    ASSERT_NE(disk->GetComponent<RotateObj>(), nullptr);
     MainGameManager::Instance()->CurrentGameID = Global::GEME_SUB_DIAMOND;  // landings are only counted
     t.Launch(8, 3.0);
     ASSERT_TRUE(t.RunUntil([&] { return t.book().size() == 8 && t.InPlay() == 0; }, 120));

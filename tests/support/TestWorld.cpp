@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "chance/diamond/DiamondDoor.h"
+#include "chance/eggchance/EggChanceDoor.h"
+#include "chance/jackpot/JackPotDoor.h"
+#include "chance/levelup/LevelUpDoor.h"
 #include "core/ProfileKeys.h"
+#include "core/TransformUtils.h"
+#include "platform/ModalWindow.h"
 
 namespace eggspin::test {
 namespace {
@@ -10,6 +16,13 @@ TestWorld* latest = nullptr;
 }
 
 Round& CurrentRound() { return latest->round(); }
+
+NormalGameManager& TestWorld::selector() { return *controller().selector; }
+FastButton& TestWorld::fastButton() { return *controller().fastButton; }
+EggChanceUIManager& TestWorld::eggChanceTable() { return *controller().eggChanceDoor->table; }
+JackPotUIManager& TestWorld::jackPotTable() { return *controller().jackPotDoor->table; }
+LevelUPGameUIManager& TestWorld::levelUpTable() { return *controller().levelUpDoor->table; }
+DiamonGameUIManager& TestWorld::diamondTable() { return *controller().diamondDoor->table; }
 
 TestWorld::~TestWorld() {
     if (latest == this) latest = nullptr;
@@ -73,10 +86,20 @@ void TestWorld::Tap(std::string_view path) {
     if (!o) return;
     ASSERT_TRUE(Tappable(path)) << path << " is not tappable";
     Button* target = o->GetComponent<Button>();
-    ASSERT_EQ(world().ButtonAt(CanvasPoint(o)), target) << "something covers " << path;
+    ASSERT_EQ(world().ButtonAt(CanvasPoint(o)), target) << "something covers " << path << ": " << WhatTakesATapOn(o);
     world().InputState().PointerDown(CanvasPoint(o));
     world().InputState().PointerUp(CanvasPoint(o));
     Frame();
+}
+
+std::string TestWorld::WhatTakesATapOn(SceneObject* o) {
+    const auto pathOf = [](const Component* c) {
+        return c ? TransformUtils::GetFullPath(&c->gameObject()) : std::string("nothing");
+    };
+    const TimeState& time = world().Time();
+    return pathOf(world().ButtonAt(CanvasPoint(o))) + " takes the tap, the window on top is " +
+           pathOf(world().TopWindow()) + ", at frame " + std::to_string(time.frameCount) + " (game time " +
+           std::to_string(time.time) + " s, real " + std::to_string(time.realTime) + " s)";
 }
 
 bool TestWorld::Tappable(std::string_view path) {

@@ -19,6 +19,15 @@
 #include "table/GeneralGameUIManager.h"
 #include "table/ScriptedLandings.h"
 
+namespace eggspin {
+class DiamonGameUIManager;
+class EggChanceUIManager;
+class FastButton;
+class JackPotUIManager;
+class LevelUPGameUIManager;
+class NormalGameManager;
+}  // namespace eggspin
+
 namespace eggspin::test {
 
 class TestWorld {
@@ -36,6 +45,13 @@ public:
     GameSession& session() { return *session_; }
     GeneralGameUIManager& controller() { return *session_->Controller(); }
     Round& round() { return controller().round; }
+    // The table's own widgets and the chance games' tables, as the scene builder wired them.
+    NormalGameManager& selector();
+    FastButton& fastButton();
+    EggChanceUIManager& eggChanceTable();
+    JackPotUIManager& jackPotTable();
+    LevelUPGameUIManager& levelUpTable();
+    DiamonGameUIManager& diamondTable();
     MainGameManager& profile() { return *MainGameManager::Instance(); }
     ScriptedLandings& landings() { return *session_->Landings(); }
     MemoryPreferenceStore& store() { return services_.store; }
@@ -45,6 +61,8 @@ public:
     ScriptedAdNetwork& ads() { return services_.ads; }
     // The world plays as on a phone that vibrates: what it was asked to play.
     RecordingHaptics& haptics() { return services_.haptics; }
+    // Where SUPPORT's address goes: recorded, and told to fail as the test asks; no browser is started.
+    RecordingUrlOpener& browser() { return services_.browser; }
 
     // An object by its path below the canvas ("BetWindow/BetUpBtn"); fails the test when missing.
     SceneObject* Find(std::string_view path);
@@ -58,6 +76,8 @@ public:
     void Release(std::string_view path);
     // Whether the button at path is shown and enabled.
     bool Tappable(std::string_view path);
+    // Which button a tap on the object reaches, the window on top and the moment: a failed tap explains itself.
+    std::string WhatTakesATapOn(SceneObject* o);
 
     void Run(double seconds) { world().RunFor(seconds, kFps); }
     void Frame() { world().Step(1.0 / kFps); }

@@ -39,9 +39,9 @@ TEST(FirstRunGuide, LeadsThroughTheFirstRoundAndIsNeverShownAgain) {
         t.Run(0.5);
         ASSERT_TRUE(g.Shown());
         EXPECT_EQ(g.Text(), FirstRunGuide::kChooseGame);
-        NormalGameManager::ME->goSugoroku();
+        t.selector().goSugoroku();
         t.Run(0.6);
-        NormalGameManager::ME->goBingoLand();
+        t.selector().goBingoLand();
         t.Run(0.6);
         EXPECT_EQ(g.Text(), FirstRunGuide::kSetStake);
         t.Tap("BetWindow/BetUpBtn");

@@ -19,7 +19,7 @@ struct Keys : ::testing::Test {
         t.Frame();
         t.Run(0.7);  // the list glides the new game to the front
     }
-    int32_t Front() const { return NormalGameManager::ME->nSubMainGameID; }
+    int32_t Front() { return t.selector().nSubMainGameID; }
 };
 
 TEST_F(Keys, ArrowsWalkTheSideGameRingBothWaysAlsoDuringARound) {
@@ -104,13 +104,13 @@ TEST_F(Keys, HOpensTheFrontGamesRulesWhileTheTablesHelpIsAway) {
 TEST_F(Keys, KeysDoNotReachButtonsUnderARuleWindow) {
     t.Run(1);
     TestWorld::SetStakes(10, 0, 0, 0);
-    NormalGameManager::ME->onClickRuleWindow();
+    t.selector().onClickRuleWindow();
     t.Frame();
     Key(Key::Start);
     Key(Key::Right);
     EXPECT_FALSE(t.controller().isStartGame);
     EXPECT_EQ(Front(), Global::GEME_BINGOLAND);
-    NormalGameManager::ME->onCloseRuleWindow();
+    t.selector().onCloseRuleWindow();
     Key(Key::Right);
     EXPECT_EQ(Front(), Global::GEME_SUGOROKU);
 }

@@ -135,8 +135,7 @@ TEST(Menu, SwitchesShowWhatIsSetAndSaveIt) {
 
 TEST(Menu, SupportOpensTheConfiguredAddress) {
     TestWorld t;
-    RecordingUrlOpener opener;
-    Services::Install(&opener);
+    RecordingUrlOpener& opener = t.browser();
     t.controller().onClickMenuBtn();
     t.Tap("MenuWindow/SupportBtn");
     // REPORT A BUG has a window of its own, which says what to tell before it leads to the page.
@@ -146,7 +145,6 @@ TEST(Menu, SupportOpensTheConfiguredAddress) {
     EXPECT_EQ(t.world().TopWindow(), t.Find("BugReportWindow")->GetComponent<ModalWindow>());
     EXPECT_EQ(t.Text("BugReportWindow/Version"), "Version " EGGSPIN_VERSION);
     t.Tap("BugReportWindow/SendBtn");
-    Services::Install(static_cast<IUrlOpener*>(nullptr));
     ASSERT_EQ(opener.opened.size(), 2u);
     EXPECT_EQ(opener.opened[0], EGGSPIN_SUPPORT_URL);
     EXPECT_EQ(opener.opened[1], EGGSPIN_SUPPORT_URL);
@@ -161,10 +159,9 @@ TEST(Menu, SupportWithoutABrowserShowsTheAddressOverTheMenu) {
     for (const bool atOnce : {true, false}) {
         SCOPED_TRACE(atOnce ? "no opener" : "the opener finds no browser");
         TestWorld t;
-        RecordingUrlOpener opener;
+        RecordingUrlOpener& opener = t.browser();
         opener.browserAvailable = !atOnce;
         opener.failsLater = !atOnce;
-        Services::Install(&opener);
         t.Tap("Header/MenuBtn");
         for (const char* button : {"MenuWindow/SupportBtn", "BugReportWindow/SendBtn"}) {
             SCOPED_TRACE(button);
@@ -205,7 +202,6 @@ TEST(Menu, SupportWithoutABrowserShowsTheAddressOverTheMenu) {
         t.Tap("MenuWindow/SupportBtn");
         t.Run(1);
         EXPECT_FALSE(t.Shown("SupportNotice"));
-        Services::Install(static_cast<IUrlOpener*>(nullptr));
     }
 }
 

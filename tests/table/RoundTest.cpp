@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Round, Waves, ::testing::Values(WaveCase{0, 7, 12}, Wav
 TEST(Round, FastModeHalvesWaitsAndMenuStopsTime) {
     TestWorld t;
     TestWorld::SetStakes(0, 10, 0, 0);
-    FastButton::Instance->isFast = true;
+    t.fastButton().isFast = true;
     t.Tap("StartBtn");
     const double realAtPress = t.world().Time().realTime;
     EXPECT_EQ(t.world().TimeScale(), 2.0f);
@@ -135,7 +135,7 @@ TEST(Round, FastModeLastsToTheResultAndSkipRunsTheWaitBy) {
         SCOPED_TRACE(skip ? "skipped" : "fast");
         TestWorld t;
         TestWorld::SetStakes(0, 100, 0, 0);
-        FastButton::Instance->isFast = !skip;
+        t.fastButton().isFast = !skip;
         t.Tap("StartBtn");
         t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 8; }, 200);
         const double eighth = t.world().Now(), eighthReal = t.world().Time().realTime;

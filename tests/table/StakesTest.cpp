@@ -20,9 +20,9 @@ struct Stakes : ::testing::Test {
 
     void SetUp() override {
         t.Run(1);
-        NormalGameManager::ME->goSugoroku();
+        t.selector().goSugoroku();
         t.Run(1);
-        ASSERT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_SUGOROKU);
+        ASSERT_EQ(t.selector().nSubMainGameID, Global::GEME_SUGOROKU);
     }
     Vec2 At(const char* path) {
         const Vec3 p = t.Find(path)->WorldPosition();
@@ -101,9 +101,9 @@ TEST_F(Stakes, BetButtonsAreInertInEveryPhaseOfTheRound) {
         // The list's other games in front: their stakes are fixed as well.
         for (void (NormalGameManager::*go)() : {&NormalGameManager::goBingoLand, &NormalGameManager::goRockCrush,
                                                 &NormalGameManager::goColorBlast, &NormalGameManager::goSugoroku}) {
-            (NormalGameManager::ME->*go)();
+            (t.selector().*go)();
             t.Frame();
-            if (NormalGameManager::ME->nSubMainGameID == Global::GEME_SUGOROKU) continue;
+            if (t.selector().nSubMainGameID == Global::GEME_SUGOROKU) continue;
             for (const char* button : buttons) {
                 t.world().InputState().PointerDown(At(button));
                 t.world().InputState().PointerUp(At(button));
@@ -120,7 +120,7 @@ TEST_F(Stakes, BetButtonsAreInertInEveryPhaseOfTheRound) {
         EXPECT_EQ(CurrentRound().nBingoLandBet, 20);
         EXPECT_EQ(CurrentRound().nSugorokuBet, 30);
         EXPECT_EQ(CurrentRound().nRockCrushBet + CurrentRound().nColorBlastBet, 0);
-        EXPECT_EQ(NormalGameManager::ME->nSubMainGameID, Global::GEME_SUGOROKU);
+        EXPECT_EQ(t.selector().nSubMainGameID, Global::GEME_SUGOROKU);
     }
     EXPECT_EQ(t.Text("TotalResultWindow/Total/Bet"), "50");
     t.Tap("TotalResultWindow/OKBtn");

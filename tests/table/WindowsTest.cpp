@@ -13,7 +13,6 @@
 #include "platform/ModalWindow.h"
 #include "platform/ScrollList.h"
 #include "platform/Sprite.h"
-#include "platform/UrlOpener.h"
 #include "support/TestWorld.h"
 #include "table/FastButton.h"
 #include "table/NormalGameManager.h"
@@ -69,9 +68,9 @@ const WindowCase kWindows[] = {
      }},
     {"rule window",
      [](TestWorld& t) {
-         NormalGameManager::ME->onClickRuleWindow();
+         t.selector().onClickRuleWindow();
          t.Frame();
-         return NormalGameManager::ME->RuleWindows->Find("BingoLand_RuleWindow");
+         return t.selector().RuleWindows->Find("BingoLand_RuleWindow");
      }},
     {"no-stake popup",
      [](TestWorld& t) {
@@ -91,33 +90,30 @@ const WindowCase kWindows[] = {
          for (int i = 0; i < 5; ++i) t.profile().nPlayerGetEggs[size_t(i)] = Global::EGG_WHITE;
          t.controller().initEggChanceGame();
          t.Frame();
-         return EggChanceUIManager::ME->Step1;
+         return t.eggChanceTable().Step1;
      }},
     {"level-up opening",
      [](TestWorld& t) {
          t.controller().initLevelUpGame();
          t.Frame();
-         return LevelUPGameUIManager::ME->Notice1;
+         return t.levelUpTable().Notice1;
      }},
     {"level-up ladder notice",
      [](TestWorld& t) {
          t.controller().initLevelUpGame();
          t.Run(3.1);  // the opening gives way to the ladder's notice
-         return LevelUPGameUIManager::ME->Notice2;
+         return t.levelUpTable().Notice2;
      }},
     {"diamond game rules",
      [](TestWorld& t) {
          t.Tap("DiamondGameBtn");
-         return DiamonGameUIManager::ME->ruleWindow;
+         return t.diamondTable().ruleWindow;
      }},
     {"support notice",
      [](TestWorld& t) {
-         RecordingUrlOpener noBrowser;
-         noBrowser.browserAvailable = false;
-         Services::Install(&noBrowser);
+         t.browser().browserAvailable = false;
          t.Tap("Header/MenuBtn");
          t.Tap("MenuWindow/SupportBtn");
-         Services::Install(static_cast<IUrlOpener*>(nullptr));
          return t.controller().SupportNotice;
      }},
 };
@@ -180,10 +176,10 @@ protected:
         const ScrollList* list = t.world().FindComponent<ScrollList>();
         return {{CurrentRound().nBingoLandBet, CurrentRound().nSugorokuBet, CurrentRound().nRockCrushBet,
                  CurrentRound().nColorBlastBet},
-                NormalGameManager::ME->nSubMainGameID,
+                t.selector().nSubMainGameID,
                 t.world().TimeScale(),
                 t.controller().isStartGame,
-                FastButton::Instance->isFast,
+                t.fastButton().isFast,
                 t.profile().nPlayerCoin,
                 t.profile().nPlayerDiamond,
                 t.profile().CurrentGameID,

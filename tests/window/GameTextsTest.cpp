@@ -94,19 +94,21 @@ const Sightings& Everything() {
             t.Frame();
             s.Look(t.world(), false);
             s.Watch(t, 2);
-            NormalGameManager::ME->goSugoroku();
+            t.selector().goSugoroku();
             s.Watch(t, 1);
             PlayRound(t, s, 4000);
             t.controller().onEndGame();
             s.Watch(t, 2);
             t.controller().onClickMenuBtn();
             s.Watch(t, 0.5);
+            // As an opener that finds no browser: the address comes up in its notice a frame later.
+            t.browser().failsLater = true;
             t.controller().onClickMenuSupport();
             s.Watch(t, 0.5);
             t.controller().onClickMenuBugReport();
             s.Watch(t, 0.5);
             t.controller().onClickMenuOKBtn();
-            NormalGameManager::ME->onClickRuleWindow();
+            t.selector().onClickRuleWindow();
             s.Watch(t, 0.5);
             for (int32_t kind : {Global::AD_COIN, Global::AD_GAME_END, Global::AD_COIN_ANUYTIME}) {
                 t.controller().advert_state = kind;
@@ -145,7 +147,7 @@ const Sightings& Everything() {
             t.Frame();
             t.profile().nPlayerGetEggs = {0, 3, 5, 8, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
             s.Watch(t, 4);
-            if (auto* e = EggChanceUIManager::ME) {
+            if (auto* e = t.session().EggChanceTable()) {
                 for (int i : {2, 11, 23}) e->onClickItem(e->NumberSet[i]);
                 e->onClickStartBtn();
             }
@@ -168,7 +170,7 @@ const Sightings& Everything() {
             t.Frame();
             t.controller().diamondDoor->onDiamondGameBtn();
             s.Watch(t, 1);
-            if (auto* d = DiamonGameUIManager::ME) d->initPlay();
+            if (auto* d = t.session().DiamondTable()) d->initPlay();
             s.Watch(t, 30);
         }
         return s;

@@ -247,9 +247,9 @@ TEST(LayerCacheGame, EveryScreenDrawnFastIsTheScreenDrawnWhole) {
     };
     const Screen screens[] = {
         {"a round in play (BingoLand in front)", [&](GameSession& s) { startRound(s), play(s, 14); }},
-        {"Sugoroku", [&](GameSession& s) { startRound(s), play(s, 18), NormalGameManager::ME->goSugoroku(); }},
-        {"RockCrush", [&](GameSession& s) { startRound(s), play(s, 18), NormalGameManager::ME->goRockCrush(); }},
-        {"ColorBlast", [&](GameSession& s) { startRound(s), play(s, 26), NormalGameManager::ME->goColorBlast(); }},
+        {"Sugoroku", [&](GameSession& s) { startRound(s), play(s, 18), s.Controller()->selector->goSugoroku(); }},
+        {"RockCrush", [&](GameSession& s) { startRound(s), play(s, 18), s.Controller()->selector->goRockCrush(); }},
+        {"ColorBlast", [&](GameSession& s) { startRound(s), play(s, 26), s.Controller()->selector->goColorBlast(); }},
         {"the level-up game", [&](GameSession& s) { s.Controller()->initLevelUpGame(), play(s, 9); }},
         {"the menu window", [&](GameSession& s) { play(s, 1), s.Controller()->onClickMenuBtn(); }},
     };

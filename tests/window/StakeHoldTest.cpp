@@ -49,7 +49,7 @@ struct StakeHold : ::testing::TestWithParam<HoldDevice> {
         wo.sound = false;
         front = std::make_unique<WindowFrontEnd>(client, wo, services.log);
         Run(1);
-        NormalGameManager::ME->goSugoroku();
+        session->Controller()->selector->goSugoroku();
         Run(1);
     }
     void Run(double seconds) {

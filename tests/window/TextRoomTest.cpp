@@ -55,32 +55,6 @@ constexpr float kTextGapCss = 1;
 // What the phones draw at: two device pixels a CSS px.
 constexpr float kDevicePixelsPerCss = 2;
 
-// Parts whose layout is being redone on their own: the help's picture tiles, ColorBlast's column
-// rule and its board's frame, grown to hold the column prizes. What lies in them, and what
-// touches them, is told once that lands.
-constexpr std::string_view kRedoneApart[] = {"HelpPart/Pictures", "ColorBlast/MainView/ColumnRule",
-                                             "ColorBlast/MainView/Board/Frame"};
-
-// Whether `o` is, or lies below, an object at the end of `path` ("A/B/C": C, a child of B of A).
-bool Under(const SceneObject& o, std::string_view path) {
-    for (const SceneObject* p = &o; p; p = p->parent()) {
-        std::string_view rest = path;
-        const SceneObject* q = p;
-        for (; q && !rest.empty(); q = q->parent()) {
-            const size_t slash = rest.rfind('/');
-            const std::string_view name = slash == std::string_view::npos ? rest : rest.substr(slash + 1);
-            if (q->name != name) break;
-            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(0, slash);
-        }
-        if (rest.empty() && q != p) return true;
-    }
-    return false;
-}
-
-bool RedoneApart(const SceneObject& o) {
-    return std::any_of(std::begin(kRedoneApart), std::end(kRedoneApart), [&o](std::string_view p) { return Under(o, p); });
-}
-
 // Where a rendering's glyphs are, in its pixels (top-left origin, y down).
 struct InkBox {
     bool any = false;
@@ -285,7 +259,7 @@ public:
         std::ostringstream out;
         for (size_t i = 0; i < drawn.size(); ++i) {
             const Drawn& text = drawn[i];
-            if (!text.label || !TextTable::HasWords(text.label->ShownText()) || RedoneApart(*text.object)) continue;
+            if (!text.label || !TextTable::HasWords(text.label->ShownText())) continue;
             const SceneObject& o = *text.object;
             const Vec3 c = o.WorldPosition();
             const Vec2 anchor{c.x, c.y};
@@ -310,7 +284,7 @@ public:
             // Its neighbours: what it is not part of and does not sit on.
             for (size_t j = 0; j < drawn.size(); ++j) {
                 const Drawn& other = drawn[j];
-                if (j == i || other.decoration || other.object == &o || RedoneApart(*other.object)) continue;
+                if (j == i || other.decoration || other.object == &o) continue;
                 if (LayerOf(other) != LayerOf(text)) continue;
                 if (!other.label && NoticeOverBoard(other, text)) continue;
                 if (Below(&o, other.object) || Below(other.object, &o)) continue;

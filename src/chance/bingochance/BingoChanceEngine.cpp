@@ -7,7 +7,6 @@
 #include "core/EngineUtils.h"
 #include "core/Global.h"
 #include "platform/Services.h"
-#include "platform/StaticReset.h"
 
 namespace eggspin {
 namespace {
@@ -28,10 +27,10 @@ constexpr std::array<int32_t, 4> kLineKind = {Global::GEME_BINGOCHANCE_HROI, Glo
 bool liesOn(int32_t row, int32_t col, int32_t direction) { return cardlines::liesOn(kCardSize, row, col, direction); }
 
 // Marked neighbours along the line on both sides; 2 means the other two cells of the line.
-int32_t markedAlongLine(int32_t row, int32_t col, int32_t direction) {
+int32_t markedAlongLine(const Grid<int32_t>& ballIn, int32_t row, int32_t col, int32_t direction) {
     const cardlines::Step start = cardlines::kTowardsStart[size_t(direction)];
-    return cardlines::markedBeside(BingoChanceEngine::BallInMap, row, col, start) +
-           cardlines::markedBeside(BingoChanceEngine::BallInMap, row, col, start.reversed());
+    return cardlines::markedBeside(ballIn, row, col, start) +
+           cardlines::markedBeside(ballIn, row, col, start.reversed());
 }
 
 Grid<int32_t> rowOrderDeck() {
@@ -69,14 +68,13 @@ bool isValidCard(const Grid<int32_t>& card) {
     return true;
 }
 
-StaticResetHook resetHook{&BingoChanceEngine::resetStatics};
-
 }  // namespace
 
-Grid<int32_t> BingoChanceEngine::AllNumberMap = rowOrderDeck();
-Grid<int32_t> BingoChanceEngine::NumberMap = dealtFrom(rowOrderDeck());
-Grid<int32_t> BingoChanceEngine::BallInMap = onlyCentre(1);
-Grid<int32_t> BingoChanceEngine::StatusMap = onlyCentre(STATUS_BALLIN);
+BingoChanceEngine::BingoChanceEngine()
+    : AllNumberMap(rowOrderDeck()),
+      NumberMap(dealtFrom(AllNumberMap)),
+      BallInMap(onlyCentre(1)),
+      StatusMap(onlyCentre(STATUS_BALLIN)) {}
 
 void BingoChanceEngine::initNumberMap() {
     AllNumberMap = rowOrderDeck();
@@ -88,7 +86,7 @@ void BingoChanceEngine::initBallInMap() { BallInMap = onlyCentre(1); }
 
 void BingoChanceEngine::initStatusMap() { StatusMap = onlyCentre(STATUS_BALLIN); }
 
-int32_t BingoChanceEngine::getNumberStatus(int32_t number) {
+int32_t BingoChanceEngine::getNumberStatus(int32_t number) const {
     const CellPos pos = getNumberPos(number);
     return pos.Found() ? StatusMap(pos.x, pos.y) : STATUS_NORMAL;
 }
@@ -120,7 +118,7 @@ void BingoChanceEngine::updateStatusMap() {
 bool BingoChanceEngine::checkCandidateNumber(int32_t row, int32_t col) {
     if (!StatusMap.Contains(row, col)) return false;
     for (int32_t direction = DIR_HORIZONTAL; direction <= DIR_VHSIDE; ++direction) {
-        if (liesOn(row, col, direction) && markedAlongLine(row, col, direction) >= 2) {
+        if (liesOn(row, col, direction) && markedAlongLine(BallInMap, row, col, direction) >= 2) {
             StatusMap(row, col) = STATUS_CANDIDATE;
             return true;
         }
@@ -128,26 +126,20 @@ bool BingoChanceEngine::checkCandidateNumber(int32_t row, int32_t col) {
     return false;
 }
 
-CellPos BingoChanceEngine::getNumberPos(int32_t number) {
+CellPos BingoChanceEngine::getNumberPos(int32_t number) const {
     for (int32_t row = 0; row < SIZE; ++row)
         for (int32_t col = 0; col < SIZE; ++col)
             if (NumberMap(row, col) == number) return {row, col};
     return {};
 }
 
-int32_t BingoChanceEngine::checkBingoResult(int32_t number, int32_t direction) {
+int32_t BingoChanceEngine::checkBingoResult(int32_t number, int32_t direction) const {
     const CellPos pos = getNumberPos(number);
     if (!pos.Found() || BallInMap(pos.x, pos.y) == 0 || !liesOn(pos.x, pos.y, direction))
         return Global::GEME_BINGOCHANCE_NONE;
     // The cell and both other cells of its line marked: the line is complete.
-    return markedAlongLine(pos.x, pos.y, direction) >= 2 ? kLineKind[size_t(direction)] : Global::GEME_BINGOCHANCE_NONE;
-}
-
-void BingoChanceEngine::resetStatics() {
-    AllNumberMap = rowOrderDeck();
-    NumberMap = dealtFrom(AllNumberMap);
-    BallInMap = onlyCentre(1);
-    StatusMap = onlyCentre(STATUS_BALLIN);
+    return markedAlongLine(BallInMap, pos.x, pos.y, direction) >= 2 ? kLineKind[size_t(direction)]
+                                                                    : Global::GEME_BINGOCHANCE_NONE;
 }
 
 bool BingoChanceEngine::setNumberMap(const Grid<int32_t>& card) {

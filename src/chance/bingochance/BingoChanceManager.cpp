@@ -14,25 +14,16 @@
 #include "platform/SceneObject.h"
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 
 namespace eggspin {
 namespace {
-
-StaticResetHook resetHook{&BingoChanceManager::resetStatics};
 
 constexpr int32_t kCardWidth = BingoChanceEngine::SIZE;
 
 }  // namespace
 
 BingoChanceManager::BingoChanceManager() : lineValues{10, 20, 30, 40, 50, 100, 200, 300, 0} {}
-
-void BingoChanceManager::Awake() { ME = this; }
-
-void BingoChanceManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
-}
 
 int32_t BingoChanceManager::prizeOfLines(int32_t lines) const {
     if (lines < 0 || lines >= static_cast<int32_t>(lineValues.size())) return 0;
@@ -63,9 +54,9 @@ void BingoChanceManager::HideAllLines() {
 }
 
 void BingoChanceManager::initNumberMap() {
-    BingoChanceEngine::initNumberMap();
-    BingoChanceEngine::initBallInMap();
-    BingoChanceEngine::initStatusMap();
+    engine.initNumberMap();
+    engine.initBallInMap();
+    engine.initStatusMap();
     if (NumberObjSet == nullptr) {
         Services::Log().Error("BingoChanceManager: no NumberObjSet");
         return;
@@ -80,7 +71,7 @@ void BingoChanceManager::initNumberMap() {
             Show(cell.Star);
             continue;
         }
-        const int32_t value = BingoChanceEngine::NumberMap(i / kCardWidth, i % kCardWidth);
+        const int32_t value = engine.NumberMap(i / kCardWidth, i % kCardWidth);
         SetText(cell.NumberLabel, value);
         Show(number);
         Hide(cell.Mark);
@@ -100,7 +91,7 @@ void BingoChanceManager::updateNumberPanel() {
         SceneObject* number = cell.Number;
         SceneObject* mark = cell.Mark;
         SceneObject* star = cell.Star;
-        const int32_t status = BingoChanceEngine::getNumberStatus(numberShownBy(cell.NumberLabel));
+        const int32_t status = engine.getNumberStatus(numberShownBy(cell.NumberLabel));
         switch (status) {
             case BingoChanceEngine::STATUS_BALLIN: {
                 const bool starWasHidden = !IsShown(star);
@@ -148,20 +139,20 @@ void BingoChanceManager::playBingoChanceStartSnd() { host->playChanceSound(Chanc
 
 void BingoChanceManager::onHoledBall(int32_t number) {
     // A card number already marked is ignored: every line is counted once.
-    if (!BingoChanceEngine::setBallInNumber(number)) return;
+    if (!engine.setBallInNumber(number)) return;
     updateNumberPanel();
     StartSequence(CheckBingoResult(linesCompletedBy(number)), "CheckBingoResult");
-    if (BingoChanceEngine::getNumberStatus(number) == BingoChanceEngine::STATUS_BALLIN)
+    if (engine.getNumberStatus(number) == BingoChanceEngine::STATUS_BALLIN)
         host->colorPanel(number, Global::NUMBER_3DPANEL_RED);
 }
 
 // Read as the ball lands: a later ball marked inside the wait before they are shown
 // counts its own lines, not this ball's again.
 std::vector<SceneObject*> BingoChanceManager::linesCompletedBy(int32_t number) const {
-    const CellPos pos = BingoChanceEngine::getNumberPos(number);
+    const CellPos pos = engine.getNumberPos(number);
     std::vector<SceneObject*> lines;
     for (int32_t d = 0; d < 4; ++d) {
-        const int32_t kind = BingoChanceEngine::checkBingoResult(number, d);
+        const int32_t kind = engine.checkBingoResult(number, d);
         if (kind != Global::GEME_BINGOCHANCE_NONE) lines.push_back(lineOverlay(kind, pos.x, pos.y));
     }
     return lines;

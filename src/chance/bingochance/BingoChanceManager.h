@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chance/bingochance/BingoChanceEngine.h"
 #include "platform/Component.h"
 
 namespace eggspin {
@@ -18,8 +19,6 @@ class SceneObject;
 class BingoChanceManager : public Component {
 public:
     static constexpr const char* TypeName = "BingoChanceManager";
-    static inline BingoChanceManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
 
     static constexpr int32_t CARD_CELLS = 9;
     static constexpr int32_t CENTRE_CELL = 4;
@@ -30,6 +29,8 @@ public:
     int32_t totalLines = 0;
     // Coins paid for 0..7 lines; entry 8 is never paid (eight lines go to the jackpot).
     std::array<int32_t, ALL_LINES + 1> lineValues{};
+    // The card: its numbers, marks and reach cells, dealt anew for each game.
+    BingoChanceEngine engine;
 
     // ---- scene references (wired by the scene builder) ----
     ChanceHost* host = nullptr;
@@ -56,8 +57,6 @@ public:
 
     BingoChanceManager();
 
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     // ---- called by the round controller ----

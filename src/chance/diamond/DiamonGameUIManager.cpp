@@ -13,13 +13,10 @@
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 
 namespace eggspin {
 namespace {
-
-StaticResetHook resetHook{&DiamonGameUIManager::resetStatics};
 
 using Content = DiamonGameUIManager::Content;
 
@@ -38,12 +35,6 @@ int32_t bubbleIndexOf(const SceneObject& item) {
 }
 
 }  // namespace
-
-void DiamonGameUIManager::Awake() { ME = this; }
-
-void DiamonGameUIManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
-}
 
 // ---- the prize tables ----
 

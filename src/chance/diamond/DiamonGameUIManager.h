@@ -18,8 +18,6 @@ class Sprite;
 class DiamonGameUIManager : public Component {
 public:
     static constexpr const char* TypeName = "DiamonGameUIManager";
-    static inline DiamonGameUIManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
 
     static constexpr int32_t ENTRY_DIAMONDS = 20;
     static constexpr int32_t CONTINUE_STEP_DIAMONDS = 15;
@@ -72,9 +70,6 @@ public:
     SceneObject* GiveUpNotice = nullptr;
     SceneObject* ruleWindow = nullptr;
     SceneObject* alertObj = nullptr;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // ---- called by the round controller ----
     void initCheck();

@@ -13,13 +13,10 @@
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 
 namespace eggspin {
 namespace {
-
-StaticResetHook resetHook{&EggChanceUIManager::resetStatics};
 
 constexpr float kStartDelaySeconds = 1.0f;
 constexpr float kCaptionSeconds = 1.2f;
@@ -49,12 +46,6 @@ void paintNumber(SceneObject* item, std::string_view gem, Color text) {
 SceneObject* hitMarkOf(SceneObject* item) { return item ? item->Find("HitMark") : nullptr; }
 
 }  // namespace
-
-void EggChanceUIManager::Awake() { ME = this; }
-
-void EggChanceUIManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
-}
 
 int32_t EggChanceUIManager::trayPoints(const EggSlots& eggs) {
     int32_t points = 0;

@@ -20,8 +20,6 @@ class SceneObject;
 class EggChanceUIManager : public Component {
 public:
     static constexpr const char* TypeName = "EggChanceUIManager";
-    static inline EggChanceUIManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
 
     static constexpr int32_t PICK_COUNT = 3;
     static constexpr int32_t NUMBER_COUNT = 25;
@@ -56,8 +54,6 @@ public:
     Label* BallTagetLabel = nullptr;
 
     // ---- lifecycle ----
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     // ---- called by the round controller ----

@@ -15,13 +15,10 @@
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 
 namespace eggspin {
 namespace {
-
-StaticResetHook resetHook{&JackPotUIManager::resetStatics};
 
 constexpr float kOpeningSeconds = 1.0f;
 constexpr float kCaptionSeconds = 1.2f;
@@ -47,12 +44,6 @@ HitLook lookOf(int32_t hits) {
 }
 
 }  // namespace
-
-void JackPotUIManager::Awake() { ME = this; }
-
-void JackPotUIManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
-}
 
 int32_t JackPotUIManager::pointsOfBall(int32_t k, int32_t totalPoint) {
     // Every step is rounded to single precision on its own; volatile keeps the

@@ -21,8 +21,6 @@ class Sprite;
 class JackPotUIManager : public Component {
 public:
     static constexpr const char* TypeName = "JackPotUIManager";
-    static inline JackPotUIManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
     // Set by the door as the game is entered: true from the bingo chance, false from the egg chance.
     bool isFromBingoChance = false;
 
@@ -54,8 +52,6 @@ public:
     bool isRemainSnd = false;
 
     // ---- lifecycle ----
-    void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     // ---- called by the round controller ----

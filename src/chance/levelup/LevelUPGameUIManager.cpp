@@ -14,13 +14,10 @@
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 
 namespace eggspin {
 namespace {
-
-StaticResetHook resetHook{&LevelUPGameUIManager::resetStatics};
 
 using Outcome = LevelUPGameUIManager::Outcome;
 
@@ -81,12 +78,6 @@ int32_t LevelUPGameUIManager::SavedStage() {
     Services::Log().Warning("profile: stored " + std::string(ProfileKeys::LevelUpStage) + "=" + std::to_string(stage) +
                             " is not a stage; no level-up game is resumed");
     return -1;
-}
-
-void LevelUPGameUIManager::Awake() { ME = this; }
-
-void LevelUPGameUIManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
 }
 
 // ---- opening ----

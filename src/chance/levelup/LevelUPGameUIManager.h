@@ -15,8 +15,6 @@ class SceneObject;
 class LevelUPGameUIManager : public Component {
 public:
     static constexpr const char* TypeName = "LevelUPGameUIManager";
-    static inline LevelUPGameUIManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
 
     static constexpr int32_t STAGE_COUNT = 5;
     static constexpr int32_t LAST_STAGE = STAGE_COUNT - 1;
@@ -55,9 +53,6 @@ public:
     SceneObject* BingoEggNotice = nullptr;  // "Egg" sprite, "Label", scale tween
 
     int32_t nStage = 0;
-
-    void Awake() override;
-    void OnDestroy() override;
 
     // ---- called by the round controller ----
     void init();

@@ -12,7 +12,6 @@
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 #include "sidegames/EggAward.h"
 #include "sidegames/SideGameEggs.h"
@@ -20,8 +19,6 @@
 
 namespace eggspin {
 namespace {
-
-StaticResetHook resetHook{&BingoLandUIManager::resetStatics};
 
 constexpr int32_t kCells = 25;
 constexpr int32_t kCardWidth = 5;
@@ -39,12 +36,6 @@ void paintNumber(Label* label, Color text, Color outline) {
 }
 
 }  // namespace
-
-void BingoLandUIManager::Awake() { ME = this; }
-
-void BingoLandUIManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
-}
 
 void BingoLandUIManager::OnDisable() {
     // A think time cut short by a reset must not leave the speed control held.

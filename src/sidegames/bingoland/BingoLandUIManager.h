@@ -19,8 +19,6 @@ class SceneObject;
 class BingoLandUIManager : public SideGameTable {
 public:
     static constexpr const char* TypeName = "BingoLandUIManager";
-    static inline BingoLandUIManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
 
     // Length of the think time that the third ball of a staked round opens.
     static constexpr int32_t THINK_TIME_SECONDS = 15;
@@ -67,8 +65,6 @@ public:
     int32_t fiveLines = 0;
 
     // ---- lifecycle ----
-    void Awake() override;
-    void OnDestroy() override;
     void OnDisable() override;
 
     // ---- called by the round controller ----

@@ -13,7 +13,6 @@
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 #include "platform/World.h"
 #include "sidegames/EggAward.h"
@@ -23,8 +22,6 @@ namespace eggspin {
 namespace {
 
 using Engine = ColorBlastEngine;
-
-StaticResetHook resetHook{&ColorBlastUIManager::resetStatics};
 
 constexpr float kStep = ColorBlastUIManager::STEP_DELAY;
 // A landed number that is off the range 1..25 is kept as one that no piece carries.
@@ -61,10 +58,6 @@ Vec3 localIn(const SceneObject* frame, const SceneObject* o) {
 Label* labelOf(SceneObject* o) { return o ? o->GetComponent<Label>() : nullptr; }
 
 }  // namespace
-
-void ColorBlastUIManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
-}
 
 SceneObject* ColorBlastUIManager::cellAt(int32_t row, int32_t col) const {
     if (NumberObjSet == nullptr || !Engine::ColorMap.Contains(row, col)) return nullptr;

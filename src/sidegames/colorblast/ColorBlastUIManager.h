@@ -22,8 +22,6 @@ class Sprite;
 class ColorBlastUIManager : public SideGameTable {
 public:
     static constexpr const char* TypeName = "ColorBlastUIManager";
-    static inline ColorBlastUIManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
 
     using BlastHit = ColorBlastEngine::BlastHit;
 
@@ -82,8 +80,6 @@ public:
     bool isCheckedEgg = false;
 
     // ---- lifecycle ----
-    void Awake() override { ME = this; }
-    void OnDestroy() override;
 
     // ---- called by the round controller ----
     void init() override;

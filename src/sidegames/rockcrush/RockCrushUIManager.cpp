@@ -13,7 +13,6 @@
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 #include "sidegames/EggAward.h"
 #include "sidegames/SideGameEggs.h"
@@ -23,8 +22,6 @@ namespace eggspin {
 namespace {
 
 using E = RockCrushEngine;
-
-StaticResetHook resetHook{&RockCrushUIManager::resetStatics};
 
 constexpr const char* kTripSequence = "processBuldozelAction";
 
@@ -78,12 +75,6 @@ Vec3 RockCrushUIManager::HeadingRotation(Heading h) {
             break;
     }
     return {0, 0, 0};
-}
-
-void RockCrushUIManager::Awake() { ME = this; }
-
-void RockCrushUIManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
 }
 
 int32_t RockCrushUIManager::prizeOfCoin(int32_t code) const {

@@ -21,8 +21,6 @@ class Sprite;
 class RockCrushUIManager : public SideGameTable {
 public:
     static constexpr const char* TypeName = "RockCrushUIManager";
-    static inline RockCrushUIManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
 
     static constexpr int32_t ROWS = 6;
     static constexpr int32_t COLS = 6;
@@ -94,8 +92,6 @@ public:
     bool isBomb = false;
 
     // ---- lifecycle ----
-    void Awake() override;
-    void OnDestroy() override;
 
     // ---- called by the round controller ----
     void init() override;

@@ -10,15 +10,12 @@
 #include "platform/SceneOps.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "platform/StaticReset.h"
 #include "platform/Tween.h"
 #include "sidegames/EggAward.h"
 #include "sidegames/SideGameEggs.h"
 
 namespace eggspin {
 namespace {
-
-StaticResetHook resetHook{&SugorokuUIManager::resetStatics};
 
 using Square = SugorokuUIManager::Square;
 constexpr int32_t L1 = SugorokuUIManager::LINE1;
@@ -62,12 +59,6 @@ bool tweenPlaying(const SceneObject* o, TweenKind kind, int index = 0) {
 }
 
 }  // namespace
-
-void SugorokuUIManager::Awake() { ME = this; }
-
-void SugorokuUIManager::OnDestroy() {
-    if (ME == this) ME = nullptr;
-}
 
 // ---- the track's rules ----
 

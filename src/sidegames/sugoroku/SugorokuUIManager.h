@@ -22,8 +22,6 @@ class SceneObject;
 class SugorokuUIManager : public SideGameTable {
 public:
     static constexpr const char* TypeName = "SugorokuUIManager";
-    static inline SugorokuUIManager* ME = nullptr;
-    static void resetStatics() { ME = nullptr; }
 
     static constexpr int32_t LINE1 = 0;  // the outer loop
     static constexpr int32_t LINE2 = 1;
@@ -60,8 +58,6 @@ public:
     int32_t nCurrentIndex = 0;
 
     // ---- lifecycle ----
-    void Awake() override;
-    void OnDestroy() override;
 
     // ---- called by the round controller ----
     void init() override;
