@@ -10,12 +10,12 @@
 
 #include "app/ChiSquare.h"
 #include "app/LandingRecorder.h"
+#include "table/PocketDraw.h"
 
 namespace eggspin {
 namespace {
 
 constexpr double kPanelDegrees = 360.0 / 25;
-constexpr int kEmptyWeight = 10, kOccupiedWeight = 3;  // the launcher's draw (table/PocketDraw)
 
 // One round of one game: its landings in the order they landed.
 struct Group {
@@ -47,15 +47,19 @@ int numberAtPlace(int place, double diskAngle) {
 // A parked ball keeps its pocket in the normal game and the egg chance; elsewhere balls go.
 bool ballsStay(const std::string& game) { return game == "normal" || game == "eggchance"; }
 
-// The chance a fair table gives `number` for the ball at `at` of a group (pockets of the
-// balls landed before it mostly passed over).
+// The chance a fair table gives `number` for the ball at `at` of a group: the pockets the
+// draw passed over as the file tells them, else those of the balls landed before it (where
+// balls stay on the disk).
 double fairChance(const Group& g, size_t at, int number) {
     std::array<bool, 26> occupied{};
-    if (ballsStay(g.game))
+    if (g.rows[at]->heldKnown)
+        occupied = PocketDraw::FromMask(g.rows[at]->held);
+    else if (ballsStay(g.game))
         for (size_t i = 0; i < at; ++i) occupied[static_cast<size_t>(g.rows[i]->number)] = true;
     int total = 0;
-    for (int n = 1; n <= 25; ++n) total += occupied[size_t(n)] ? kOccupiedWeight : kEmptyWeight;
-    return (occupied[size_t(number)] ? kOccupiedWeight : kEmptyWeight) / static_cast<double>(total);
+    for (int n = 1; n <= 25; ++n) total += occupied[size_t(n)] ? PocketDraw::kOccupiedWeight : PocketDraw::kEmptyWeight;
+    return (occupied[size_t(number)] ? PocketDraw::kOccupiedWeight : PocketDraw::kEmptyWeight) /
+           static_cast<double>(total);
 }
 
 const LandingRow* ballOf(const Group& g, int ball) {
@@ -216,6 +220,33 @@ void eggChanceJackpots(const std::vector<Group>& groups, HitRate& adjacent, HitR
     spread.chance = adjacent.Rate();
 }
 
+// The balls that landed where they were sent, by game and, in the normal game, by ball.
+std::vector<PocketHits> drawnPockets(const std::vector<LandingRow>& rows) {
+    std::map<std::string, PocketHits> byGame;
+    std::map<int, PocketHits> byBall;
+    for (const LandingRow& r : rows) {
+        if (r.pocket == 0) continue;
+        const bool hit = r.number == r.pocket;
+        PocketHits& g = byGame[r.game];
+        ++g.balls;
+        g.inDrawnPocket += hit ? 1 : 0;
+        if (r.game != "normal") continue;
+        PocketHits& b = byBall[r.ball];
+        ++b.balls;
+        b.inDrawnPocket += hit ? 1 : 0;
+    }
+    std::vector<PocketHits> out;
+    for (auto& [game, h] : byGame) {
+        h.name = game;
+        out.push_back(h);
+    }
+    for (auto& [ball, h] : byBall) {
+        h.name = "normal, ball " + std::to_string(ball);
+        out.push_back(h);
+    }
+    return out;
+}
+
 }  // namespace
 
 double HitRate::Low() const {
@@ -236,16 +267,22 @@ std::vector<LandingRow> ReadLandings(std::istream& in, std::vector<std::string>&
     size_t lineNumber = 0;
     while (std::getline(in, line)) {
         ++lineNumber;
-        if (line + "\n" == LandingRecorder::kHeader || line.empty()) continue;
+        if (line + "\n" == LandingRecorder::kHeader || line.rfind("round,ball,number,", 0) == 0 || line.empty()) continue;
         LandingRow r;
         char game[32] = {};
         char rest = 0;
-        const int fields = std::sscanf(line.c_str(), "%d,%d,%d,%31[a-z],%d,%lf,%d,%d%c", &r.round, &r.ball, &r.number,
-                                       game, &r.launchPoint, &r.diskAngle, &r.direction, &r.putBack, &rest);
+        // Files written before the drawn pocket and the pockets passed over were recorded end
+        // at put_back.
+        unsigned held = 0;
+        const int fields =
+            std::sscanf(line.c_str(), "%d,%d,%d,%31[a-z],%d,%lf,%d,%d,%d,%x%c", &r.round, &r.ball, &r.number, game,
+                        &r.launchPoint, &r.diskAngle, &r.direction, &r.putBack, &r.pocket, &held, &rest);
+        r.held = held;
+        r.heldKnown = fields == 10;
         // The file rounds angles to 1/1000 of a degree: a turn just short of 360 reads 360.000.
         if (r.diskAngle >= 360 && r.diskAngle < 360.001) r.diskAngle = 0;
-        if (fields != 8 || r.number < 1 || r.number > 25 || !(r.diskAngle >= 0 && r.diskAngle < 360) ||
-            (r.direction != 1 && r.direction != -1)) {
+        if ((fields < 8 || fields > 10) || r.number < 1 || r.number > 25 || !(r.diskAngle >= 0 && r.diskAngle < 360) ||
+            (r.direction != 1 && r.direction != -1) || r.pocket < 0 || r.pocket > 25 || held >= (1u << 25)) {
             errors.push_back("line " + std::to_string(lineNumber) + ": " + line.substr(0, 80));
             continue;
         }
@@ -303,6 +340,7 @@ FairnessReport TestFairness(const std::vector<LandingRow>& rows) {
         FairnessTest p = serialPairs(groups, game);
         if (p.samples >= 3000) report.tests.push_back(p);
     }
+    report.drawnPockets = drawnPockets(rows);
     report.predictors = predictors(groups);
     eggChanceJackpots(groups, report.adjacentJackpot, report.spreadJackpot);
     return report;
@@ -335,6 +373,12 @@ std::string FairnessReport::Text() const {
         text += line;
     };
     for (const HitRate& h : predictors) rate(h, true);
+    bool aboveChance = false;
+    for (const HitRate& h : predictors) aboveChance = aboveChance || h.chance > 0.0405;
+    if (aboveChance)
+        text += "(fair: what a fair table gives each predictor's own guesses; above 4 % for guesses of pockets\n"
+                " that hold no ball yet, as the launcher mostly passes over those that do. Each predictor is\n"
+                " judged against its own fair rate.)\n";
     if (adjacentJackpot.tries > 0) {
         text += "\nEgg chance (first 13 balls, every turn of the picks round the disk):\n";
         rate(adjacentJackpot, false);
@@ -342,6 +386,14 @@ std::string FairnessReport::Text() const {
         std::snprintf(line, sizeof line, "adjacent minus spread: %+.2f points\n",
                       100 * (adjacentJackpot.Rate() - spreadJackpot.Rate()));
         text += line;
+    }
+    if (!drawnPockets.empty()) {
+        text += "\nLanded in the pocket drawn at launch:\n";
+        for (const PocketHits& h : drawnPockets) {
+            std::snprintf(line, sizeof line, "%-24s %7.2f %% of %zu\n", h.name.c_str(),
+                          100.0 * static_cast<double>(h.inDrawnPocket) / static_cast<double>(h.balls), h.balls);
+            text += line;
+        }
     }
     for (const std::string& e : errors) text += "skipped " + e + "\n";
     size_t failed = 0;

@@ -17,6 +17,11 @@ struct LandingRow {
     double diskAngle = 0;
     int32_t direction = 1;
     int32_t putBack = 0;
+    int32_t pocket = 0;  // the pocket drawn at launch (0: not in the file)
+    // The pockets the draw passed over (bit n - 1 for pocket n); `heldKnown` is false for files
+    // written before it was recorded: then the pockets of the balls landed before it are taken.
+    uint32_t held = 0;
+    bool heldKnown = false;
 };
 
 struct FairnessTest {
@@ -38,8 +43,15 @@ struct HitRate {
     bool Passed() const { return tries == 0 || (Low() <= chance && chance <= High()); }
 };
 
+// How many balls of one kind landed in the pocket drawn for them.
+struct PocketHits {
+    std::string name;
+    size_t balls = 0, inDrawnPocket = 0;
+};
+
 struct FairnessReport {
     size_t landings = 0, rounds = 0;
+    std::vector<PocketHits> drawnPockets;  // by game, and by ball in the normal game
     std::vector<FairnessTest> tests;
     std::vector<HitRate> predictors;
     HitRate adjacentJackpot, spreadJackpot;  // egg chance, first 13 balls

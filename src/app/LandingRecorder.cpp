@@ -51,9 +51,10 @@ void LandingRecorder::OnCollisionEnter(SceneObject& other) {
     written_ = true;
     const MainGameManager* p = MainGameManager::Instance();
     char line[160];
-    std::snprintf(line, sizeof line, "%d,%d,%s,%s,%d,%.3f,%d,%d\n", round_, ball->Index, other.name.c_str(),
+    std::snprintf(line, sizeof line, "%d,%d,%s,%s,%d,%.3f,%d,%d,%d,%x\n", round_, ball->Index, other.name.c_str(),
                   gameName(p ? p->CurrentGameID : Global::GEME_NORMAL), ball->launchPoint, diskAngleAtStart_,
-                  diskDirection_, ball->PutBacks() > 0 ? 1 : 0);
+                  diskDirection_, ball->PutBacks() > 0 ? 1 : 0, ball->pocket,
+                  static_cast<unsigned>(ball->heldAtLaunch));
     *out_ << line;
 }
 

@@ -14,7 +14,7 @@ class GeneralGameUIManager;
 class LandingRecorder : public Cloneable<LandingRecorder> {
 public:
     static constexpr const char* kHeader =
-        "round,ball,number,game,launch_point,disk_angle_at_start,disk_direction,put_back\n";
+        "round,ball,number,game,launch_point,disk_angle_at_start,disk_direction,put_back,pocket,held\n";
 
     // Puts a recorder on the controller's ball template and writes the header.
     static void Attach(GeneralGameUIManager& controller, std::ostream& out);

@@ -9,7 +9,7 @@ namespace eggspin {
 class RigidBody : public Cloneable<RigidBody> {
 public:
     bool isKinematic = false;
-    float mass = 1;
+    float mass = 1;  // may change while the body moves: it decides who gives way when two meet
     float radius = 0.5f;  // sphere collider
     Vec3 velocity;
     bool continuousCollision = true;

@@ -106,7 +106,9 @@ void buildDisk(World& world, SceneObject* table, GeneralGameUIManager& c, SceneM
     constexpr float kPocketOuter = kPanelRingRadius + kPocketDepth / 2;
     constexpr float kDiskY = -0.2f;
     constexpr float kTrackInner = kPocketOuter + 0.05f;
-    constexpr float kWallRadius = kLaunchRadius + 0.8f;
+    // Far enough out that a ball riding the wall passes clear of one still being carried round
+    // at the launch points' distance.
+    constexpr float kWallRadius = kLaunchRadius + 1.1f;
     constexpr float kTrackSlope = 0.27f;  // rise per unit outward (about 15 degrees)
     constexpr float kTrackThickness = 0.3f;
     constexpr int kTrackTiles = 48;

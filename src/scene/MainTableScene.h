@@ -25,8 +25,8 @@ GameScene BuildGame(World& world, bool taps = false);
 inline constexpr float kPanelRingRadius = 5.0f;
 inline constexpr float kLaunchRadius = 6.3f;
 inline constexpr float kLedRadius = 6.05f;
-// The whole bowl (radius 7.5) fits the disk view's 235 units: its rim is round, never cut.
-inline constexpr float kTableUnitsPerWorld = 31.0f;
+// The whole bowl (radius 7.8) fits the disk view's 235 units: its rim is round, never cut.
+inline constexpr float kTableUnitsPerWorld = 30.0f;
 
 }  // namespace scene
 }  // namespace eggspin

@@ -32,6 +32,14 @@ constexpr float kNudgeSeconds = 0.3f;
 // A parked ball rests against the inner end of its pocket, leaving the outer edge free.
 constexpr float kRestRadius = 4.62f;
 constexpr float kSettleSpeed = 1.5f;  // units a second
+// A ball is light while carried and grows heavier as it rolls on: when two meet, the one with
+// less time left before it drops in keeps its course, and the other has time to make up.
+constexpr float kCarriedMass = 0.05f;
+constexpr float kHeaviestAfter = 4;  // seconds of roll
+constexpr float kRailInner = 6.1f;   // the carry's inner edge, well clear of the panels (5.8)
+constexpr float kRailReturn = 2.0f;  // units a second
+constexpr float kTrackRise = 0.27f;  // the track's rise per unit outwards
+constexpr float kMostLift = 0.3f;    // units a second upwards
 }  // namespace
 
 void BallAction::Start() {
@@ -46,20 +54,46 @@ void BallAction::Start() {
 
 void BallAction::OnDestroy() { listed_ = false; }
 
+float BallAction::Rolled() const { return static_cast<float>(rollSteps_) * World::kFixedDeltaTime; }
+
 void BallAction::FixedUpdate() {
     if (isFirstCollision) {
         settleInPocket();
         return;
     }
     if (fSpeed > kCarryFloor) {
-        if (rotate1) gameObject().RotateAround(rotate1->WorldPosition(), {0, 1, 0}, World::kFixedDeltaTime * fSpeed);
+        if (body_) {
+            body_->mass = kCarriedMass;
+            // The rail holds it down too: a knock from a heavier ball never lifts it off.
+            body_->velocity.y = std::min(body_->velocity.y, kMostLift);
+        }
+        if (rotate1) {
+            gameObject().RotateAround(rotate1->WorldPosition(), {0, 1, 0}, World::kFixedDeltaTime * fSpeed);
+            keepOnTheRail(rotate1->WorldPosition());
+        }
         fSpeed -= kCarryLoss;
     } else {
+        if (fSpeed > 0) rollSteps_ = 0;  // the carry ends (again, after a put-back)
+        ++rollSteps_;
+        if (body_) body_->mass = 1 + std::min(Rolled(), kHeaviestAfter);
         fSpeed = 0;
         steerToPocket();
     }
 }
 
+
+// The carry holds the ball on the rail: a knock from another ball never pushes it down onto a
+// panel while it is being carried.
+void BallAction::keepOnTheRail(const Vec3& centre) {
+    const Vec3 at = gameObject().WorldPosition();
+    const float dx = at.x - centre.x, dz = at.z - centre.z;
+    const float radius = std::sqrt(dx * dx + dz * dz);
+    if (radius >= kRailInner || radius < 1e-3f) return;
+    // Back up the track's slope a little each step: never pressed into it, never a jump.
+    const float out = std::min(kRailInner - radius, kRailReturn * World::kFixedDeltaTime);
+    const float scale = (radius + out) / radius;
+    gameObject().SetWorldPosition({centre.x + dx * scale, at.y + out * kTrackRise, centre.z + dz * scale});
+}
 
 // A ball that has landed on the pocket's outer edge rolls on down into it, so that it does not
 // stand in the way of the balls that come after it.

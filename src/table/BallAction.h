@@ -35,6 +35,7 @@ public:
     // The pocket the launcher decided for it (0: none; the ball goes where the table takes it).
     int32_t pocket = 0;
     SceneObject* pocketPanel = nullptr;  // the panel of that pocket
+    uint32_t heldAtLaunch = 0;           // the pockets passed over when it was drawn (PocketDraw::Mask)
     int32_t landedNumber = 0;            // the number it reported
 
     static constexpr float kCarryFloor = 85;
@@ -48,6 +49,9 @@ public:
     void OnDestroy() override;
 
     bool Landed() const { return isFirstCollision; }
+    bool BeingCarried() const { return !isFirstCollision && fSpeed > kCarryFloor; }
+    // Seconds since the carry ended (0 while carried).
+    float Rolled() const;
     int PutBacks() const { return putBacks_; }
     // Started and not yet destroyed.
     bool InPlay() const { return listed_; }
@@ -55,8 +59,10 @@ public:
 private:
     void steerToPocket();
     void settleInPocket();
+    void keepOnTheRail(const Vec3& centre);
 
     int putBacks_ = 0;
+    int rollSteps_ = 0;
     float lastPocketAngle_ = 0;
     bool pocketSeen_ = false;
     SceneObject* restingOn_ = nullptr;  // the panel it landed on, while it rolls down its pocket

@@ -41,6 +41,7 @@ class LevelUpDoor;
 class ColorBlastUIManager;
 class Label;
 class MainGameManager;
+class IRandom;
 class BettingError;
 class FastButton;
 class NormalGameManager;
@@ -281,6 +282,12 @@ public:
 
     // ---- balls and panels ----
     Sequence ShootBall(float delay, int32_t index);
+    // Where a ball enters its launch point's share of the rail, and its starting carry speed.
+    struct Course {
+        float entry, speed;
+    };
+    Course clearCourse(IRandom& random, const SceneObject& point, const SceneObject& centre, const SceneObject& panel,
+                       float templateSpeed) const;
     // Starts a wave of launches at once: (delay, launch index) per ball.
     void ShootWave(std::initializer_list<std::pair<float, int32_t>> balls);
     void ShootGeneralBall(float delay);
@@ -414,13 +421,18 @@ public:
     float diskAngleAtStart = 0;
     // The disk's turn in degrees per second, with its direction (positive: the way balls are carried).
     float diskTurnSpeed() const;
-    // The starting carry speed that ends the carry where the roll takes the ball into `panel`'s pocket.
-    float carrySpeedToPocket(float templateSpeed, const SceneObject& ball, const SceneObject& centre,
-                             const SceneObject& panel) const;
+    // The starting carry speed that ends the carry where the roll takes a ball starting at
+    // `ballDegrees` about the centre into `panel`'s pocket, after `extraTurns` more turns.
+    float carrySpeedToPocket(float templateSpeed, float ballDegrees, const SceneObject& centre,
+                             const SceneObject& panel, int extraTurns = 0) const;
     // How far on (degrees, seen from the disk) a ball rolls from the end of its carry to its
     // pocket, with the disk turning the ball's way and against it; measured on the table.
     static constexpr float kRollDriftWithTurn = 12;
     static constexpr float kRollDriftAgainstTurn = -119;
+    // How far apart (beyond touching) a launched ball's course keeps from the balls on their way:
+    // across the track the lanes are sure, along it the roll is foreseen to within a few degrees.
+    static constexpr float kCourseMarginAcross = 0.02f;
+    static constexpr float kCourseMarginAlong = 0.4f;
 
 private:
     // The door of a chance game; logged when there is none.

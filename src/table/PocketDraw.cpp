@@ -22,6 +22,19 @@ int32_t PocketDraw::Draw(IRandom& random, const std::array<bool, 26>& occupied) 
     return 25;
 }
 
+uint32_t PocketDraw::Mask(const std::array<bool, 26>& occupied) {
+    uint32_t mask = 0;
+    for (int32_t n = 1; n <= 25; ++n)
+        if (occupied[size_t(n)]) mask |= 1u << (n - 1);
+    return mask;
+}
+
+std::array<bool, 26> PocketDraw::FromMask(uint32_t mask) {
+    std::array<bool, 26> occupied{};
+    for (int32_t n = 1; n <= 25; ++n) occupied[size_t(n)] = (mask >> (n - 1)) & 1u;
+    return occupied;
+}
+
 std::array<bool, 26> PocketDraw::OccupiedNow(World& world) {
     std::array<bool, 26> occupied{};
     std::vector<SceneObject*> balls;

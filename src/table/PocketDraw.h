@@ -23,6 +23,9 @@ public:
     static int32_t Draw(IRandom& random, const std::array<bool, 26>& occupied);
     // The pockets that the balls on the table hold now: parked in, or sent to.
     static std::array<bool, 26> OccupiedNow(World& world);
+    // The same as bits, pocket n as bit n - 1, and back.
+    static uint32_t Mask(const std::array<bool, 26>& occupied);
+    static std::array<bool, 26> FromMask(uint32_t mask);
 };
 
 }  // namespace eggspin

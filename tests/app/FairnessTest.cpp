@@ -87,6 +87,80 @@ TEST(Fairness, EachTellFailsTheTestThatLooksForIt) {
     }
 }
 
+// Two balls a round, the second drawn as the launcher draws it with the first one's pocket
+// held: the predictor that guesses next to the previous number always guesses a free pocket,
+// so a fair table gives it 10 / (24 * 10 + 3), a little over 4 %.
+TEST(Fairness, APredictorIsJudgedAgainstWhatAFairTableGivesItsOwnGuesses) {
+    Pcg32Random random(7);
+    std::string file = LandingRecorder::kHeader;
+    for (int round = 1; round <= 20000; ++round) {
+        std::array<bool, 26> held{};
+        const int direction = round % 2 ? 1 : -1;
+        for (int ball = 1; ball <= 2; ++ball) {
+            const int pocket = PocketDraw::Draw(random, held);
+            // One second ball in twenty-five is knocked one pocket on.
+            const int number = ball == 2 && random.Range(0, 24) == 0 ? pocket % 25 + 1 : pocket;
+            char line[96];
+            std::snprintf(line, sizeof line, "%d,%d,%d,normal,0,10.000,%d,0,%d,%x\n", round, ball, number, direction,
+                          pocket, PocketDraw::Mask(held));
+            file += line;
+            held[size_t(pocket)] = true;
+        }
+    }
+    std::istringstream in(file);
+    std::vector<std::string> errors;
+    const FairnessReport report = TestFairness(ReadLandings(in, errors));
+    EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(report.predictors.size(), 4u);
+    const HitRate& nextTo = report.predictors[2];
+    EXPECT_NEAR(nextTo.chance, 10.0 / 243, 1e-9) << nextTo.name;
+    EXPECT_TRUE(nextTo.Passed()) << report.Text();
+    EXPECT_NE(report.Text().find("judged against its own fair rate"), std::string::npos) << report.Text();
+
+    size_t balls = 0, inDrawn = 0;
+    for (const PocketHits& h : report.drawnPockets)
+        if (h.name == "normal") balls = h.balls, inDrawn = h.inDrawnPocket;
+    EXPECT_EQ(balls, 40000u);
+    EXPECT_NEAR(static_cast<double>(inDrawn) / static_cast<double>(balls), 0.98, 0.003);
+    EXPECT_NE(report.Text().find("normal, ball 2"), std::string::npos) << report.Text();
+}
+
+// In the jackpot the balls go as they land, but the six launched just before a ball are still
+// rolling and hold their pockets: guesses away from the latest numbers win more than 4 % on a
+// fair table. Told the pockets held at each draw the tool expects that; from the numbers alone
+// it cannot, and the table looks unfair.
+TEST(Fairness, ThePocketsHeldAtEachDrawSetTheFairRateWhereBallsGoAsTheyLand) {
+    Pcg32Random random(11);
+    std::string withHeld = LandingRecorder::kHeader, withoutHeld = LandingRecorder::kHeader;
+    for (int round = 1; round <= 600; ++round) {
+        std::vector<int> pockets;
+        for (int ball = 1; ball <= 70; ++ball) {
+            std::array<bool, 26> held{};
+            for (size_t i = pockets.size() > 6 ? pockets.size() - 6 : 0; i < pockets.size(); ++i)
+                held[size_t(pockets[i])] = true;
+            const int pocket = PocketDraw::Draw(random, held);
+            pockets.push_back(pocket);
+            char line[96];
+            const int n = std::snprintf(line, sizeof line, "%d,%d,%d,jackpot,0,10.000,%d,0", round, ball, pocket,
+                                        round % 2 ? 1 : -1);
+            withoutHeld += std::string(line, size_t(n)) + "\n";
+            std::snprintf(line + n, sizeof line - size_t(n), ",%d,%x\n", pocket, PocketDraw::Mask(held));
+            withHeld += line;
+        }
+    }
+    std::vector<std::string> errors;
+    std::istringstream a(withHeld), b(withoutHeld);
+    const FairnessReport told = TestFairness(ReadLandings(a, errors));
+    const FairnessReport guessed = TestFairness(ReadLandings(b, errors));
+    EXPECT_TRUE(errors.empty());
+    const HitRate& bayesTold = told.predictors[3];
+    const HitRate& bayesGuessed = guessed.predictors[3];
+    EXPECT_GT(bayesTold.chance, 0.045) << bayesTold.name;
+    EXPECT_TRUE(bayesTold.Passed()) << told.Text();
+    EXPECT_NEAR(bayesGuessed.chance, 0.04, 1e-9);
+    EXPECT_FALSE(bayesGuessed.Passed()) << guessed.Text();
+}
+
 TEST(Fairness, AnAngleRoundedUpToAWholeTurnReadsAsNone) {
     std::istringstream in(std::string(LandingRecorder::kHeader) + "1,1,5,normal,0,360.000,1,0\n1,2,6,normal,0,360.5,1,0\n");
     std::vector<std::string> errors;

@@ -3,6 +3,7 @@
 // go away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,35 @@ TEST(BulletTable, BallsTellEachOtherTheirContact) {
     EXPECT_EQ(std::count(fromBelow.begin(), fromBelow.end(), "above"),
               std::count(fromAbove.begin(), fromAbove.end(), "below"))
         << "each ball hears of every meeting once";
+}
+
+// Two balls roll into each other head on at the same speed: with equal masses both bounce
+// back; when the game makes one of them light while they roll, the heavy one keeps going.
+TEST(BulletTable, AMassChangedWhileABallRollsDecidesWhoKeepsItsWayWhenTwoMeet) {
+    for (float lightMass : {1.0f, 0.05f}) {
+        SCOPED_TRACE(lightMass);
+        Scene s;
+        SceneObject* floor = s.world.CreateObject("floor");
+        floor->AddComponent<RigidBody>()->isKinematic = true;
+        Scene::Mesh(floor, MeshShape::Box, {60, 0.2f, 60});
+        SceneObject* heavy = s.Ball("heavy", {-1, 0.42f, 0});
+        SceneObject* light = s.Ball("light", {1, 0.42f, 0});
+        s.Steps(5);
+        heavy->GetComponent<RigidBody>()->velocity = {4, 0, 0};
+        light->GetComponent<RigidBody>()->velocity = {-4, 0, 0};
+        s.Steps(1);
+        light->GetComponent<RigidBody>()->mass = lightMass;
+        const auto& met = Scene::Touched(heavy);
+        for (int i = 0; i < 50 && std::find(met.begin(), met.end(), "light") == met.end(); ++i) s.Steps(1);
+        ASSERT_NE(std::find(met.begin(), met.end(), "light"), met.end());
+        const float before = heavy->GetComponent<RigidBody>()->velocity.x;
+        s.Steps(3);
+        const float after = heavy->GetComponent<RigidBody>()->velocity.x;
+        if (lightMass == 1.0f)
+            EXPECT_LT(after, 0.2f * before) << "equal balls stop each other or bounce back";
+        else
+            EXPECT_GT(after, 0.7f * before) << "the heavy ball keeps most of its speed";
+    }
 }
 
 TEST(BulletTable, AShortGameMoveIsTravelledAndKeepsItsMomentumALongOneIsATeleport) {

@@ -27,6 +27,8 @@ struct Landing {
     double angle = -1;
     int direction = 0;
     int putBack = -1;
+    int pocket = -1;
+    unsigned held = 0;
 };
 
 std::vector<Landing> parse(const std::string& csv) {
@@ -38,9 +40,10 @@ std::vector<Landing> parse(const std::string& csv) {
     while (std::getline(in, line)) {
         Landing l;
         char game[32] = {};
-        const int fields = std::sscanf(line.c_str(), "%d,%d,%d,%31[a-z],%d,%lf,%d,%d", &l.round, &l.ball, &l.number,
-                                       game, &l.launchPoint, &l.angle, &l.direction, &l.putBack);
-        EXPECT_EQ(fields, 8) << line;
+        const int fields = std::sscanf(line.c_str(), "%d,%d,%d,%31[a-z],%d,%lf,%d,%d,%d,%x", &l.round, &l.ball,
+                                       &l.number, game, &l.launchPoint, &l.angle, &l.direction, &l.putBack, &l.pocket,
+                                       &l.held);
+        EXPECT_EQ(fields, 10) << line;
         l.game = game;
         rows.push_back(l);
     }

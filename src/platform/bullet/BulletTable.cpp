@@ -151,6 +151,7 @@ struct BulletTable::Impl {
         std::unique_ptr<btRigidBody> body;
         Vec3 lastPosition;  // dynamic: where the physics last put the object
         Vec3 lastVelocity;  // dynamic: what the physics last wrote to the RigidBody
+        float mass = 0;     // dynamic: the mass the physics has
         Quat lastRotation;  // kinematic: the transform last given to the physics
         std::array<Touch, kMaxTouches> touching{};
         int touchingCount = 0;
@@ -331,11 +332,7 @@ struct BulletTable::Impl {
     void MakeDynamic(Body& b) {
         btRigidBody& body = *b.body;
         body.setCollisionFlags(body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
-        const float mass = b.rb->mass > 0 ? b.rb->mass : 1.0f;
-        btVector3 inertia(0, 0, 0);
-        b.shape->calculateLocalInertia(mass, inertia);
-        body.setMassProps(mass, inertia);
-        body.updateInertiaTensor();
+        SetMass(b, b.rb->mass > 0 ? b.rb->mass : 1.0f);
         const btTransform at(btQuaternion::getIdentity(), ToBt(b.object->WorldPosition()));
         body.setWorldTransform(at);
         body.setInterpolationWorldTransform(at);
@@ -353,6 +350,14 @@ struct BulletTable::Impl {
         b.lastPosition = b.object->WorldPosition();
         b.lastVelocity = b.rb->velocity;
         b.dynamic = true;
+    }
+
+    static void SetMass(Body& b, float mass) {
+        btVector3 inertia(0, 0, 0);
+        b.shape->calculateLocalInertia(mass, inertia);
+        b.body->setMassProps(mass, inertia);
+        b.body->updateInertiaTensor();
+        b.mass = mass;
     }
 
     void MakeKinematic(Body& b) {
@@ -405,6 +410,8 @@ struct BulletTable::Impl {
 
     void SyncDynamic(Body& b, float dt) {
         btRigidBody& body = *b.body;
+        // The game may change a body's mass as it goes (a ball that grows heavier as it rolls on).
+        if (b.rb->mass != b.mass && b.rb->mass > 0) SetMass(b, b.rb->mass);
         if (!(b.rb->velocity == b.lastVelocity)) body.setLinearVelocity(ToBt(b.rb->velocity));
         const Vec3 at = b.object->WorldPosition();
         const Vec3 moved = at - b.lastPosition;

@@ -16,7 +16,8 @@
 //   its object after every step. When the game moves the object between steps,
 //   the body travels that way during the next step (the move over the step is
 //   its horizontal velocity, so a carry keeps its momentum when it ends); a
-//   move longer than kTeleportDistance puts the body there at rest.
+//   move longer than kTeleportDistance puts the body there at rest. A change
+//   of the RigidBody's mass is followed at the next step.
 // - A kinematic body follows its object's world transform each step, so a
 //   turning parent (or a new parent) turns it.
 // The first contact of a dynamic body with another collider (closer than
