@@ -7,10 +7,11 @@ import { serve, launch, open, tap, until, where } from '../../tests/web/support.
 
 const phone1080 = { viewport: { width: 400, height: 889 }, deviceScaleFactor: 2.7, isMobile: true, hasTouch: true };
 // DevTools' "Fast 3G" (562.5 ms a request, 1.44 Mbit/s down), made by the server itself: the
-// browser's own network emulation leaves the page's fetches of the .wasm and .data unslowed.
+// browser's own network emulation leaves the page's fetches of its code unslowed.
 const fast3g = { latencyMs: 150 * 3.75, bytesPerSecond: (1.6e6 / 8) * 0.9 };
 const runs = Number(process.env.RUNS || 3);
-// QUERY=?pixels=full measures the round at every device pixel even where WebGL is drawn on the CPU.
+// QUERY=?pixels=full measures the round at every device pixel even where WebGL is drawn on the CPU;
+// QUERY=?draw=2d with the page painting its own frames onto a 2D canvas.
 const query = process.env.QUERY || '';
 
 const quantile = (values, q) => {
@@ -25,10 +26,14 @@ const browser = await launch();
 
 async function frameCpu() {
   const context = await browser.newContext(phone1080);
+  // Chromium tells of a canvas it reads back to lay into the page (a WebGL one drawn on the CPU).
+  let readBacks = 0;
+  context.on('console', (m) => { if (/ReadPixels/.test(m.text())) ++readBacks; });
   const page = await open(context, server.url + query);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-  const size = await page.evaluate(() => [document.querySelector('canvas').width, document.querySelector('canvas').height]);
+  const size = await page.evaluate(() => [document.querySelector('canvas').width, document.querySelector('canvas').height,
+    document.querySelector('canvas').getContext('webgl') ? 'WebGL' : 'a 2D canvas']);
   await tap(page, 'BetWindow/BetUpBtn');
   await page.waitForTimeout(500);
   await tap(page, 'StartBtn');
@@ -43,7 +48,7 @@ async function frameCpu() {
   const busy1 = await busy(), frames1 = await drawn();
   const times = await page.evaluate(() => window.eggspin.frameTimes());
   await context.close();
-  return { size, times: times.slice(before), busyPerFrame: ((busy1 - busy0) * 1000) / (frames1 - frames0), fps: (frames1 - frames0) / 8 };
+  return { size, readBacks, times: times.slice(before), busyPerFrame: ((busy1 - busy0) * 1000) / (frames1 - frames0), fps: (frames1 - frames0) / 8 };
 }
 
 // A finger on a bet button, held a moment and lifted, again and again at no fixed phase to the
@@ -103,7 +108,7 @@ async function firstFrame() {
   return { cold, warm, firstVisitBytes };
 }
 
-const cpu = [], busy = [], fps = [], colds = [], warms = [], sent = [], taps = [], handed = [];
+const cpu = [], busy = [], fps = [], colds = [], warms = [], sent = [], taps = [], handed = [], readBacks = [];
 let size;
 for (let i = 0; i < runs; ++i) {
   const f = await frameCpu();
@@ -111,6 +116,7 @@ for (let i = 0; i < runs; ++i) {
   cpu.push(quantile(f.times, 0.5), quantile(f.times, 0.99));
   busy.push(f.busyPerFrame);
   fps.push(f.fps);
+  readBacks.push(f.readBacks);
   const g = await firstFrame();
   colds.push(g.cold);
   warms.push(g.warm);
@@ -122,9 +128,10 @@ for (let i = 0; i < runs; ++i) {
   console.log(`run ${i + 1}: frame median ${quantile(f.times, 0.5).toFixed(2)} ms, p99 ${quantile(f.times, 0.99).toFixed(2)} ms over ${f.times.length} frames (${f.fps.toFixed(0)} a second), page's thread ${f.busyPerFrame.toFixed(2)} ms a frame; first frame cold ${g.cold} ms, warm ${g.warm} ms; first visit ${g.firstVisitBytes} bytes`);
 }
 const medians = cpu.filter((_, i) => i % 2 === 0), p99s = cpu.filter((_, i) => i % 2 === 1);
-console.log(`canvas ${size[0]} x ${size[1]} device pixels, CPU 4x slower, ${runs} runs (median, range):`);
+console.log(`canvas ${size[0]} x ${size[1]} device pixels drawn on ${size[2]}, CPU 4x slower, ${runs} runs (median, range):`);
 console.log(`  CPU per frame in a round: median ${spread(medians, 2)} ms, p99 ${spread(p99s, 2)} ms`);
 console.log(`  page's thread in all per frame: ${spread(busy, 2)} ms, ${spread(fps)} frames a second`);
+console.log(`  "GPU stall due to ReadPixels" logged ${spread(readBacks)} times a run (Chromium tells it at most 4 times)`);
 console.log(`  first frame over Fast 3G: cold ${spread(colds)} ms, warm ${spread(warms)} ms`);
 console.log(`  first visit: ${spread(sent.map((b) => b / 1024))} KiB sent`);
 const even = (v) => v.filter((_, i) => i % 2 === 0), odd = (v) => v.filter((_, i) => i % 2 === 1);

@@ -19,6 +19,9 @@ public:
     // The most the hit area grows to (0: no limit): a cell of a grid stops at its pitch,
     // so neighbours never share a strip.
     Vec2 hitLimit{0, 0};
+    // Asked at the moment of a tap: true while a neighbour must have the taps (set by a
+    // ButtonGate, so a frame that shows the neighbour never lets both take the same tap).
+    std::function<bool()> heldBack;
     std::function<void()> onClick;
     std::function<void()> onPress;
     std::function<void()> onRelease;
@@ -31,6 +34,7 @@ public:
 
     // A button with something to do: a catcher that only holds taps back has no handler.
     bool Answers() const { return onClick || onPress; }
+    bool HeldBack() const { return heldBack && heldBack(); }
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,6 +4,11 @@
 
 namespace eggspin {
 
+// The look follows once a frame; the taps ask the condition themselves.
+void ButtonGate::Start() {
+    for (Button* b : buttons) b->heldBack = closed;
+}
+
 void ButtonGate::Update() {
     const bool shut = closed && closed();
     if (shut == shut_) return;

@@ -15,6 +15,7 @@ public:
     std::function<bool()> closed;
     std::vector<Button*> buttons;
 
+    void Start() override;
     void Update() override;
 
 private:

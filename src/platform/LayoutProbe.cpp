@@ -33,7 +33,7 @@ std::vector<TapTarget> TapTargets(const World& world) {
     const CanvasRect canvas = world.GetScreen().Whole();
     std::vector<TapTarget> out;
     for (const Button* b : buttons) {
-        if (!b->IsActiveAndEnabled() || !b->isEnabled || !b->Answers()) continue;
+        if (!b->IsActiveAndEnabled() || !b->isEnabled || b->HeldBack() || !b->Answers()) continue;
         if (top && !Below(b->gameObject(), top->gameObject())) continue;
         const Vec2 size = b->Size();
         if (size.x <= 0 || size.y <= 0) continue;

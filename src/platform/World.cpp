@@ -290,7 +290,8 @@ Button* World::TopButtonAt(Vec2 canvas, bool evenDisabled) const {
     Button* best = nullptr;
     int bestDepth = 0;
     for (Button* b : buttons_) {
-        if (!b->IsActiveAndEnabled() || (!b->isEnabled && !evenDisabled) || !b->Contains(canvas)) continue;
+        if (!b->IsActiveAndEnabled() || ((!b->isEnabled || b->HeldBack()) && !evenDisabled) || !b->Contains(canvas))
+            continue;
         if (top && !isInside(b->gameObject(), top->gameObject())) continue;
         const int depth = b->HitDepth();
         // Later registration wins ties: it was built on top.
@@ -358,7 +359,7 @@ void World::RouteInput() {
                 input_.position_ = e.pos;
                 if (Button* b = std::exchange(input_.pressed_, nullptr)) {
                     b->Release();
-                    if (b->IsActiveAndEnabled() && b->isEnabled && b->Contains(e.pos)) b->Click();
+                    if (b->IsActiveAndEnabled() && b->isEnabled && !b->HeldBack() && b->Contains(e.pos)) b->Click();
                 }
                 if (auto* list = std::exchange(input_.dragging_, nullptr)) list->EndDrag(e.pos);
                 break;

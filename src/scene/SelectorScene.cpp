@@ -198,7 +198,7 @@ NormalGameManager* BuildSelector(SceneObject* parent) {
     rules->size = {60, 60};
     // Its touch area reaches up off the board rather than down over BingoLand's corner block,
     // so it takes taps while the corners do.
-    rules->hitShift = {0, 8};
+    rules->hitShift = {0, 20};
     SceneObject* windows = Make(root, "RuleWindows");
     BuildRuleWindows(windows, selector);
 

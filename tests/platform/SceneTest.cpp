@@ -3,6 +3,8 @@
 #include "core/MainGameManager.h"
 #include "core/TransformUtils.h"
 #include "platform/Button.h"
+#include "platform/ButtonGate.h"
+#include "platform/LayoutProbe.h"
 #include "platform/Label.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
@@ -178,6 +180,42 @@ TEST(Scene, TheTopmostEnabledButtonTakesTheTap) {
     world.Step(0.016);
     EXPECT_EQ(released, 1);
     EXPECT_EQ(below, 0);
+}
+
+// A neighbour shown late in a frame (after the gate looked) has the taps at once: the held
+// button neither takes a tap nor is listed as taking one until the neighbour goes.
+TEST(Scene, AButtonGateHoldsBackTheMomentItsConditionHolds) {
+    World world;
+    int arrowClicks = 0;
+    SceneObject* arrowObject = world.CreateObject("arrow");
+    auto* arrowSprite = arrowObject->AddComponent<Sprite>();
+    arrowSprite->width = arrowSprite->height = 100;
+    auto* arrow = arrowObject->AddComponent<Button>();
+    arrow->onClick = [&] { ++arrowClicks; };
+    bool neighbourShown = false;
+    auto* gate = world.CreateObject("gate")->AddComponent<ButtonGate>();
+    gate->closed = [&] { return neighbourShown; };
+    gate->buttons = {arrow};
+    world.Step(0.016);
+    auto listed = [&] {
+        for (const TapTarget& t : TapTargets(world))
+            if (t.name == "arrow") return true;
+        return false;
+    };
+    ASSERT_TRUE(listed());
+    neighbourShown = true;  // as a sequence would, after every Update of the frame
+    EXPECT_FALSE(listed());
+    world.InputState().PointerDown({10, 10});
+    world.InputState().PointerUp({10, 10});
+    world.Step(0.016);
+    EXPECT_EQ(arrowClicks, 0);
+    neighbourShown = false;
+    world.Step(0.016);
+    world.InputState().PointerDown({10, 10});
+    world.InputState().PointerUp({10, 10});
+    world.Step(0.016);
+    EXPECT_EQ(arrowClicks, 1);
+    EXPECT_TRUE(listed());
 }
 
 TEST(Scene, ChildLookupCachesByTypeAndRetriesMisses) {

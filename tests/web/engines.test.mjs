@@ -1,7 +1,8 @@
 // The page in each of the three engines: it loads, a round plays by taps or clicks, a reload
 // keeps the save, a GPU context lost and given back draws the game as it is now, and a reload
-// with the server gone plays from the offline copy. Each figure measured goes to the test's
-// diagnostics (node --test prints them).
+// with the server gone plays from the offline copy, all drawn with WebGL; and where the engine
+// draws WebGL on the CPU, the page painting its own frames onto a 2D canvas answers a tap. Each
+// figure measured goes to the test's diagnostics (node --test prints them).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { serve, readPng } from './support.mjs';
@@ -54,7 +55,7 @@ for (const name of engines) {
     t.after(async () => { await engine.close(); await server.close(); });
 
     const started = Date.now();
-    const page = await engine.open(`${server.url}?speed=8`);
+    const page = await engine.open(`${server.url}?speed=8&draw=webgl`);
     t.diagnostic(`${name}: first frame ${Date.now() - started} ms after opening`);
     assert.equal((await where(page, 'Coins/Value')).text, '1000');
     const firstShot = await page.screenshot();
@@ -131,6 +132,25 @@ for (const name of engines) {
     t.diagnostic(`${name}: offline reload drew its first frame ${Date.now() - offlineAt} ms after the reload`);
     await tapOn(page, 'BetWindow/BetUpBtn');
     await until(async () => (await stakeShown(page)) === '10', 5, 'the stake to show 10 offline');
+    await page.close();
+  });
+}
+
+for (const name of engines) {
+  test(`${name}: the page paints its own frames where WebGL is drawn on the CPU`, { timeout: 120_000 }, async (t) => {
+    const server = await serve();
+    const engine = await startEngine(name);
+    t.after(async () => { await engine.close(); await server.close(); });
+    const page = await engine.open(server.url);
+    const way = await page.evaluate(() => ({ onCpu: window.eggspinWebGLOnCpu === true, webgl: !!document.getElementById('canvas').getContext('webgl') }));
+    t.diagnostic(`${name}: WebGL ${way.onCpu ? 'on the CPU' : 'on a GPU'}, the page draws with ${way.webgl ? 'WebGL' : 'a 2D canvas'}`);
+    assert.equal(way.webgl, !way.onCpu);
+    const shot = await page.screenshot();
+    assert.ok(colours(shot) >= 64, `${colours(shot)} colours on the first screen`);
+    await tapOn(page, 'BetWindow/BetUpBtn');
+    await until(async () => (await stakeShown(page)) === '10', 5, 'the stake to show 10');
+    await new Promise((r) => setTimeout(r, 300));
+    assert.ok(colours(await page.screenshot()) >= 64, 'the screen after the tap');
     await page.close();
   });
 }

@@ -168,3 +168,58 @@ test('a browser drawing WebGL on the CPU gets a canvas of its CSS size that play
   assert.equal(width, Math.round(phone.viewport.width * phone.deviceScaleFactor));
   await other.close();
 });
+
+// The font's Chinese and Japanese glyphs are most of its bytes: an English first frame does not wait
+// for them (they are fetched after it), a Japanese one does, and without them it is drawn all the same.
+test('the Chinese and Japanese letters come after an English first frame and before a Japanese one', async () => {
+  const fontFetch = (page) => page.evaluate(() => {
+    const entry = performance.getEntriesByName(new URL('eggspin-font-more.ttf', location.href).href)[0];
+    return entry ? { start: entry.startTime, end: entry.responseEnd, firstFrame: window.eggspin.firstFrameAt } : null;
+  });
+  const english = await shared.browser.newContext(phone);
+  const en = await open(english, shared.server.url);
+  await until(en, async () => (await fontFetch(en))?.end > 0, 10, 'the rest of the font');
+  const late = await fontFetch(en);
+  assert.ok(late.start >= late.firstFrame, `fetched at ${late.start} ms, the first frame at ${late.firstFrame} ms`);
+  assert.deepEqual(en.errors, []);
+  await english.close();
+
+  const japanese = await shared.browser.newContext({ ...phone, locale: 'ja-JP' });
+  const ja = await open(japanese, shared.server.url);
+  const early = await fontFetch(ja);
+  assert.ok(early && early.end <= early.firstFrame, `the font in at ${early?.end} ms, the first frame at ${early?.firstFrame} ms`);
+  assert.deepEqual(ja.errors, []);
+  await japanese.close();
+
+  // Where the letters cannot be had, the Japanese table is drawn without them and says why.
+  const cut = await shared.browser.newContext({ ...phone, locale: 'ja-JP' });
+  await cut.route('**/eggspin-font-more.ttf', (route) => route.abort());
+  const warnings = [];
+  cut.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+  const without = await open(cut, shared.server.url);
+  assert.ok(await without.evaluate(() => window.eggspin.framesDrawn()) > 0);
+  assert.ok(warnings.some((w) => /letters did not come/.test(w)), warnings.join('\n'));
+  await cut.close();
+});
+
+// Where WebGL is drawn on the CPU (headless Chromium), the page paints its frames itself, only
+// where they changed, onto a 2D canvas; ?draw=webgl keeps WebGL all the same.
+test('a browser drawing WebGL on the CPU gets frames painted onto a 2D canvas that play a round by touch', async () => {
+  const context = await shared.browser.newContext(phone);
+  const page = await open(context, shared.server.url);
+  assert.equal(await page.evaluate(() => window.eggspinWebGLOnCpu), true, 'this test needs a CPU rasteriser');
+  assert.equal(await page.evaluate(() => document.querySelector('canvas').getContext('webgl')), null, 'a 2D canvas');
+  await startRound(page);
+  await until(page, async () => (await saved(page)) === 990, 5, 'the paid round to be saved');
+  await page.waitForTimeout(1500);
+  const shot = readPng(await page.locator('canvas').screenshot());
+  const colours = new Set();
+  for (let i = 0; i < shot.pixels.length; i += 4) colours.add((shot.pixels[i] << 16) | (shot.pixels[i + 1] << 8) | shot.pixels[i + 2]);
+  assert.ok(colours.size >= 64, `${colours.size} colours mid-round`);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+  const other = await shared.browser.newContext(phone);
+  const gl = await open(other, `${shared.server.url}?draw=webgl`);
+  assert.equal(await gl.evaluate(() => document.querySelector('canvas').getContext('2d')), null, 'a WebGL canvas');
+  await other.close();
+});

@@ -86,7 +86,7 @@ if not maskable.exists():
 # What the page needs to play, and the icons its HTML names. The large icons are only for installing
 # it, which the browser fetches itself when asked: storing them would double a first visit's wait
 # for what a player never sees.
-files = ["./", "index.html", "save.js", "manifest.webmanifest", "eggspin.js", "eggspin.wasm", "eggspin.data",
+files = ["./", "index.html", "save.js", "manifest.webmanifest", "eggspin.js", "eggspin.wasm", "eggspin-font-more.ttf",
          "icon-32.png", "icon-192.png"]
 digest = hashlib.sha256()
 for name in files[1:]:

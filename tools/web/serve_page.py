@@ -14,7 +14,7 @@ import sys
 
 # Best first: brotli is about a fifth smaller than gzip on the game's code.
 ENCODINGS = (("br", ".br"), ("gzip", ".gz"))
-EXTRA_TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json", ".data": "application/octet-stream"}
+EXTRA_TYPES = {".wasm": "application/wasm", ".webmanifest": "application/manifest+json", ".ttf": "font/ttf"}
 
 
 def accepted(header):

@@ -23,6 +23,12 @@ struct StbTextRasteriser::Font {
     stbtt_fontinfo info;
 };
 
+// A character's glyph and the font it is in.
+struct StbTextRasteriser::Glyph {
+    const stbtt_fontinfo* info;
+    int index;
+};
+
 namespace {
 
 // The next code point of UTF-8 text; a broken sequence reads as U+FFFD, one byte on.
@@ -56,13 +62,58 @@ StbTextRasteriser::StbTextRasteriser(const std::string& fontPath) {
             data_.insert(data_.end(), chunk, chunk + got);
         std::fclose(in);
     }
-    const int offset = data_.empty() ? -1 : stbtt_GetFontOffsetForIndex(data_.data(), 0);
-    auto font = std::make_unique<Font>();
-    if (offset < 0 || !stbtt_InitFont(&font->info, data_.data(), offset)) {
-        error_ = "cannot open the font " + fontPath;
+    Open(fontPath);
+}
+
+StbTextRasteriser::StbTextRasteriser(std::vector<unsigned char> fontData, const std::string& name)
+    : data_(std::move(fontData)) {
+    Open(name);
+}
+
+namespace {
+
+std::unique_ptr<stbtt_fontinfo> FontIn(const std::vector<unsigned char>& data) {
+    const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+    auto info = std::make_unique<stbtt_fontinfo>();
+    if (offset < 0 || !stbtt_InitFont(info.get(), data.data(), offset)) return nullptr;
+    return info;
+}
+
+}  // namespace
+
+void StbTextRasteriser::Open(const std::string& name) {
+    auto info = FontIn(data_);
+    if (!info) {
+        error_ = "cannot open the font " + name;
         return;
     }
-    font_ = std::move(font);
+    font_ = std::make_unique<Font>(Font{*info});
+}
+
+bool StbTextRasteriser::AddMoreGlyphs(std::vector<unsigned char> fontData) {
+    moreData_ = std::move(fontData);
+    auto info = FontIn(moreData_);
+    if (!info) return false;
+    more_ = std::make_unique<Font>(Font{*info});
+    return true;
+}
+
+StbTextRasteriser::Glyph StbTextRasteriser::Find(uint32_t codePoint) const {
+    const int index = stbtt_FindGlyphIndex(&font_->info, static_cast<int>(codePoint));
+    if (index == 0 && more_) {
+        if (const int other = stbtt_FindGlyphIndex(&more_->info, static_cast<int>(codePoint)))
+            return {&more_->info, other};
+    }
+    return {&font_->info, index};
+}
+
+bool StbTextRasteriser::Covers(std::string_view text) const {
+    if (!font_) return false;
+    for (size_t i = 0; i < text.size();) {
+        const uint32_t cp = NextCodePoint(text, i);
+        if (cp != '\n' && Find(cp).index == 0) return false;
+    }
+    return true;
 }
 
 StbTextRasteriser::~StbTextRasteriser() = default;
@@ -93,12 +144,13 @@ bool StbTextRasteriser::Render(std::string_view text, int pixelSize, bool bold, 
     }
     float widest = 0;
     for (Line& line : lines) {
-        int previous = 0;
+        Glyph previous{nullptr, 0};
         for (size_t i = 0; i < line.text.size();) {
-            const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(NextCodePoint(line.text, i)));
+            const Glyph glyph = Find(NextCodePoint(line.text, i));
             int advance = 0, bearing = 0;
-            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
-            if (previous) line.width += stbtt_GetGlyphKernAdvance(&info, previous, glyph) * scale;
+            stbtt_GetGlyphHMetrics(glyph.info, glyph.index, &advance, &bearing);
+            if (previous.index && previous.info == glyph.info)
+                line.width += stbtt_GetGlyphKernAdvance(glyph.info, previous.index, glyph.index) * scale;
             line.width += advance * scale + static_cast<float>(embolden);
             previous = glyph;
         }
@@ -115,19 +167,22 @@ bool StbTextRasteriser::Render(std::string_view text, int pixelSize, bool bold, 
         if (align == TextAlign::Center) x += (widest - line.width) / 2;
         if (align == TextAlign::Right) x += widest - line.width;
         const int y = pad + static_cast<int>(l) * lineSkip + baseline;
-        int previous = 0;
+        Glyph previous{nullptr, 0};
         for (size_t i = 0; i < line.text.size();) {
-            const int glyph = stbtt_FindGlyphIndex(&info, static_cast<int>(NextCodePoint(line.text, i)));
-            if (previous) x += stbtt_GetGlyphKernAdvance(&info, previous, glyph) * scale;
+            const Glyph glyph = Find(NextCodePoint(line.text, i));
+            if (glyph.index == 0) ++missed_;
+            if (previous.index && previous.info == glyph.info)
+                x += stbtt_GetGlyphKernAdvance(glyph.info, previous.index, glyph.index) * scale;
             int advance = 0, bearing = 0;
-            stbtt_GetGlyphHMetrics(&info, glyph, &advance, &bearing);
+            stbtt_GetGlyphHMetrics(glyph.info, glyph.index, &advance, &bearing);
             const float shift = x - std::floor(x);
             int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-            stbtt_GetGlyphBitmapBoxSubpixel(&info, glyph, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
+            stbtt_GetGlyphBitmapBoxSubpixel(glyph.info, glyph.index, scale, scale, shift, 0, &x0, &y0, &x1, &y1);
             const int gw = x1 - x0, gh = y1 - y0;
             if (gw > 0 && gh > 0) {
                 glyph_.assign(static_cast<size_t>(gw) * static_cast<size_t>(gh), 0);
-                stbtt_MakeGlyphBitmapSubpixel(&info, glyph_.data(), gw, gh, gw, scale, scale, shift, 0, glyph);
+                stbtt_MakeGlyphBitmapSubpixel(glyph.info, glyph_.data(), gw, gh, gw, scale, scale, shift, 0,
+                                              glyph.index);
                 const int left = static_cast<int>(std::floor(x)) + x0, top = y + y0;
                 for (int gy = 0; gy < gh; ++gy) {
                     const int ty = top + gy;

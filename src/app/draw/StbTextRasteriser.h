@@ -13,6 +13,8 @@ namespace eggspin {
 class StbTextRasteriser final : public TextRasteriser {
 public:
     explicit StbTextRasteriser(const std::string& fontPath);
+    // The font from its file's bytes.
+    StbTextRasteriser(std::vector<unsigned char> fontData, const std::string& name);
     ~StbTextRasteriser() override;
     StbTextRasteriser(const StbTextRasteriser&) = delete;
     StbTextRasteriser& operator=(const StbTextRasteriser&) = delete;
@@ -22,11 +24,23 @@ public:
                 ArgbImage& out) override;
     std::string Error() const override { return error_; }
 
+    // Glyphs the font lacks are taken from this one, a part of the same font (same metrics and
+    // size) cut apart from it, so a download can carry the glyphs most screens need first.
+    bool AddMoreGlyphs(std::vector<unsigned char> fontData);
+    // Every character of the text has a glyph.
+    bool Covers(std::string_view text) const;
+    // Characters drawn so far without a glyph (as the font's empty box).
+    long MissedGlyphs() const { return missed_; }
+
 private:
     struct Font;
-    std::vector<unsigned char> data_;
-    std::unique_ptr<Font> font_;
+    struct Glyph;
+    void Open(const std::string& name);
+    Glyph Find(uint32_t codePoint) const;
+    std::vector<unsigned char> data_, moreData_;
+    std::unique_ptr<Font> font_, more_;
     std::string error_;
+    long missed_ = 0;
     // The coverage grown by a disc of radius r into grown_: the outline.
     void GrowByDisc(int width, int height, int r);
 

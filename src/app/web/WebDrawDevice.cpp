@@ -77,7 +77,7 @@ EM_JS(int, eggspin_webgl_on_cpu, (), {
 }  // namespace
 
 WebDrawDevice::WebDrawDevice(float canvasWidth, float canvasHeight)
-    : logicalWidth_(static_cast<int>(canvasWidth)), logicalHeight_(static_cast<int>(canvasHeight)), pages_(kPageSize) {}
+    : PageDrawDevice(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight)), pages_(kPageSize) {}
 
 WebDrawDevice::~WebDrawDevice() {
     if (context_) emscripten_webgl_destroy_context(context_);
@@ -169,12 +169,7 @@ void WebDrawDevice::SetOutputSize(int width, int height) {
 
 DrawDevice::Output WebDrawDevice::BeginFrame() {
     calls_ = 0;
-    Output output;
-    output.width = width_;
-    output.height = height_;
-    output.logicalWidth = logicalWidth_;
-    output.logicalHeight = logicalHeight_;
-    return output;
+    return Framed();
 }
 
 bool WebDrawDevice::Place(Placed& placed, int width, int height) {

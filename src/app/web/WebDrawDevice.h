@@ -7,34 +7,27 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/draw/DrawDevice.h"
 #include "app/draw/ShelfPacker.h"
+#include "app/web/PageDrawDevice.h"
 
 namespace eggspin {
 
-class WebDrawDevice final : public DrawDevice {
+class WebDrawDevice final : public PageDrawDevice {
 public:
     WebDrawDevice(float canvasWidth, float canvasHeight);
     ~WebDrawDevice() override;
     WebDrawDevice(const WebDrawDevice&) = delete;
     WebDrawDevice& operator=(const WebDrawDevice&) = delete;
 
-    // A WebGL context on the canvas element; false (and said in Error) without one.
-    bool Open(const char* canvasSelector);
-    const char* Error() const { return error_; }
+    // A WebGL context on the canvas element.
+    bool Open(const char* canvasSelector) override;
     // The browser draws WebGL on the CPU (no GPU for it): every frame's pixels cost the page's
-    // thread, and it lays the canvas into the page on the CPU too.
-    bool DrawsOnCpu() const { return onCpu_; }
-    // The GPU dropped the context: nothing is sent until Restore.
-    void ContextLost() { lost_ = true; }
-    // The context is back, empty: the program, the geometry buffer and the pages are made
-    // again. Every picture made before must have been released first.
-    bool Restore();
-    // The canvas's size in device pixels, set before each frame.
-    void SetOutputSize(int width, int height);
-    // The colour of the bars a longer screen leaves beside the game (0..1 each).
-    void SetBarColour(float r, float g, float b) { bars_[0] = r, bars_[1] = g, bars_[2] = b; }
-    static constexpr float kNight[3] = {22 / 255.0f, 18 / 255.0f, 50 / 255.0f};
+    // thread, and it reads them back to lay the canvas into the page.
+    bool DrawsOnCpu() const override { return onCpu_; }
+    void ContextLost() override { lost_ = true; }
+    // The context is back, empty: the program, the geometry buffer and the pages are made again.
+    bool Restore() override;
+    void SetOutputSize(int width, int height) override;
 
     bool DrawsInMemory() const override { return false; }
     Output BeginFrame() override;
@@ -68,17 +61,6 @@ private:
     void StartBatch(unsigned texture, const PixelRect& clip);
     void Flush();
 
-    int logicalWidth_, logicalHeight_;
-
-public:
-    // The canvas took the page's new shape.
-    void SetLogicalSize(int width, int height) {
-        logicalWidth_ = width;
-        logicalHeight_ = height;
-    }
-
-private:
-    int width_ = 0, height_ = 0;
     int context_ = 0;
     bool lost_ = false;
     unsigned program_ = 0, buffer_ = 0;
@@ -89,10 +71,8 @@ private:
     int sizeUniform_ = -1;
     size_t bufferBytes_ = 0;
     int calls_ = 0;
-    float bars_[3] = {kNight[0], kNight[1], kNight[2]};
     std::vector<Vertex> triangles_;  // geometry to send, three vertices a triangle
     std::vector<Batch> batches_;
-    const char* error_ = "";
     bool onCpu_ = false;
 };
 

@@ -8,18 +8,27 @@
 #include <cstring>
 
 #include "app/GameSession.h"
+#include "app/web/WebCanvas2dDevice.h"
+#include "app/web/WebDrawDevice.h"
 #include "platform/AudioSource.h"
+#include "platform/LayoutProbe.h"
 #include "platform/ModalBackdrop.h"
+#include "platform/TextTable.h"
 #include "platform/Widget.h"
 #include "platform/World.h"
 
 namespace eggspin {
+
+// The font's alphabets and signs, inside the code (PageFont.cpp, made by the build).
+extern const unsigned char kPageFont[];
+extern const unsigned long kPageFontSize;
+
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
 constexpr double kMaxFrame = 0.1;  // a long stall (a busy phone) must not jump the game ahead
-// A frame's share of the page's thread: what is left of it goes to making what later frames need.
-constexpr double kFrameBudgetMs = 16;
+// What later frames need is made in pieces after a frame, for about this long (a piece is never cut).
+constexpr double kAheadBudgetMs = 6;
 
 WebFrontEnd* Of(void* user) { return static_cast<WebFrontEnd*>(user); }
 
@@ -103,6 +112,57 @@ EM_JS(int, eggspin_page_full_pixels, (), {
 });
 // clang-format on
 
+// Whether the frames are painted in memory by the shared software raster (only where they changed)
+// and put on a 2D canvas instead of drawn with WebGL: where the browser draws WebGL on the CPU
+// (the page's probe, index.html). Such a browser lays pages together on the CPU as well and reads a
+// WebGL canvas back every frame, waiting on the page's thread for its rasteriser to finish: on a
+// busy phone that costs more than painting the changes ourselves. ?draw=webgl or ?draw=2d choose.
+// clang-format off
+EM_JS(int, eggspin_page_paints_itself, (), {
+    const asked = new URLSearchParams(location.search).get('draw');
+    if (asked === 'webgl') return 0;
+    if (asked === '2d') return 1;
+    return window.eggspinWebGLOnCpu === true ? 1 : 0;
+});
+
+// Work for later frames runs as a task of its own after the frame, so a touch that came in
+// meanwhile is handled first: the browser puts input ahead of such tasks.
+EM_JS(void, eggspin_post_make_ahead, (), {
+    if (!Module.eggspinAhead) {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => { Module.eggspinAhead.posted = false; Module._eggspin_make_ahead(); };
+        Module.eggspinAhead = {port: channel.port2, posted: false};
+    }
+    if (Module.eggspinAhead.posted) return;
+    Module.eggspinAhead.posted = true;
+    Module.eggspinAhead.port.postMessage(0);
+});
+
+// A touch or key waits for the page's thread (where the browser can tell).
+EM_JS(int, eggspin_input_waiting, (), {
+    const s = navigator.scheduling;
+    return s && s.isInputPending && s.isInputPending() ? 1 : 0;
+});
+// clang-format on
+
+WebFrontEnd* makingAhead = nullptr;
+
+// The font's other glyphs, fetched (from the offline copy once there is one) and handed in; a link
+// that stalls gives up after half a minute, so no frame waits for them for ever.
+// clang-format off
+EM_JS(void, eggspin_fetch_more_glyphs, (), {
+    fetch('eggspin-font-more.ttf', AbortSignal.timeout ? {signal: AbortSignal.timeout(30000)} : {})
+        .then((r) => r.ok ? r.arrayBuffer() : Promise.reject(new Error('HTTP ' + r.status)))
+        .then((bytes) => {
+            const at = Module._malloc(bytes.byteLength);
+            HEAPU8.set(new Uint8Array(bytes), at);
+            Module._eggspin_more_glyphs(at, bytes.byteLength);
+            Module._free(at);
+        })
+        .catch((e) => { console.warn('Page: the Chinese and Japanese letters did not come: ' + e.message); Module._eggspin_more_glyphs(0, 0); });
+});
+// clang-format on
+
 // pagehide has no html5.h callback: a listener that calls back in.
 // clang-format off
 EM_JS(void, eggspin_listen_pagehide, (), {
@@ -117,21 +177,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE void eggspin_page_hide() {
     if (leaving) leaving->Leaving();
 }
 
-WebFrontEnd::WebFrontEnd(WindowClient& client, ILog& log, std::string fontPath, double speed)
-    : client_(client),
-      log_(log),
-      fontPath_(std::move(fontPath)),
-      speed_(speed),
-      device_(GameSession::kCanvasWidth, GameSession::kCanvasHeight) {}
+extern "C" EMSCRIPTEN_KEEPALIVE void eggspin_make_ahead() {
+    if (makingAhead) makingAhead->MakeAhead();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void eggspin_more_glyphs(const unsigned char* fontData, int size) {
+    if (makingAhead) makingAhead->MoreGlyphs(fontData, size > 0 ? static_cast<size_t>(size) : 0);
+}
+
+WebFrontEnd::WebFrontEnd(WindowClient& client, ILog& log, double speed) : client_(client), log_(log), speed_(speed) {}
 
 bool WebFrontEnd::Start() {
-    if (!device_.Open(kCanvas)) {
-        log_.Error(std::string("Page: ") + device_.Error());
+    if (eggspin_page_paints_itself())
+        device_ = std::make_unique<WebCanvas2dDevice>(GameSession::kCanvasWidth, GameSession::kCanvasHeight);
+    else
+        device_ = std::make_unique<WebDrawDevice>(GameSession::kCanvasWidth, GameSession::kCanvasHeight);
+    if (!device_->Open(kCanvas)) {
+        log_.Error(std::string("Page: ") + device_->Error());
         return false;
     }
     fullPixels_ = eggspin_page_full_pixels() != 0;
     FitCanvas();
-    text_ = std::make_unique<StbTextRasteriser>(fontPath_);
+    text_ = std::make_unique<StbTextRasteriser>(std::vector<unsigned char>(kPageFont, kPageFont + kPageFontSize),
+                                                "the page's font");
     MakeDrawing();
     InstallAudio(&audio_);
     // The scene's sounds are made ahead, as the pictures are.
@@ -151,6 +219,7 @@ bool WebFrontEnd::Start() {
     emscripten_set_webglcontextlost_callback(kCanvas, this, EM_FALSE, OnContextLost);
     emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_FALSE, OnContextRestored);
     leaving = this;
+    makingAhead = this;
     eggspin_listen_pagehide();
 
     last_ = emscripten_get_now();
@@ -159,13 +228,20 @@ bool WebFrontEnd::Start() {
 }
 
 void WebFrontEnd::MakeDrawing() {
-    atlas_ = std::make_unique<SpriteAtlas>(device_, log_, SpriteAtlas::Lazily{});
-    fonts_ = std::make_unique<FontCache>(device_, *text_, log_);
+    atlas_ = std::make_unique<SpriteAtlas>(*device_, log_, SpriteAtlas::Lazily{});
+    madeAhead_ = false;  // a new atlas paints its pictures ahead again
+    MakeTexts();
+}
+
+void WebFrontEnd::MakeTexts() {
+    scene_.reset();  // it draws with the letters it was given
+    fonts_ = std::make_unique<FontCache>(*device_, *text_, log_);
     fonts_->BorrowWhileMoving(true);
-    scene_ = std::make_unique<SceneRenderer>(device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
+    scene_ = std::make_unique<SceneRenderer>(*device_, *atlas_, *fonts_, GameSession::kCanvasWidth,
                                              GameSession::kCanvasHeight);
-    // A phone's GPU draws the whole frame sooner than the page's thread works out what changed.
-    scene_->SetPlainRedraw(true);
+    // A phone's GPU draws the whole frame sooner than the page's thread works out what changed;
+    // painted in memory, only what changed is painted again.
+    scene_->SetPlainRedraw(!device_->DrawsInMemory());
 }
 
 void WebFrontEnd::FitCanvas() {
@@ -177,7 +253,7 @@ void WebFrontEnd::FitCanvas() {
     pixelRatio_ = std::max(1.0, emscripten_get_device_pixel_ratio());
     // Without a GPU the browser pays for every pixel of every frame twice on the page's thread
     // (drawn, then laid into the page): one pixel a CSS pixel keeps such a phone smooth.
-    if (device_.DrawsOnCpu() && !fullPixels_) pixelRatio_ = 1;
+    if (device_->DrawsOnCpu() && !fullPixels_) pixelRatio_ = 1;
     // The canvas takes the page's shape and places its parts inside the safe area; a phone
     // turned mid-round goes on with the same round.
     const Insets insets{static_cast<float>(eggspin_safe_inset(0)), static_cast<float>(eggspin_safe_inset(1)),
@@ -186,14 +262,14 @@ void WebFrontEnd::FitCanvas() {
     world.SetScreen(Screen::Fit(static_cast<float>(cssW), static_cast<float>(cssH), insets));
     canvasW_ = world.GetScreen().size.x;
     canvasH_ = world.GetScreen().size.y;
-    device_.SetLogicalSize(static_cast<int>(canvasW_), static_cast<int>(canvasH_));
+    device_->SetLogicalSize(static_cast<int>(canvasW_), static_cast<int>(canvasH_));
     const int w = std::max(1, static_cast<int>(std::lround(cssW * pixelRatio_)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * pixelRatio_)));
     if (w == width_ && h == height_) return;
     width_ = w;
     height_ = h;
     emscripten_set_canvas_element_size(kCanvas, w, h);
-    device_.SetOutputSize(w, h);
+    device_->SetOutputSize(w, h);
 }
 
 void WebFrontEnd::Frame() {
@@ -203,17 +279,18 @@ void WebFrontEnd::Frame() {
     FitCanvas();
     client_.Step(dt * speed_);
     if (contextLost_) return;  // nothing can be drawn until the context is back
+    if (WaitsForGlyphs()) return;
     ColourBars();
     scene_->UseTexts(client_.Texts());
     scene_->Render(client_.GameWorld(), client_.CanvasRoot(), client_.TableRoot());
     // The first frame goes to the screen as soon as it is drawn: what later frames need waits a frame.
-    if (frames_ > 0) MakeAhead(now);
+    if (frames_ > 0 && !madeAhead_) eggspin_post_make_ahead();
     frameMs_[static_cast<size_t>(frames_) % kTimedFrames] = static_cast<float>(emscripten_get_now() - now);
     ++frames_;
 }
 
 void WebFrontEnd::ColourBars() {
-    const float* night = WebDrawDevice::kNight;
+    const float* night = PageDrawDevice::kNight;
     float a = 0;
     Color dim;
     const auto* backdrop = dynamic_cast<const ModalBackdrop*>(client_.GameWorld().FindLive(backdrop_));
@@ -221,15 +298,54 @@ void WebFrontEnd::ColourBars() {
         dim = backdrop->dim->color;
         a = std::clamp(dim.a * backdrop->gameObject().alpha, 0.0f, 1.0f);
     }
-    device_.SetBarColour(night[0] + (dim.r - night[0]) * a, night[1] + (dim.g - night[1]) * a,
-                         night[2] + (dim.b - night[2]) * a);
+    device_->SetBarColour(night[0] + (dim.r - night[0]) * a, night[1] + (dim.g - night[1]) * a,
+                          night[2] + (dim.b - night[2]) * a);
 }
 
-void WebFrontEnd::MakeAhead(double frameStart) {
-    // At least one piece a frame while any is left, so a slow phone has it all within seconds.
-    // Sounds first: the round's tune is the longest to make, and START plays it.
-    for (bool first = true; first || emscripten_get_now() - frameStart < kFrameBudgetMs; first = false)
-        if (!audio_.MakeNext() && !atlas_->PaintPending()) return;
+bool WebFrontEnd::WaitsForGlyphs() {
+    if (glyphs_ == Glyphs::Settled || !text_ || !client_.CanvasRoot()) return false;
+    const TextTable* table = client_.Texts();
+    for (const ShownText& t : ShownTexts(client_.GameWorld(), *client_.CanvasRoot())) {
+        if (text_->Covers(table ? table->Translate(t.text, translated_) : std::string_view(t.text))) continue;
+        AskForMoreGlyphs();
+        return glyphs_ == Glyphs::Coming;
+    }
+    return false;
+}
+
+void WebFrontEnd::AskForMoreGlyphs() {
+    if (glyphs_ != Glyphs::FirstOnly) return;
+    glyphs_ = Glyphs::Coming;
+    eggspin_fetch_more_glyphs();
+}
+
+void WebFrontEnd::MoreGlyphs(const unsigned char* fontData, size_t size) {
+    if (glyphs_ == Glyphs::Settled) return;
+    glyphs_ = Glyphs::Settled;  // had or not, no frame waits for them any more
+    if (!fontData || !text_->AddMoreGlyphs(std::vector<unsigned char>(fontData, fontData + size))) {
+        log_.Warning("Page: the font's Chinese and Japanese letters are missing; those texts show without them");
+        return;
+    }
+    // Texts drawn without them (none, unless one was shown while they could not be had) are
+    // rendered again.
+    if (text_->MissedGlyphs() > 0 && atlas_ && !contextLost_) MakeTexts();
+}
+
+void WebFrontEnd::MakeAhead() {
+    if (stopped_ || contextLost_ || madeAhead_) return;
+    // The rest of the font first: a player may pick another language any moment.
+    AskForMoreGlyphs();
+    // At least one piece a frame while any is left, so a slow phone has it all within seconds;
+    // more while time is left before the next frame and no touch waits. Sounds first: the round's
+    // tune is the longest to make, and START plays it.
+    const double start = emscripten_get_now();
+    for (bool first = true; first || (emscripten_get_now() - start < kAheadBudgetMs && !eggspin_input_waiting());
+         first = false) {
+        if (!audio_.MakeNext() && !atlas_->PaintPending()) {
+            madeAhead_ = true;
+            return;
+        }
+    }
 }
 
 std::vector<float> WebFrontEnd::FrameTimes() const {
@@ -317,7 +433,7 @@ void WebFrontEnd::Shown() {
 void WebFrontEnd::ContextLost() {
     if (contextLost_) return;
     contextLost_ = true;
-    device_.ContextLost();
+    device_->ContextLost();
     log_.Warning("Page: the GPU dropped the canvas; the game goes on and is drawn again when it is back");
 }
 
@@ -327,8 +443,8 @@ void WebFrontEnd::ContextRestored() {
     scene_.reset();
     fonts_.reset();
     atlas_.reset();
-    if (!device_.Restore()) {
-        log_.Error(std::string("Page: the canvas came back unusable: ") + device_.Error());
+    if (!device_->Restore()) {
+        log_.Error(std::string("Page: the canvas came back unusable: ") + device_->Error());
         return;
     }
     MakeDrawing();
@@ -339,7 +455,7 @@ void WebFrontEnd::ContextRestored() {
 
 void WebFrontEnd::Stop() {
     if (stopped_) return;
-    Hidden();  // saves as the pause does
+    Hidden();         // saves as the pause does
     stopped_ = true;  // the next animation frame ends the loop
 }
 

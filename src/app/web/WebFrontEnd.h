@@ -13,8 +13,8 @@
 #include "app/draw/SceneRenderer.h"
 #include "app/draw/SpriteAtlas.h"
 #include "app/draw/StbTextRasteriser.h"
+#include "app/web/PageDrawDevice.h"
 #include "app/web/WebAudio.h"
-#include "app/web/WebDrawDevice.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 
@@ -23,11 +23,15 @@ namespace eggspin {
 class WebFrontEnd {
 public:
     // `speed` runs the game clock that many times faster (tests).
-    WebFrontEnd(WindowClient& client, ILog& log, std::string fontPath, double speed);
+    WebFrontEnd(WindowClient& client, ILog& log, double speed);
 
     // Opens the canvas and starts the frames; false when the page cannot draw.
     bool Start();
     void Frame();
+    // What later frames need (pictures, sounds), made in a task after a frame's.
+    void MakeAhead();
+    // The font's Chinese and Japanese glyphs came (none: they could not be had).
+    void MoreGlyphs(const unsigned char* fontData, size_t size);
 
     // The page's events.
     void PointerDown(double cssX, double cssY);
@@ -62,16 +66,19 @@ private:
     void FitCanvas();
     // The pictures, letters and the scene's drawing on the device, made anew.
     void MakeDrawing();
+    // The letters and the scene's drawing on the device, made anew (every text rendered again).
+    void MakeTexts();
+    // Asks for the font's other glyphs once.
+    void AskForMoreGlyphs();
+    // A text on the screen needs glyphs that are still coming: the frame is not drawn yet.
+    bool WaitsForGlyphs();
     // The bars beside the game are the night of its edges, dimmed as the game is under a window.
     void ColourBars();
-    // What later frames need (pictures, sounds) made in what is left of this frame's time.
-    void MakeAhead(double frameStart);
 
     WindowClient& client_;
     ILog& log_;
-    std::string fontPath_;
     double speed_;
-    WebDrawDevice device_;
+    std::unique_ptr<PageDrawDevice> device_;
     std::unique_ptr<StbTextRasteriser> text_;
     std::unique_ptr<SpriteAtlas> atlas_;
     std::unique_ptr<FontCache> fonts_;
@@ -79,14 +86,18 @@ private:
     WebAudio audio_;
     double last_ = 0;
     double pixelRatio_ = 1;
-    bool fullPixels_ = false;  // every device pixel drawn, even on a CPU rasteriser (?pixels=full)
-    int width_ = 0, height_ = 0;  // device pixels
+    bool fullPixels_ = false;               // every device pixel drawn, even on a CPU rasteriser (?pixels=full)
+    int width_ = 0, height_ = 0;            // device pixels
     float canvasW_ = 720, canvasH_ = 1280;  // the canvas in units, in the page's shape
     bool pointerHeld_ = false;
     bool paused_ = false;
     bool fitted_ = false;
     bool contextLost_ = false;
     bool stopped_ = false;
+    bool madeAhead_ = false;  // every picture and sound is made
+    enum class Glyphs : uint8_t { FirstOnly, Coming, Settled };
+    Glyphs glyphs_ = Glyphs::FirstOnly;
+    std::string translated_;
     uint64_t backdrop_ = 0;  // the window dim's serial
     long frames_ = 0;
     int restores_ = 0;

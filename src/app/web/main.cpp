@@ -186,7 +186,7 @@ int main() {
 #endif
     page->session = std::make_unique<GameSession>(options);
     page->client = std::make_unique<SessionClient>(*page->session);
-    page->frontEnd = std::make_unique<WebFrontEnd>(*page->client, page->log, "/eggspin-font.ttf", eggspin_page_speed());
+    page->frontEnd = std::make_unique<WebFrontEnd>(*page->client, page->log, eggspin_page_speed());
     if (page->frontEnd->Start()) return 0;
     eggspin_show_no_webgl();
     return 1;
