@@ -135,6 +135,12 @@ const std::map<std::string, std::function<void(GameSession&)>>& ScreenTour() {
          run(s, 8);
          if (ColorBlastUIManager* table = s.Controller()->colorBlast)
              for (int col = 0; col < 3; ++col) table->OddBottomObjects[size_t(col)]->SetActive(true);
+         // Bombs waiting above the other columns, their counts beside them, over the column prizes.
+         if (ColorBlastUIManager* table = s.Controller()->colorBlast)
+             for (int col = 3; col < ColorBlastEngine::COLS; ++col) {
+                 table->holderLabels[size_t(col)]->text = "x" + std::to_string(col - 1);
+                 table->holderLabels[size_t(col)]->gameObject().parent()->SetActive(true);
+             }
      }},
     {"result",
      [](GameSession& s) {

@@ -81,16 +81,17 @@ void WinCelebration::OnResultOpened() {
     int eggs = 0;
     for (const Sprite* egg : resultEggs) eggs += egg && !egg->spriteName.empty();
     kindTier_ = 0;
-    kindTitle_.clear();
+    kindTitles_.clear();
     if (fiveLines && *fiveLines > 0) {
         kindTier_ = 2;
-        kindTitle_ = "LINE OF FIVE!";
-    } else if (eggs > 0) {
-        kindTier_ = 1;
-        kindTitle_ = eggs > 1 ? std::to_string(eggs) + " EGGS WON!" : "EGG WON!";
+        kindTitles_.push_back("LINE OF FIVE!");
+    }
+    if (eggs > 0) {
+        kindTier_ = std::max(kindTier_, 1);
+        kindTitles_.push_back(eggs > 1 ? std::to_string(eggs) + " EGGS WON!" : "EGG WON!");
     }
     if (won_ <= 0) {
-        if (kindTier_ > 0) BigMoment(kindTier_, true, kindTitle_);
+        CelebrateRound();
         return;
     }
     // The window has paid already: the counters hold the old amounts until the pieces land.
@@ -105,13 +106,7 @@ void WinCelebration::OnResultOpened() {
 
 void WinCelebration::LaunchFlights() {
     phase_ = Phase::Flying;
-    lastTier_ = BigWinTier(won_, stake_);
-    if (kindTier_ > lastTier_) {
-        lastTier_ = kindTier_;
-        BigMoment(lastTier_, true, kindTitle_);
-    } else if (lastTier_ > 0) {
-        BigMoment(lastTier_);
-    }
+    CelebrateRound();
     const Vec2 from = totalWin ? CanvasOf(&totalWin->gameObject()) : Vec2{0, 0};
     const int coinPieces = static_cast<int>(std::clamp<int64_t>(3 + won_ / 25, 3, 12));
     Fly("coin", coinPieces, won_, from, coinIcon, coins, coinCounter, 0);
@@ -210,7 +205,15 @@ void WinCelebration::Advance(float dt) {
                                        : 1;
         o.localScale = {pop, pop, 1};
         o.alpha = t < 0.8f ? 1 : 1 - (t - 0.8f) / 0.2f;
-        if (bannerLeft_ <= 0) o.SetActive(false);
+        if (bannerLeft_ <= 0) {
+            o.SetActive(false);
+            // The next title of the same moment: the fanfare has played, the title pops in with a chime.
+            if (!bannerQueue_.empty()) {
+                ShowBanner(bannerQueue_.front());
+                bannerQueue_.erase(bannerQueue_.begin());
+                Play("coin_gain");
+            }
+        }
     }
 
     if (gainNotice && noticeLeft_ > 0) {
@@ -246,19 +249,37 @@ void WinCelebration::SkipToEnd() {
     flights_.clear();
     if (phase_ == Phase::Counting) {
         // Skipped before anything flew: the moment is still told, the counters show the truth.
-        lastTier_ = std::max(BigWinTier(won_, stake_), kindTier_);
-        if (lastTier_ > 0) BigMoment(lastTier_, true, kindTier_ >= lastTier_ ? kindTitle_ : std::string_view{});
+        CelebrateRound();
     }
     Finish();
+}
+
+void WinCelebration::CelebrateRound() {
+    const int coinTier = BigWinTier(won_, stake_);
+    lastTier_ = std::max(coinTier, kindTier_);
+    if (lastTier_ <= 0) return;
+    // A big coin win says so first; a line of five and the eggs still get their own title after it.
+    bannerQueue_.clear();
+    if (coinTier > 0) bannerQueue_.emplace_back(kTierTitles[std::clamp(coinTier, 1, 3)]);
+    bannerQueue_.insert(bannerQueue_.end(), kindTitles_.begin(), kindTitles_.end());
+    const std::string first = bannerQueue_.front();
+    bannerQueue_.erase(bannerQueue_.begin());
+    BigMoment(lastTier_, true, first);
+}
+
+void WinCelebration::ShowBanner(const std::string& title) {
+    if (!banner) return;
+    banner->text = title;
+    banner->gameObject().SetActive(true);
+    bannerLeft_ = kBannerSeconds;
 }
 
 void WinCelebration::BigMoment(int tier, bool withBanner, std::string_view title) {
     ++moments_;
     tier = std::clamp(tier, 1, 3);
-    if (banner && withBanner) {
-        banner->text = title.empty() ? std::string(kTierTitles[tier]) : std::string(title);
-        banner->gameObject().SetActive(true);
-        bannerLeft_ = kBannerSeconds;
+    if (withBanner) {
+        if (title.empty()) bannerQueue_.clear();
+        ShowBanner(title.empty() ? std::string(kTierTitles[tier]) : std::string(title));
     }
     if (touch) touch->FeelBigWin();
     const bool calm = world().CalmMotion();

@@ -83,7 +83,10 @@ private:
     void Fly(std::string_view sprite, int pieces, int64_t amount, Vec2 from, SceneObject* to, CountingLabel* counter,
              SceneObject* pulse, float startDelay);
     void Finish();
+    // The round's moment once the count is done: the biggest tier, with a title for each thing won.
+    void CelebrateRound();
     void BigMoment(int tier, bool withBanner = true, std::string_view title = {});
+    void ShowBanner(const std::string& title);
     // A tap while the result counts up or the coins fly: everything at its end at once.
     void SkipToEnd();
     void ShowGain(int64_t amount);
@@ -106,7 +109,9 @@ private:
     int frames_ = 0;
     bool wasHeld_ = false;
     int kindTier_ = 0;
-    std::string kindTitle_;
+    std::vector<std::string> kindTitles_;
+    // Titles still to show after the one on the banner now.
+    std::vector<std::string> bannerQueue_;
 };
 
 }  // namespace eggspin

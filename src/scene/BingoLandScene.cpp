@@ -139,8 +139,9 @@ void buildCard(BingoLandUIManager* table, SceneObject* view) {
 
 Label* buildPrizeRow(SceneObject* panel, std::string name, float y, std::string_view caption) {
     SceneObject* row = Make(panel, std::move(name), {0, y});
-    AddSprite(row, SpriteNames::Panel, kPrizeW - 12, 56, Color::Rgba8(40, 56, 120), Depth::kBoard + 1);
-    MakeLabel(row, "Caption", {0, 13}, caption, 20, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW - 12, 26);
+    // The pill reaches nearly to the panel's rim so that "3 IN A LINE" has room at both of its ends.
+    AddSprite(row, SpriteNames::Panel, kPrizeW - 6, 56, Color::Rgba8(40, 56, 120), Depth::kBoard + 1);
+    MakeLabel(row, "Caption", {0, 13}, caption, 20, Color::Rgba8(190, 210, 255), Depth::kBoard + 2, kPrizeW - 6, 26);
     MakeSprite(row, "Coin", {-44, -12}, SpriteNames::Coin, 24, 24, Color::White(), Depth::kBoard + 2);
     Label* value = MakeLabel(row, "Value", {10, -12}, "0", 28, kGold, Depth::kBoard + 2, 96, 32);
     value->bold = true;
@@ -174,19 +175,20 @@ void buildThinkCountdown(BingoLandUIManager* table, SceneObject* view) {
     const float h = kThinkTop - kThinkBottom;
     SceneObject* think = Make(view, "ThinkObj", {kPrizeX, (kThinkTop + kThinkBottom) / 2});
     AddSprite(think, SpriteNames::PanelFrame, kPrizeW, h, kPanelDark, Depth::kBoard + 2);
-    MakeLabel(think, "Caption", {0, h / 2 - 20}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
-    SceneObject* digits = Make(think, "TimeBg", {0, 13});
+    // Caption, countdown and DONE stacked with a margin inside the box at its top and foot.
+    MakeLabel(think, "Caption", {0, h / 2 - 22}, "THINK", 24, kGold, Depth::kBoard + 3, kPrizeW, 30)->bold = true;
+    SceneObject* digits = Make(think, "TimeBg", {0, 19});
     // One figure a second of the think time, the one shown counting down.
     for (int i = 1; i <= BingoLandUIManager::THINK_TIME_SECONDS; ++i) {
         SceneObject* digit = Make(digits, std::to_string(i));
         table->TimeBg[size_t(i - 1)] = digit;
-        AddSprite(digit, SpriteNames::Circle, 52, 52, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
-        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 36, Color::White(), Depth::kBoard + 4, 52, 52,
+        AddSprite(digit, SpriteNames::Circle, 42, 42, Color::Rgba8(242, 134, 6), Depth::kBoard + 3);
+        MakeOutlinedLabel(digit, "Value", {0, 0}, std::to_string(i), 30, Color::White(), Depth::kBoard + 4, 42, 42,
                           Color::Rgba8(154, 91, 3));
     }
     // Done turning: the ball counts now, without waiting out the seconds left.
     MakeButton(
-        think, "DoneBtn", {0, -h / 2 + 33}, {124, 60}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
+        think, "DoneBtn", {0, -h / 2 + 39}, {124, 60}, "DONE", [table] { table->onClickThinkDone(); }, Palette::kAccent,
         Depth::kBoard + 3, ButtonStyle::kSecondaryFont);
     think->SetActive(false);
     table->ThinkObj = think;

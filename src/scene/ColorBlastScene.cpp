@@ -150,10 +150,11 @@ void buildColumns(ColorBlastUIManager* table, SceneObject* board) {
     SceneObject* holders = Make(board, "TopBombObjSet");
     for (int col = 0; col < Engine::COLS; ++col) {
         SceneObject* holder = Make(holders, std::to_string(col), {columnX(col), kHolderY});
-        AddSprite(holder, Global::COLORBLAST_ITEM_SPRITE_NAME[Engine::COLOR_BLAST_BOMB_NOR], 46, 46, Color::White(),
-                  Depth::kBoard + 3);
+        AddSprite(holder, Global::COLORBLAST_ITEM_SPRITE_NAME[Engine::COLOR_BLAST_BOMB_NOR], kPieceSize, kPieceSize,
+                  Color::White(), Depth::kBoard + 3);
+        // The count written on its bomb, as a piece's number is: below it stand the column prizes.
         table->holderLabels[size_t(col)] =
-            MakeOutlinedLabel(holder, "Number", {14, -14}, "", 40, kGold, Depth::kBoard + 4, 56, 42, Color::Black());
+            MakeOutlinedLabel(holder, "Number", {0, 0}, "", 40, kGold, Depth::kBoard + 4, kPieceSize, 42, Color::Black());
         holder->SetActive(false);
     }
     table->TopBombObjSet = holders;
@@ -236,7 +237,8 @@ void buildPrizePanel(ColorBlastUIManager* table, SceneObject* view) {
     table->AllWinObject = value;
     MakeLabel(prize, "Hint", {0, -52}, "empty the board", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 200, 24);
 
-    SceneObject* rule = Make(view, "ColumnRule", {kPanelX, 0});
+    // A little left of the panels' middle: its longest line would otherwise reach the next-game arrow.
+    SceneObject* rule = Make(view, "ColumnRule", {kPanelX - 14, 0});
     MakeLabel(rule, "Line1", {0, 14}, "An emptied column", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
     MakeLabel(rule, "Line2", {0, -14}, "wins its coins", 18, Color::Rgba8(200, 190, 255), Depth::kBoard + 2, 230, 24);
 

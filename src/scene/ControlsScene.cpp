@@ -48,7 +48,7 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
         SceneObject* badge = Make(card, "Number", {-kCard / 2 + 20, kCardHeight / 2 - 16});
         AddSprite(badge, SpriteNames::Circle, 32, 32, kNoticeText, depth + 2);
         MakeBoldLabel(badge, "Value", {0, 0}, std::to_string(i + 1), 22, Color::Rgba8(60, 30, 0), depth + 3, 30, 30);
-        SceneObject* picture = Make(card, "Picture", {0, 22});
+        SceneObject* picture = Make(card, "Picture", {0, 25});
         switch (i) {
             case 0:
                 MakeSprite(picture, "Board", {0, 0}, SpriteNames::PanelFrame, 64, 70, Color::Rgba8(70, 110, 200),
@@ -68,13 +68,13 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
                 break;
             default:
                 for (int cell = 0; cell < 4; ++cell) {
-                    const Vec2 at{(cell % 2 ? 1.0f : -1.0f) * 20, (cell / 2 ? -1.0f : 1.0f) * 20};
-                    MakeSprite(picture, "Cell" + std::to_string(cell), at, SpriteNames::Panel, 36, 36,
+                    const Vec2 at{(cell % 2 ? 1.0f : -1.0f) * 19, (cell / 2 ? -1.0f : 1.0f) * 19};
+                    MakeSprite(picture, "Cell" + std::to_string(cell), at, SpriteNames::Panel, 34, 34,
                                Color::Rgba8(245, 240, 225), depth + 1);
                 }
-                MakeSprite(picture, "Block", {0, 0}, SpriteNames::PanelFrame, 88, 88, Color::Rgba8(255, 214, 64, 200),
+                MakeSprite(picture, "Block", {0, 0}, SpriteNames::PanelFrame, 84, 84, Color::Rgba8(255, 214, 64, 200),
                            depth + 2);
-                MakeSprite(picture, "Hand", {26, -30}, SpriteNames::Hand, 52, 52, Color::White(), depth + 3);
+                MakeSprite(picture, "Hand", {25, -27}, SpriteNames::Hand, 48, 48, Color::White(), depth + 3);
                 break;
         }
         // A caption wider than its card goes on two lines, broken at the space nearest its middle.
@@ -87,7 +87,8 @@ void AddHelpPictures(SceneObject* part, float y, int depth) {
                                                                                                                 : after;
             if (cut != std::string::npos) caption[cut] = '\n';
         }
-        MakeLabel(card, "Caption", {0, -kCardHeight / 2 + 30}, caption, 19, Color::White(), depth + 2, kCard + 30, 56);
+        // Two lines keep a margin above the card's foot.
+        MakeLabel(card, "Caption", {0, -kCardHeight / 2 + 35}, caption, 19, Color::White(), depth + 2, kCard + 30, 56);
     }
 }
 

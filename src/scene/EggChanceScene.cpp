@@ -59,9 +59,10 @@ void buildNumbers(EggChanceUIManager* table, SceneObject* step) {
                         AddButton(item, [table, item] { table->onClickItem(item); }, {kCellSize, kCellSize})
                             ->hitLimit = {kPitch, kPitch};
                         // A picked number a ball has landed on says so, in words as well as colour.
-                        SceneObject* hit = Make(item, "HitMark", {0, -kCellSize * 0.5f + 4});
-                        // As wide as the cell: the word is longer in some languages.
-                        AddSprite(hit, SpriteNames::Panel, kCellSize - 4, 24, Color::Rgba8(200, 30, 40), Depth::kBoard + 5);
+                        SceneObject* hit = Make(item, "HitMark", {0, -kCellSize * 0.5f + 6});
+                        // As wide as the cell: the word is longer in some languages; tall enough to
+                        // leave the word a margin above and below.
+                        AddSprite(hit, SpriteNames::Panel, kCellSize - 4, 28, Color::Rgba8(200, 30, 40), Depth::kBoard + 5);
                         MakeBoldLabel(hit, "Text", {0, 0}, "HIT", 16, Color::White(), Depth::kBoard + 6, 84, 20);
                         hit->SetActive(false);
                         table->NumberSet[size_t(k)] = item;

@@ -431,12 +431,15 @@ void buildBetWindows(SceneObject* canvas, GeneralGameUIManager& c) {
     SceneObject* valueBox = Make(bet, "Value", {0, kRowY});
     AddSprite(valueBox, SpriteNames::Panel, 130, 56, Color::Rgba8(10, 6, 24), Depth::kHud + 1);
     c.BetLabel = valueLabel(valueBox, "Label", {0, 0}, 34, kGold, Depth::kHud + 2, 130);
-    // What START will take: the stakes of all four games together.
-    Label* allCaption = MakeLabel(bet, "AllCaption", {-185, kCaptionY}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
-                                  Depth::kHud + 1, 130, 20);
+    // What START will take: the stakes of all four games together, on a pill of their own with the
+    // total at its right end, so that the total reads with ALL GAMES and not with STAKE beside it.
+    MakeSprite(bet, "AllBack", {-156, kCaptionY}, SpriteNames::Panel, 194, 26, Color::Rgba8(16, 10, 38),
+               Depth::kHud + 1);
+    Label* allCaption = MakeLabel(bet, "AllCaption", {-180, kCaptionY}, "ALL GAMES", 16, Color::Rgba8(200, 190, 240),
+                                  Depth::kHud + 2, 130, 20);
     allCaption->align = TextAlign::Left;
-    c.TotalBetLabel = valueLabel(bet, "AllValue", {-50, kCaptionY}, 18, kGold, Depth::kHud + 1, 90);
-    c.TotalBetLabel->align = TextAlign::Left;
+    c.TotalBetLabel = valueLabel(bet, "AllValue", {-112, kCaptionY}, 18, kGold, Depth::kHud + 2, 90);
+    c.TotalBetLabel->align = TextAlign::Right;
     c.TotalBetLabel->bold = true;
 
     struct BetButton {
@@ -562,8 +565,11 @@ void holdSelectorWhileCornersTurn(NormalGameManager& selector, BingoLandUIManage
 
 // A small tab on a panel's top edge that says what the chance game behind it needs.
 void needTag(SceneObject* panel, std::string name, Vec2 at, std::string_view text, float width) {
-    SceneObject* tag = Make(panel, std::move(name), at);
-    AddSprite(tag, SpriteNames::Panel, width, 28, Color::Rgba8(70, 56, 140), Depth::kHud + 3);
+    // A little taller than its word, which would otherwise fill the pill edge to edge; it grows
+    // downwards, over its panel's rim, so that its top keeps clear of the START button above.
+    constexpr float kGrow = 4;
+    SceneObject* tag = Make(panel, std::move(name), {at.x, at.y - kGrow / 2});
+    AddSprite(tag, SpriteNames::Panel, width, 28 + kGrow, Color::Rgba8(70, 56, 140), Depth::kHud + 3);
     MakeBoldLabel(tag, "Text", {0, 0}, text, Type::kLeast, Color::Rgba8(230, 224, 255), Depth::kHud + 4, width, 26);
 }
 

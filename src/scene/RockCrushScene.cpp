@@ -125,8 +125,9 @@ void buildField(Table* table, SceneObject* view) {
 void buildLegendRow(SceneObject* panel, int i, std::string_view sprite, std::string_view text) {
     // High enough that the two lines below the last keep clear of it.
     SceneObject* row = Make(panel, "Legend" + std::to_string(i), {0, 36.0f - 32.0f * static_cast<float>(i)});
-    MakeSprite(row, "Icon", {-72, 0}, sprite, 30, 30, Color::White(), Depth::kBoard + 2);
-    Label* caption = MakeLabel(row, "Text", {24, 0}, text, 18, Color::Rgba8(236, 224, 206), Depth::kBoard + 2, 150, 28);
+    // Icon and words a little left of the middle: the longest words keep clear of the panel's right rim.
+    MakeSprite(row, "Icon", {-76, 0}, sprite, 30, 30, Color::White(), Depth::kBoard + 2);
+    Label* caption = MakeLabel(row, "Text", {19, 0}, text, 18, Color::Rgba8(236, 224, 206), Depth::kBoard + 2, 150, 28);
     caption->align = TextAlign::Left;
 }
 

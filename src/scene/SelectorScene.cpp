@@ -109,7 +109,7 @@ void BuildLogos(SceneObject* logos) {
         // so that the longest name (eight letters of Japanese) keeps clear of the rule button;
         // low enough that the outline's top stays on the board.
         Label* logo = MakeOutlinedLabel(logos, std::string(game.name) + "_Logo", {kLogoX, kHalfHeight - 17},
-                                        game.title, 22, game.color, Depth::kBoardTop, 220, 24, Color::Black());
+                                        game.title, 20, game.color, Depth::kBoardTop, 220, 24, Color::Black());
         if (game.name != "BingoLand") Hide(&logo->gameObject());
     }
 }

@@ -126,6 +126,36 @@ TEST_F(Celebration, EggsAreAMomentAndATapSkipsToTheEnd) {
     EXPECT_TRUE(t.Shown("TotalResultWindow")) << "the window stays for OK";
 }
 
+// Every game's egg gets its title, also when the coins won make a big win of their own: the coin
+// title comes first and the egg's follows it.
+TEST(CelebrationOfEggs, AnEggWonByAnyGameIsToldBesideABigCoinWin) {
+    const char* games[] = {"BingoLand", "Sugoroku", "RockCrush", "ColorBlast"};
+    for (int g = 0; g < 4; ++g) {
+        TestWorld t;
+        t.Frame();
+        auto* party = t.Find("Feel")->GetComponent<WinCelebration>();
+        TestWorld::SetStakes(0, 100, 0, 0);
+        t.Tap("StartBtn");
+        t.RunUntil([&] { return CurrentRound().nCurrentBallIndex >= 8; }, 200);
+        t.controller().sideTables[size_t(g)]->nGetEggs = {Global::EGG_SILVER, Global::EGG_NONE};
+        CurrentRound().nSugorokuBetResult += 400;
+        t.RunUntil([&] { return t.Shown("TotalResultWindow"); }, 20);
+        std::vector<std::string> titles;
+        t.RunUntil(
+            [&] {
+                if (t.Shown("Feel/Banner") && (titles.empty() || titles.back() != t.Text("Feel/Banner")))
+                    titles.push_back(t.Text("Feel/Banner"));
+                return !party->Celebrating() && !t.Shown("Feel/Banner") && !titles.empty();
+            },
+            15);
+        std::string seen;
+        for (const std::string& title : titles) seen += " \"" + title + "\"";
+        ASSERT_EQ(titles.size(), 2u) << games[g] << ":" << seen;
+        EXPECT_NE(titles[0], "EGG WON!") << games[g] << ": the coins' title comes first";
+        EXPECT_EQ(titles[1], "EGG WON!") << games[g];
+    }
+}
+
 // Reduce motion: the win is paid and shown the same, but nothing flies and no sparks burst.
 TEST_F(Celebration, CalmMotionShowsTheWinWithoutFlightsOrSparks) {
     t.profile().reduceMotion = true;

@@ -50,8 +50,13 @@ const Phone kPhones[] = {
 // px: the face is a little smaller than the button, and a word up to its rim looks crammed.
 constexpr float kButtonSideRoomCss = 6;
 constexpr float kButtonEdgeRoomCss = 3;
-// The least gap between two texts, in CSS px.
+// The room a text keeps inside the pill or tag it alone is written on, at its ends and at its
+// top and bottom, in CSS px: a word that fills its pill end to end reads as spilling over.
+constexpr float kPlateSideRoomCss = 2;
+constexpr float kPlateEdgeRoomCss = 1;
+// The least gap between two texts, and between a text and a button beside it, in CSS px.
 constexpr float kTextGapCss = 1;
+constexpr float kButtonGapCss = 1;
 // What the phones draw at: two device pixels a CSS px.
 constexpr float kDevicePixelsPerCss = 2;
 
@@ -122,6 +127,17 @@ struct Drawn {
         return Holds({std::clamp(c.x, r.left, r.right), std::clamp(c.y, r.bottom, r.top)});
     }
 };
+
+// A pill or tag drawn to carry one text: a panel whose object holds no other words.
+bool IsTag(const Drawn& d) {
+    const auto* sprite = dynamic_cast<const Sprite*>(d.widget);
+    if (!sprite) return false;
+    const std::string& n = sprite->spriteName;
+    if (n != SpriteNames::Panel && n != SpriteNames::PanelFrame && n != SpriteNames::Square) return false;
+    std::vector<Label*> labels;
+    d.object->GetComponentsInChildren(labels, false);
+    return labels.size() == 1;
+}
 
 bool IsRound(std::string_view sprite) {
     namespace N = SpriteNames;
@@ -274,6 +290,8 @@ public:
             const Button* button = holder ? holder->GetComponent<Button>() : nullptr;
             if (button && surface && surface->object == holder)
                 room = Inset(room, kButtonSideRoomCss / screen.cssPerUnit, kButtonEdgeRoomCss / screen.cssPerUnit);
+            else if (surface && IsTag(*surface))
+                room = Inset(room, kPlateSideRoomCss / screen.cssPerUnit, kPlateEdgeRoomCss / screen.cssPerUnit);
             const bool onItsSurface = text.rect.Inside(room, 0.5f);
             if (!onItsSurface)
                 out << "\n  \"" << text.text << "\" (" << PathOf(&o) << ") " << Describe(text.rect, screen)
@@ -294,7 +312,10 @@ public:
                 // Two texts are told once.
                 if (other.label && TextTable::HasWords(other.label->ShownText()) && j < i) continue;
                 // Two texts keep a hair apart ("won" and its figure must not run together).
-                const float apart = other.label ? kTextGapCss / screen.cssPerUnit : -0.5f;
+                const bool isButton = !other.label && other.object->GetComponent<Button>();
+                const float apart = other.label ? kTextGapCss / screen.cssPerUnit
+                                    : isButton  ? kButtonGapCss / screen.cssPerUnit
+                                                : -0.5f;
                 if (!other.Meets(Inset(text.rect, -apart))) continue;
                 out << "\n  \"" << text.text << "\" (" << PathOf(&o) << ") " << Describe(text.rect, screen)
                     << " touches " << Name(other) << " " << Describe(other.rect, screen);
