@@ -151,38 +151,34 @@ void Configure(sqlite3* db) {
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
 }
 
-// The connection that writes the save. No-follow: a link in place of the save must not
-// send the game's writes elsewhere (the folder's own path is resolved before, so links
-// above the save are fine).
-int OpenWritingConnection(const std::filesystem::path& file, SqlitePreferenceStore::Connection& out) {
+// Opens `name` with `flags`, never through a link, and sets the connection up as every one is.
+int OpenConfigured(const char* name, int flags, SqlitePreferenceStore::Connection& out) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int rc = sqlite3_open_v2(name, &raw, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
     out.reset(raw);
     if (raw != nullptr) Configure(raw);
     return rc;
 }
 
+// The connection that writes the save. No-follow: a link in place of the save must not
+// send the game's writes elsewhere (the folder's own path is resolved before, so links
+// above the save are fine).
+int OpenWritingConnection(const std::filesystem::path& file, SqlitePreferenceStore::Connection& out) {
+    return OpenConfigured(file.c_str(), SQLITE_OPEN_READWRITE, out);
+}
+
 // Reads the file as it stands: no journal or log is looked for, played or made, and no
 // lock is taken, so the check cannot change a byte of what it looks at.
 int OpenUntouchable(const std::filesystem::path& file, SqlitePreferenceStore::Connection& out) {
-    sqlite3* raw = nullptr;
     const std::string uri = FileUri(file) + "?immutable=1";
-    const int rc =
-        sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
-    out.reset(raw);
-    if (raw != nullptr) Configure(raw);
-    return rc;
+    return OpenConfigured(uri.c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, out);
 }
 
 // Reads beside a copy of the game that may be saving: SQLite's shared lock waits out a
 // commit. Only for a save in rollback mode with no journal or log beside it, where a
 // read-only connection opens, makes and changes nothing else.
 int OpenSharedReadOnly(const std::filesystem::path& file, SqlitePreferenceStore::Connection& out) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
-    out.reset(raw);
-    if (raw != nullptr) Configure(raw);
-    return rc;
+    return OpenConfigured(file.c_str(), SQLITE_OPEN_READONLY, out);
 }
 
 // In rollback mode, with no journal or log of any kind beside it that SQLite would open.
